@@ -1,0 +1,26 @@
+// Runs a replay script against the headless game and prints what happens, one line per event.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/sim/ReplayScript.h"
+
+class HeadlessGame;
+struct Event;
+
+struct ReplayOptions {
+    std::optional<std::string> prefsPath;
+    bool adsReady = false;
+    bool json = false;
+};
+
+// Exit code: 0, or 2 when a command cannot be carried out (named in `err`).
+int runReplay(const std::vector<ReplayCommand>& commands, const ReplayOptions& options,
+              std::ostream& out, std::ostream& err);
+
+// The state summary printed by `dump`, as the fields of a JSON object (no braces).
+std::string dumpFields(HeadlessGame& game);
+std::string formatEvent(const Event& e, bool json);

@@ -1,0 +1,43 @@
+// Screen positions of cells, menu discs and buttons.
+#include "app/sim/ScreenPoints.h"
+
+#include "game/Game.h"
+#include "platform/headless/HeadlessGame.h"
+
+std::optional<Vec3> cellScreenPoint(HeadlessGame& headless, int column, int row) {
+    Game& game = headless.game();
+    if (!game.currentLevel || !game.cam()) return std::nullopt;
+    const PixelGrid& grid = game.currentLevel->levelData;
+    Vec3 boardCamera{game.gridSpacing * static_cast<float>(grid.cols() - 1) * 0.5f,
+                     game.gridSpacing * static_cast<float>(1 - grid.rows()) * 0.5f, -10};
+    Vec3 world{game.gridSpacing * static_cast<float>(column), -game.gridSpacing * static_cast<float>(row), 0};
+    return Camera::worldToScreen(boardCamera, game.cam()->orthographicSize, headless.screen, world);
+}
+
+std::optional<Vec3> levelDiscScreenPoint(HeadlessGame& headless, int level) {
+    Game& game = headless.game();
+    if (!game.menu || !game.menu->activeInHierarchy() || !game.cam()) return std::nullopt;
+    constexpr float kMenuMeshX = -3, kMenuMeshY = -2;
+    Vec3 world{game.gridSpacing * static_cast<float>(level % 5) + kMenuMeshX,
+               -game.gridSpacing * static_cast<float>(level / 5) + kMenuMeshY + game.menu->position().y, 0};
+    return game.cam()->worldToScreenPoint(world);
+}
+
+std::optional<Vec3> buttonScreenPoint(HeadlessGame& headless, const std::string& name) {
+    Game& game = headless.game();
+    const float b = 64 * game.UIScale;
+    float x;
+    if (name == "sound")
+        x = 1000 - b - 20;
+    else if (name == "menu")
+        x = 30;
+    else if (name == "next")
+        x = 1000 - 120;
+    else if (name == "prev")
+        x = 1000 - 120 - b;
+    else
+        return std::nullopt;
+    const float s = static_cast<float>(headless.screen.width) / 1000.0f;
+    float guiX = x + b / 2, guiY = 20 + b / 2;
+    return Vec3{guiX * s, static_cast<float>(headless.screen.height) - guiY * s, 0};
+}

@@ -1,0 +1,21 @@
+// stripemix-sim: the headless tools (replay, autoplay, levels).
+#include <iostream>
+
+#include "app/sim/Commands.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        std::cerr << "usage: stripemix-sim replay SCRIPT [--prefs FILE] [--ads-ready] [--json]\n"
+                     "       stripemix-sim autoplay [--levels A-B]\n"
+                     "       stripemix-sim levels show N | stats | validate [--json]\n";
+        return 2;
+    }
+    std::string command = args.front();
+    args.erase(args.begin());
+    if (command == "replay") return replayCommand(args);
+    if (command == "autoplay") return autoplayCommand(args);
+    if (command == "levels") return levelsCommand(args);
+    std::cerr << "stripemix-sim: unknown command '" << command << "'\n";
+    return 2;
+}

@@ -1,0 +1,24 @@
+// The level record's constructor and grid.
+#include "levels/Level.h"
+
+#include <stdexcept>
+
+PixelGrid::PixelGrid(std::initializer_list<std::initializer_list<Pixel>> rows) {
+    rows_ = static_cast<int>(rows.size());
+    cols_ = rows_ ? static_cast<int>(rows.begin()->size()) : 0;
+    for (const auto& row : rows) {
+        if (static_cast<int>(row.size()) != cols_) throw std::invalid_argument("ragged level grid");
+        cells_.insert(cells_.end(), row.begin(), row.end());
+    }
+}
+
+Level::Level(PixelGrid data, std::optional<Color> background, int customStripesNeeded) {
+    backgroundColor = kDefaultBackground;
+    stripesNeeded = -1;
+    if (background) backgroundColor = *background;
+    if (customStripesNeeded >= 1) {
+        customStripesNeededCount = true;
+        stripesNeeded = customStripesNeeded;
+    }
+    levelData = std::move(data);
+}

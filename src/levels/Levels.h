@@ -1,0 +1,28 @@
+// The catalogue: the cell builders, the built-in levels (made once, on first use) and the
+// solver that works out every target colour from a level's stored solution.
+#pragma once
+
+#include <vector>
+
+#include "levels/Level.h"
+
+class Log;
+
+class Levels {
+public:
+    static Pixel c(float R, float Y, float B);
+    static Pixel pixel();
+    static Pixel disabled();
+    static Pixel calc(int orderID, int targetX, int targetY);
+
+    // All built-in levels in catalogue order; built the first time it is asked for.
+    static std::vector<Level>& levelSet1();
+
+    // Plays the stored solution in id order and leaves the target colours in the solution
+    // cells. Problems are written to `log` when one is given.
+    static Level& solve(Level& level, Log* log = nullptr);
+    static Level& clearLevelColorCalculations(Level& level);
+};
+
+// The catalogue data, in catalogue order.
+std::vector<Level> buildCatalogue();

@@ -1,0 +1,29 @@
+// The persistent integer key-value store; a missing key reads as 0.
+#pragma once
+
+#include <map>
+#include <string>
+
+class Prefs {
+public:
+    virtual ~Prefs() = default;
+    virtual bool has(const std::string& key) const = 0;
+    virtual int get(const std::string& key) const = 0;
+    virtual void set(const std::string& key, int value) = 0;
+    // Every entry, in key order (for dumps and tests).
+    virtual std::map<std::string, int> entries() const = 0;
+};
+
+class MemoryPrefs : public Prefs {
+public:
+    bool has(const std::string& key) const override { return values_.count(key) != 0; }
+    int get(const std::string& key) const override {
+        auto it = values_.find(key);
+        return it == values_.end() ? 0 : it->second;
+    }
+    void set(const std::string& key, int value) override { values_[key] = value; }
+    std::map<std::string, int> entries() const override { return values_; }
+
+protected:
+    std::map<std::string, int> values_;
+};

@@ -1,0 +1,20 @@
+// A text label placed in the world, drawn facing the camera; copies are made from a template.
+#pragma once
+
+#include <string>
+
+#include "platform/Math.h"
+#include "platform/Scene.h"
+
+class TextLabel : public Component {
+public:
+    std::string text;
+    float characterSize = 0.5f;  // world units per line
+    Color color{1, 1, 1, 1};
+
+    // Copies the look of `from` (not its text) into this label.
+    void copyStyle(const TextLabel& from) {
+        characterSize = from.characterSize;
+        color = from.color;
+    }
+};

@@ -1,0 +1,20 @@
+// Making the game's assets.
+#include "scene/Assets.h"
+
+void makeAssets(GameAssets& a, bool) {
+    a.meshShader.name = "vertex-colour";
+    a.skin.name = "game";
+    const std::pair<Texture*, const char*> textures[] = {
+        {&a.menu, "menu"},         {&a.prev, "prev"},
+        {&a.next, "next"},         {&a.nextDisabled, "next-disabled"},
+        {&a.prevDisabled, "prev-disabled"}, {&a.audioOn, "audio-on"},
+        {&a.audioOff, "audio-off"}, {&a.help1, "help1"},
+        {&a.help2, "help2"},       {&a.help3, "help3"},
+    };
+    for (auto [texture, name] : textures) texture->name = name;
+    const std::pair<SoundClip*, const char*> clips[] = {
+        {&a.menuClip, "menu"}, {&a.click, "click"}, {&a.correct, "correct"},
+        {&a.fail, "fail"},     {&a.levelCompleted, "levelCompleted"},
+    };
+    for (auto [clip, name] : clips) clip->name = name;
+}

@@ -1,0 +1,18 @@
+// The game's assets: button and help images, the GUI skin, the mesh shader and the sound
+// clips, all made in code.
+#pragma once
+
+#include "platform/Audio.h"
+#include "platform/EngineMesh.h"
+#include "platform/Gui.h"
+
+struct GameAssets {
+    Shader meshShader;
+    GuiSkin skin;
+    Texture menu, prev, next, nextDisabled, prevDisabled, audioOn, audioOff, help1, help2, help3;
+    // Named after the effects: "menu", "click", "correct", "fail", "levelCompleted".
+    SoundClip menuClip, click, correct, fail, levelCompleted;
+};
+
+// With `withMedia` false only the names are set (headless runs need no pixels or samples).
+void makeAssets(GameAssets& assets, bool withMedia);
