@@ -1,15 +1,128 @@
 // Level loading, camera sizing and the grid-to-world mapping.
-#include "game/Game.h"
-#include "platform/Services.h"
+#include <algorithm>
+#include <cmath>
 
-void Game::loadLevel(int, bool) {}
-void Game::loadLevelWithData(Level&, bool) {}
-void Game::loadNextLevel(bool) {}
-void Game::setCameraSize(bool, float) {}
-int Game::getGridX(float) const { return 0; }
-int Game::getGridY(float) const { return 0; }
-Int2 Game::getGrid(Vec3) const { return {}; }
-bool Game::inGrid(int, int) const { return false; }
+#include "game/Game.h"
+#include "levels/Levels.h"
+#include "platform/Services.h"
+#include "render/Mesh.h"
+
+namespace {
+
+constexpr float kBoardCameraZ = -10;
+constexpr float kParkFactor = 1.55f;
+constexpr float kStartDiscSize = 1;
+constexpr float kEmptyDiscSize = 0.15f;
+constexpr int kDiscSides = 64;
+constexpr Color kMidGrey{0.5f, 0.5f, 0.5f, 1};
+constexpr float kNarrowScreenRatio = 0.5f;
+constexpr float kNarrowScreenExtra = 2;
+
+// Rounds to the nearest integer, halves to the even neighbour.
+int roundHalfEven(float v) { return static_cast<int>(std::nearbyint(v)); }
+
+}  // namespace
+
+void Game::loadLevel(int levelI, bool fromLeft) {
+    reporter->screen("Level-" + std::to_string(levelI));
+    currentLevelI = levelI;
+    clickToContinueFromHelp = levelI == 0 || levelI == 3;
+    loadLevelWithData(Levels::levelSet1()[static_cast<std::size_t>(levelI)], fromLeft);
+}
+
+void Game::loadLevelWithData(Level& level, bool fromLeft) {
+    disableMenu();
+    levelCompletedWaitDelta = 0;
+    levelPlayTime = 0;
+    mesh->clear();
+    mesh_animated->clear();
+    Levels::solve(level, &services().log);
+    currentLevel = &level;
+    zIndex = zIndexDelta;
+    stripes.clear();
+    fails = 0;
+
+    PixelGrid& grid = level.levelData;
+    const Color emptyDisc = Color::lerp(level.backgroundColor, kMidGrey, 0.5f);
+    for (int i = 0; i < grid.rows(); ++i)
+        for (int j = 0; j < grid.cols(); ++j) {
+            Pixel& c = grid(i, j);
+            c.resetLists();
+            c.location = Int2(j, i);
+            c.position = {gridSpacing * static_cast<float>(j), -gridSpacing * static_cast<float>(i), 0};
+            if (c.isDisabled) continue;
+            if (c.isStartColor) {
+                c.colorVertices = mesh->drawCircle(c.position, kStartDiscSize, c.color(), kDiscSides);
+                Int2 cell(j, i);
+                mesh->drawHelpers(c.position, kStartDiscSize, c.color(),
+                                  isValidDirection(cell, Int2(0, -1)), isValidDirection(cell, Int2(1, 0)),
+                                  isValidDirection(cell, Int2(0, 1)), isValidDirection(cell, Int2(-1, 0)));
+            } else {
+                mesh->drawCircle(c.position, kEmptyDiscSize, emptyDisc, kDiscSides);
+            }
+        }
+    mesh->render();
+    setCameraSize(true, -1);
+
+    Camera* camera = cam();
+    camera->setPosition({gridSpacing * static_cast<float>(grid.cols() - 1) * 0.5f,
+                         gridSpacing * static_cast<float>(1 - grid.rows()) * 0.5f, kBoardCameraZ});
+    float offset = kParkFactor * camera->orthographicSize;
+    const Screen& screen = services().screen;
+    float ratio = static_cast<float>(screen.width) / static_cast<float>(screen.height);
+    if (ratio > 1) offset *= ratio;
+    Vec3 shift{offset, 0, 0};
+    camera->setPosition(fromLeft ? camera->position() + shift : camera->position() - shift);
+    gameState = States::LEVEL_STARTING;
+}
+
+void Game::loadNextLevel(bool fromLeft) {
+    const int n = static_cast<int>(Levels::levelSet1().size());
+    if (currentLevelI + 1 < n) {
+        currentLevelI += 1;
+        loadLevel(currentLevelI, fromLeft);
+    } else {
+        loadLevel(currentLevelI, !fromLeft);
+    }
+}
+
+void Game::setCameraSize(bool force, float overrideSize) {
+    const Screen& screen = services().screen;
+    bool changed = screenWidth != screen.width || screenHeight != screen.height;
+    if (!force && !changed) return;
+    screenWidth = screen.width;
+    screenHeight = screen.height;
+
+    Camera* camera = cam();
+    float size = overrideSize;
+    if (!(overrideSize > 0)) {
+        const PixelGrid& grid = currentLevel->levelData;
+        size = gridSpacing * static_cast<float>(std::max(grid.rows(), grid.cols()));
+    }
+    camera->orthographicSize = size;
+    float r = static_cast<float>(screen.width) / static_cast<float>(screen.height);
+    if (r < kNarrowScreenRatio) camera->orthographicSize += kNarrowScreenExtra;
+    float o;
+    Vec3 scale;
+    if (r > 1) {
+        camera->orthographicSize =
+            camera->orthographicSize * static_cast<float>(screen.height) / static_cast<float>(screen.width);
+        o = camera->orthographicSize;
+        scale = Vec3{o, o, o} * r;
+    } else {
+        o = camera->orthographicSize;
+        scale = {o, o, o};
+    }
+    if (backgroundTexture) backgroundTexture->localScale = scale * 2;
+}
+
+int Game::getGridX(float worldX) const { return roundHalfEven(worldX / gridSpacing); }
+int Game::getGridY(float worldY) const { return roundHalfEven(-worldY / gridSpacing); }
+Int2 Game::getGrid(Vec3 worldPos) const { return Int2(getGridX(worldPos.x), getGridY(worldPos.y)); }
+
+bool Game::inGrid(int x, int y) const {
+    return x >= 0 && y >= 0 && x < currentLevel->levelData.cols() && y < currentLevel->levelData.rows();
+}
 
 Camera* Game::cam() {
     if (!cameraRef) {
