@@ -1,0 +1,104 @@
+// Creation and scene start: the start count, the first reports and the first-level choice.
+#include <gtest/gtest.h>
+
+#include "game/Game.h"
+#include "levels/Levels.h"
+#include "platform/headless/HeadlessGame.h"
+
+namespace {
+
+std::string key(int i) { return "level_completed_" + std::to_string(i); }
+
+std::vector<Event> reports(const HeadlessGame& g) { return g.recorder.ofKind("report"); }
+
+TEST(Startup, EmptyStoreCountsTheStartReportsHomeAndOpensTheMenu) {
+    HeadlessGame g;
+    g.create();
+    EXPECT_EQ(g.prefs->get("start-count"), 1);
+    auto r = reports(g);
+    ASSERT_GE(r.size(), 2u);
+    EXPECT_EQ(r[0].type, "screen");
+    EXPECT_EQ(r[0].title, "Home");
+    EXPECT_EQ(r[1].category, "game");
+    EXPECT_EQ(r[1].action, "started");
+    EXPECT_EQ(r[1].label, "count");
+    EXPECT_EQ(r[1].value, 1);
+    EXPECT_EQ(g.game().gameState, States::LOAD_MENU);
+}
+
+TEST(Startup, StartCountGrowsFromTheStoredValue) {
+    HeadlessGame g;
+    g.prefs->set("start-count", 41);
+    g.create();
+    EXPECT_EQ(g.prefs->get("start-count"), 42);
+    EXPECT_EQ(reports(g)[1].value, 42);
+}
+
+TEST(Startup, FirstLevelChoiceResumesAtTheLowestUnsolvedIndexFromOne) {
+    struct Case {
+        std::vector<int> solved;
+        int expectedLevel;  // -1: the menu opens
+    };
+    const Case cases[] = {
+        {{}, -1},
+        {{1, 2, 3}, -1},  // level 0 unsolved: the menu, whatever else is solved
+        {{0}, 1},
+        {{0, 1}, 2},
+        {{0, 2}, 1},
+        {{0, 1, 2, 4}, 3},
+    };
+    for (const Case& c : cases) {
+        HeadlessGame g;
+        for (int i : c.solved) g.prefs->set(key(i), 1);
+        g.create();
+        std::string name = "solved " + std::to_string(c.solved.size());
+        if (c.expectedLevel < 0) {
+            EXPECT_EQ(g.game().gameState, States::LOAD_MENU) << name;
+        } else {
+            EXPECT_EQ(g.game().gameState, States::LEVEL_STARTING) << name;
+            EXPECT_EQ(g.game().currentLevelI, c.expectedLevel) << name;
+            EXPECT_EQ(reports(g).back().title, "Level-" + std::to_string(c.expectedLevel)) << name;
+        }
+    }
+}
+
+TEST(Startup, AllLevelsSolvedReportsOnceAndOpensTheMenu) {
+    const int n = static_cast<int>(Levels::levelSet1().size());
+    HeadlessGame g;
+    for (int i = 0; i < n; ++i) g.prefs->set(key(i), 1);
+    g.create();
+    int allCompleted = 0;
+    for (const Event& e : reports(g)) allCompleted += e.action == "all_completed" ? 1 : 0;
+    EXPECT_EQ(allCompleted, 1);
+    EXPECT_EQ(g.game().gameState, States::LOAD_MENU);
+}
+
+TEST(Startup, AllButTheFirstSolvedOpensTheMenuWithoutTheReport) {
+    const int n = static_cast<int>(Levels::levelSet1().size());
+    HeadlessGame g;
+    for (int i = 1; i < n; ++i) g.prefs->set(key(i), 1);
+    g.create();
+    for (const Event& e : reports(g)) EXPECT_NE(e.action, "all_completed");
+    EXPECT_EQ(g.game().gameState, States::LOAD_MENU);
+}
+
+TEST(Startup, QuitAndPauseReportTheFixedClockInWholeSeconds) {
+    HeadlessGame g;
+    g.create();
+    for (int i = 0; i < 150; ++i) g.frame();  // 2.5 s
+    g.scene().pause(true);
+    g.scene().pause(false);
+    g.scene().quit();
+    auto r = reports(g);
+    ASSERT_GE(r.size(), 3u);
+    for (std::size_t i = r.size() - 3; i < r.size(); ++i) {
+        EXPECT_EQ(r[i].category, "game");
+        EXPECT_EQ(r[i].action, "exit");
+        EXPECT_EQ(r[i].value, 2);
+    }
+    EXPECT_EQ(r[r.size() - 3].label, "paused");
+    EXPECT_EQ(r[r.size() - 2].label, "paused");
+    EXPECT_EQ(r.back().label, "quit");
+}
+
+}  // namespace
