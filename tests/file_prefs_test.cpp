@@ -5,8 +5,6 @@
 #include <fstream>
 #include <sstream>
 
-#include <unistd.h>
-
 #include "platform/FilePrefs.h"
 #include "platform/headless/HeadlessServices.h"
 
@@ -24,10 +22,7 @@ protected:
         fs::create_directories(dir);
         path = (dir / "prefs.txt").string();
     }
-    void TearDown() override {
-        fs::permissions(dir, fs::perms::owner_all);
-        fs::remove_all(dir);
-    }
+    void TearDown() override { fs::remove_all(dir); }
     static std::string read(const std::string& p) {
         std::ifstream in(p, std::ios::binary);
         std::stringstream s;
@@ -99,13 +94,13 @@ TEST_F(FilePrefsTest, CorruptFileKeepsReadableEntriesWarnsOnceAndSetsTheOriginal
 TEST_F(FilePrefsTest, FailedWriteIsReportedAndTheValueStaysInMemory) {
     FilePrefs prefs(path, log);
     prefs.set("start-count", 1);
-    if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
-    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    fs::create_directory(path + ".tmp");  // the temporary file cannot be made, even by root
     prefs.set("start-count", 2);
     prefs.set("audio", 0);
     EXPECT_EQ(prefs.get("start-count"), 2);
     EXPECT_EQ(warnings().size(), 1u);  // one warning per failing streak
-    fs::permissions(dir, fs::perms::owner_all);
+    EXPECT_EQ(FilePrefs(path, log).get("start-count"), 1);
+    fs::remove(path + ".tmp");
     prefs.set("audio", 1);
     EXPECT_EQ(FilePrefs(path, log).get("start-count"), 2);
 }
