@@ -1,6 +1,9 @@
 // The easing curves at the points the animations rely on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/Easing.h"
 
 namespace {
