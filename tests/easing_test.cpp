@@ -23,7 +23,6 @@ TEST(Easing, CurvesAtTheirKeyPoints) {
         {"grow middle", Easing::growAndBack(0.5f, 0.15f), 1.15f},
         {"grow rest", Easing::growAndBack(0, 0), 1},
         {"sinwave middle", Easing::sinwave(0.5f, 0.2f), 0.2f},
-        {"elastic end", Easing::easeOutElastic(1), 1},
     };
     for (const Case& c : cases) EXPECT_NEAR(c.got, c.want, 1e-5f) << c.name;
 }
@@ -32,6 +31,7 @@ TEST(Easing, ElasticOvershootsBeforeSettling) {
     float peak = 0;
     for (int i = 0; i <= 100; ++i) peak = std::max(peak, Easing::easeOutElastic(static_cast<float>(i) / 100));
     EXPECT_GT(peak, 1.1f);
+    EXPECT_NEAR(Easing::easeOutElastic(1), 1, 1e-3f);  // within 2^-10 of rest at the end
     EXPECT_NEAR(Easing::easeOutElastic(0), 1 - std::sin(0.075f * Easing::TWO_PI / 0.3f), 1e-5f);
 }
 
