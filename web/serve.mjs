@@ -1,0 +1,73 @@
+// A small static file server for the web build, bound to 127.0.0.1 only; gzips what it sends.
+import { createServer } from 'node:http';
+import { readFile } from 'node:fs/promises';
+import { extname, join, normalize, resolve, sep } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { pathToFileURL } from 'node:url';
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.png': 'image/png',
+};
+
+// Serves the files of `root` (the start page at "/") on 127.0.0.1:`port` (0 = any free port).
+// Resolves to { server, url } once listening.
+export function startServer(root, { port = 0, index = 'stripemix.html' } = {}) {
+  const base = resolve(root);
+  const server = createServer(async (req, res) => {
+    const sendError = (code, text) => {
+      res.writeHead(code, { 'Content-Type': 'text/plain; charset=utf-8' });
+      res.end(text + '\n');
+    };
+    if (req.method !== 'GET' && req.method !== 'HEAD') return sendError(405, 'method not allowed');
+    let path;
+    try {
+      path = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
+    } catch {
+      return sendError(400, 'bad request');
+    }
+    if (path === '/') path = '/' + index;
+    const file = normalize(join(base, path));
+    if (!file.startsWith(base + sep)) return sendError(404, 'not found');
+    let body;
+    try {
+      body = await readFile(file);
+    } catch {
+      return sendError(404, 'not found');
+    }
+    const headers = {
+      'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream',
+      'Cache-Control': 'no-cache',
+    };
+    if (/\bgzip\b/.test(req.headers['accept-encoding'] ?? '')) {
+      body = gzipSync(body, { level: 9 });
+      headers['Content-Encoding'] = 'gzip';
+    }
+    headers['Content-Length'] = body.length;
+    res.writeHead(200, headers);
+    res.end(req.method === 'HEAD' ? undefined : body);
+  });
+  return new Promise((resolvePromise, reject) => {
+    server.once('error', reject);
+    server.listen(port, '127.0.0.1', () => {
+      const { port: bound } = server.address();
+      resolvePromise({ server, url: `http://127.0.0.1:${bound}/` });
+    });
+  });
+}
+
+// node web/serve.mjs DIR [PORT]
+if (import.meta.url === pathToFileURL(process.argv[1] ?? '').href) {
+  const [root, port] = process.argv.slice(2);
+  if (!root) {
+    console.error('usage: node web/serve.mjs DIR [PORT]');
+    process.exit(2);
+  }
+  const { url } = await startServer(root, { port: Number(port ?? 0) }).catch((e) => {
+    console.error(`serve: ${e.message}`);
+    process.exit(1);
+  });
+  console.log(`Stripemix is served at ${url} (Ctrl+C stops)`);
+}
