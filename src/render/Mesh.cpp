@@ -1,22 +1,27 @@
 // Mesh buffers, the stripe and circle primitives, and block moves between meshes.
 #include "render/Mesh.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/Game.h"
+#include "platform/Services.h"
 
 namespace {
 
 constexpr Vec3 kNormal{0, 0, -1};
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+// Outside this range the fan's increment would be zero (a loop without end) or divide by zero.
+constexpr int kMinSides = 1;
+constexpr int kMaxSides = 360;
 
-Vec3 rotateZ(Vec3 v, float degrees) {
+}  // namespace
+
+Vec3 Mesh::rotateZ(Vec3 v, float degrees) {
     float a = degrees * kDegToRad;
     float c = std::cos(a), s = std::sin(a);
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
-
-}  // namespace
 
 void Mesh::awake() {
     meshfilter = &object().addComponent<MeshFilter>();
@@ -65,6 +70,7 @@ int Mesh::drawStripe(Vec3 from, Vec3 to, Color color, float width, std::optional
 }
 
 std::array<int, 2> Mesh::drawCircle(Vec3 pos, float size, Color color, int sides) {
+    sides = std::clamp(sides, kMinSides, kMaxSides);
     int n = verticesCount();
     vertices.push_back(pos);
     normals.push_back(kNormal);
@@ -109,6 +115,13 @@ void Mesh::combineMeshHolder(MeshHolder& holder) {
 
 MeshHolder Mesh::separateFromMesh(int verticesFrom, int verticesCount, int trianglesFrom,
                                   int trianglesCount) {
+    const bool inside = verticesFrom >= 0 && verticesCount >= 0 && trianglesFrom >= 0 &&
+                        trianglesCount >= 0 && verticesFrom + verticesCount <= this->verticesCount() &&
+                        trianglesFrom + trianglesCount <= this->trianglesCount();
+    if (!inside) {
+        services().log.error("separateFromMesh: range outside the mesh, nothing taken out");
+        return {};
+    }
     auto vBegin = vertices.begin() + verticesFrom;
     auto vEnd = vBegin + verticesCount;
     auto tBegin = triangles.begin() + trianglesFrom;

@@ -66,6 +66,9 @@ public:
     void animateClear(Vec3 to, bool flip);
     void animateCirle(int vFrom, int vCount, Vec3 pos, float size);
 
+    // `v` turned about the z axis; negative degrees turn clockwise.
+    static Vec3 rotateZ(Vec3 v, float degrees);
+
 private:
     void appendBlock(std::vector<Vec3>& v, std::vector<int>& t, std::vector<Vec3>& n,
                      std::vector<Color>& c);
