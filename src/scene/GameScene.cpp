@@ -4,6 +4,7 @@
 #include "game/Game.h"
 #include "platform/Camera.h"
 #include "platform/TextLabel.h"
+#include "ui/GUIScale.h"
 #include "ui/Sounds.h"
 
 GameScene buildGameScene(Scene& scene, const GameAssets& assets) {
@@ -20,6 +21,7 @@ GameScene buildGameScene(Scene& scene, const GameAssets& assets) {
     built.sounds->levelCompleted = &assets.levelCompleted;
 
     built.menuRoot = &scene.createObject("Menu");
+    scene.createObject("GUIScale").addComponent<GUIScale>();
 
     built.background = &scene.createObject("background");
     built.background->localPosition = {0, 0, 20};
