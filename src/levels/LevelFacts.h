@@ -1,0 +1,86 @@
+// What a level is made of and how it plays: its solution stripes, colour dots and sight lines,
+// a replay of its solution under the game's mixing rule, and the checks a catalogue level
+// must pass. Used by `stripemix-sim levels`, the tests and the level generator.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "levels/Level.h"
+
+// A stripe the player may draw: ends at `to`, drawn out of `from`, over `inner`.
+struct Segment {
+    Int2 from, to;
+    std::vector<Int2> inner;  // from the cell next to `from` towards `to`
+};
+
+struct SolutionStripe : Segment {
+    int id = 0;
+    int depth = 1;            // 1 when drawn out of a start cell, one more than its source's otherwise
+    bool fromStartCell = true;
+};
+
+// Two solution stripes over one cell; `first` is played before `second`.
+struct Crossing {
+    int first = 0, second = 0;  // positions in LevelFacts::stripes
+    Int2 cell;
+    // How far the wrong order misses: the later stripe drawn before the earlier one, or, if
+    // that still matches, the earlier one drawn after it.
+    float wrongOrderMiss = 0;
+};
+
+struct LevelFacts {
+    PixelGrid solved;  // a solved copy of the level's cells
+    int rows = 0, cols = 0;
+    int startCells = 0, solutionCells = 0, holes = 0, emptyCells = 0;
+    std::vector<Int2> starts;                 // row by row
+    std::vector<SolutionStripe> stripes;      // in play order (ascending id)
+    std::vector<Crossing> crossings;
+    std::vector<Segment> sightLines;          // every pair of dots a stripe could join, once each
+    int maxDepth = 0;
+    int stripesNeeded = 0;                    // after solving
+    bool explicitCount = false;
+};
+
+// Solves a copy of `level` and describes it. Structure that cannot be played (a source in
+// neither row nor column, a stripe over a hole ...) is left out of `stripes`; checkLevel
+// reports it.
+LevelFacts describeLevel(const Level& level);
+
+// Significant digits of the shortest text that reads back as `v`.
+int significantDigits(float v);
+// "(r, y, b)" with each paint in its shortest form.
+std::string rybText(const RYB& c);
+
+// The sum of the absolute differences of the three paints: the game's colour test.
+float colourDifference(const RYB& a, const RYB& b);
+inline constexpr float kMatchTolerance = 0.02f;  // a stripe is accepted below this difference
+inline constexpr float kVisibleMiss = 0.1f;      // a wrong order must miss by at least this
+inline constexpr Color kCatalogueGrey{0.1176471f, 0.1176471f, 0.1176471f, 1};
+
+// The board as the player paints it: per cell, the colours committed stripes left there.
+class PaintedBoard {
+public:
+    explicit PaintedBoard(const PixelGrid& solved);
+    PaintedBoard(const PaintedBoard&) = default;
+    // The colour a stripe carries at its far end, mixing with the newest paint of each inner
+    // cell as the drag gesture does.
+    RYB carriedTo(const Segment& stripe) const;
+    // Draws the stripe and leaves its colours in the inner cells; returns the colour at the end.
+    RYB commit(const Segment& stripe);
+    // How far the stripe misses its far end's colour when drawn now.
+    float miss(const Segment& stripe) const;
+
+private:
+    const PixelGrid& grid_;
+    std::vector<std::vector<RYB>> paint_;
+};
+
+// Aligned dot pairs (other than solution stripes) whose colours match on the starting board.
+std::vector<Segment> matchingExtraPairs(const LevelFacts& facts);
+// The extra stripes a level with a larger count than its solution offers: matching pairs over
+// cells no solution stripe passes, not touching one another, chosen greedily.
+std::vector<Segment> drawableExtras(const LevelFacts& facts);
+
+// Every property a catalogue level must have; `number` counts from 1. Empty when it passes.
+std::vector<std::string> checkLevel(const Level& level, int number);
