@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/sim/Json.h"
+#include "app/sim/ReplayPlayer.h"
 #include "app/sim/ScreenPoints.h"
 #include "game/Game.h"
 #include "levels/Levels.h"
@@ -98,102 +99,52 @@ std::string formatEvent(const Event& e, bool json) {
     return o.str();
 }
 
+namespace {
+
+class HeadlessTarget : public ReplayTarget {
+public:
+    explicit HeadlessTarget(HeadlessGame& g) : g_(g) {}
+    void create() override { g_.create(); }
+    Game& game() override { return g_.game(); }
+    Input& input() override { return g_.input; }
+    const Screen& screen() override { return g_.screen; }
+    void setScreen(int width, int height) override { g_.screen = {width, height}; }
+    Prefs& prefs() override { return *g_.prefs; }
+    Scene& scene() override { return g_.scene(); }
+    float clock() override { return g_.time.time; }
+    void setFrameTime(float dt) override { g_.dt = dt; }
+    void dump() override {
+        Event e;
+        e.kind = "dump";
+        e.text = dumpFields(g_);
+        g_.recorder.add(std::move(e));
+    }
+
+private:
+    HeadlessGame& g_;
+};
+
+}  // namespace
+
 int runReplay(const std::vector<ReplayCommand>& commands, const ReplayOptions& options,
               std::ostream& out, std::ostream& err) {
     HeadlessGame headless(options.prefsPath);
     headless.ads.ready = options.adsReady;
-    bool created = false;
     std::size_t printed = 0;
     auto flush = [&] {
         for (; printed < headless.recorder.events.size(); ++printed)
             out << formatEvent(headless.recorder.events[printed], options.json) << "\n";
     };
-    auto ensureCreated = [&] {
-        if (!created) {
-            headless.create();
-            created = true;
-        }
-    };
-    Input& input = headless.input;
-    auto at = [&](Vec3 p, bool press) {
-        if (press)
-            input.pointerDown(p.x, p.y);
-        else
-            input.pointerMove(p.x, p.y);
+    HeadlessTarget target(headless);
+    ReplayPlayer player(commands, target);
+    while (player.nextFrame()) {
         headless.frame();
-    };
-    auto release = [&] {
-        input.pointerUp();
-        headless.frame();
-    };
-
-    for (const ReplayCommand& c : commands) {
-        auto fail = [&](const std::string& why) {
-            flush();
-            err << "line " << c.line << ": " << c.name << ": " << why << "\n";
-            return 2;
-        };
-        const auto& n = c.numbers;
-        if (c.name == "prefs") {
-            headless.prefs->set(c.word, static_cast<int>(n[0]));
-            continue;
-        }
-        if (c.name == "screen") {
-            headless.screen = {static_cast<int>(n[0]), static_cast<int>(n[1])};
-            continue;
-        }
-        if (c.name == "dt") {
-            headless.dt = static_cast<float>(n[0]);
-            continue;
-        }
-        ensureCreated();
-        if (c.name == "frames") {
-            headless.frames(static_cast<int>(n[0]));
-        } else if (c.name == "wait") {
-            const float until = headless.time.time + static_cast<float>(n[0]);
-            while (headless.time.time < until - 1e-6f) headless.frame();
-        } else if (c.name == "press" || c.name == "move") {
-            at({static_cast<float>(n[0]), static_cast<float>(n[1]), 0}, c.name == "press");
-        } else if (c.name == "release") {
-            release();
-        } else if (c.name == "tap") {
-            at({static_cast<float>(n[0]), static_cast<float>(n[1]), 0}, true);
-            release();
-        } else if (c.name == "press-cell" || c.name == "move-cell") {
-            auto p = cellScreenPoint(headless, static_cast<int>(n[0]), static_cast<int>(n[1]));
-            if (!p) return fail("no level is on the board");
-            at(*p, c.name == "press-cell");
-        } else if (c.name == "drag-cells") {
-            auto a = cellScreenPoint(headless, static_cast<int>(n[0]), static_cast<int>(n[1]));
-            auto b = cellScreenPoint(headless, static_cast<int>(n[2]), static_cast<int>(n[3]));
-            if (!a || !b) return fail("no level is on the board");
-            const int steps = n.size() == 5 ? static_cast<int>(n[4]) : 12;
-            at(*a, true);
-            for (int i = 1; i <= steps; ++i) at(*a + (*b - *a) * (static_cast<float>(i) / steps), false);
-            release();
-        } else if (c.name == "tap-level") {
-            auto p = levelDiscScreenPoint(headless, static_cast<int>(n[0]));
-            if (!p) return fail("the menu is not open");
-            at(*p, true);
-            release();
-        } else if (c.name == "tap-button") {
-            auto p = buttonScreenPoint(headless, c.word);
-            if (!p) return fail("no button named " + c.word);
-            at(*p, true);
-            release();
-        } else if (c.name == "pause" || c.name == "resume") {
-            headless.scene().pause(c.name == "pause");
-        } else if (c.name == "quit") {
-            headless.scene().quit();
-        } else if (c.name == "dump") {
-            Event e;
-            e.kind = "dump";
-            e.text = dumpFields(headless);
-            headless.recorder.add(std::move(e));
-        }
         flush();
     }
-    ensureCreated();
     flush();
+    if (player.failed()) {
+        err << player.error() << "\n";
+        return 2;
+    }
     return 0;
 }

@@ -4,18 +4,16 @@
 #include "game/Game.h"
 #include "platform/headless/HeadlessGame.h"
 
-std::optional<Vec3> cellScreenPoint(HeadlessGame& headless, int column, int row) {
-    Game& game = headless.game();
+std::optional<Vec3> cellScreenPoint(Game& game, const Screen& screen, int column, int row) {
     if (!game.currentLevel || !game.cam()) return std::nullopt;
     const PixelGrid& grid = game.currentLevel->levelData;
     Vec3 boardCamera{game.gridSpacing * static_cast<float>(grid.cols() - 1) * 0.5f,
                      game.gridSpacing * static_cast<float>(1 - grid.rows()) * 0.5f, -10};
     Vec3 world{game.gridSpacing * static_cast<float>(column), -game.gridSpacing * static_cast<float>(row), 0};
-    return Camera::worldToScreen(boardCamera, game.cam()->orthographicSize, headless.screen, world);
+    return Camera::worldToScreen(boardCamera, game.cam()->orthographicSize, screen, world);
 }
 
-std::optional<Vec3> levelDiscScreenPoint(HeadlessGame& headless, int level) {
-    Game& game = headless.game();
+std::optional<Vec3> levelDiscScreenPoint(Game& game, int level) {
     if (!game.menu || !game.menu->activeInHierarchy() || !game.cam()) return std::nullopt;
     constexpr float kMenuMeshX = -3, kMenuMeshY = -2;
     Vec3 world{game.gridSpacing * static_cast<float>(level % 5) + kMenuMeshX,
@@ -23,8 +21,7 @@ std::optional<Vec3> levelDiscScreenPoint(HeadlessGame& headless, int level) {
     return game.cam()->worldToScreenPoint(world);
 }
 
-std::optional<Vec3> buttonScreenPoint(HeadlessGame& headless, const std::string& name) {
-    Game& game = headless.game();
+std::optional<Vec3> buttonScreenPoint(Game& game, const Screen& screen, const std::string& name) {
     const float b = 64 * game.UIScale;
     float x;
     if (name == "sound")
@@ -37,7 +34,19 @@ std::optional<Vec3> buttonScreenPoint(HeadlessGame& headless, const std::string&
         x = 1000 - 120 - b;
     else
         return std::nullopt;
-    const float s = static_cast<float>(headless.screen.width) / 1000.0f;
+    const float s = static_cast<float>(screen.width) / 1000.0f;
     float guiX = x + b / 2, guiY = 20 + b / 2;
-    return Vec3{guiX * s, static_cast<float>(headless.screen.height) - guiY * s, 0};
+    return Vec3{guiX * s, static_cast<float>(screen.height) - guiY * s, 0};
+}
+
+std::optional<Vec3> cellScreenPoint(HeadlessGame& headless, int column, int row) {
+    return cellScreenPoint(headless.game(), headless.screen, column, row);
+}
+
+std::optional<Vec3> levelDiscScreenPoint(HeadlessGame& headless, int level) {
+    return levelDiscScreenPoint(headless.game(), level);
+}
+
+std::optional<Vec3> buttonScreenPoint(HeadlessGame& headless, const std::string& name) {
+    return buttonScreenPoint(headless.game(), headless.screen, name);
 }
