@@ -1,6 +1,8 @@
 // The GUI pass's command list and button hit test.
 #include "platform/Gui.h"
 
+#include <algorithm>
+
 #include "platform/Input.h"
 #include "platform/Screen.h"
 
@@ -10,12 +12,15 @@ void Gui::beginPass(const Input& input, const Screen& screen) {
     skin_ = nullptr;
     pressed_ = input.pressedThisFrame();
     pointerPixels_ = {input.position().x, static_cast<float>(screen.height) - input.position().y};
+    keyPresses_ = std::move(queuedKeyPresses_);
+    queuedKeyPresses_.clear();
 }
 
 bool Gui::imageButton(Rect rect, const Texture* texture) {
     commands_.push_back({GuiCommand::Kind::Button, rect, scale_, texture, skin_, {}});
     Vec2 p{pointerPixels_.x / scale_.x, pointerPixels_.y / scale_.y};
-    return pressed_ && rect.contains(p);
+    if (pressed_ && rect.contains(p)) return true;
+    return texture && std::find(keyPresses_.begin(), keyPresses_.end(), texture) != keyPresses_.end();
 }
 
 void Gui::drawTexture(Rect rect, const Texture* texture) {

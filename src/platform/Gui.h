@@ -28,6 +28,8 @@ struct GuiSkin {
     std::string name;
     float labelFontSize = 60;  // GUI units
     Color labelColor{1, 1, 1, 1};
+    // Where in a label's rectangle the text's middle goes (0..1 across, 0..1 down).
+    Vec2 labelAlignment{0.5f, 0.5f};
 };
 
 struct GuiCommand {
@@ -47,8 +49,11 @@ public:
     Vec2 matrix() const { return scale_; }
     void setSkin(const GuiSkin* skin) { skin_ = skin; }
 
-    // True when the pointer was pressed this frame inside the rectangle.
+    // True when the pointer was pressed this frame inside the rectangle, or when a key press
+    // queued for a button showing this texture reached this pass.
     bool imageButton(Rect rect, const Texture* texture);
+    // Presses, in the next pass, the button drawn with `texture` (desktop keys for buttons).
+    void pressButtonShowing(const Texture* texture) { queuedKeyPresses_.push_back(texture); }
     void drawTexture(Rect rect, const Texture* texture);
     void label(Rect rect, const std::string& text);
 
@@ -61,4 +66,5 @@ private:
     std::vector<GuiCommand> commands_;
     bool pressed_ = false;
     Vec2 pointerPixels_;  // origin top-left
+    std::vector<const Texture*> queuedKeyPresses_, keyPresses_;
 };

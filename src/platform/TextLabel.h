@@ -11,10 +11,13 @@ public:
     std::string text;
     float characterSize = 0.5f;  // world units per line
     Color color{1, 1, 1, 1};
+    // Where the text's middle lies relative to the object's position, in world units.
+    Vec3 anchorOffset;
 
     // Copies the look of `from` (not its text) into this label.
     void copyStyle(const TextLabel& from) {
         characterSize = from.characterSize;
         color = from.color;
+        anchorOffset = from.anchorOffset;
     }
 };

@@ -3,6 +3,7 @@
 
 #include "game/Game.h"
 #include "platform/Camera.h"
+#include "platform/ImageQuad.h"
 #include "platform/TextLabel.h"
 #include "ui/GUIScale.h"
 #include "ui/Sounds.h"
@@ -23,14 +24,18 @@ GameScene buildGameScene(Scene& scene, const GameAssets& assets) {
     built.menuRoot = &scene.createObject("Menu");
     scene.createObject("GUIScale").addComponent<GUIScale>();
 
+    // The background plane follows the camera, behind everything the camera sees.
     built.background = &scene.createObject("background");
     built.background->localPosition = {0, 0, 20};
+    built.background->setParent(&cameraObject);
+    built.background->addComponent<ImageQuad>().texture = &assets.background;
 
     SceneObject& labelTemplate = scene.createObject("menu_text_template");
     labelTemplate.setActive(false);
     TextLabel& menuText = labelTemplate.addComponent<TextLabel>();
     menuText.characterSize = 0.45f;
     menuText.color = {1, 1, 1, 1};
+    menuText.anchorOffset = {0, -0.5f, 0};  // labels sit 0.5 above their disc's centre
 
     Game& game = cameraObject.addComponent<Game>();
     built.game = &game;
