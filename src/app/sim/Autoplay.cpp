@@ -1,9 +1,269 @@
 // stripemix-sim autoplay: plays levels through the real gesture path.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <iostream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/sim/Commands.h"
+#include "app/sim/ScreenPoints.h"
+#include "game/Game.h"
+#include "levels/Levels.h"
+#include "platform/headless/HeadlessGame.h"
 
-int autoplayCommand(const std::vector<std::string>&) {
-    std::cerr << "autoplay: not built yet\n";
-    return 2;
+namespace {
+
+// How close a stripe's colour must come to its far dot; the game's own acceptance limit.
+constexpr float kMatchLimit = 0.02f;
+// Pointer moves per cell of a stripe, so the drag crosses every cell on its way.
+constexpr int kMovesPerCell = 3;
+constexpr int kArrivalFrameLimit = 1200;
+constexpr int kSettleFrameLimit = 600;
+
+struct Segment {
+    Int2 from, to;
+};
+
+struct LevelRun {
+    int stripesDrawn = 0;
+    long frames = 0;
+    std::string failure;  // empty when the level was completed
+};
+
+std::string cellText(Int2 c) { return "(" + std::to_string(c.x) + "," + std::to_string(c.y) + ")"; }
+
+bool parseInt(const std::string& text, int& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+// "--levels A-B" or "--levels N" in player numbering; the result is 0-based and inclusive.
+std::optional<std::pair<int, int>> parseRange(const std::vector<std::string>& args, int levelCount,
+                                              std::string& error) {
+    std::pair<int, int> range{0, levelCount - 1};
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != "--levels") {
+            error = "unknown option '" + args[i] + "'";
+            return std::nullopt;
+        }
+        if (i + 1 >= args.size()) {
+            error = "--levels needs a range A-B";
+            return std::nullopt;
+        }
+        const std::string value = args[++i];
+        const auto dash = value.find('-');
+        int first = 0, last = 0;
+        const bool ok = dash == std::string::npos
+                            ? parseInt(value, first) && (last = first, true)
+                            : parseInt(value.substr(0, dash), first) && parseInt(value.substr(dash + 1), last);
+        if (!ok) {
+            error = "--levels needs a range A-B of level numbers, got '" + value + "'";
+            return std::nullopt;
+        }
+        if (first < 1 || last > levelCount || first > last) {
+            error = "--levels " + value + " is outside 1-" + std::to_string(levelCount);
+            return std::nullopt;
+        }
+        range = {first - 1, last - 1};
+    }
+    return range;
+}
+
+// The stored solution's stripes in the order of their ids.
+std::vector<Segment> solutionStripes(const Level& level) {
+    std::map<int, Segment> byId;
+    const PixelGrid& grid = level.levelData;
+    for (int row = 0; row < grid.rows(); ++row)
+        for (int col = 0; col < grid.cols(); ++col) {
+            const Pixel& cell = grid(row, col);
+            if (cell.calculateColor && cell.calculateTarget)
+                byId[cell.calculateId] = {*cell.calculateTarget, Int2(col, row)};
+        }
+    std::vector<Segment> out;
+    for (const auto& entry : byId) out.push_back(entry.second);
+    return out;
+}
+
+// A stripe the player could add now: two aligned colour dots with only empty cells between,
+// no stripe on that segment yet, and a carried colour that matches the far dot.
+std::optional<Segment> furtherMatchingStripe(const Game& game) {
+    const PixelGrid& grid = game.currentLevel->levelData;
+    const Int2 directions[] = {Int2(1, 0), Int2(0, 1), Int2(-1, 0), Int2(0, -1)};
+    for (int row = 0; row < grid.rows(); ++row)
+        for (int col = 0; col < grid.cols(); ++col) {
+            const Int2 from(col, row);
+            const Pixel& start = grid.at(from);
+            if (!start.isStartColor) continue;
+            for (Int2 dir : directions) {
+                const Int2 first = from + dir;
+                if (!grid.contains(first) || grid.at(first).isStartColor) continue;
+                bool taken = false;
+                for (std::int32_t id : grid.at(first).stripeIDs) {
+                    const Stripe& s = game.stripes[static_cast<std::size_t>(id)];
+                    if (!s.deleted && (s.from == from || s.to == from)) taken = true;
+                }
+                if (taken) continue;
+                RYB carried = start.getRYB();
+                Int2 c = first;
+                for (; grid.contains(c) && !grid.at(c).isStartColor && !grid.at(c).isDisabled; c = c + dir)
+                    if (!grid.at(c).previousColors.empty())
+                        carried = Pixel::mixTwoColors(carried, grid.at(c).previousColors.back());
+                if (!grid.contains(c) || !grid.at(c).isStartColor) continue;
+                const RYB target = grid.at(c).getRYB();
+                const float d = std::fabs(carried[0] - target[0]) + std::fabs(carried[1] - target[1]) +
+                                std::fabs(carried[2] - target[2]);
+                if (d < kMatchLimit) return Segment{from, c};
+            }
+        }
+    return std::nullopt;
+}
+
+class LevelPlayer {
+public:
+    explicit LevelPlayer(int levelIndex) : index_(levelIndex) {}
+
+    LevelRun play() {
+        for (int i = 0; i < index_; ++i) g_.prefs->set("level_completed_" + std::to_string(i), 1);
+        g_.create();
+        if (!openLevel()) return fail("the level did not open");
+        if (!arrive()) return fail("the level never waited for input");
+        const long arrival = g_.time.frameCount;
+
+        for (const Segment& s : solutionStripes(*game().currentLevel)) {
+            if (completed()) break;
+            if (!draw(s)) return failAt(arrival);
+        }
+        const int limit = 4 * game().currentLevel->stripesNeeded + 8;
+        for (int tries = 0; !completed() && tries < limit; ++tries) {
+            std::optional<Segment> next = furtherMatchingStripe(game());
+            if (!next) {
+                run_.failure = "no further matching stripe with " + std::to_string(game().countStripes()) + " of " +
+                               std::to_string(game().currentLevel->stripesNeeded);
+                return failAt(arrival);
+            }
+            if (!draw(*next)) return failAt(arrival);
+        }
+        run_.frames = g_.time.frameCount - arrival;
+        if (!completed()) run_.failure = "not completed";
+        else if (!g_.prefs->has("level_completed_" + std::to_string(index_)))
+            run_.failure = "completion was not stored";
+        return run_;
+    }
+
+private:
+    Game& game() { return g_.game(); }
+    bool completed() { return game().gameState == States::LEVEL_COMPLETED; }
+
+    LevelRun fail(const std::string& why) {
+        run_.failure = why;
+        return run_;
+    }
+    LevelRun failAt(long arrival) {
+        run_.frames = g_.time.frameCount - arrival;
+        return run_;
+    }
+
+    void pressAt(Vec3 p) {
+        g_.input.pointerDown(p.x, p.y);
+        g_.frame();
+    }
+    void moveTo(Vec3 p) {
+        g_.input.pointerMove(p.x, p.y);
+        g_.frame();
+    }
+    void release() {
+        g_.input.pointerUp();
+        g_.frame();
+    }
+
+    // Levels after the first open from the stored progress; the first one from the menu,
+    // or directly while the menu cannot be clicked.
+    bool openLevel() {
+        if (index_ > 0) return game().currentLevelI == index_ && game().gameState == States::LEVEL_STARTING;
+        for (int i = 0; i < kArrivalFrameLimit && game().gameState != States::LEVEL_STARTING; ++i) {
+            if (game().gameState == States::MENU) {
+                if (auto disc = levelDiscScreenPoint(g_, 0)) {
+                    pressAt(*disc);
+                    release();
+                    continue;
+                }
+            }
+            if (game().gameState == States::LOAD_MENU && i > 120) break;
+            g_.frame();
+        }
+        if (game().gameState != States::LEVEL_STARTING) game().loadLevel(0, false);
+        return game().currentLevelI == index_;
+    }
+
+    // Waits for the camera to settle on the board, dismissing an arrival help screen.
+    bool arrive() {
+        for (int i = 0; i < kArrivalFrameLimit; ++i) {
+            if (game().gameState == States::WAITING_INPUT) return true;
+            if (game().gameState == States::SHOW_HELP) {
+                pressAt({static_cast<float>(g_.screen.width) / 2, static_cast<float>(g_.screen.height) / 2, 0});
+                release();
+            } else {
+                g_.frame();
+            }
+        }
+        return false;
+    }
+
+    bool draw(const Segment& s) {
+        const std::string name = cellText(s.from) + "->" + cellText(s.to);
+        auto a = cellScreenPoint(g_, s.from.x, s.from.y);
+        auto b = cellScreenPoint(g_, s.to.x, s.to.y);
+        if (!a || !b) {
+            run_.failure = "no board on screen for stripe " + name;
+            return false;
+        }
+        const int before = game().countStripes();
+        pressAt(*a);
+        if (game().gameState != States::DRAGGING) {
+            run_.failure = "the press on " + cellText(s.from) + " did not start a stripe";
+            release();
+            return false;
+        }
+        const int cells = std::max(std::abs(s.to.x - s.from.x), std::abs(s.to.y - s.from.y));
+        const int moves = cells * kMovesPerCell;
+        for (int i = 1; i <= moves; ++i) moveTo(*a + (*b - *a) * (static_cast<float>(i) / static_cast<float>(moves)));
+        release();
+        ++run_.stripesDrawn;
+        for (int i = 0; i < kSettleFrameLimit && game().gameState != States::WAITING_INPUT && !completed(); ++i)
+            g_.frame();
+        if (game().countStripes() != before + 1) {
+            run_.failure = "stripe " + name + " was not accepted";
+            return false;
+        }
+        return true;
+    }
+
+    int index_;
+    HeadlessGame g_;
+    LevelRun run_;
+};
+
+}  // namespace
+
+int autoplayCommand(const std::vector<std::string>& args) {
+    const int levelCount = static_cast<int>(Levels::levelSet1().size());
+    std::string error;
+    auto range = parseRange(args, levelCount, error);
+    if (!range) {
+        std::cerr << "autoplay: " << error << "\n";
+        return 2;
+    }
+    int passed = 0, failed = 0;
+    for (int i = range->first; i <= range->second; ++i) {
+        LevelRun run = LevelPlayer(i).play();
+        std::cout << "level " << i + 1 << ": " << run.stripesDrawn << " stripes drawn, " << run.frames
+                  << " frames, " << (run.failure.empty() ? "passed" : "failed: " + run.failure) << "\n";
+        (run.failure.empty() ? passed : failed) += 1;
+    }
+    std::cout << passed << " passed, " << failed << " failed\n";
+    return failed == 0 ? 0 : 1;
 }
