@@ -58,16 +58,16 @@ export function startServer(root, { port = 0, index = 'stripemix.html' } = {}) {
   });
 }
 
-// node web/serve.mjs DIR [PORT]
+// node web/serve.mjs DIR [PORT]: without a port, 8080 when it is free, otherwise any free one.
 if (import.meta.url === pathToFileURL(process.argv[1] ?? '').href) {
-  const [root, port] = process.argv.slice(2);
-  if (!root) {
+  const [root, portText] = process.argv.slice(2);
+  const port = Number(portText ?? 8080);
+  if (!root || !Number.isInteger(port) || port < 0 || port > 65535) {
     console.error('usage: node web/serve.mjs DIR [PORT]');
     process.exit(2);
   }
-  const { url } = await startServer(root, { port: Number(port ?? 0) }).catch((e) => {
-    console.error(`serve: ${e.message}`);
-    process.exit(1);
-  });
-  console.log(`Stripemix is served at ${url} (Ctrl+C stops)`);
+  const serve = (p) => startServer(root, { port: p });
+  const started = await serve(port).catch((e) =>
+    e.code === 'EADDRINUSE' && portText === undefined ? serve(0) : Promise.reject(e));
+  console.log(`Stripemix is served at ${started.url} (Ctrl+C stops)`);
 }

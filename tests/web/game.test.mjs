@@ -1,0 +1,158 @@
+// The web build in a real browser: the menu, a level played with touch and with the mouse,
+// progress kept across a reload, the canvas following rotation, storage that refuses writes.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+
+import {
+  COMPLETED, UNLOCKED, close, launch, openGame, shot, state, waitForFirstFrame, waitForPixel,
+  waitForState, where,
+} from './harness.mjs';
+
+const PHONE = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
+const DESKTOP = { viewport: { width: 540, height: 960 }, deviceScaleFactor: 1 };
+const PLAYING = ['WAITING_INPUT', 'DRAGGING'];
+const DONE = ['LEVEL_COMPLETED', 'LEVEL_COMPLETED_CONTINUE', 'LEVEL_STARTING'];
+// Level 1 is one row: a dot at cell (0, 1), two empty cells, the far dot at (3, 1).
+const STRIPE = { from: [0, 1], to: [3, 1] };
+const STEPS = 12;
+
+let env;
+before(async () => { env = await launch(); });
+after(async () => { await env?.close(); });
+
+const lerp = (a, b, t) => ({ x: a.x + (b.x - a.x) * t, y: a.y + (b.y - a.y) * t });
+
+// Touch events through the browser's input layer, one finger, a frame or two apart.
+async function touchDrag(game, from, to, { beforeLift } = {}) {
+  const cdp = await game.context.newCDPSession(game.page);
+  const finger = (p) => [{ x: p.x, y: p.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: finger(from) });
+  for (let i = 1; i <= STEPS; i++) {
+    await game.page.waitForTimeout(30);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: finger(lerp(from, to, i / STEPS)) });
+  }
+  await game.page.waitForTimeout(60);
+  if (beforeLift) await beforeLift();
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
+}
+
+async function mouseDrag(game, from, to, { beforeLift } = {}) {
+  const { mouse } = game.page;
+  await mouse.move(from.x, from.y);
+  await mouse.down();
+  for (let i = 1; i <= STEPS; i++) {
+    await game.page.waitForTimeout(30);
+    const p = lerp(from, to, i / STEPS);
+    await mouse.move(p.x, p.y);
+  }
+  await game.page.waitForTimeout(60);
+  if (beforeLift) await beforeLift();
+  await mouse.up();
+}
+
+const tap = (game, p, withTouch) => (withTouch ? game.page.touchscreen.tap(p.x, p.y) : game.page.mouse.click(p.x, p.y));
+
+// From the menu of an empty store: disc 0 opens level 1 behind its help screen, a tap
+// dismisses it, and the one stripe is drawn; returns when the level has completed.
+async function playLevelOne(game, { withTouch, prefix }) {
+  await waitForState(game.page, 'MENU');
+  const disc = await where(game.page, 'disc', 0);
+  await waitForPixel(game.page, disc, UNLOCKED, `${prefix}-menu.png`);
+
+  await tap(game, disc, withTouch);
+  await waitForState(game.page, 'SHOW_HELP');
+  await game.page.waitForTimeout(200);
+  await shot(game.page, `${prefix}-help.png`);
+  const middle = { x: game.page.viewportSize().width / 2, y: game.page.viewportSize().height / 2 };
+  await tap(game, middle, withTouch);
+  await waitForState(game.page, PLAYING);
+  await shot(game.page, `${prefix}-level1.png`);
+
+  const from = await where(game.page, 'cell', ...STRIPE.from);
+  const to = await where(game.page, 'cell', ...STRIPE.to);
+  const drag = withTouch ? touchDrag : mouseDrag;
+  await drag(game, from, to, {
+    beforeLift: async () => {
+      assert.equal(await state(game.page), 'DRAGGING', 'the press on the dot started a stripe');
+      await shot(game.page, `${prefix}-dragging.png`);
+    },
+  });
+  await waitForState(game.page, DONE);
+  await shot(game.page, `${prefix}-completed.png`);
+}
+
+describe('web build', () => {
+  test('the page loads with no outside requests and shows the menu', { timeout: 60000 }, async () => {
+    const game = await openGame(env, PHONE);
+    await waitForState(game.page, 'MENU');
+    await waitForPixel(game.page, await where(game.page, 'disc', 0), UNLOCKED, '01-menu.png');
+    assert.equal(await game.page.title(), 'Stripemix');
+    const outside = game.requests.filter((u) => !u.startsWith(env.url) && !u.startsWith('data:'));
+    assert.deepEqual(outside, []);
+    assert.deepEqual(game.errors, []);
+    await game.context.close();
+  });
+
+  test('touch: level 1 is played and its completion survives a reload', { timeout: 90000 }, async () => {
+    const game = await openGame(env, PHONE);
+    await playLevelOne(game, { withTouch: true, prefix: '02-touch' });
+    const stored = await game.page.evaluate(() => localStorage.getItem('stripemix.level_completed_0'));
+    assert.notEqual(stored, null, 'the completion was written to localStorage at once');
+
+    await game.page.reload();
+    await waitForFirstFrame(game.page);
+    // With level 1 done the game opens the next level; the menu button leads back.
+    await waitForState(game.page, [...PLAYING, 'SHOW_HELP']);
+    if ((await state(game.page)) === 'SHOW_HELP') {
+      await game.page.touchscreen.tap(180, 320);
+      await waitForState(game.page, PLAYING);
+    }
+    await shot(game.page, '03-reload-level2.png');
+    const menuButton = await where(game.page, 'menu');
+    await game.page.touchscreen.tap(menuButton.x, menuButton.y);
+    await waitForState(game.page, 'MENU');
+    await waitForPixel(game.page, await where(game.page, 'disc', 0), COMPLETED, '04-reload-menu.png');
+    assert.deepEqual(game.errors, []);
+    await game.context.close();
+  });
+
+  test('mouse: the same stripe drawn with the mouse completes level 1', { timeout: 90000 }, async () => {
+    const game = await openGame(env, DESKTOP);
+    await playLevelOne(game, { withTouch: false, prefix: '05-mouse' });
+    assert.deepEqual(game.errors, []);
+    await game.context.close();
+  });
+
+  test('the canvas follows rotation at the device pixel ratio', { timeout: 60000 }, async () => {
+    const game = await openGame(env, PHONE);
+    const size = () => game.page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      return [c.width, c.height];
+    });
+    await game.page.waitForFunction(() => document.getElementById('canvas').width === 720);
+    assert.deepEqual(await size(), [720, 1280]);
+    await game.page.setViewportSize({ width: 640, height: 360 });
+    await game.page.waitForFunction(() => document.getElementById('canvas').width === 1280);
+    assert.deepEqual(await size(), [1280, 720]);
+    await waitForState(game.page, 'MENU');
+    await waitForPixel(game.page, await where(game.page, 'disc', 0), UNLOCKED, '06-landscape-menu.png');
+    await game.context.close();
+  });
+
+  test('storage that refuses writes: one warning and the level still completes', { timeout: 90000 }, async () => {
+    const refuse = () => {
+      Storage.prototype.setItem = function () {
+        throw new DOMException('the quota has been exceeded', 'QuotaExceededError');
+      };
+    };
+    const game = await openGame(env, DESKTOP, { beforeLoad: refuse });
+    await playLevelOne(game, { withTouch: false, prefix: '07-full-storage' });
+    const warnings = game.log.filter((l) => /Could not save preferences/.test(l.text));
+    assert.equal(warnings.length, 1, `one warning, got: ${JSON.stringify(warnings)}`);
+    assert.equal(warnings[0].type, 'warning');
+    assert.match(warnings[0].text, /full/);
+    assert.deepEqual(game.errors, []);
+    await game.context.close();
+  });
+});

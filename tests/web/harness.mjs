@@ -1,0 +1,112 @@
+// Starts the page of the web build on 127.0.0.1 in Debian's chromium, headless, and asks the
+// running game where things are (in CSS pixels) and which state it is in.
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+import { startServer } from '../../web/serve.mjs';
+import { decodePng } from './png.mjs';
+
+const REPO = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+export const BUILD = process.env.STRIPEMIX_WEB_BUILD ?? join(REPO, 'build-web');
+export const SHOTS = join(BUILD, 'screenshots');
+
+// The colours of the menu discs (a locked one is grey).
+export const UNLOCKED = [255, 184, 20];
+export const COMPLETED = [255, 72, 10];
+
+export async function launch() {
+  const server = await startServer(BUILD);
+  const browser = await chromium.launch({
+    executablePath: process.env.STRIPEMIX_CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+    // The sandbox cannot start as root; everyone else keeps it.
+    chromiumSandbox: process.getuid?.() !== 0,
+    args: [
+      '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--force-color-profile=srgb',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      '--no-first-run', '--disable-quic', '--autoplay-policy=user-gesture-required',
+    ],
+  });
+  return {
+    url: server.url,
+    browser,
+    async close() {
+      await browser.close();
+      await new Promise((done) => server.server.close(done));
+    },
+  };
+}
+
+// A page of the game in a fresh context; `log` collects the console, `requests` every URL asked.
+export async function openGame(env, contextOptions, { beforeLoad } = {}) {
+  const context = await env.browser.newContext(contextOptions);
+  const page = await context.newPage();
+  const game = { context, page, log: [], requests: [], errors: [] };
+  page.on('console', (m) => game.log.push({ type: m.type(), text: m.text() }));
+  page.on('pageerror', (e) => game.errors.push(String(e)));
+  page.on('request', (r) => game.requests.push(r.url()));
+  if (beforeLoad) await page.addInitScript(beforeLoad);
+  await page.goto(env.url);
+  await waitForFirstFrame(page);
+  return game;
+}
+
+export async function waitForFirstFrame(page) {
+  await page.waitForFunction(() => typeof window.stripemixFirstFrameAt === 'number', null, { timeout: 30000 });
+}
+
+export function state(page) {
+  return page.evaluate(() => Module.ccall('stripemix_state', 'string', [], []));
+}
+
+export async function waitForState(page, wanted, timeout = 15000) {
+  const names = Array.isArray(wanted) ? wanted : [wanted];
+  try {
+    await page.waitForFunction((n) => n.includes(Module.ccall('stripemix_state', 'string', [], [])), names, {
+      timeout, polling: 50,
+    });
+  } catch {
+    throw new Error(`the game did not reach ${names.join(' or ')} (it is in ${await state(page)})`);
+  }
+}
+
+// Where a menu disc ("disc", level), a board cell ("cell", column, row) or a button ("menu",
+// "next", "prev", "sound") shows now, in CSS pixels from the top left.
+export async function where(page, what, a = 0, b = 0) {
+  const text = await page.evaluate(
+    ([w, x, y]) => Module.ccall('stripemix_where', 'string', ['string', 'number', 'number'], [w, x, y]),
+    [what, a, b]);
+  if (!text) throw new Error(`${what} ${a} ${b} is not on the screen (state ${await state(page)})`);
+  const [x, y] = text.split(' ').map(Number);
+  return { x, y };
+}
+
+// Saves a screenshot for a person to look at and returns it decoded for probes (device pixels).
+export async function shot(page, name) {
+  mkdirSync(SHOTS, { recursive: true });
+  const bytes = await page.screenshot({ scale: 'device' });
+  writeFileSync(join(SHOTS, name), bytes);
+  const image = decodePng(bytes);
+  image.ratio = await page.evaluate(() => window.devicePixelRatio);
+  image.at = (p) => image.pixel(p.x * image.ratio, p.y * image.ratio);
+  return image;
+}
+
+export function close(pixel, wanted, tolerance = 6) {
+  return wanted.every((v, i) => Math.abs(pixel[i] - v) <= tolerance);
+}
+
+// Takes screenshots until the pixel at `point` has the colour (animations settle first).
+export async function waitForPixel(page, point, wanted, name, timeout = 10000) {
+  const until = Date.now() + timeout;
+  for (;;) {
+    const image = await shot(page, name);
+    const seen = image.at(point);
+    if (close(seen, wanted)) return image;
+    if (Date.now() > until)
+      throw new Error(`pixel at (${point.x}, ${point.y}) is ${seen.slice(0, 3)}, wanted ${wanted} (${name})`);
+    await page.waitForTimeout(100);
+  }
+}
