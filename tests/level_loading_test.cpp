@@ -1,0 +1,298 @@
+// Level loading: what a load draws into the board mesh, camera sizing on each screen shape,
+// parking beside the board, the grid mapping and the camera lookup.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "BareScene.h"
+#include "game/Game.h"
+#include "levels/Levels.h"
+#include "platform/Camera.h"
+#include "platform/headless/HeadlessGame.h"
+#include "render/Mesh.h"
+
+namespace {
+
+constexpr Color kBackground{0.2f, 0.4f, 0.6f, 1};
+
+// 3 rows x 4 columns; start cells in the four corners, holes at (0, 1) and (2, 1).
+//   S . . S      (0,0) sees (3,0) to its right; (3,0) sees (0,0) and (3,2)
+//   # . # .      (0,2) sees (3,2); (3,2) sees (0,2) and (3,0)
+//   S . . S      (0,0) and (0,2) are cut off from each other by the hole
+Level cornersLevel() {
+    using L = Levels;
+    return Level(PixelGrid{
+                     {L::c(1, 0, 0), L::pixel(), L::pixel(), L::c(0, 0, 1)},
+                     {L::disabled(), L::pixel(), L::disabled(), L::pixel()},
+                     {L::c(0, 1, 0), L::pixel(), L::pixel(), L::c(1, 1, 0)},
+                 },
+                 kBackground, 2);
+}
+
+struct Sides {
+    bool top = false, right = false, bottom = false, left = false;
+    friend bool operator==(Sides a, Sides b) {
+        return a.top == b.top && a.right == b.right && a.bottom == b.bottom && a.left == b.left;
+    }
+};
+
+// The game started on a level (so the menu is out of the way), then given `level`.
+struct LoadedGame {
+    HeadlessGame g;
+    Level level = cornersLevel();
+    explicit LoadedGame(bool fromLeft = false, Screen screen = {}) {
+        g.screen = screen;
+        g.prefs->set("level_completed_0", 1);
+        g.create();
+        g.game().loadLevelWithData(level, fromLeft);
+    }
+    Game& game() { return g.game(); }
+    Camera& camera() { return *g.game().cam(); }
+};
+
+bool near(Vec3 a, Vec3 b, float tolerance = 1e-4f) {
+    return std::fabs(a.x - b.x) < tolerance && std::fabs(a.y - b.y) < tolerance && std::fabs(a.z - b.z) < tolerance;
+}
+
+// Reads a circle block at `at`: checks its 73 vertices and colour, returns its diameter.
+float readCircle(const Mesh& m, std::size_t at, Vec3 centre, Color color) {
+    EXPECT_EQ(m.vertices[at], centre);
+    const float diameter = 2 * (m.vertices[at + 1] - centre).magnitude();
+    for (std::size_t i = at; i < at + 73; ++i) {
+        const Color c = m.colors[i];
+        EXPECT_TRUE(std::fabs(c.r - color.r) < 1e-6f && std::fabs(c.g - color.g) < 1e-6f &&
+                    std::fabs(c.b - color.b) < 1e-6f && c.a == color.a)
+            << "vertex " << i;
+    }
+    return diameter;
+}
+
+// Reads the helper triangles that follow a circle, by where their apexes point.
+Sides readHelpers(const Mesh& m, std::size_t& at, Vec3 centre) {
+    Sides s;
+    while (at + 3 <= m.vertices.size()) {
+        const Vec3 apex = m.vertices[at] - centre;
+        if (near(apex, {0, 0.57f, 0})) s.top = true;
+        else if (near(apex, {0, -0.57f, 0})) s.bottom = true;
+        else if (near(apex, {-0.57f, 0, 0})) s.left = true;
+        else if (near(apex, {0.57f, 0, 0})) s.right = true;
+        else break;
+        at += 3;
+    }
+    return s;
+}
+
+TEST(LevelLoad, DrawsStartDiscsWithHelpersOnOpenSidesSmallDiscsOnEmptyCellsAndNothingOnHoles) {
+    LoadedGame lg;
+    const Mesh& m = *lg.game().mesh;
+    PixelGrid& grid = lg.level.levelData;
+    const Color emptyDisc{0.35f, 0.45f, 0.55f, 1};  // the background half-way to mid grey
+    const Sides open[3][4] = {
+        {{false, true, false, false}, {}, {}, {false, false, true, true}},
+        {{}, {}, {}, {}},
+        {{false, true, false, false}, {}, {}, {true, false, false, true}},
+    };
+    std::size_t at = 0;
+    int startDiscs = 0, emptyDiscs = 0;
+    for (int i = 0; i < grid.rows(); ++i)
+        for (int j = 0; j < grid.cols(); ++j) {
+            SCOPED_TRACE("cell column " + std::to_string(j) + ", row " + std::to_string(i));
+            Pixel& c = grid(i, j);
+            const Vec3 position{1.5f * static_cast<float>(j), -1.5f * static_cast<float>(i), 0};
+            ASSERT_TRUE(c.location.has_value());
+            EXPECT_EQ(*c.location, Int2(j, i));
+            EXPECT_EQ(c.position, position);
+            if (c.isDisabled) continue;
+            ASSERT_LE(at + 73, m.vertices.size());
+            if (c.isStartColor) {
+                ASSERT_TRUE(c.colorVertices.has_value());
+                EXPECT_EQ(*c.colorVertices, (std::array<std::int32_t, 2>{static_cast<int>(at), 73}));
+                EXPECT_NEAR(readCircle(m, at, position, c.color()), 1, 1e-5f);
+                at += 73;
+                const std::size_t helpersAt = at;
+                EXPECT_EQ(readHelpers(m, at, position), open[i][j]);
+                for (std::size_t k = helpersAt; k < at; ++k) EXPECT_EQ(m.colors[k], c.color());
+                ++startDiscs;
+            } else {
+                EXPECT_NEAR(readCircle(m, at, position, emptyDisc), 0.15f, 1e-5f);
+                at += 73;
+                ++emptyDiscs;
+            }
+        }
+    EXPECT_EQ(at, m.vertices.size()) << "nothing else is drawn";
+    EXPECT_EQ(startDiscs, 4);
+    EXPECT_EQ(emptyDiscs, 6);
+    EXPECT_EQ(m.mesh->vertices, m.vertices) << "the board is uploaded";
+    EXPECT_EQ(lg.game().mesh_animated->verticesCount(), 0);
+}
+
+TEST(LevelLoad, ResetsThePerLevelFields) {
+    LoadedGame lg;
+    Game& game = lg.game();
+    game.stripes.push_back(Stripe{});
+    game.fails = 3;
+    game.zIndex = 0.5f;
+    game.levelPlayTime = 12;
+    game.levelCompletedWaitDelta = 1;
+    game.mesh_animated->drawStripe({}, {3, 0, 0}, {1, 0, 0, 1}, 1);
+    lg.level.levelData(0, 1).previousColors.push_back({1, 0, 0});
+    lg.level.levelData(0, 1).stripeIDs.push_back(0);
+
+    game.loadLevelWithData(lg.level, false);
+    EXPECT_TRUE(game.stripes.empty());
+    EXPECT_EQ(game.fails, 0);
+    EXPECT_FLOAT_EQ(game.zIndex, 0.02f);
+    EXPECT_FLOAT_EQ(game.levelPlayTime, 0);
+    EXPECT_FLOAT_EQ(game.levelCompletedWaitDelta, 0);
+    EXPECT_EQ(game.mesh_animated->verticesCount(), 0);
+    EXPECT_TRUE(lg.level.levelData(0, 1).previousColors.empty());
+    EXPECT_TRUE(lg.level.levelData(0, 1).stripeIDs.empty());
+    EXPECT_EQ(game.currentLevel, &lg.level);
+    EXPECT_EQ(game.gameState, States::LEVEL_STARTING);
+    EXPECT_EQ(game.mesh->verticesCount(), 10 * 73 + 6 * 3) << "redrawn from scratch, not added to";
+}
+
+TEST(LevelLoad, ParksTheCameraBesideTheBoardCentre) {
+    struct Case {
+        const char* name;
+        Screen screen;
+        bool fromLeft;
+        float expectedX;
+    };
+    // Board centre (2.25, -1.5); size 6 on portrait, 3.375 on 1920 x 1080, where the offset is
+    // multiplied back by the aspect ratio: 1.55 x 6 = 9.3 either way.
+    const Case cases[] = {
+        {"portrait, enters from the right", {1080, 1920}, false, 2.25f - 9.3f},
+        {"portrait, enters from the left", {1080, 1920}, true, 2.25f + 9.3f},
+        {"landscape", {1920, 1080}, false, 2.25f - 9.3f},
+        {"narrow portrait: size 8", {1080, 2340}, true, 2.25f + 1.55f * 8},
+    };
+    for (const Case& c : cases) {
+        LoadedGame lg(c.fromLeft, c.screen);
+        Vec3 p = lg.camera().position();
+        EXPECT_NEAR(p.x, c.expectedX, 1e-4f) << c.name;
+        EXPECT_FLOAT_EQ(p.y, -1.5f) << c.name;
+        EXPECT_FLOAT_EQ(p.z, -10) << c.name;
+    }
+}
+
+TEST(CameraSize, FollowsTheScreenShape) {
+    struct Case {
+        Screen screen;
+        float overrideSize;
+        float size;
+        float backgroundScale;
+    };
+    // The 3 x 4 level gives 1.5 x 4 = 6.
+    const Case cases[] = {
+        {{1080, 1920}, -1, 6, 12},
+        {{1080, 2340}, -1, 8, 16},                // narrower than 1:2 gains 2
+        {{960, 1920}, -1, 6, 12},                 // exactly 1:2 does not
+        {{1000, 1000}, -1, 6, 12},                // square: the portrait rule
+        {{1920, 1080}, -1, 3.375f, 12},           // landscape: width-bound, background x ratio
+        {{1080, 1920}, 6.5f, 6.5f, 13},
+        {{2400, 1080}, 6.5f, 2.925f, 13},
+    };
+    for (const Case& c : cases) {
+        LoadedGame lg;
+        lg.g.screen = c.screen;
+        lg.game().setCameraSize(true, c.overrideSize);
+        const std::string name = std::to_string(c.screen.width) + "x" + std::to_string(c.screen.height);
+        EXPECT_NEAR(lg.camera().orthographicSize, c.size, 1e-5f) << name;
+        const Vec3 scale = lg.game().backgroundTexture->localScale;
+        EXPECT_NEAR(scale.x, c.backgroundScale, 1e-4f) << name;
+        EXPECT_EQ(scale.x, scale.y) << name;
+        EXPECT_EQ(scale.x, scale.z) << name;
+        EXPECT_EQ(lg.game().screenWidth, c.screen.width) << name;
+        EXPECT_EQ(lg.game().screenHeight, c.screen.height) << name;
+    }
+}
+
+TEST(CameraSize, UnforcedActsOnlyOnceAfterAScreenChange) {
+    LoadedGame lg;
+    Camera& camera = lg.camera();
+    camera.orthographicSize = 99;
+    lg.game().setCameraSize(false, -1);
+    EXPECT_EQ(camera.orthographicSize, 99) << "unchanged screen";
+    lg.g.screen = {1920, 1080};
+    lg.game().setCameraSize(false, -1);
+    EXPECT_NEAR(camera.orthographicSize, 3.375f, 1e-5f) << "after a rotation";
+    camera.orthographicSize = 99;
+    lg.game().setCameraSize(false, -1);
+    EXPECT_EQ(camera.orthographicSize, 99) << "only once";
+}
+
+TEST(LevelLoad, ScreenReportNamesTheIndexAndLevelsZeroAndThreeAskForHelp) {
+    HeadlessGame g;
+    g.prefs->set("level_completed_0", 1);
+    g.create();
+    Game& game = g.game();
+    const std::pair<int, bool> cases[] = {{0, true}, {3, true}, {1, false}, {2, false}};
+    for (const auto& [levelI, help] : cases) {
+        game.loadLevel(levelI, false);
+        EXPECT_EQ(g.recorder.ofKind("report").back().title, "Level-" + std::to_string(levelI));
+        EXPECT_EQ(game.currentLevelI, levelI);
+        EXPECT_EQ(game.clickToContinueFromHelp, help) << levelI;
+        EXPECT_EQ(game.currentLevel, &Levels::levelSet1()[static_cast<std::size_t>(levelI)]);
+    }
+}
+
+TEST(LevelLoad, NextLevelMovesOnOrReloadsTheLastFromTheOtherSide) {
+    HeadlessGame g;
+    g.prefs->set("level_completed_0", 1);
+    g.create();
+    Game& game = g.game();
+    auto parkedRight = [&] {
+        const PixelGrid& grid = game.currentLevel->levelData;
+        return game.cam()->position().x > 1.5f * static_cast<float>(grid.cols() - 1) * 0.5f;
+    };
+    game.loadNextLevel(false);
+    EXPECT_EQ(game.currentLevelI, 2);
+    EXPECT_FALSE(parkedRight());
+
+    const int last = static_cast<int>(Levels::levelSet1().size()) - 1;
+    game.loadLevel(last, false);
+    game.loadNextLevel(false);
+    EXPECT_EQ(game.currentLevelI, last);
+    EXPECT_EQ(g.recorder.ofKind("report").back().title, "Level-" + std::to_string(last));
+    EXPECT_TRUE(parkedRight()) << "reloaded with fromLeft true";
+}
+
+TEST(GridMapping, RoundsHalvesToEvenAndTestsTheBounds) {
+    LoadedGame lg;
+    const Game& game = lg.game();
+    const std::pair<float, int> xs[] = {{0.75f, 0}, {2.25f, 2}, {3.75f, 2}, {5.25f, 4}, {0.76f, 1}, {-0.75f, 0}, {-1, -1}};
+    for (const auto& [world, grid] : xs) EXPECT_EQ(game.getGridX(world), grid) << world;
+    EXPECT_EQ(game.getGridY(-1.5f), 1);
+    EXPECT_EQ(game.getGridY(-2.25f), 2);
+    EXPECT_EQ(game.getGridY(1.6f), -1);
+    EXPECT_EQ(game.getGrid({3.1f, -2.9f, -10}), Int2(2, 2));
+
+    struct Case {
+        int x, y;
+        bool inside;
+    };
+    const Case cells[] = {{-1, 0, false}, {4, 0, false}, {0, 3, false}, {0, -1, false},
+                          {0, 2, true},   {3, 2, true},  {0, 0, true}};
+    for (const Case& c : cells) EXPECT_EQ(game.inGrid(c.x, c.y), c.inside) << c.x << "," << c.y;
+}
+
+TEST(CameraLookup, AMissingCameraIsReportedOnEveryUseUntilOneIsThere) {
+    BareScene bare;
+    SceneObject& object = bare.scene.createObject("no camera");
+    Game& game = object.addComponent<Game>();
+    EXPECT_EQ(game.cam(), nullptr);
+    EXPECT_EQ(game.cam(), nullptr);
+    auto errorCount = [&] {
+        int n = 0;
+        for (const Event& e : bare.recorder.ofKind("log")) n += e.level == "error" && e.text == "Camera not found!";
+        return n;
+    };
+    EXPECT_EQ(errorCount(), 2);
+    Camera& camera = object.addComponent<Camera>();
+    EXPECT_EQ(game.cam(), &camera);
+    EXPECT_EQ(game.cam(), &camera);
+    EXPECT_EQ(errorCount(), 2);
+}
+
+}  // namespace
