@@ -1,0 +1,398 @@
+// The GUI pass: the sound toggle, the menu/next/previous buttons and when they act, the sliding
+// level label, the help images and their square, and the separate 800 x 600 scaling pass.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/Game.h"
+#include "levels/Levels.h"
+#include "platform/headless/HeadlessGame.h"
+#include "render/Mesh.h"
+
+namespace {
+
+int levelCount() { return static_cast<int>(Levels::levelSet1().size()); }
+std::string key(int i) { return "level_completed_" + std::to_string(i); }
+
+const Rect kSoundRect{884, 20, 96, 96};
+const Rect kMenuRect{30, 20, 96, 96};
+const Rect kNextRect{880, 20, 96, 96};
+const Rect kPrevRect{784, 20, 96, 96};
+
+bool sameRect(Rect a, Rect b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+void runUntil(HeadlessGame& g, States state, int maxFrames = 600) {
+    for (int i = 0; i < maxFrames && g.game().gameState != state; ++i) g.frame();
+    ASSERT_EQ(g.game().gameState, state) << "never reached " << stateName(state);
+}
+
+// A game idle on level `levelI` with the given levels solved.
+void onLevel(HeadlessGame& g, int levelI, const std::vector<int>& solved) {
+    for (int i : solved) g.prefs->set(key(i), 1);
+    g.create();
+    if (g.game().gameState == States::LOAD_MENU) runUntil(g, States::MENU);
+    g.game().loadLevel(levelI, false);
+    runUntil(g, States::WAITING_INPUT, 300);
+}
+
+void onLevelSkippingHelp(HeadlessGame& g, int levelI, const std::vector<int>& solved) {
+    for (int i : solved) g.prefs->set(key(i), 1);
+    g.create();
+    if (g.game().gameState == States::LOAD_MENU) runUntil(g, States::MENU);
+    g.game().loadLevel(levelI, false);
+    for (int i = 0; i < 300 && g.game().gameState == States::LEVEL_STARTING; ++i) g.frame();
+    g.game().gameState = States::WAITING_INPUT;
+}
+
+// One GUI pass on its own, with the pointer pressed at the centre of `pressAt` if given.
+void pass(HeadlessGame& g, std::optional<Rect> pressAt = std::nullopt) {
+    if (pressAt) {
+        const float s = static_cast<float>(g.screen.width) / 1000;
+        g.input.pointerDown((pressAt->x + pressAt->width / 2) * s,
+                            static_cast<float>(g.screen.height) - (pressAt->y + pressAt->height / 2) * s);
+    }
+    g.gui.beginPass(g.input, g.screen);
+    g.game().guiPass();
+    g.input.pointerUp();
+    g.input.endFrame();
+}
+
+std::optional<GuiCommand> commandAt(const HeadlessGame& g, GuiCommand::Kind kind, Rect rect) {
+    for (const GuiCommand& c : g.gui.commands())
+        if (c.kind == kind && sameRect(c.rect, rect)) return c;
+    return std::nullopt;
+}
+
+std::string buttonImage(const HeadlessGame& g, Rect rect) {
+    auto c = commandAt(g, GuiCommand::Kind::Button, rect);
+    return c && c->texture ? c->texture->name : "(none)";
+}
+
+std::vector<GuiCommand> labels(const HeadlessGame& g) {
+    std::vector<GuiCommand> out;
+    for (const GuiCommand& c : g.gui.commands())
+        if (c.kind == GuiCommand::Kind::Label) out.push_back(c);
+    return out;
+}
+
+int soundCount(const HeadlessGame& g, const std::string& name) {
+    int n = 0;
+    for (const Event& e : g.recorder.ofKind("sound")) n += e.name == name ? 1 : 0;
+    return n;
+}
+
+TEST(GuiButtons, TheMatrixMakesTheScreenAThousandUnitsWideAndTheSkinIsSet) {
+    HeadlessGame g;
+    g.screen = {1920, 1080};
+    onLevel(g, 1, {0});
+    g.frame();
+    ASSERT_FALSE(g.gui.commands().empty());
+    for (const GuiCommand& c : g.gui.commands()) {
+        EXPECT_FLOAT_EQ(c.scale.x, 1.92f);
+        EXPECT_FLOAT_EQ(c.scale.y, 1.92f);
+        EXPECT_EQ(c.skin, g.game().guiskin);
+    }
+}
+
+TEST(GuiButtons, NextAndPreviousAreLiveByProgressAndPosition) {
+    struct Case {
+        const char* name;
+        int level;
+        std::vector<int> solved;
+        const char* next;
+        const char* prev;
+    };
+    const int last = levelCount() - 1;
+    std::vector<int> all;
+    for (int i = 0; i <= last; ++i) all.push_back(i);
+    const std::vector<Case> cases = {
+        {"first level, unsolved", 0, {}, "next-disabled", "prev-disabled"},
+        {"first level, solved", 0, {0}, "next", "prev-disabled"},
+        {"second level, unsolved", 1, {0}, "next-disabled", "prev"},
+        {"second level, solved", 1, {0, 1}, "next", "prev"},
+        {"last level, solved", last, all, "next-disabled", "prev"},
+    };
+    for (const Case& c : cases) {
+        HeadlessGame g;
+        onLevelSkippingHelp(g, c.level, c.solved);
+        pass(g);
+        EXPECT_EQ(buttonImage(g, kMenuRect), "menu") << c.name;
+        EXPECT_EQ(buttonImage(g, kNextRect), c.next) << c.name;
+        EXPECT_EQ(buttonImage(g, kPrevRect), c.prev) << c.name;
+        EXPECT_EQ(buttonImage(g, kSoundRect), "(none)") << c.name;
+
+        // A disabled button is inert.
+        const States before = g.game().gameState;
+        if (std::string(c.next) == "next-disabled") {
+            pass(g, kNextRect);
+            EXPECT_EQ(g.game().gameState, before) << c.name;
+        }
+        if (std::string(c.prev) == "prev-disabled") {
+            pass(g, kPrevRect);
+            EXPECT_EQ(g.game().gameState, before) << c.name;
+        }
+        EXPECT_EQ(soundCount(g, "click"), 0) << c.name;
+    }
+}
+
+TEST(GuiButtons, NextAndPreviousActOnlyWhileWaitingForInput) {
+    const States idleOnly[] = {States::DRAGGING, States::FAIL_ANIMATION, States::LEVEL_STARTING,
+                               States::LEVEL_COMPLETED, States::LEVEL_PREVIOUS, States::SHOW_HELP};
+    for (States state : idleOnly)
+        for (Rect button : {kNextRect, kPrevRect}) {
+            HeadlessGame g;
+            onLevel(g, 1, {0, 1});
+            g.game().gameState = state;
+            g.game().levelCompletedWaitDelta = 0;
+            pass(g, button);
+            EXPECT_EQ(g.game().gameState, state) << stateName(state);
+            EXPECT_EQ(g.game().levelCompletedWaitDelta, 0.0f) << stateName(state);
+            EXPECT_EQ(soundCount(g, "click"), 0) << stateName(state);
+        }
+}
+
+TEST(GuiButtons, NextStartsTheGlideAtOnceWithoutTheHop) {
+    HeadlessGame g;
+    onLevel(g, 1, {0, 1});
+    Game& game = g.game();
+    game.moveForward = false;
+    const Vec3 camera = game.cam()->position();
+    pass(g, kNextRect);
+    EXPECT_EQ(game.gameState, States::LEVEL_COMPLETED);
+    EXPECT_TRUE(game.moveForward);
+    EXPECT_EQ(game.cameraLastPosition, camera);
+    EXPECT_EQ(game.levelCompletedWaitDelta, game.levelCompletedWait);
+    EXPECT_EQ(soundCount(g, "click"), 1);
+    const Event report = g.recorder.ofKind("report").back();
+    EXPECT_EQ(report.action, "next-level");
+    EXPECT_EQ(report.label, "level");
+    EXPECT_EQ(report.value, 1);
+
+    // From the next frame on the camera moves and the following level's label glides in.
+    g.frame();
+    EXPECT_GT(game.cam()->position().x, camera.x);
+    EXPECT_EQ(game.mesh->object().position(), (Vec3{0, 0, 0}));
+    auto l = labels(g);
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].text, "level 3");
+}
+
+TEST(GuiButtons, PreviousStartsTheGlideBack) {
+    HeadlessGame g;
+    onLevel(g, 2, {0, 1});
+    Game& game = g.game();
+    const Vec3 camera = game.cam()->position();
+    pass(g, kPrevRect);
+    EXPECT_EQ(game.gameState, States::LEVEL_PREVIOUS);
+    EXPECT_FALSE(game.moveForward);
+    EXPECT_EQ(game.cameraLastPosition, camera);
+    EXPECT_EQ(soundCount(g, "click"), 1);
+    const Event report = g.recorder.ofKind("report").back();
+    EXPECT_EQ(report.action, "prev-level");
+    EXPECT_EQ(report.value, 2);
+}
+
+TEST(GuiButtons, TheMenuButtonActsInEveryLevelState) {
+    const States states[] = {States::WAITING_INPUT,   States::DRAGGING,       States::FAIL_ANIMATION,
+                             States::LEVEL_STARTING,  States::LEVEL_COMPLETED, States::LEVEL_PREVIOUS,
+                             States::SHOW_HELP};
+    for (States state : states) {
+        HeadlessGame g;
+        onLevel(g, 1, {0});
+        g.game().gameState = state;
+        pass(g, kMenuRect);
+        EXPECT_EQ(g.game().gameState, States::LOAD_MENU) << stateName(state);
+        EXPECT_TRUE(g.recorder.hasLog("Menu")) << stateName(state);
+        EXPECT_TRUE(g.game().menu->activeSelf()) << stateName(state);
+    }
+}
+
+TEST(GuiButtons, TheMenuShowsOnlyTheSoundToggle) {
+    for (States state : {States::LOAD_MENU, States::MENU}) {
+        HeadlessGame g;
+        g.create();
+        g.game().gameState = state;
+        pass(g);
+        ASSERT_EQ(g.gui.commands().size(), 1u) << stateName(state);
+        EXPECT_TRUE(sameRect(g.gui.commands()[0].rect, kSoundRect)) << stateName(state);
+    }
+}
+
+TEST(GuiSoundToggle, ShowsAndFlipsTheStoredSetting) {
+    struct Case {
+        const char* name;
+        std::optional<int> stored;
+        const char* image;
+        int afterPress;
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, "audio-on", 0},
+        {"on", 1, "audio-on", 0},
+        {"off", 0, "audio-off", 1},
+        {"any other value", 2, "audio-off", 1},
+    };
+    for (const Case& c : cases) {
+        HeadlessGame g;
+        if (c.stored) g.prefs->set("audio", *c.stored);
+        g.create();
+        g.game().scrolling = true;
+        pass(g);
+        EXPECT_EQ(buttonImage(g, kSoundRect), c.image) << c.name;
+        pass(g, kSoundRect);
+        EXPECT_EQ(g.prefs->get("audio"), c.afterPress) << c.name;
+        EXPECT_TRUE(g.game().GUIclick) << c.name;
+        EXPECT_FALSE(g.game().scrolling) << c.name;
+        pass(g);
+        EXPECT_EQ(buttonImage(g, kSoundRect), c.afterPress == 1 ? "audio-on" : "audio-off") << c.name;
+    }
+}
+
+TEST(GuiSoundToggle, ThePressIsTakenFromTheMenuForTheNextFrame) {
+    HeadlessGame g;
+    g.create();
+    runUntil(g, States::MENU);
+    const Vec3 toggle{(884 + 48) * 1.08f, 1920 - (20 + 48) * 1.08f, 0};
+    g.input.pointerDown(toggle.x, toggle.y);
+    g.frame();
+    EXPECT_EQ(g.prefs->get("audio"), 0);
+    EXPECT_FALSE(g.game().scrolling);
+
+    // The next frame does no menu work at all, not even the resize after a rotation.
+    g.screen = {1920, 1080};
+    g.input.pointerUp();
+    g.frame();
+    EXPECT_FLOAT_EQ(g.game().cam()->orthographicSize, 7);
+    g.frame();
+    EXPECT_FLOAT_EQ(g.game().cam()->orthographicSize, 6.5f * 1080 / 1920);
+    EXPECT_EQ(g.game().gameState, States::MENU);
+    for (const Event& e : g.recorder.ofKind("log")) EXPECT_EQ(e.text.rfind("CLICK: ", 0), std::string::npos);
+}
+
+TEST(GuiLevelLabel, GlidesWithTheTransitionAndNamesTheRightLevel) {
+    struct Case {
+        const char* name;
+        States state;
+        bool moveForward;
+        float waitDelta;
+        int level;
+        std::optional<float> labelX;  // empty: no label
+        const char* text;
+        float animateGUIxAfter;
+    };
+    const int last = levelCount() - 1;
+    const std::vector<Case> cases = {
+        {"starting, forward: leaves to the left", States::LEVEL_STARTING, true, 0, 1, 800.0f, "level 2", 800},
+        {"starting, back: leaves to the right", States::LEVEL_STARTING, false, 0, 1, 1200.0f, "level 2", 1200},
+        {"completed, still hopping", States::LEVEL_COMPLETED, true, 1.0f, 1, std::nullopt, "", 1000},
+        {"completed, moving on", States::LEVEL_COMPLETED, true, 2.1f, 1, 900.0f, "level 3", 900},
+        {"completed, last level", States::LEVEL_COMPLETED, true, 2.1f, last, std::nullopt, "", 900},
+        {"previous: comes in from the left", States::LEVEL_PREVIOUS, false, 0, 2, -900.0f, "level 3", 900},
+        {"waiting parks it", States::WAITING_INPUT, true, 0, 1, std::nullopt, "", 1000},
+        {"dragging parks it", States::DRAGGING, true, 0, 1, std::nullopt, "", 1000},
+        {"shaking parks it", States::FAIL_ANIMATION, true, 0, 1, std::nullopt, "", 1000},
+    };
+    for (const Case& c : cases) {
+        HeadlessGame g;
+        onLevelSkippingHelp(g, c.level, {});
+        Game& game = g.game();
+        game.gameState = c.state;
+        game.moveForward = c.moveForward;
+        game.levelCompletedWaitDelta = c.waitDelta;
+        game.animateGUIx = c.state == States::WAITING_INPUT ? 0 : 1000;
+        pass(g);
+        auto l = labels(g);
+        if (!c.labelX) {
+            EXPECT_TRUE(l.empty()) << c.name;
+        } else {
+            ASSERT_EQ(l.size(), 1u) << c.name;
+            EXPECT_FLOAT_EQ(l[0].rect.x, *c.labelX) << c.name;
+            EXPECT_EQ(l[0].rect.y, 0.0f) << c.name;
+            EXPECT_FLOAT_EQ(l[0].rect.width, 1000) << c.name;
+            EXPECT_FLOAT_EQ(l[0].rect.height, 1920 / 1.08f) << c.name;
+            EXPECT_EQ(l[0].text, c.text) << c.name;
+        }
+        EXPECT_FLOAT_EQ(game.animateGUIx, c.animateGUIxAfter) << c.name;
+    }
+}
+
+TEST(GuiHelp, TheImageDependsOnTheLevelAndTheFailsAndHidesTheBoard) {
+    struct Case {
+        int level, fails;
+        const char* image;
+    };
+    const Case cases[] = {
+        {0, 0, "help1"}, {0, 1, "help1"},  // arrival on level 0, and its first rejected stripe
+        {3, 0, "help2"}, {3, 1, "help3"},  // arrival on level 3, and its first rejected stripe
+        {1, 1, "help3"}, {2, 1, "help3"},
+    };
+    for (const Case& c : cases) {
+        HeadlessGame g;
+        onLevelSkippingHelp(g, c.level, {});
+        Game& game = g.game();
+        game.gameState = States::SHOW_HELP;
+        game.fails = c.fails;
+        pass(g);
+        const auto& commands = g.gui.commands();
+        ASSERT_FALSE(commands.empty());
+        const GuiCommand& top = commands.back();  // drawn above the buttons
+        EXPECT_EQ(top.kind, GuiCommand::Kind::Image);
+        ASSERT_NE(top.texture, nullptr);
+        EXPECT_EQ(top.texture->name, c.image) << "level " << c.level << ", fails " << c.fails;
+        EXPECT_FALSE(game.mesh->meshrenderer->enabled);
+        EXPECT_FALSE(game.mesh_animated->meshrenderer->enabled);
+    }
+}
+
+TEST(GuiHelp, TheImageIsTheLargestCentredSquare) {
+    struct Case {
+        int width, height;
+        Rect square;
+    };
+    const Case cases[] = {
+        {1920, 1080, {218.75f, 0, 562.5f, 562.5f}},
+        {1080, 1920, {0, 840 / 1.08f * 0.5f, 1000, 1000}},
+        {1000, 1000, {0, 0, 1000, 1000}},
+    };
+    for (const Case& c : cases) {
+        HeadlessGame g;
+        g.screen = {c.width, c.height};
+        onLevelSkippingHelp(g, 1, {0});
+        g.game().gameState = States::SHOW_HELP;
+        pass(g);
+        const Rect r = g.gui.commands().back().rect;
+        EXPECT_FLOAT_EQ(r.x, c.square.x) << c.width << "x" << c.height;
+        EXPECT_FLOAT_EQ(r.y, c.square.y) << c.width << "x" << c.height;
+        EXPECT_FLOAT_EQ(r.width, c.square.width) << c.width << "x" << c.height;
+        EXPECT_FLOAT_EQ(r.height, c.square.height) << c.width << "x" << c.height;
+    }
+}
+
+TEST(GuiHelp, ArrivingOnTheFirstLevelShowsItsHelpUntilAPress) {
+    HeadlessGame g;
+    g.create();
+    runUntil(g, States::MENU);
+    g.game().loadLevel(0, false);
+    runUntil(g, States::SHOW_HELP);
+    g.frame();
+    EXPECT_EQ(g.gui.commands().back().texture->name, "help1");
+    g.input.pointerDown(540, 960);
+    g.frame();
+    EXPECT_EQ(g.game().gameState, States::WAITING_INPUT);
+    EXPECT_TRUE(g.game().mesh->meshrenderer->enabled);
+}
+
+TEST(GuiScale, ScalesToAnEightHundredBySixHundredAreaWithoutAffectingTheGamePass) {
+    HeadlessGame g;
+    onLevel(g, 1, {0});
+    g.frame();
+    // The scaling pass runs after the game's; its matrix is the one left in force.
+    EXPECT_FLOAT_EQ(g.gui.matrix().x, 1080 / 800.0f);
+    EXPECT_FLOAT_EQ(g.gui.matrix().y, 1920 / 600.0f);
+    for (const GuiCommand& c : g.gui.commands()) EXPECT_FLOAT_EQ(c.scale.y, 1.08f);
+}
+
+}  // namespace
