@@ -21,12 +21,13 @@ constexpr Color kBackground{0.2f, 0.4f, 0.6f, 1};
 //   S . . S      (0,0) and (0,2) are cut off from each other by the hole
 Level cornersLevel() {
     using L = Levels;
-    return Level(PixelGrid{
-                     {L::c(1, 0, 0), L::pixel(), L::pixel(), L::c(0, 0, 1)},
-                     {L::disabled(), L::pixel(), L::disabled(), L::pixel()},
-                     {L::c(0, 1, 0), L::pixel(), L::pixel(), L::c(1, 1, 0)},
-                 },
-                 kBackground, 2);
+    return Level(
+        PixelGrid{
+            {L::c(1, 0, 0), L::pixel(), L::pixel(), L::c(0, 0, 1)},
+            {L::disabled(), L::pixel(), L::disabled(), L::pixel()},
+            {L::c(0, 1, 0), L::pixel(), L::pixel(), L::c(1, 1, 0)},
+        },
+        kBackground, 2);
 }
 
 struct Sides {
@@ -51,7 +52,8 @@ struct LoadedGame {
 };
 
 bool near(Vec3 a, Vec3 b, float tolerance = 1e-4f) {
-    return std::fabs(a.x - b.x) < tolerance && std::fabs(a.y - b.y) < tolerance && std::fabs(a.z - b.z) < tolerance;
+    return std::fabs(a.x - b.x) < tolerance && std::fabs(a.y - b.y) < tolerance &&
+           std::fabs(a.z - b.z) < tolerance;
 }
 
 // Reads a circle block at `at`: checks its 73 vertices and colour, returns its diameter.
@@ -72,11 +74,16 @@ Sides readHelpers(const Mesh& m, std::size_t& at, Vec3 centre) {
     Sides s;
     while (at + 3 <= m.vertices.size()) {
         const Vec3 apex = m.vertices[at] - centre;
-        if (near(apex, {0, 0.57f, 0})) s.top = true;
-        else if (near(apex, {0, -0.57f, 0})) s.bottom = true;
-        else if (near(apex, {-0.57f, 0, 0})) s.left = true;
-        else if (near(apex, {0.57f, 0, 0})) s.right = true;
-        else break;
+        if (near(apex, {0, 0.57f, 0}))
+            s.top = true;
+        else if (near(apex, {0, -0.57f, 0}))
+            s.bottom = true;
+        else if (near(apex, {-0.57f, 0, 0}))
+            s.left = true;
+        else if (near(apex, {0.57f, 0, 0}))
+            s.right = true;
+        else
+            break;
         at += 3;
     }
     return s;
@@ -106,7 +113,8 @@ TEST(LevelLoad, DrawsStartDiscsWithHelpersOnOpenSidesSmallDiscsOnEmptyCellsAndNo
             ASSERT_LE(at + 73, m.vertices.size());
             if (c.isStartColor) {
                 ASSERT_TRUE(c.colorVertices.has_value());
-                EXPECT_EQ(*c.colorVertices, (std::array<std::int32_t, 2>{static_cast<int>(at), 73}));
+                EXPECT_EQ(*c.colorVertices,
+                          (std::array<std::int32_t, 2>{static_cast<int>(at), 73}));
                 EXPECT_NEAR(readCircle(m, at, position, c.color()), 1, 1e-5f);
                 at += 73;
                 const std::size_t helpersAt = at;
@@ -185,19 +193,18 @@ TEST(CameraSize, FollowsTheScreenShape) {
     };
     // The 3 x 4 level gives 1.5 x 4 = 6.
     const Case cases[] = {
-        {{1080, 1920}, -1, 6, 12},
-        {{1080, 2340}, -1, 8, 16},                // narrower than 1:2 gains 2
-        {{960, 1920}, -1, 6, 12},                 // exactly 1:2 does not
-        {{1000, 1000}, -1, 6, 12},                // square: the portrait rule
-        {{1920, 1080}, -1, 3.375f, 12},           // landscape: width-bound, background x ratio
-        {{1080, 1920}, 6.5f, 6.5f, 13},
-        {{2400, 1080}, 6.5f, 2.925f, 13},
+        {{1080, 1920}, -1, 6, 12},      {{1080, 2340}, -1, 8, 16},  // narrower than 1:2 gains 2
+        {{960, 1920}, -1, 6, 12},                                   // exactly 1:2 does not
+        {{1000, 1000}, -1, 6, 12},                                  // square: the portrait rule
+        {{1920, 1080}, -1, 3.375f, 12},  // landscape: width-bound, background x ratio
+        {{1080, 1920}, 6.5f, 6.5f, 13}, {{2400, 1080}, 6.5f, 2.925f, 13},
     };
     for (const Case& c : cases) {
         LoadedGame lg;
         lg.g.screen = c.screen;
         lg.game().setCameraSize(true, c.overrideSize);
-        const std::string name = std::to_string(c.screen.width) + "x" + std::to_string(c.screen.height);
+        const std::string name =
+            std::to_string(c.screen.width) + "x" + std::to_string(c.screen.height);
         EXPECT_NEAR(lg.camera().orthographicSize, c.size, 1e-5f) << name;
         const Vec3 scale = lg.game().backgroundTexture->localScale;
         EXPECT_NEAR(scale.x, c.backgroundScale, 1e-4f) << name;
@@ -261,7 +268,8 @@ TEST(LevelLoad, NextLevelMovesOnOrReloadsTheLastFromTheOtherSide) {
 TEST(GridMapping, RoundsHalvesToEvenAndTestsTheBounds) {
     LoadedGame lg;
     const Game& game = lg.game();
-    const std::pair<float, int> xs[] = {{0.75f, 0}, {2.25f, 2}, {3.75f, 2}, {5.25f, 4}, {0.76f, 1}, {-0.75f, 0}, {-1, -1}};
+    const std::pair<float, int> xs[] = {{0.75f, 0}, {2.25f, 2},  {3.75f, 2}, {5.25f, 4},
+                                        {0.76f, 1}, {-0.75f, 0}, {-1, -1}};
     for (const auto& [world, grid] : xs) EXPECT_EQ(game.getGridX(world), grid) << world;
     EXPECT_EQ(game.getGridY(-1.5f), 1);
     EXPECT_EQ(game.getGridY(-2.25f), 2);
@@ -285,7 +293,8 @@ TEST(CameraLookup, AMissingCameraIsReportedOnEveryUseUntilOneIsThere) {
     EXPECT_EQ(game.cam(), nullptr);
     auto errorCount = [&] {
         int n = 0;
-        for (const Event& e : bare.recorder.ofKind("log")) n += e.level == "error" && e.text == "Camera not found!";
+        for (const Event& e : bare.recorder.ofKind("log"))
+            n += e.level == "error" && e.text == "Camera not found!";
         return n;
     };
     EXPECT_EQ(errorCount(), 2);

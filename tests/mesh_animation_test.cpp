@@ -77,10 +77,12 @@ TEST_F(AnimationTest, RevealFoldsEverythingBeyondThePointerOntoIt) {
         const float point = coord(c.pointer, c.movesY);
         if (c.growsTowardsLower) {
             EXPECT_FLOAT_EQ(lowest(c.movesY), point) << "nothing lies beyond the pointer";
-            EXPECT_FLOAT_EQ(highest(c.movesY), coord(c.stripeFrom, c.movesY)) << "the start end stays";
+            EXPECT_FLOAT_EQ(highest(c.movesY), coord(c.stripeFrom, c.movesY))
+                << "the start end stays";
         } else {
             EXPECT_FLOAT_EQ(highest(c.movesY), point) << "nothing lies beyond the pointer";
-            EXPECT_FLOAT_EQ(lowest(c.movesY), coord(c.stripeFrom, c.movesY)) << "the start end stays";
+            EXPECT_FLOAT_EQ(lowest(c.movesY), coord(c.stripeFrom, c.movesY))
+                << "the start end stays";
         }
         expectOtherAxesKept(c.movesY);
         expectUploaded();
@@ -121,11 +123,12 @@ TEST_F(AnimationTest, ClearingEatsTheStripeFromItsStartEndWithCubicEasing) {
     struct Case {
         const char* name;
         bool flip;
-        float halfway;     // where every x beyond the moving point sits at 0.125 s
-        float fromEnd;     // the x the fold starts from
+        float halfway;  // where every x beyond the moving point sits at 0.125 s
+        float fromEnd;  // the x the fold starts from
     };
     // The stripe runs from x 0 to x 3; its last vertex is (3, 0.5). Target: the start cell.
-    const Case cases[] = {{"runs back into the start", false, 1.5f, 3}, {"shrinks towards the far end", true, 1.5f, 0}};
+    const Case cases[] = {{"runs back into the start", false, 1.5f, 3},
+                          {"shrinks towards the far end", true, 1.5f, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         layOut({}, {3, 0, 0}, Int2(1, 0));
@@ -158,7 +161,7 @@ TEST_F(AnimationTest, ClearingEatsTheStripeFromItsStartEndWithCubicEasing) {
 }
 
 TEST_F(AnimationTest, ClearingAxisFollowsTheLongerOffsetAndATieMovesY) {
-    layOut({}, {3, 0, 0}, Int2(1, 0));  // last vertex (3, 0.5)
+    layOut({}, {3, 0, 0}, Int2(1, 0));       // last vertex (3, 0.5)
     mesh.animateClear({0, 3.5f, 0}, false);  // offset (-3, 3)
     EXPECT_TRUE(mesh.animateHorizontally);
     mesh.clear();
@@ -235,8 +238,10 @@ TEST_F(AnimationTest, PulseRewritesOnlyTheCirclesRim) {
     for (std::size_t i = first + 1; i < first + 73; ++i)
         EXPECT_NEAR((mesh.vertices[i] - centre).magnitude(), 0.575f, 1e-5f) << i;
     EXPECT_EQ(mesh.vertices[first], centre);
-    for (std::size_t i = 0; i < first; ++i) EXPECT_EQ(mesh.vertices[i], before[i]) << "earlier circle " << i;
-    for (std::size_t i = first + 73; i < before.size(); ++i) EXPECT_EQ(mesh.vertices[i], before[i]) << "stripe " << i;
+    for (std::size_t i = 0; i < first; ++i)
+        EXPECT_EQ(mesh.vertices[i], before[i]) << "earlier circle " << i;
+    for (std::size_t i = first + 73; i < before.size(); ++i)
+        EXPECT_EQ(mesh.vertices[i], before[i]) << "stripe " << i;
     EXPECT_EQ(mesh.triangles, triangles);
     expectUploaded();
 }

@@ -1,4 +1,6 @@
 // Mesh primitives (circle, stripe, direction helpers), the upload, and block moves between meshes.
+#include "render/Mesh.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +8,6 @@
 #include "BareScene.h"
 #include "game/Game.h"
 #include "platform/headless/HeadlessGame.h"
-#include "render/Mesh.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ float signedArea(const Mesh& m, std::size_t triangle) {
     return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
 
-// Every triangle clockwise, every normal facing -z, every vertex in the caller's plane, lists in step.
+// Every triangle clockwise, every normal facing -z, every vertex in the caller's plane, lists in
+// step.
 void expectConventions(const Mesh& m, float z) {
     ASSERT_EQ(m.normals.size(), m.vertices.size());
     ASSERT_EQ(m.colors.size(), m.vertices.size());
@@ -41,7 +43,8 @@ void expectConventions(const Mesh& m, float z) {
         EXPECT_EQ(m.normals[i], (Vec3{0, 0, -1})) << "normal " << i;
         EXPECT_FLOAT_EQ(m.vertices[i].z, z) << "vertex " << i;
     }
-    for (std::size_t t = 0; t < m.triangles.size() / 3; ++t) EXPECT_LT(signedArea(m, t), 0) << "triangle " << t;
+    for (std::size_t t = 0; t < m.triangles.size() / 3; ++t)
+        EXPECT_LT(signedArea(m, t), 0) << "triangle " << t;
 }
 
 void expectUploaded(const Mesh& m) {
@@ -61,7 +64,8 @@ TEST_F(MeshTest, CircleIsAFanOfSeparateTrianglesOverlappingItsFirstEighth) {
     EXPECT_EQ(block, (std::array<int, 2>{0, 73}));
     ASSERT_EQ(mesh.trianglesCount(), 36 * 3);
     for (int t = 0; t < 36; ++t)
-        EXPECT_EQ(range(mesh.triangles, 3u * t, 3), (std::vector<int>{0, 1 + 2 * t, 2 + 2 * t})) << t;
+        EXPECT_EQ(range(mesh.triangles, 3u * t, 3), (std::vector<int>{0, 1 + 2 * t, 2 + 2 * t}))
+            << t;
     expectNear(mesh.vertices[0], centre, "centre");
     expectNear(mesh.vertices[1], centre + Vec3{0, 0.5f, 0}, "first rim vertex straight above");
     EXPECT_GT(mesh.vertices[2].x, centre.x) << "the rim advances clockwise from the top";
@@ -94,8 +98,9 @@ TEST_F(MeshTest, CirclePassesFollowTheIntegerIncrement) {
 
 TEST_F(MeshTest, StripeIsOneQuadAcrossItsDirection) {
     EXPECT_EQ(mesh.drawStripe({0, 0, -0.02f}, {3, 0, -0.02f}, kRed, 1), 0);
-    EXPECT_EQ(mesh.vertices, (std::vector<Vec3>{{0, -0.5f, -0.02f}, {0, 0.5f, -0.02f}, {3, -0.5f, -0.02f},
-                                                {3, 0.5f, -0.02f}}));
+    EXPECT_EQ(mesh.vertices,
+              (std::vector<Vec3>{
+                  {0, -0.5f, -0.02f}, {0, 0.5f, -0.02f}, {3, -0.5f, -0.02f}, {3, 0.5f, -0.02f}}));
     EXPECT_EQ(mesh.triangles, (std::vector<int>{0, 1, 2, 3, 2, 1}));
     EXPECT_EQ(mesh.colors, (std::vector<Color>(4, kRed)));
     EXPECT_EQ(mesh.verticesCount(), 4);
@@ -124,13 +129,14 @@ TEST_F(MeshTest, HelpersPointOutOfTheRimOnOpenSidesInTheOrderTopBottomLeftRight)
     EXPECT_EQ(range(mesh.triangles, 108, 12),
               (std::vector<int>{73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84}));
     const Vec3 expected[] = {
-        {0, 0.57f, 0},     {0.14f, 0.465f, 0},   {-0.14f, 0.465f, 0},   // top
-        {0, -0.57f, 0},    {-0.14f, -0.465f, 0}, {0.14f, -0.465f, 0},   // bottom
-        {-0.57f, 0, 0},    {-0.465f, 0.14f, 0},  {-0.465f, -0.14f, 0},  // left
-        {0.57f, 0, 0},     {0.465f, -0.14f, 0},  {0.465f, 0.14f, 0},    // right
+        {0, 0.57f, 0},  {0.14f, 0.465f, 0},   {-0.14f, 0.465f, 0},   // top
+        {0, -0.57f, 0}, {-0.14f, -0.465f, 0}, {0.14f, -0.465f, 0},   // bottom
+        {-0.57f, 0, 0}, {-0.465f, 0.14f, 0},  {-0.465f, -0.14f, 0},  // left
+        {0.57f, 0, 0},  {0.465f, -0.14f, 0},  {0.465f, 0.14f, 0},    // right
     };
     for (std::size_t i = 0; i < 12; ++i)
-        expectNear(mesh.vertices[73 + i], centre + expected[i], "helper vertex " + std::to_string(i));
+        expectNear(mesh.vertices[73 + i], centre + expected[i],
+                   "helper vertex " + std::to_string(i));
     for (std::size_t i = 73; i < 85; ++i) EXPECT_EQ(mesh.colors[i], kBlue);
     expectConventions(mesh, 0);
 }
@@ -167,7 +173,8 @@ TEST_F(MeshTest, DrawingUploadsNothingUntilRender) {
 TEST_F(MeshTest, CombiningShiftsTheSourceIndicesInPlaceAndAppends) {
     other.drawStripe({}, {3, 0, 0}, kRed, 1);
     mesh.combineMesh(other);
-    EXPECT_EQ(mesh.triangles, (std::vector<int>{0, 1, 2, 3, 2, 1})) << "into an empty mesh nothing is added";
+    EXPECT_EQ(mesh.triangles, (std::vector<int>{0, 1, 2, 3, 2, 1}))
+        << "into an empty mesh nothing is added";
 
     mesh.clear();
     mesh.drawCircle({}, 1, kBlue, 64);
@@ -192,7 +199,8 @@ struct BlockMoveTest : MeshTest {
         mesh.drawCircle({}, 1, kBlue, 64);
         for (int i = 0; i < 3; ++i) {
             other.clear();
-            other.drawStripe({0, -1.5f * static_cast<float>(i), 0}, {3, -1.5f * static_cast<float>(i), 0},
+            other.drawStripe({0, -1.5f * static_cast<float>(i), 0},
+                             {3, -1.5f * static_cast<float>(i), 0},
                              Color{0.1f * static_cast<float>(i), 0, 0, 1}, 1);
             stripes.push_back({mesh.verticesCount(), other.verticesCount(), mesh.trianglesCount(),
                                other.trianglesCount()});
@@ -223,7 +231,8 @@ TEST_F(BlockMoveTest, TakingOutTheMiddleBlockLowersEveryLaterIndex) {
     EXPECT_EQ(middle.normals.size(), 4u);
     EXPECT_EQ(mesh.verticesCount(), 73 + 8);
     EXPECT_EQ(mesh.trianglesCount(), 108 + 12);
-    EXPECT_EQ(range(mesh.triangles, 0, 3), (std::vector<int>{0, 1, 2})) << "earlier blocks untouched";
+    EXPECT_EQ(range(mesh.triangles, 0, 3), (std::vector<int>{0, 1, 2}))
+        << "earlier blocks untouched";
     std::vector<int> lowered = lastBefore;
     for (int& i : lowered) i -= 4;
     EXPECT_EQ(range(mesh.triangles, 114, 6), lowered);

@@ -1,4 +1,6 @@
 // The five sound effects under every kind of stored "audio" value.
+#include "ui/Sounds.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,7 +9,6 @@
 #include "BareScene.h"
 #include "game/Game.h"
 #include "platform/headless/HeadlessGame.h"
-#include "ui/Sounds.h"
 
 namespace {
 
@@ -19,8 +20,8 @@ SoundClip clip(const std::string& name) {
 
 struct SoundsTest : ::testing::Test {
     BareScene bare;
-    SoundClip menu = clip("menu"), click = clip("click"), correct = clip("correct"), fail = clip("fail"),
-              levelCompleted = clip("levelCompleted");
+    SoundClip menu = clip("menu"), click = clip("click"), correct = clip("correct"),
+              fail = clip("fail"), levelCompleted = clip("levelCompleted");
     Sounds& sounds = withClips(bare.add<Sounds>("Main Camera"));
 
     Sounds& withClips(Sounds& s) {
@@ -61,7 +62,8 @@ TEST_F(SoundsTest, EveryStoredAudioValueSwitchesAllFiveEffects) {
         if (c.stored) bare.prefs.set("audio", *c.stored);
         playAll();
         EXPECT_EQ(played(), c.on ? all : std::vector<std::string>{}) << name;
-        EXPECT_EQ(bare.recorder.ofKind("log").size(), c.on ? 1u : 0u) << name << ": the menu sound's line";
+        EXPECT_EQ(bare.recorder.ofKind("log").size(), c.on ? 1u : 0u)
+            << name << ": the menu sound's line";
     }
 }
 

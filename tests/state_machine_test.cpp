@@ -18,18 +18,19 @@ constexpr int kFrameLimit = 1000;
 
 Level smallLevel() {
     using L = Levels;
-    return Level(PixelGrid{
-                     {L::c(1, 0, 0), L::pixel(), L::pixel(), L::c(0, 0, 1)},
-                     {L::disabled(), L::pixel(), L::disabled(), L::pixel()},
-                     {L::c(0, 1, 0), L::pixel(), L::pixel(), L::c(1, 1, 0)},
-                 },
-                 kBackground, 2);
+    return Level(
+        PixelGrid{
+            {L::c(1, 0, 0), L::pixel(), L::pixel(), L::c(0, 0, 1)},
+            {L::disabled(), L::pixel(), L::disabled(), L::pixel()},
+            {L::c(0, 1, 0), L::pixel(), L::pixel(), L::c(1, 1, 0)},
+        },
+        kBackground, 2);
 }
 
 Vec3 boardCentre(const Game& game) {
     const PixelGrid& grid = game.currentLevel->levelData;
-    return {1.5f * static_cast<float>(grid.cols() - 1) * 0.5f, 1.5f * static_cast<float>(1 - grid.rows()) * 0.5f,
-            -10};
+    return {1.5f * static_cast<float>(grid.cols() - 1) * 0.5f,
+            1.5f * static_cast<float>(1 - grid.rows()) * 0.5f, -10};
 }
 
 // Started on catalogue level 1 (level 0 solved), so no menu is in the way.
@@ -104,7 +105,8 @@ TEST_F(StateMachineTest, LevelStartingGlidesAShareOfTheGapAndArrivesOnXAlone) {
         EXPECT_EQ(game().gameState, c.arrivesIn);
         EXPECT_GT(std::fabs(p.y - target.y), 0.5f) << "y was still far off the frame before";
         EXPECT_EQ(camera().position(), target) << "snapped in all three coordinates";
-        EXPECT_FLOAT_EQ(game().levelPlayTime, static_cast<float>(frames + c.countedBeforeArrival) * g.dt);
+        EXPECT_FLOAT_EQ(game().levelPlayTime,
+                        static_cast<float>(frames + c.countedBeforeArrival) * g.dt);
     }
 }
 
@@ -117,7 +119,8 @@ TEST_F(StateMachineTest, RejectionShakesBothMeshesThenHandsBackToPlay) {
     for (int frame = 1; frame <= 4; ++frame) {
         g.frame();
         const float x = Easing::shake(0.125f * static_cast<float>(frame) / 0.5f, 0.8f, 3);
-        EXPECT_EQ(game().gameState, States::FAIL_ANIMATION) << "frame " << frame << ": 0.5 s is not past 0.5 s";
+        EXPECT_EQ(game().gameState, States::FAIL_ANIMATION)
+            << "frame " << frame << ": 0.5 s is not past 0.5 s";
         EXPECT_EQ(game().mesh->object().position(), (Vec3{x, 0, 0})) << frame;
         EXPECT_EQ(game().mesh_animated->object().position(), (Vec3{x, 0, 0})) << frame;
         EXPECT_FLOAT_EQ(game().levelPlayTime, playTime) << "shaking is not play time";
@@ -137,7 +140,7 @@ TEST_F(StateMachineTest, ASolvedLevelHopsThenTheCameraGlidesOnToTheNextLevel) {
     game().cameraLastPosition = start;
     game().gameState = States::LEVEL_COMPLETED;
     const float parkX = start.x + 1.55f * camera().orthographicSize;  // portrait screen
-    for (int frame = 1; frame <= 8; ++frame) {  // 2 s: the hop, camera still
+    for (int frame = 1; frame <= 8; ++frame) {                        // 2 s: the hop, camera still
         g.frame();
         const float hop = Easing::sinwave(0.25f * static_cast<float>(frame) / 2, 0.2f);
         EXPECT_EQ(game().mesh->object().position(), (Vec3{0, hop, 0})) << frame;
@@ -198,7 +201,8 @@ TEST_F(StateMachineTest, PreviousGlidesLeftWithoutAHopAndLoadsTheLevelBefore) {
         runWhile(States::LEVEL_PREVIOUS);
         EXPECT_EQ(game().gameState, States::LEVEL_STARTING);
         EXPECT_EQ(game().currentLevelI, c.to);
-        EXPECT_EQ(screenReportsSince(before), std::vector<std::string>{"Level-" + std::to_string(c.to)});
+        EXPECT_EQ(screenReportsSince(before),
+                  std::vector<std::string>{"Level-" + std::to_string(c.to)});
         const float centreX = boardCentre(game()).x;
         EXPECT_EQ(camera().position().x > centreX, c.parkedRight);
     }

@@ -116,7 +116,8 @@ void Mesh::combineMeshHolder(MeshHolder& holder) {
 MeshHolder Mesh::separateFromMesh(int verticesFrom, int verticesCount, int trianglesFrom,
                                   int trianglesCount) {
     const bool inside = verticesFrom >= 0 && verticesCount >= 0 && trianglesFrom >= 0 &&
-                        trianglesCount >= 0 && verticesFrom + verticesCount <= this->verticesCount() &&
+                        trianglesCount >= 0 &&
+                        verticesFrom + verticesCount <= this->verticesCount() &&
                         trianglesFrom + trianglesCount <= this->trianglesCount();
     if (!inside) {
         services().log.error("separateFromMesh: range outside the mesh, nothing taken out");

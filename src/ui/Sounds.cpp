@@ -18,7 +18,9 @@ void Sounds::awake() {
 namespace {
 
 // Sound is on while the key is missing or holds 1; read on every call so the toggle acts at once.
-bool soundOn(const Prefs& prefs) { return !prefs.has(kAudioKey) || prefs.get(kAudioKey) == kSoundOn; }
+bool soundOn(const Prefs& prefs) {
+    return !prefs.has(kAudioKey) || prefs.get(kAudioKey) == kSoundOn;
+}
 
 // One source: a new effect cuts off the one still playing.
 void playOn(AudioSource& source, const SoundClip* clip) {
