@@ -1,5 +1,6 @@
 // The reveal, clearing and pulse animations, and the per-frame animation step.
 #include <algorithm>
+#include <cmath>
 
 #include "game/Easing.h"
 #include "platform/Services.h"
