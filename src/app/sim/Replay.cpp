@@ -12,16 +12,16 @@
 #include "levels/Levels.h"
 #include "platform/headless/HeadlessGame.h"
 #include "render/Mesh.h"
+#include "ui/Menu.h"
 
 namespace {
 
 std::string cellJson(Int2 c) { return "[" + std::to_string(c.x) + "," + std::to_string(c.y) + "]"; }
 
-const char* discState(const Prefs& prefs, int i) {
-    auto key = [](int level) { return "level_completed_" + std::to_string(level); };
-    bool unlocked = i == 0 || prefs.has(key(i - 1));
-    if (!unlocked) return "locked";
-    return prefs.has(key(i)) ? "completed" : "unlocked";
+// The disc as the menu last drew it; "none" before the menu was ever built.
+const char* discState(const Game& game, int i) {
+    std::optional<MenuDiscState> shown = menuDiscStateShown(game, i);
+    return shown ? menuDiscStateName(*shown) : "none";
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ std::string dumpFields(HeadlessGame& headless) {
       << ",\"dragVertices\":" << (game.mesh_animated ? game.mesh_animated->verticesCount() : 0);
     o << ",\"menuRootY\":" << jsonNumber(game.menu ? game.menu->position().y : 0) << ",\"discs\":[";
     const int n = static_cast<int>(Levels::levelSet1().size());
-    for (int i = 0; i < n; ++i) o << (i ? "," : "") << jsonString(discState(*headless.prefs, i));
+    for (int i = 0; i < n; ++i) o << (i ? "," : "") << jsonString(discState(game, i));
     o << "]";
     return o.str();
 }
