@@ -1,0 +1,22 @@
+// Makes one authored level from its plan row: grows the solution stripes by a seeded random
+// walk, colours the start cells, places the holes, and keeps the level only when the game's
+// own solver and the catalogue checks accept it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ColourPool.h"
+#include "Plan.h"
+#include "Rng.h"
+#include "levels/Level.h"
+
+struct MakeReport {
+    long structures = 0;  // stripe layouts tried
+    long colourings = 0;  // colourings tried on them
+    std::string lastFailure;
+};
+
+std::optional<Level> makeLevel(const LevelPlan& plan, const std::vector<ColourSlot>& slots, OneOffColours& colours,
+                               Rng& rng, long maxStructures, MakeReport& report);
