@@ -1,0 +1,180 @@
+// Start-up, the main-loop step, replays and screenshots.
+#include "app/game/GameApp.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "app/sim/ReplayScript.h"
+#include "game/Game.h"
+#include "platform/gl/PngFile.h"
+
+namespace {
+
+constexpr float kLongestFrame = 0.1f;   // seconds; a stall does not jump the game ahead
+constexpr int kScreenshotSupersample = 2;
+constexpr int kMenuOpeningFrames = 600;  // bound on skipping the menu's opening for --level
+
+// The game in the window, as a replay drives it.
+class WindowReplayTarget : public ReplayTarget {
+public:
+    explicit WindowReplayTarget(GameApp& app) : app_(app) {}
+    void create() override { app_.startGame(); }
+    Game& game() override { return app_.game().game(); }
+    Input& input() override { return app_.game().input(); }
+    const Screen& screen() override { return app_.game().screen(); }
+    void setScreen(int width, int height) override { app_.resizeScreen(width, height); }
+    Prefs& prefs() override { return app_.game().prefs(); }
+    Scene& scene() override { return app_.game().scene(); }
+    float clock() override { return app_.game().time().time; }
+    void setFrameTime(float dt) override { app_.setFixedFrameTime(dt); }
+
+private:
+    GameApp& app_;
+};
+
+std::optional<std::string> readFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) return std::nullopt;
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+GameApp::GameApp(GameOptions options, std::unique_ptr<AppWindow> window, Clock::time_point processStart)
+    : options_(std::move(options)), window_(std::move(window)), processStart_(processStart) {}
+
+GameApp::~GameApp() {
+    // GL objects go before the context does.
+    game_.reset();
+    window_.reset();
+}
+
+bool GameApp::start() {
+    const bool scripted = options_.replayPath || options_.frames || options_.screenshotPath;
+    fixedStep_ = scripted;
+    GlGameOptions gameOptions;
+    gameOptions.prefsPath = options_.prefsPath;
+    // Scripted runs never touch the player's stored progress unless a file is named.
+    gameOptions.memoryPrefs = scripted && !options_.prefsPath;
+    gameOptions.ads = options_.ads;
+    game_ = std::make_unique<GlGame>(gameOptions);
+    Log& log = game_->log();
+
+    std::vector<ReplayCommand> commands;
+    if (options_.replayPath) {
+        auto text = readFile(*options_.replayPath);
+        if (!text) {
+            log.error("Cannot read the replay script " + *options_.replayPath);
+            exitCode_ = 2;
+            return false;
+        }
+        ReplayParse parsed = parseReplayScript(*text);
+        if (!parsed.error.empty()) {
+            log.error(*options_.replayPath + ": " + parsed.error);
+            exitCode_ = 2;
+            return false;
+        }
+        commands = std::move(parsed.commands);
+    }
+
+    WindowConfig config;
+    config.width = options_.width;
+    config.height = options_.height;
+    config.pointerInput = !options_.replayPath;
+    if (!window_->open(config, log)) {
+        exitCode_ = 1;
+        return false;
+    }
+    int w = 0, h = 0;
+    window_->framebufferSize(w, h);
+    if (!game_->init(w, h)) {
+        exitCode_ = 1;
+        return false;
+    }
+    window_->connect(*game_);
+    if (options_.replayPath) {
+        replayTarget_ = std::make_unique<WindowReplayTarget>(*this);
+        player_ = std::make_unique<ReplayPlayer>(std::move(commands), *replayTarget_);
+    } else {
+        startGame();
+    }
+    lastFrame_ = Clock::now();
+    return true;
+}
+
+void GameApp::startGame() {
+    game_->start();
+    if (options_.level) openLevel(*options_.level - 1);
+}
+
+void GameApp::openLevel(int levelI) {
+    // The menu may be sliding in (a first run); let its opening end so that it does not take
+    // the state back to the menu once the level is showing.
+    for (int i = 0; i < kMenuOpeningFrames && game_->scene().routineCount() > 0; ++i) game_->step(fixedDt_);
+    game_->game().loadLevel(levelI, false);
+}
+
+void GameApp::resizeScreen(int width, int height) {
+    window_->resize(width, height);
+    game_->setScreenSize(width, height);
+}
+
+bool GameApp::frame() {
+    window_->poll();
+    if (window_->closeRequested()) {
+        game_->quit();
+        return false;
+    }
+    if (window_->iconified() && !fixedStep_) return true;
+
+    const Clock::time_point now = Clock::now();
+    float dt = fixedDt_;
+    if (!fixedStep_) dt = std::clamp(std::chrono::duration<float>(now - lastFrame_).count(), 0.0f, kLongestFrame);
+    lastFrame_ = now;
+
+    if (player_ && !player_->nextFrame()) return finish();
+    int w = 0, h = 0;
+    window_->framebufferSize(w, h);
+    game_->setScreenSize(w, h);
+    game_->step(dt);
+    game_->draw(w, h);
+    window_->swap();
+    ++framesDone_;
+    if (!firstFrameLogged_) {
+        firstFrameLogged_ = true;
+        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - processStart_).count();
+        game_->log().info("First frame drawn " + std::to_string(ms) + " ms after start");
+    }
+    if (options_.frames && framesDone_ >= *options_.frames) return finish();
+
+    // Without vsync (some drivers, virtual displays) keep to the game's frame rate.
+    const int target = game_->time().targetFrameRate;
+    if (!fixedStep_ && target > 0) {
+        auto budget = std::chrono::duration<float>(1.0f / static_cast<float>(target));
+        auto spent = Clock::now() - now;
+        if (spent < budget * 0.8f) std::this_thread::sleep_for(budget * 0.95f - spent);
+    }
+    return true;
+}
+
+bool GameApp::finish() {
+    if (player_ && player_->failed()) {
+        game_->log().error(*options_.replayPath + ": " + player_->error());
+        exitCode_ = 2;
+    }
+    if (options_.screenshotPath && exitCode_ == 0) {
+        Capture image = game_->capture(kScreenshotSupersample);
+        if (image.rgba.empty() || !writePng(*options_.screenshotPath, image.width, image.height, image.rgba)) {
+            game_->log().error("Cannot write the screenshot " + *options_.screenshotPath);
+            exitCode_ = 1;
+        } else {
+            game_->log().info("Screenshot written to " + *options_.screenshotPath);
+        }
+    }
+    game_->quit();
+    return false;
+}

@@ -1,0 +1,49 @@
+// The game program's frame loop around a window: starts the game, feeds it real or fixed
+// frame times, plays a replay script frame by frame, writes the screenshot at the end. One
+// call of frame() is one iteration of the main loop (a while loop natively, the browser's
+// animation frame on the web).
+#pragma once
+
+#include <chrono>
+#include <memory>
+
+#include "app/game/Options.h"
+#include "app/sim/ReplayPlayer.h"
+#include "platform/gl/AppWindow.h"
+#include "platform/gl/GlGame.h"
+
+class GameApp {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    GameApp(GameOptions options, std::unique_ptr<AppWindow> window, Clock::time_point processStart);
+    ~GameApp();
+
+    // Opens the window and starts the game; false (exit code set) when it cannot.
+    bool start();
+    // One iteration of the main loop; false when the program should end.
+    bool frame();
+    int exitCode() const { return exitCode_; }
+
+    GlGame& game() { return *game_; }
+    // Starts the scene and opens the level asked for (the replay does this at its first command).
+    void startGame();
+    void setFixedFrameTime(float dt) { fixedDt_ = dt; }
+    void resizeScreen(int width, int height);
+
+private:
+    bool finish();
+    void openLevel(int levelI);
+
+    GameOptions options_;
+    std::unique_ptr<AppWindow> window_;
+    std::unique_ptr<GlGame> game_;
+    std::unique_ptr<ReplayTarget> replayTarget_;
+    std::unique_ptr<ReplayPlayer> player_;
+    Clock::time_point processStart_, lastFrame_;
+    bool fixedStep_ = false;
+    float fixedDt_ = 1.0f / 60.0f;
+    long framesDone_ = 0;
+    bool firstFrameLogged_ = false;
+    int exitCode_ = 0;
+};

@@ -1,0 +1,81 @@
+// Parsing and checking the game's options.
+#include "app/game/Options.h"
+
+#include <charconv>
+
+#include "levels/Levels.h"
+
+namespace {
+
+constexpr int kMaxWindowSide = 16384;
+
+bool parseInt(const std::string& text, long& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool parseWindow(const std::string& text, int& width, int& height) {
+    auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    long w = 0, h = 0;
+    if (!parseInt(text.substr(0, x), w) || !parseInt(text.substr(x + 1), h)) return false;
+    if (w < 1 || h < 1 || w > kMaxWindowSide || h > kMaxWindowSide) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+}  // namespace
+
+const char* gameUsage() {
+    return "usage: stripemix [--window WxH] [--prefs FILE] [--level N] [--replay SCRIPT]\n"
+           "                 [--screenshot FILE.png] [--frames N] [--ads]\n"
+           "keys: Esc menu, Left/Right previous/next level, M sound on/off, F11 full screen\n";
+}
+
+OptionsParse parseGameOptions(const std::vector<std::string>& args) {
+    OptionsParse result;
+    GameOptions& o = result.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--ads") {
+            o.ads = true;
+        } else if (a == "--window") {
+            if (!value(v) || !parseWindow(v, o.width, o.height))
+                return {o, "--window needs WIDTHxHEIGHT in pixels, for example 540x960"};
+        } else if (a == "--prefs") {
+            if (!value(v) || v.empty()) return {o, "--prefs needs a file name"};
+            o.prefsPath = v;
+        } else if (a == "--level") {
+            long n = 0;
+            const long count = static_cast<long>(Levels::levelSet1().size());
+            if (!value(v) || !parseInt(v, n) || n < 1 || n > count)
+                return {o, "--level needs a level number from 1 to " + std::to_string(count)};
+            o.level = static_cast<int>(n);
+        } else if (a == "--replay") {
+            if (!value(v) || v.empty()) return {o, "--replay needs a script file"};
+            o.replayPath = v;
+        } else if (a == "--screenshot") {
+            if (!value(v) || v.empty()) return {o, "--screenshot needs a .png file name"};
+            o.screenshotPath = v;
+        } else if (a == "--frames") {
+            long n = 0;
+            if (!value(v) || !parseInt(v, n) || n < 1) return {o, "--frames needs a number of frames of at least 1"};
+            o.frames = n;
+        } else {
+            return {o, "unknown option '" + a + "'"};
+        }
+    }
+    if (o.screenshotPath && !o.replayPath && !o.frames)
+        return {o, "--screenshot needs --replay or --frames to say which frame to write"};
+    return result;
+}

@@ -1,0 +1,25 @@
+// The command line of `stripemix`.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct GameOptions {
+    int width = 540, height = 960;
+    std::optional<std::string> prefsPath;
+    std::optional<int> level;  // 1-based, as the player counts
+    std::optional<std::string> replayPath;
+    std::optional<std::string> screenshotPath;
+    std::optional<long> frames;
+    bool ads = false;
+    bool help = false;
+};
+
+struct OptionsParse {
+    GameOptions options;
+    std::string error;  // empty when the command line is good
+};
+
+OptionsParse parseGameOptions(const std::vector<std::string>& args);
+const char* gameUsage();

@@ -1,0 +1,28 @@
+// The window the game draws into, as the frame loop sees it: GLFW natively; the web build
+// puts the browser's canvas behind the same calls.
+#pragma once
+
+class GlGame;
+class Log;
+
+struct WindowConfig {
+    int width = 540;
+    int height = 960;
+    bool multisample = true;  // 4x MSAA where the platform gives it
+    bool pointerInput = true; // off while a replay drives the pointer
+};
+
+class AppWindow {
+public:
+    virtual ~AppWindow() = default;
+    // Opens the window with a current OpenGL ES 2 context; false (logged) when it cannot.
+    virtual bool open(const WindowConfig& config, Log& log) = 0;
+    // From now on input, focus, iconifying and keys go to the game.
+    virtual void connect(GlGame& game) = 0;
+    virtual void poll() = 0;
+    virtual bool closeRequested() const = 0;
+    virtual bool iconified() const = 0;
+    virtual void framebufferSize(int& width, int& height) const = 0;
+    virtual void swap() = 0;
+    virtual void resize(int width, int height) = 0;
+};

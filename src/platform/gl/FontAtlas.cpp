@@ -1,0 +1,168 @@
+// Packing the embedded font with stb_truetype, the padlock glyph, and text layout.
+#include "platform/gl/FontAtlas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Log.h"
+
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb_rect_pack.h>
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb_truetype.h>
+
+namespace {
+
+constexpr int kFirstChar = 32;
+constexpr int kCharCount = 95;
+constexpr int kOversample = 2;
+constexpr int kPadlockStrip = 160;  // atlas rows kept below the packed glyphs for the padlock
+constexpr unsigned char kFallback = '?';
+
+float segmentDistance(float px, float py, float ax, float ay, float bx, float by) {
+    float abx = bx - ax, aby = by - ay, apx = px - ax, apy = py - ay;
+    float t = std::clamp((apx * abx + apy * aby) / (abx * abx + aby * aby), 0.0f, 1.0f);
+    return std::hypot(apx - abx * t, apy - aby * t);
+}
+
+float roundedBoxDistance(float px, float py, float cx, float cy, float hx, float hy, float r) {
+    float qx = std::fabs(px - cx) - (hx - r), qy = std::fabs(py - cy) - (hy - r);
+    return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
+}
+
+}  // namespace
+
+struct FontAtlas::FontInfo {
+    stbtt_fontinfo font;
+};
+
+FontAtlas::FontAtlas() : info_(std::make_unique<FontInfo>()) {}
+FontAtlas::~FontAtlas() = default;
+
+bool FontAtlas::build(const unsigned char* ttf, unsigned long size, Log& log) {
+    ready_ = false;
+    if (size < 12 || stbtt_GetNumberOfFonts(ttf) < 1 || !stbtt_InitFont(&info_->font, ttf, stbtt_GetFontOffsetForIndex(ttf, 0))) {
+        log.error("The embedded font cannot be read: text will not show");
+        return false;
+    }
+    pixels_.assign(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0);
+    stbtt_pack_context pack;
+    std::array<stbtt_packedchar, kCharCount> packed{};
+    bool ok = stbtt_PackBegin(&pack, pixels_.data(), kAtlasSize, kAtlasSize - kPadlockStrip, kAtlasSize, 1, nullptr);
+    if (ok) {
+        stbtt_PackSetOversampling(&pack, kOversample, kOversample);
+        ok = stbtt_PackFontRange(&pack, ttf, 0, kBakeLineHeight, kFirstChar, kCharCount, packed.data());
+        stbtt_PackEnd(&pack);
+    }
+    if (!ok) {
+        log.error("The font atlas is too small for the embedded font: text will not show");
+        return false;
+    }
+    for (int i = 0; i < kCharCount; ++i) {
+        float x = 0, y = 0;
+        stbtt_aligned_quad q;
+        stbtt_GetPackedQuad(packed.data(), kAtlasSize, kAtlasSize, i, &x, &y, &q, 0);
+        ascii_[static_cast<std::size_t>(i)] = {q.x0, q.y0, q.x1, q.y1, q.s0, q.t0, q.s1, q.t1, x};
+    }
+    const float scale = stbtt_ScaleForPixelHeight(&info_->font, kBakeLineHeight);
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&info_->font, &ascent, &descent, &gap);
+    ascent_ = static_cast<float>(ascent) * scale;
+    int x0, y0, x1, y1;
+    stbtt_GetCodepointBox(&info_->font, 'H', &x0, &y0, &x1, &y1);
+    capHeight_ = static_cast<float>(y1) * scale;
+    const float emPixels = scale / stbtt_ScaleForMappingEmToPixels(&info_->font, 1);
+    paintPadlock(8, kAtlasSize - kPadlockStrip + 8, emPixels);
+    ready_ = true;
+    return true;
+}
+
+// A padlock as tall as a digit and as wide as one: a rounded body with a keyhole under a
+// shackle. Drawn straight into the atlas at the oversampled scale.
+void FontAtlas::paintPadlock(int left, int top, float emPixels) {
+    const float em = emPixels * kOversample;  // atlas pixels per em
+    const float width = 0.58f * em, height = 0.70f * em;
+    const int w = static_cast<int>(std::ceil(width)) + 2, h = static_cast<int>(std::ceil(height)) + 2;
+    // Shape coordinates in em, origin at the glyph's bottom-left, y up.
+    auto distance = [](float x, float y) {
+        float body = roundedBoxDistance(x, y, 0.29f, 0.20f, 0.26f, 0.20f, 0.05f);
+        float shackle;
+        if (y >= 0.45f)
+            shackle = std::fabs(std::hypot(x - 0.29f, y - 0.45f) - 0.155f) - 0.045f;
+        else
+            shackle = std::min(segmentDistance(x, y, 0.135f, 0.45f, 0.135f, 0.3f),
+                               segmentDistance(x, y, 0.445f, 0.45f, 0.445f, 0.3f)) - 0.045f;
+        float keyhole = std::min(std::hypot(x - 0.29f, y - 0.24f) - 0.05f,
+                                 roundedBoxDistance(x, y, 0.29f, 0.16f, 0.022f, 0.07f, 0.01f));
+        return std::max(std::min(body, shackle), -keyhole);
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float ex = (static_cast<float>(x) - 0.5f) / em, ey = (height - (static_cast<float>(y) - 0.5f)) / em;
+            float coverage = std::clamp(0.5f - distance(ex, ey) * em, 0.0f, 1.0f);
+            pixels_[static_cast<std::size_t>(top + y) * kAtlasSize + static_cast<std::size_t>(left + x)] =
+                static_cast<std::uint8_t>(std::lround(coverage * 255));
+        }
+    const Glyph& zero = ascii_['0' - kFirstChar];
+    const float side = (zero.advance - width / kOversample) * 0.5f;
+    padlock_.x0 = side - 1.0f / kOversample;
+    padlock_.x1 = padlock_.x0 + static_cast<float>(w) / kOversample;
+    padlock_.y1 = (static_cast<float>(h) - 1 - height) / kOversample;
+    padlock_.y0 = padlock_.y1 - static_cast<float>(h) / kOversample;
+    padlock_.s0 = static_cast<float>(left) / kAtlasSize;
+    padlock_.s1 = static_cast<float>(left + w) / kAtlasSize;
+    padlock_.t0 = static_cast<float>(top) / kAtlasSize;
+    padlock_.t1 = static_cast<float>(top + h) / kAtlasSize;
+    padlock_.advance = zero.advance;
+}
+
+const FontAtlas::Glyph& FontAtlas::glyph(unsigned char ch, bool padlockForH) const {
+    if (padlockForH && ch == 'h') return padlock_;
+    if (ch < kFirstChar || ch >= kFirstChar + kCharCount) ch = kFallback;
+    return ascii_[static_cast<std::size_t>(ch - kFirstChar)];
+}
+
+float FontAtlas::textWidth(const std::string& text, float lineHeight, bool padlockForH) const {
+    float w = 0;
+    for (unsigned char ch : text) w += glyph(ch, padlockForH).advance;
+    return w * lineHeight / kBakeLineHeight;
+}
+
+void FontAtlas::layout(std::vector<QuadVertex>& out, const std::string& text, Vec2 centre, float z,
+                       float lineHeight, bool yUp, bool padlockForH) const {
+    if (!ready_) return;
+    const float k = lineHeight / kBakeLineHeight;
+    const float sign = yUp ? -1.0f : 1.0f;  // baked glyphs grow downwards
+    float penX = centre.x - textWidth(text, lineHeight, padlockForH) * 0.5f;
+    const float baseline = centre.y + sign * capHeight_ * k * 0.5f;
+    for (unsigned char ch : text) {
+        const Glyph& g = glyph(ch, padlockForH);
+        if (g.x1 > g.x0)
+            addQuad(out, penX + g.x0 * k, baseline + sign * g.y0 * k, penX + g.x1 * k, baseline + sign * g.y1 * k, z,
+                    g.s0, g.t0, g.s1, g.t1);
+        penX += g.advance * k;
+    }
+}
+
+GlyphImage FontAtlas::glyph(int codepoint, float lineHeight) const {
+    GlyphImage image;
+    if (!ready_) return image;
+    const float scale = stbtt_ScaleForPixelHeight(&info_->font, lineHeight);
+    unsigned char* bitmap =
+        stbtt_GetCodepointBitmap(&info_->font, scale, scale, codepoint, &image.width, &image.height, &image.left, &image.top);
+    if (bitmap) {
+        image.coverage.assign(bitmap, bitmap + image.width * image.height);
+        stbtt_FreeBitmap(bitmap, nullptr);
+    } else {
+        image.width = image.height = 0;
+    }
+    image.advance = advance(codepoint, lineHeight);
+    return image;
+}
+
+float FontAtlas::advance(int codepoint, float lineHeight) const {
+    if (!ready_) return 0;
+    int advanceWidth = 0, bearing = 0;
+    stbtt_GetCodepointHMetrics(&info_->font, codepoint, &advanceWidth, &bearing);
+    return static_cast<float>(advanceWidth) * stbtt_ScaleForPixelHeight(&info_->font, lineHeight);
+}

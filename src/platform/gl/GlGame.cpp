@@ -1,0 +1,162 @@
+// The real backend's services, start-up and frame step.
+#include "platform/gl/GlGame.h"
+
+#include "game/Game.h"
+#include "platform/FilePrefs.h"
+#include "platform/gl/ConsoleLog.h"
+#include "platform/gl/EmbeddedFont.h"
+#include "platform/gl/GuiRenderer.h"
+#include "platform/gl/Offscreen.h"
+#include "platform/gl/PrefsLocation.h"
+#include "platform/gl/SceneRenderer.h"
+#include "platform/gl/TexturedQuads.h"
+
+namespace {
+
+std::optional<std::string> choosePrefsPath(const GlGameOptions& options, Log& log) {
+    if (options.memoryPrefs) return std::nullopt;
+    if (options.prefsPath) return options.prefsPath;
+    return defaultPrefsPath(log);
+}
+
+std::unique_ptr<Prefs> openPrefs(const std::optional<std::string>& path, Log& log) {
+    if (path) return std::make_unique<FilePrefs>(*path, log);
+    return std::make_unique<MemoryPrefs>();
+}
+
+std::unique_ptr<AudioDevice> openAudio(const GlGameOptions& options, Log& log) {
+    if (options.audio) return nullptr;
+    if (options.sound == GlGameOptions::Sound::Silent) return OpenAlAudio::silent(log);
+    return OpenAlAudio::openDefault(log);
+}
+
+}  // namespace
+
+GlGame::GlGame(GlGameOptions options)
+    : ownLog_(options.log ? nullptr : std::make_unique<ConsoleLog>()),
+      log_(options.log ? options.log : ownLog_.get()),
+      prefsPath_(choosePrefsPath(options, *log_)),
+      prefs_(openPrefs(prefsPath_, *log_)),
+      reporter_(prefsPath_ ? std::optional<std::string>(statsPathBeside(*prefsPath_)) : std::nullopt, *log_),
+      ads_(options.ads, *log_),
+      ownAudio_(openAudio(options, *log_)),
+      audio_(options.audio ? options.audio : ownAudio_.get()),
+      services_{time_, input_, screen_, gui_, *prefs_, *log_, reporter_, ads_, *audio_},
+      scene_(services_) {}
+
+GlGame::~GlGame() = default;
+
+bool GlGame::init(int width, int height) {
+    setScreenSize(width, height);
+    font_.build(kEmbeddedFont, kEmbeddedFontSize, *log_);
+    makeAssets(assets_, true, font_.ready() ? &font_ : nullptr);
+    quads_ = std::make_unique<TexturedQuads>();
+    if (!quads_->init(*log_)) return false;
+    GLuint fontTexture =
+        font_.ready() ? quads_->uploadAlpha(font_.pixels(), FontAtlas::kAtlasSize, FontAtlas::kAtlasSize) : 0;
+    sceneRenderer_ = std::make_unique<SceneRenderer>(*quads_, font_, fontTexture);
+    if (!sceneRenderer_->init(*log_)) return false;
+    guiRenderer_ = std::make_unique<GuiRenderer>(*quads_, font_, fontTexture);
+    return true;
+}
+
+void GlGame::start() {
+    if (started_) return;
+    built_ = buildGameScene(scene_, assets_);
+    scene_.start();
+    started_ = true;
+}
+
+void GlGame::setScreenSize(int width, int height) {
+    if (width > 0 && height > 0) screen_ = {width, height};
+}
+
+void GlGame::step(float dt) {
+    if (!started_) return;
+    if (ads_.showing()) {
+        ads_.advance(dt, input_.pressedThisFrame());
+    } else {
+        time_.advance(dt);
+        scene_.frame();
+    }
+    input_.endFrame();
+    if (releaseHeldBack_) {
+        releaseHeldBack_ = false;
+        input_.pointerUp();
+    }
+}
+
+void GlGame::pointerDown(float x, float y) {
+    if (releaseHeldBack_) return;  // a second tap within one frame
+    input_.pointerDown(x, y);
+}
+
+void GlGame::pointerMove(float x, float y) { input_.pointerMove(x, y); }
+
+void GlGame::pointerUp() {
+    if (input_.pressedThisFrame())
+        releaseHeldBack_ = true;
+    else
+        input_.pointerUp();
+}
+
+void GlGame::draw(int width, int height) {
+    if (!sceneRenderer_ || !started_ || !built_.camera) {
+        glViewport(0, 0, width, height);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        return;
+    }
+    sceneRenderer_->draw(scene_, *built_.camera, width, height);
+    guiRenderer_->draw(gui_.commands(), input_, screen_, width, height);
+    if (ads_.showing()) guiRenderer_->drawAdCard(ads_.secondsLeft(), width, height);
+}
+
+Capture GlGame::capture(int supersample) {
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    Capture out;
+    for (int factor = std::max(supersample, 1); factor >= 1 && out.rgba.empty(); factor = factor > 1 ? 1 : 0) {
+        OffscreenTarget target;
+        const int w = screen_.width * factor, h = screen_.height * factor;
+        if (!target.create(w, h, *log_)) continue;
+        target.bind();
+        draw(w, h);
+        out.rgba = downsample(readPixels(w, h), w, h, factor);
+        out.width = screen_.width;
+        out.height = screen_.height;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    // The framebuffer's alpha means nothing on screen.
+    for (std::size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
+    return out;
+}
+
+void GlGame::pressKey(GameKey key) {
+    switch (key) {
+        case GameKey::Menu: gui_.pressButtonShowing(&assets_.menu); break;
+        case GameKey::Previous: gui_.pressButtonShowing(&assets_.prev); break;
+        case GameKey::Next: gui_.pressButtonShowing(&assets_.next); break;
+        case GameKey::SoundToggle:
+            // Whichever of the two shows.
+            gui_.pressButtonShowing(&assets_.audioOn);
+            gui_.pressButtonShowing(&assets_.audioOff);
+            break;
+    }
+}
+
+void GlGame::setPaused(bool paused) {
+    if (paused == paused_ || !started_) return;
+    paused_ = paused;
+    scene_.pause(paused);
+}
+
+void GlGame::quit() {
+    if (quitSent_ || !started_) return;
+    quitSent_ = true;
+    scene_.quit();
+}
+
+Game& GlGame::game() { return *built_.game; }
+
+std::size_t GlGame::verticesDrawn() const { return sceneRenderer_ ? sceneRenderer_->verticesDrawn() : 0; }

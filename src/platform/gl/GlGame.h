@@ -1,0 +1,125 @@
+// The whole game on the real backend, independent of the window system: the services (console
+// log, file preferences, local statistics, local ads, OpenAL), the scene with the game's
+// assets, and the renderers. The window (GLFW natively, the browser's canvas on the web) feeds
+// it input and calls step() and draw() once per frame; nothing here loops or blocks.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Gui.h"
+#include "platform/Input.h"
+#include "platform/Prefs.h"
+#include "platform/Scene.h"
+#include "platform/Screen.h"
+#include "platform/Services.h"
+#include "platform/Time.h"
+#include "platform/gl/FontAtlas.h"
+#include "platform/gl/LocalAds.h"
+#include "platform/gl/OpenAlAudio.h"
+#include "platform/gl/StatsReporter.h"
+#include "scene/Assets.h"
+#include "scene/GameScene.h"
+
+class Game;
+class GuiRenderer;
+class SceneRenderer;
+class TexturedQuads;
+
+// The desktop keys that act as on-screen buttons.
+enum class GameKey { Menu, Previous, Next, SoundToggle };
+
+struct GlGameOptions {
+    enum class Sound { Device, Silent };
+    // The preferences file; empty: the default place under the user's data folder.
+    std::optional<std::string> prefsPath;
+    bool memoryPrefs = false;  // keep progress in memory only (no files at all)
+    bool ads = false;          // show the local "video" card
+    Sound sound = Sound::Device;
+    // Where the log goes; the console when not given. Must outlive the game.
+    Log* log = nullptr;
+    // An audio device to use instead of opening one (the tests' loopback). Must outlive the game.
+    AudioDevice* audio = nullptr;
+};
+
+// An image read back from the GL, RGBA, row 0 at the top.
+struct Capture {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+class GlGame {
+public:
+    explicit GlGame(GlGameOptions options = {});
+    ~GlGame();
+    GlGame(const GlGame&) = delete;
+    GlGame& operator=(const GlGame&) = delete;
+
+    // Makes the assets and sets up GL for a screen of this size. Needs a current OpenGL ES 2
+    // context; false (logged) when GL cannot be set up.
+    bool init(int width, int height);
+    // Builds and starts the scene: the game's creation and scene start.
+    void start();
+    bool started() const { return started_; }
+
+    // The framebuffer's size in pixels: the screen size the game sees.
+    void setScreenSize(int width, int height);
+    // One frame of the game, `dt` seconds long. While the ad card shows, the game waits.
+    void step(float dt);
+    // Draws the current frame into the bound framebuffer, `width` x `height` pixels.
+    void draw(int width, int height);
+    // Draws the current frame offscreen at `supersample` times the screen size and averages it
+    // down: an antialiased image whatever the window gives. Empty when GL refuses.
+    Capture capture(int supersample);
+
+    // The primary pointer in framebuffer pixels, origin bottom-left. A release that arrives in
+    // the same frame as its press (a quick tap) is held back one frame, so the game sees both.
+    void pointerDown(float x, float y);
+    void pointerMove(float x, float y);
+    void pointerUp();
+    void pressKey(GameKey key);
+    // Focus loss or iconifying pauses; each change sends one report.
+    void setPaused(bool paused);
+    // The quit report, once.
+    void quit();
+
+    Game& game();
+    Scene& scene() { return scene_; }
+    Input& input() { return input_; }
+    Screen& screen() { return screen_; }
+    Time& time() { return time_; }
+    Prefs& prefs() { return *prefs_; }
+    Log& log() { return *log_; }
+    LocalAds& ads() { return ads_; }
+    const GameAssets& assets() const { return assets_; }
+    const GameScene& built() const { return built_; }
+    const FontAtlas& font() const { return font_; }
+    std::size_t verticesDrawn() const;
+
+private:
+    std::unique_ptr<Log> ownLog_;
+    Log* log_;
+    std::optional<std::string> prefsPath_;
+    std::unique_ptr<Prefs> prefs_;
+    StatsReporter reporter_;
+    LocalAds ads_;
+    std::unique_ptr<AudioDevice> ownAudio_;
+    AudioDevice* audio_;
+    Time time_;
+    Input input_;
+    Screen screen_;
+    Gui gui_;
+    Services services_;
+    FontAtlas font_;
+    GameAssets assets_;
+    Scene scene_;
+    GameScene built_;
+    std::unique_ptr<TexturedQuads> quads_;
+    std::unique_ptr<SceneRenderer> sceneRenderer_;
+    std::unique_ptr<GuiRenderer> guiRenderer_;
+    bool started_ = false, paused_ = false, quitSent_ = false;
+    bool releaseHeldBack_ = false;
+};

@@ -1,0 +1,212 @@
+// The mesh shader, mesh uploads, the camera projection and the world pass.
+#include "platform/gl/SceneRenderer.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/Camera.h"
+#include "platform/EngineMesh.h"
+#include "platform/ImageQuad.h"
+#include "platform/Scene.h"
+#include "platform/TextLabel.h"
+#include "platform/gl/FontAtlas.h"
+#include "platform/gl/GlProgram.h"
+#include "platform/gl/TexturedQuads.h"
+
+namespace {
+
+constexpr GLuint kPositionAttribute = 0;
+constexpr GLuint kColorAttribute = 1;
+constexpr std::size_t kMaxShortIndexedVertices = 65536;
+
+// The material's shader: vertex colours, premultiplied for the blend.
+const char* kVertexShader = R"(#version 100
+attribute vec3 aPosition;
+attribute vec4 aColor;
+uniform vec3 uScale;
+uniform vec3 uOffset;
+varying vec4 vColor;
+void main() {
+    vColor = aColor;
+    gl_Position = vec4(aPosition * uScale + uOffset, 1.0);
+}
+)";
+
+const char* kFragmentShader = R"(#version 100
+precision mediump float;
+varying vec4 vColor;
+void main() {
+    gl_FragColor = vec4(vColor.rgb * vColor.a, vColor.a);
+}
+)";
+
+struct MeshVertex {
+    float x, y, z;
+    std::uint8_t r, g, b, a;
+};
+
+std::uint8_t channel(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+}  // namespace
+
+SceneRenderer::View SceneRenderer::View::of(Vec3 p, Vec3 s) const {
+    return {{scale.x * s.x, scale.y * s.y, scale.z * s.z},
+            {offset.x + scale.x * p.x, offset.y + scale.y * p.y, offset.z + scale.z * p.z}};
+}
+
+SceneRenderer::~SceneRenderer() {
+    for (auto& [mesh, gpu] : meshes_) {
+        glDeleteBuffers(1, &gpu.vertices);
+        glDeleteBuffers(1, &gpu.indices);
+    }
+    if (program_) glDeleteProgram(program_);
+}
+
+bool SceneRenderer::init(Log& log) {
+    program_ = buildProgram(kVertexShader, kFragmentShader,
+                            {{kPositionAttribute, "aPosition"}, {kColorAttribute, "aColor"}}, log);
+    if (!program_) return false;
+    scaleAt_ = glGetUniformLocation(program_, "uScale");
+    offsetAt_ = glGetUniformLocation(program_, "uOffset");
+    return true;
+}
+
+void SceneRenderer::upload(const EngineMesh& mesh, GpuMesh& gpu) {
+    if (!gpu.vertices) glGenBuffers(1, &gpu.vertices);
+    if (!gpu.indices) glGenBuffers(1, &gpu.indices);
+    gpu.version = mesh.version;
+    const std::size_t n = mesh.vertices.size();
+    std::vector<MeshVertex> vertices(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vec3& p = mesh.vertices[i];
+        Color c = i < mesh.colors.size() ? mesh.colors[i] : Color{1, 1, 1, 1};
+        vertices[i] = {p.x, p.y, p.z, channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+    }
+    // Whole triangles whose indices all name a vertex; anything else is left out.
+    std::vector<std::uint32_t> indices;
+    indices.reserve(mesh.triangles.size());
+    for (std::size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
+        bool valid = true;
+        for (std::size_t k = 0; k < 3; ++k) {
+            int index = mesh.triangles[t + k];
+            valid = valid && index >= 0 && static_cast<std::size_t>(index) < n;
+        }
+        if (!valid) continue;
+        for (std::size_t k = 0; k < 3; ++k) indices.push_back(static_cast<std::uint32_t>(mesh.triangles[t + k]));
+    }
+    gpu.count = static_cast<GLsizei>(indices.size());
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
+    if (n <= kMaxShortIndexedVertices) {
+        // ES 2 guarantees 16-bit indices only.
+        gpu.indexed = true;
+        std::vector<std::uint16_t> shortIndices(indices.begin(), indices.end());
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(MeshVertex)), vertices.data(), GL_DYNAMIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shortIndices.size() * sizeof(std::uint16_t)),
+                     shortIndices.data(), GL_DYNAMIC_DRAW);
+    } else {
+        // Too many vertices for 16-bit indices: the triangles are spelled out instead.
+        gpu.indexed = false;
+        std::vector<MeshVertex> expanded(indices.size());
+        for (std::size_t i = 0; i < indices.size(); ++i) expanded[i] = vertices[indices[i]];
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(expanded.size() * sizeof(MeshVertex)), expanded.data(),
+                     GL_DYNAMIC_DRAW);
+    }
+}
+
+void SceneRenderer::drawMesh(const GpuMesh& gpu, const View& view) {
+    if (gpu.count == 0) return;
+    glUseProgram(program_);
+    glUniform3f(scaleAt_, view.scale.x, view.scale.y, view.scale.z);
+    glUniform3f(offsetAt_, view.offset.x, view.offset.y, view.offset.z);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
+    glEnableVertexAttribArray(kPositionAttribute);
+    glEnableVertexAttribArray(kColorAttribute);
+    glVertexAttribPointer(kPositionAttribute, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, x)));
+    glVertexAttribPointer(kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex),
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, r)));
+    if (gpu.indexed) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
+        glDrawElements(GL_TRIANGLES, gpu.count, GL_UNSIGNED_SHORT, nullptr);
+    } else {
+        glDrawArrays(GL_TRIANGLES, 0, gpu.count);
+    }
+    glDisableVertexAttribArray(kColorAttribute);
+    verticesDrawn_ += static_cast<std::size_t>(gpu.count);
+}
+
+void SceneRenderer::draw(const Scene& scene, const Camera& camera, int width, int height) {
+    verticesDrawn_ = 0;
+    glViewport(0, 0, width, height);
+    const Color bg = camera.backgroundColor;
+    glClearColor(bg.r, bg.g, bg.b, 1);
+    glDepthMask(GL_TRUE);
+    glClearDepthf(1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+
+    const float halfHeight = camera.orthographicSize;
+    const float halfWidth = halfHeight * static_cast<float>(width) / static_cast<float>(height);
+    const Vec3 eye = camera.position();
+    const float depthScale = 2 / (kFarPlane - kNearPlane);
+    const View view{{1 / halfWidth, 1 / halfHeight, depthScale},
+                    {-eye.x / halfWidth, -eye.y / halfHeight, -(eye.z + kNearPlane) * depthScale - 1}};
+
+    for (auto& [mesh, gpu] : meshes_) gpu.seen = false;
+    // The background first, without depth: it lies behind everything and only tints the clear colour.
+    glDepthMask(GL_FALSE);
+    for (const auto& object : scene.objects()) {
+        if (!object->activeInHierarchy()) continue;
+        const ImageQuad* quad = object->getComponent<ImageQuad>();
+        if (!quad || !quad->enabled) continue;
+        scratch_.clear();
+        addQuad(scratch_, -0.5f, 0.5f, 0.5f, -0.5f, 0, 0, 0, 1, 1);
+        View v = view.of(object->position(), object->localScale);
+        quads_.draw(scratch_, quads_.texture(quad->texture), {1, 1, 1, 1}, false, v.scale, v.offset);
+    }
+    glDepthMask(GL_TRUE);
+    for (const auto& object : scene.objects()) {
+        if (!object->activeInHierarchy()) continue;
+        const MeshFilter* filter = object->getComponent<MeshFilter>();
+        const MeshRenderer* renderer = object->getComponent<MeshRenderer>();
+        if (!filter || !renderer || !renderer->enabled) continue;
+        GpuMesh& gpu = meshes_[&filter->mesh];
+        gpu.seen = true;
+        if (gpu.version != filter->mesh.version) upload(filter->mesh, gpu);
+        drawMesh(gpu, view.of(object->position(), object->localScale));
+    }
+    // Labels over the meshes: tested against depth, not written into it.
+    glDepthMask(GL_FALSE);
+    scratch_.clear();
+    Color labelColor;
+    auto flushLabels = [&] {
+        quads_.draw(scratch_, fontTexture_, labelColor, true, view.scale, view.offset);
+        scratch_.clear();
+    };
+    for (const auto& object : scene.objects()) {
+        if (!object->activeInHierarchy()) continue;
+        const TextLabel* label = object->getComponent<TextLabel>();
+        if (!label || !label->enabled || label->text.empty()) continue;
+        if (!scratch_.empty() && !(label->color == labelColor)) flushLabels();
+        labelColor = label->color;
+        Vec3 at = object->position() + label->anchorOffset;
+        font_.layout(scratch_, label->text, {at.x, at.y}, at.z, label->characterSize, true, true);
+    }
+    flushLabels();
+    glDepthMask(GL_TRUE);
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (it->second.seen) {
+            ++it;
+            continue;
+        }
+        glDeleteBuffers(1, &it->second.vertices);
+        glDeleteBuffers(1, &it->second.indices);
+        it = meshes_.erase(it);
+    }
+}
