@@ -1,0 +1,116 @@
+// One game frame while dragging across the largest level: a frame whose direction change lays
+// the stripe out anew, and a steady frame that only moves the reveal.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "game/Game.h"
+#include "levels/Levels.h"
+#include "platform/headless/HeadlessGame.h"
+#include "render/Mesh.h"
+
+namespace {
+
+int largestLevel() {
+    const auto& levels = Levels::levelSet1();
+    int best = 0;
+    for (std::size_t i = 1; i < levels.size(); ++i) {
+        const PixelGrid& a = levels[i].levelData;
+        const PixelGrid& b = levels[static_cast<std::size_t>(best)].levelData;
+        if (a.rows() * a.cols() > b.rows() * b.cols()) best = static_cast<int>(i);
+    }
+    return best;
+}
+
+// The largest level on the board, a press on the dot with the longest stripe, and the pointer
+// held on that stripe's first inner cell.
+struct DraggingBoard {
+    HeadlessGame g;
+    Int2 start, dir;
+
+    DraggingBoard() {
+        const int level = largestLevel();
+        for (int i = 0; i < level; ++i) g.prefs->set("level_completed_" + std::to_string(i), 1);
+        g.create();
+        if (level == 0) game().loadLevel(0, false);
+        for (int i = 0; i < 2000 && game().gameState != States::WAITING_INPUT; ++i) {
+            if (game().gameState == States::SHOW_HELP) g.input.pointerDown(1, 1);
+            g.frame();
+            g.input.pointerUp();
+        }
+        g.frame();
+        chooseLongestStripe();
+        pressAndHold();
+    }
+
+    Game& game() { return g.game(); }
+
+    Vec3 screenOf(float col, float row) {
+        return game().cam()->worldToScreenPoint({game().gridSpacing * col, -game().gridSpacing * row, 0});
+    }
+    void pointerAt(float cellsAlong, float crossOffset = 0) {
+        const float col = static_cast<float>(start.x) + static_cast<float>(dir.x) * cellsAlong +
+                          static_cast<float>(dir.y) * crossOffset;
+        const float row = static_cast<float>(start.y) + static_cast<float>(dir.y) * cellsAlong +
+                          static_cast<float>(dir.x) * crossOffset;
+        const Vec3 p = screenOf(col, row);
+        g.input.pointerMove(p.x, p.y);
+    }
+
+    void chooseLongestStripe() {
+        const PixelGrid& grid = game().currentLevel->levelData;
+        int longest = 0;
+        const Int2 directions[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        for (int r = 0; r < grid.rows(); ++r)
+            for (int c = 0; c < grid.cols(); ++c) {
+                if (!grid(r, c).isStartColor) continue;
+                for (Int2 d : directions) {
+                    if (!game().isValidDirection(Int2(c, r), d)) continue;
+                    int length = 1;
+                    while (!grid.at(Int2(c, r) + d * (length + 1)).isStartColor) ++length;
+                    if (length > longest) {
+                        longest = length;
+                        start = Int2(c, r);
+                        dir = d;
+                    }
+                }
+            }
+    }
+
+    void pressAndHold() {
+        const Vec3 p = screenOf(static_cast<float>(start.x), static_cast<float>(start.y));
+        g.input.pointerDown(p.x, p.y);
+        g.frame();
+        pointerAt(1);
+        g.frame();
+        for (int i = 0; i < 30; ++i) g.frame();  // past the pulse of the pressed dot
+    }
+};
+
+void BM_DragFrameWithLayoutWalk(benchmark::State& state) {
+    DraggingBoard board;
+    int frame = 0;
+    for (auto _ : state) {
+        // Forget the laid-out direction and step to another cell: this frame walks the stripe.
+        board.game().dragDirectionPrev = Int2(0, 0);
+        board.pointerAt(frame++ % 2 == 0 ? 2.0f : 1.0f);
+        board.g.frame();
+    }
+    state.counters["vertices"] = static_cast<double>(board.game().mesh_animated->verticesCount());
+}
+BENCHMARK(BM_DragFrameWithLayoutWalk);
+
+void BM_DragFrameSteady(benchmark::State& state) {
+    DraggingBoard board;
+    int frame = 0;
+    for (auto _ : state) {
+        board.pointerAt(frame++ % 2 == 0 ? 1.1f : 1.2f, 0.1f);
+        board.g.frame();
+    }
+    state.counters["vertices"] = static_cast<double>(board.game().mesh_animated->verticesCount());
+}
+BENCHMARK(BM_DragFrameSteady);
+
+}  // namespace
+
+BENCHMARK_MAIN();
