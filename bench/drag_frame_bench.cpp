@@ -2,7 +2,9 @@
 // the stripe out anew, and a steady frame that only moves the reveal.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "game/Game.h"
 #include "levels/Levels.h"
@@ -11,13 +13,35 @@
 
 namespace {
 
+// Inner cells of the longest stripe a dot of the solved level can start.
+int longestStripe(const PixelGrid& grid) {
+    const Int2 directions[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    int longest = 0;
+    for (int r = 0; r < grid.rows(); ++r)
+        for (int c = 0; c < grid.cols(); ++c) {
+            if (!grid(r, c).isStartColor) continue;
+            for (Int2 d : directions) {
+                int length = 0;
+                Int2 q = Int2(c, r) + d;
+                for (; grid.contains(q) && !grid.at(q).isStartColor && !grid.at(q).isDisabled; q = q + d) ++length;
+                if (grid.contains(q) && grid.at(q).isStartColor) longest = std::max(longest, length);
+            }
+        }
+    return longest;
+}
+
+// Of the levels with the most cells, the one with the longest stripe.
 int largestLevel() {
-    const auto& levels = Levels::levelSet1();
-    int best = 0;
-    for (std::size_t i = 1; i < levels.size(); ++i) {
-        const PixelGrid& a = levels[i].levelData;
-        const PixelGrid& b = levels[static_cast<std::size_t>(best)].levelData;
-        if (a.rows() * a.cols() > b.rows() * b.cols()) best = static_cast<int>(i);
+    auto& levels = Levels::levelSet1();
+    int best = 0, bestCells = 0, bestStripe = 0;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const PixelGrid& grid = Levels::solve(levels[i]).levelData;
+        const int cells = grid.rows() * grid.cols(), stripe = longestStripe(grid);
+        if (cells > bestCells || (cells == bestCells && stripe > bestStripe)) {
+            best = static_cast<int>(i);
+            bestCells = cells;
+            bestStripe = stripe;
+        }
     }
     return best;
 }
@@ -27,6 +51,7 @@ int largestLevel() {
 struct DraggingBoard {
     HeadlessGame g;
     Int2 start, dir;
+    int innerCells = 0;
 
     DraggingBoard() {
         const int level = largestLevel();
@@ -44,6 +69,11 @@ struct DraggingBoard {
     }
 
     Game& game() { return g.game(); }
+    std::string label() {
+        const PixelGrid& grid = game().currentLevel->levelData;
+        return "level " + std::to_string(game().currentLevelI + 1) + " (" + std::to_string(grid.rows()) + "x" +
+               std::to_string(grid.cols()) + "), " + std::to_string(innerCells) + " inner cells";
+    }
 
     Vec3 screenOf(float col, float row) {
         return game().cam()->worldToScreenPoint({game().gridSpacing * col, -game().gridSpacing * row, 0});
@@ -70,6 +100,7 @@ struct DraggingBoard {
                     while (!grid.at(Int2(c, r) + d * (length + 1)).isStartColor) ++length;
                     if (length > longest) {
                         longest = length;
+                        innerCells = length;
                         start = Int2(c, r);
                         dir = d;
                     }
@@ -97,6 +128,7 @@ void BM_DragFrameWithLayoutWalk(benchmark::State& state) {
         board.g.frame();
     }
     state.counters["vertices"] = static_cast<double>(board.game().mesh_animated->verticesCount());
+    state.SetLabel(board.label());
 }
 BENCHMARK(BM_DragFrameWithLayoutWalk);
 
@@ -108,6 +140,7 @@ void BM_DragFrameSteady(benchmark::State& state) {
         board.g.frame();
     }
     state.counters["vertices"] = static_cast<double>(board.game().mesh_animated->verticesCount());
+    state.SetLabel(board.label());
 }
 BENCHMARK(BM_DragFrameSteady);
 
