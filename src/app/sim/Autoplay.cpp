@@ -180,8 +180,8 @@ private:
         g_.frame();
     }
 
-    // Levels after the first open from the stored progress; the first one from the menu,
-    // or directly while the menu cannot be clicked.
+    // Levels after the first open from the stored progress; the first one by tapping its
+    // menu disc.
     bool openLevel() {
         if (index_ > 0) return game().currentLevelI == index_ && game().gameState == States::LEVEL_STARTING;
         for (int i = 0; i < kArrivalFrameLimit && game().gameState != States::LEVEL_STARTING; ++i) {
@@ -192,11 +192,9 @@ private:
                     continue;
                 }
             }
-            if (game().gameState == States::LOAD_MENU && i > 120) break;
             g_.frame();
         }
-        if (game().gameState != States::LEVEL_STARTING) game().loadLevel(0, false);
-        return game().currentLevelI == index_;
+        return game().gameState == States::LEVEL_STARTING && game().currentLevelI == index_;
     }
 
     // Waits for the camera to settle on the board, dismissing an arrival help screen.
