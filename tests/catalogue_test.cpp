@@ -13,7 +13,7 @@
 namespace {
 
 class CountingLog : public Log {
-public:
+  public:
     void info(const std::string&) override { ++lines; }
     void warning(const std::string&) override { ++lines; }
     void error(const std::string&) override { ++lines; }
@@ -29,7 +29,8 @@ TEST(Catalogue, EveryLevelPassesItsChecks) {
     const auto& levels = Levels::levelSet1();
     ASSERT_EQ(levels.size(), 90u);
     for (std::size_t k = 0; k < levels.size(); ++k)
-        for (const std::string& failure : checkLevel(levels[k], static_cast<int>(k) + 1)) ADD_FAILURE() << failure;
+        for (const std::string& failure : checkLevel(levels[k], static_cast<int>(k) + 1))
+            ADD_FAILURE() << failure;
 }
 
 TEST(Catalogue, Level9IsAsWritten) {
@@ -73,8 +74,10 @@ TEST(Catalogue, LoadingALevelAgainSolvesItTheSameAndQuietly) {
         const PixelGrid &a = first.levelData, &b = levels[k].levelData;
         for (int i = 0; i < a.rows(); ++i)
             for (int j = 0; j < a.cols(); ++j) {
-                EXPECT_EQ(a(i, j).getRYB(), b(i, j).getRYB()) << "level " << k + 1 << " cell " << j << "," << i;
-                EXPECT_EQ(a(i, j).stripesOverlapping, b(i, j).stripesOverlapping) << "level " << k + 1;
+                EXPECT_EQ(a(i, j).getRYB(), b(i, j).getRYB())
+                    << "level " << k + 1 << " cell " << j << "," << i;
+                EXPECT_EQ(a(i, j).stripesOverlapping, b(i, j).stripesOverlapping)
+                    << "level " << k + 1;
                 EXPECT_EQ(a(i, j).isStartColor, b(i, j).isStartColor) << "level " << k + 1;
             }
     }
@@ -139,18 +142,26 @@ TEST(LevelChecks, CatchABrokenOrDullLevel) {
     const Pixel e = Levels::pixel(), h = Levels::disabled(), red = Levels::c(1, 0, 0);
     const Color grey = kCatalogueGrey;
     const Case cases[] = {
-        {"shortcut", Level(framed({red, e, Levels::calc(0, 0, 1), e, Levels::calc(1, 6, 1), e, red}), grey), 1,
+        {"shortcut",
+         Level(framed({red, e, Levels::calc(0, 0, 1), e, Levels::calc(1, 6, 1), e, red}), grey), 1,
          "shortcut: dots (2, 1) and (4, 1) match"},
-        {"stripe one cell long", Level(framed({red, Levels::calc(0, 0, 1), h}), grey), 1, "1 cells from its source"},
-        {"ids from 2", Level(framed({h, red, e, Levels::calc(2, 1, 1)}), grey), 1, "ids start at 2"},
-        {"no crossing", Level(framed({h, red, e, Levels::calc(0, 1, 1)}), grey), 4, "no crossing makes the order matter"},
-        {"other background", Level(framed({h, red, e, Levels::calc(0, 1, 1)})), 1, "background is not the grey"},
+        {"stripe one cell long", Level(framed({red, Levels::calc(0, 0, 1), h}), grey), 1,
+         "1 cells from its source"},
+        {"ids from 2", Level(framed({h, red, e, Levels::calc(2, 1, 1)}), grey), 1,
+         "ids start at 2"},
+        {"no crossing", Level(framed({h, red, e, Levels::calc(0, 1, 1)}), grey), 4,
+         "no crossing makes the order matter"},
+        {"other background", Level(framed({h, red, e, Levels::calc(0, 1, 1)})), 1,
+         "background is not the grey"},
         {"count without extras", Level(framed({h, red, e, Levels::calc(0, 1, 1)}), grey, 2), 1,
          "needs 1 extra stripes, 0 can be drawn"},
         {"idle start cell", Level(framed({red, e, Levels::calc(0, 0, 1), h, red}), grey), 1,
          "start cell (4, 1) is the source of 0 stripes"},
         {"stray hole",
-         Level(PixelGrid{{h, h, h, h, h}, {red, e, e, e, Levels::calc(0, 0, 1)}, {e, e, e, e, e}, {e, h, e, e, e},
+         Level(PixelGrid{{h, h, h, h, h},
+                         {red, e, e, e, Levels::calc(0, 0, 1)},
+                         {e, e, e, e, e},
+                         {e, h, e, e, e},
                          {e, e, e, e, e}},
                grey),
          1, "hole (1, 3) shapes nothing"},

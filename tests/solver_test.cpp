@@ -12,7 +12,7 @@
 namespace {
 
 class LinesLog : public Log {
-public:
+  public:
     void info(const std::string& text) override { lines.push_back({"info", text}); }
     void warning(const std::string& text) override { lines.push_back({"warning", text}); }
     void error(const std::string& text) override { lines.push_back({"error", text}); }
@@ -74,7 +74,8 @@ TEST(Solver, WorkedExampleLevel4) {
         {0, 0, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 1, 2, 1, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 0, 0},
     };
     for (int i = 0; i < 5; ++i)
-        for (int j = 0; j < 5; ++j) EXPECT_EQ(g(i, j).stripesOverlapping, overlap[i][j]) << i << "," << j;
+        for (int j = 0; j < 5; ++j)
+            EXPECT_EQ(g(i, j).stripesOverlapping, overlap[i][j]) << i << "," << j;
     // The start cells keep their paint and their scratch stays unpainted.
     expectRyb(g(2, 0).getRYB(), {1, 0.15f, 0.15f}, "red start");
     EXPECT_LT(g(4, 2).colorForCalculation[0], 0);
@@ -93,8 +94,10 @@ TEST(Solver, GivenLevelsEdgeCases) {
         Level l2 = catalogueLevel(2);
         Levels::solve(l2);
         for (int col = 0; col < 3; ++col) {
-            expectRyb(l2.levelData(5, col).getRYB(), l2.levelData(0, col).getRYB(), "level 2 column " + std::to_string(col));
-            for (int row = 1; row <= 4; ++row) EXPECT_EQ(l2.levelData(row, col).stripesOverlapping, 1);
+            expectRyb(l2.levelData(5, col).getRYB(), l2.levelData(0, col).getRYB(),
+                      "level 2 column " + std::to_string(col));
+            for (int row = 1; row <= 4; ++row)
+                EXPECT_EQ(l2.levelData(row, col).stripesOverlapping, 1);
         }
         EXPECT_EQ(l2.stripesNeeded, 3);
     }
@@ -139,8 +142,10 @@ TEST(Solver, SolvingTwiceGivesTheSameBoard) {
             for (int j = 0; j < level.levelData.cols(); ++j) {
                 const Pixel &a = first.levelData(i, j), &b = level.levelData(i, j);
                 EXPECT_EQ(a.getRYB(), b.getRYB()) << "level " << n << " cell " << j << "," << i;
-                EXPECT_EQ(a.stripesOverlapping, b.stripesOverlapping) << "level " << n << " cell " << j << "," << i;
-                EXPECT_EQ(a.calculateId, b.calculateId) << "level " << n << " cell " << j << "," << i;
+                EXPECT_EQ(a.stripesOverlapping, b.stripesOverlapping)
+                    << "level " << n << " cell " << j << "," << i;
+                EXPECT_EQ(a.calculateId, b.calculateId)
+                    << "level " << n << " cell " << j << "," << i;
             }
     }
 }
@@ -176,7 +181,8 @@ TEST(Solver, IdsOutOfOrderAreExchangedOncePerPair) {
     EXPECT_EQ(level.stripesNeeded, 3);
 
     // A chain of three numbered backwards needs more than one exchange and still ends sorted.
-    Level chain(PixelGrid{{c(1, 0, 0), e(), calc(7, 0, 0), e(), calc(5, 2, 0), e(), calc(3, 4, 0)}});
+    Level chain(
+        PixelGrid{{c(1, 0, 0), e(), calc(7, 0, 0), e(), calc(5, 2, 0), e(), calc(3, 4, 0)}});
     LinesLog chainLog;
     Levels::solve(chain, &chainLog);
     EXPECT_FALSE(chainLog.of("info").empty());
@@ -217,33 +223,41 @@ TEST(Solver, BrokenLevelsAreSkippedAndReported) {
     const Case cases[] = {
         {"names itself",
          PixelGrid{{c(0, 1, 0), e(), calc(0, 0, 0)}, {e(), e(), calc(1, 2, 1)}},
-         {"column 2, row 1 names itself"}, 1},
+         {"column 2, row 1 names itself"},
+         1},
         {"cycle of two",
          PixelGrid{{c(0, 1, 0), e(), calc(0, 0, 0), e()}, {calc(1, 3, 1), e(), e(), calc(2, 0, 1)}},
-         {"column 0, row 1 is part of a cycle"}, 1},
+         {"column 0, row 1 is part of a cycle"},
+         1},
         {"cycle of four with a stranded chain",
          PixelGrid{
              {calc(5, 2, 0), e(), calc(6, 2, 2), e(), calc(9, 2, 0)},
              {e(), h(), e(), h(), h()},
              {calc(7, 0, 0), e(), calc(8, 0, 2), e(), c(1, 0, 0)},
          },
-         {"column 0, row 0 is part of a cycle", "column 4, row 0 is drawn out of a solution cell that is not played"},
+         {"column 0, row 0 is part of a cycle",
+          "column 4, row 0 is drawn out of a solution cell that is not played"},
          0},
         {"diagonal source",
          PixelGrid{{c(1, 0, 0), e(), calc(0, 0, 0)}, {e(), e(), e()}, {e(), e(), calc(1, 0, 0)}},
-         {"column 2, row 2 is in neither the row nor the column"}, 1},
+         {"column 2, row 2 is in neither the row nor the column"},
+         1},
         {"over a hole",
          PixelGrid{{c(1, 0, 0), h(), calc(0, 0, 0)}, {e(), e(), e()}, {calc(1, 0, 0), e(), e()}},
-         {"column 2, row 0 is reached over a hole at column 1, row 0"}, 1},
+         {"column 2, row 0 is reached over a hole at column 1, row 0"},
+         1},
         {"source outside the grid",
          PixelGrid{{c(1, 0, 0), e(), calc(0, 0, 0), calc(1, 40, 0)}},
-         {"column 3, row 0 names a source outside the grid"}, 1},
+         {"column 3, row 0 names a source outside the grid"},
+         1},
         {"source without a dot",
          PixelGrid{{c(1, 0, 0), e(), calc(0, 0, 0)}, {e(), e(), e()}, {calc(1, 0, 1), e(), e()}},
-         {"column 0, row 2 is drawn out of a cell without a colour dot"}, 1},
+         {"column 0, row 2 is drawn out of a cell without a colour dot"},
+         1},
         {"chain out of a broken stripe",
          PixelGrid{{c(1, 0, 0), h(), calc(0, 0, 0), e(), calc(1, 2, 0)}},
-         {"over a hole", "column 4, row 0 is drawn out of a solution cell that is not played"}, 0},
+         {"over a hole", "column 4, row 0 is drawn out of a solution cell that is not played"},
+         0},
     };
     for (const Case& k : cases) {
         Level level(k.grid);
@@ -252,8 +266,10 @@ TEST(Solver, BrokenLevelsAreSkippedAndReported) {
         const auto errors = log.of("error");
         ASSERT_EQ(errors.size(), k.errors.size()) << k.name;
         for (std::size_t i = 0; i < errors.size(); ++i) {
-            EXPECT_NE(errors[i].find(k.errors[i]), std::string::npos) << k.name << ": " << errors[i];
-            EXPECT_EQ(errors[i].rfind("Broken level: solution cell at column ", 0), 0u) << k.name << ": " << errors[i];
+            EXPECT_NE(errors[i].find(k.errors[i]), std::string::npos)
+                << k.name << ": " << errors[i];
+            EXPECT_EQ(errors[i].rfind("Broken level: solution cell at column ", 0), 0u)
+                << k.name << ": " << errors[i];
         }
         EXPECT_TRUE(log.of("info").empty()) << k.name;
         EXPECT_EQ(level.stripesNeeded, k.stillPlayed) << k.name;

@@ -13,9 +13,9 @@ struct SizeCount {
     int rows, cols, levels;
 };
 constexpr SizeCount kSizes[] = {
-    {3, 4, 1}, {3, 5, 1}, {4, 4, 6}, {4, 5, 2}, {4, 6, 2}, {5, 4, 1}, {5, 5, 23}, {5, 7, 1},
-    {6, 3, 1}, {6, 4, 1}, {6, 5, 2}, {6, 6, 13}, {6, 7, 7}, {7, 5, 1}, {7, 6, 3}, {7, 7, 9},
-    {7, 8, 2}, {7, 9, 2}, {8, 6, 1}, {8, 7, 1}, {8, 8, 5}, {8, 9, 2}, {9, 9, 3},
+    {3, 4, 1}, {3, 5, 1}, {4, 4, 6}, {4, 5, 2},  {4, 6, 2}, {5, 4, 1}, {5, 5, 23}, {5, 7, 1},
+    {6, 3, 1}, {6, 4, 1}, {6, 5, 2}, {6, 6, 13}, {6, 7, 7}, {7, 5, 1}, {7, 6, 3},  {7, 7, 9},
+    {7, 8, 2}, {7, 9, 2}, {8, 6, 1}, {8, 7, 1},  {8, 8, 5}, {8, 9, 2}, {9, 9, 3},
 };
 
 struct Repeat {
@@ -23,8 +23,9 @@ struct Repeat {
     int times;
 };
 const Repeat kRepeats[] = {
-    {{0, 0, 0}, 23}, {{1, 0, 0}, 14}, {{0, 1, 0}, 12}, {{1, 0, 1}, 7}, {{0, 0, 1}, 6},
-    {{1, 0, 0.16f}, 3}, {{0.235f, 1, 0.834f}, 2}, {{0.695f, 0, 0}, 2}, {{0, 1, 1}, 2},
+    {{0, 0, 0}, 23},          {{1, 0, 0}, 14},     {{0, 1, 0}, 12},
+    {{1, 0, 1}, 7},           {{0, 0, 1}, 6},      {{1, 0, 0.16f}, 3},
+    {{0.235f, 1, 0.834f}, 2}, {{0.695f, 0, 0}, 2}, {{0, 1, 1}, 2},
 };
 
 // Start colours by which paints are present: bit 0 red, 1 yellow, 2 blue.
@@ -34,7 +35,7 @@ struct Components {
 };
 constexpr Components kComponents[] = {
     {"red and blue", 5, 221}, {"yellow and blue", 6, 76}, {"red and yellow", 3, 34},
-    {"red only", 1, 29},      {"no paint", 0, 23},            {"yellow only", 2, 20},
+    {"red only", 1, 29},      {"no paint", 0, 23},        {"yellow only", 2, 20},
     {"blue only", 4, 14},     {"all three", 7, 10},
 };
 
@@ -127,7 +128,8 @@ std::vector<Figure> catalogueFigures(const std::vector<Level>& levels) {
     for (const SizeCount& s : kSizes) {
         const int found = sizes.count({s.rows, s.cols}) ? sizes[{s.rows, s.cols}] : 0;
         listed += found;
-        addInt("levels of " + std::to_string(s.rows) + " x " + std::to_string(s.cols), s.levels, found);
+        addInt("levels of " + std::to_string(s.rows) + " x " + std::to_string(s.cols), s.levels,
+               found);
     }
     addInt("levels of other sizes", 0, n - listed);
     int lateOutside = 0;
@@ -159,12 +161,15 @@ std::vector<Figure> catalogueFigures(const std::vector<Level>& levels) {
         if (static_cast<int>(f.stripes.size()) == most) mostAt.push_back(k + 1);
         if (f.maxDepth == deepest) deepestAt.push_back(k + 1);
     }
-    add("fewest solution stripes", "1 (level 1)", std::to_string(fewest) + " (" + levelsText(fewestAt) + ")");
-    add("most solution stripes", "21 (levels 84, 89)", std::to_string(most) + " (" + levelsText(mostAt) + ")");
+    add("fewest solution stripes", "1 (level 1)",
+        std::to_string(fewest) + " (" + levelsText(fewestAt) + ")");
+    add("most solution stripes", "21 (levels 84, 89)",
+        std::to_string(most) + " (" + levelsText(mostAt) + ")");
     add("solution stripes per level grow by thirds", "yes", growsByThirds(stripeCounts));
     addInt("stripes drawn from start cells", 646, fromStart);
     addInt("stripes drawn from solution cells", 222, fromSolution);
-    add("deepest chain", "7 (level 80)", std::to_string(deepest) + " (" + levelsText(deepestAt) + ")");
+    add("deepest chain", "7 (level 80)",
+        std::to_string(deepest) + " (" + levelsText(deepestAt) + ")");
     add("chain depth grows by thirds", "yes", growsByThirds(depths));
     add("crossings per level grow by thirds", "yes", growsByThirds(crossingCounts));
 
@@ -176,10 +181,11 @@ std::vector<Figure> catalogueFigures(const std::vector<Level>& levels) {
         counts += (counts.empty() ? "" : ", ") + std::to_string(k + 1) + ": " +
                   std::to_string(f.stripes.size()) + " -> " + std::to_string(f.stripesNeeded);
         const int extra = f.stripesNeeded - static_cast<int>(f.stripes.size());
-        if (extra > 0 && static_cast<int>(drawableExtras(f).size()) >= extra) withExtras.push_back(k + 1);
+        if (extra > 0 && static_cast<int>(drawableExtras(f).size()) >= extra)
+            withExtras.push_back(k + 1);
     }
-    add("explicit counts (level: solution -> needed)", "3: 3 -> 4, 9: 4 -> 8, 11: 8 -> 8, 78: 11 -> 11, 84: 21 -> 22",
-        counts);
+    add("explicit counts (level: solution -> needed)",
+        "3: 3 -> 4, 9: 4 -> 8, 11: 8 -> 8, 78: 11 -> 11, 84: 21 -> 22", counts);
     add("levels whose extra stripes can be drawn", "3, 9, 84", joined(withExtras));
 
     std::vector<int> level30;
@@ -212,9 +218,11 @@ std::vector<Figure> catalogueFigures(const std::vector<Level>& levels) {
         if (times > 1 && !listedRepeat) ++otherRepeats;
     }
     for (const Repeat& r : kRepeats)
-        addInt("start colour " + rybText(r.colour), r.times, colours.count(r.colour) ? colours[r.colour] : 0);
+        addInt("start colour " + rybText(r.colour), r.times,
+               colours.count(r.colour) ? colours[r.colour] : 0);
     addInt("other start colours used more than once", 0, otherRepeats);
-    for (const Components& c : kComponents) addInt(std::string("start colours with ") + c.name, c.count, byMask[c.mask]);
+    for (const Components& c : kComponents)
+        addInt(std::string("start colours with ") + c.name, c.count, byMask[c.mask]);
     addInt("start colour paints with more than seven significant digits", 0, longDigits);
     addInt("start colour paints outside [0, 1]", 0, outside);
     addInt("levels on the grey (0.1176471, 0.1176471, 0.1176471, 1)", kLevels, grey);

@@ -21,21 +21,24 @@ constexpr int kMaxStripesPerStartCell = 4;
 constexpr int kMaxSignificantDigits = 7;
 
 class CollectingLog : public Log {
-public:
+  public:
     void info(const std::string& text) override { lines.push_back("info: " + text); }
     void warning(const std::string& text) override { lines.push_back("warning: " + text); }
     void error(const std::string& text) override { lines.push_back("error: " + text); }
     std::vector<std::string> lines;
 };
 
-bool isEmptyCell(const Pixel& p) { return !p.isDisabled && !p.isStartColor && !p.isCalculatedColor; }
+bool isEmptyCell(const Pixel& p) {
+    return !p.isDisabled && !p.isStartColor && !p.isCalculatedColor;
+}
 
 std::string at(Int2 c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
 
 // The cells strictly between two cells of one row or column.
 std::vector<Int2> cellsBetween(Int2 from, Int2 to) {
     std::vector<Int2> cells;
-    Int2 step(to.x > from.x ? 1 : (to.x < from.x ? -1 : 0), to.y > from.y ? 1 : (to.y < from.y ? -1 : 0));
+    Int2 step(to.x > from.x ? 1 : (to.x < from.x ? -1 : 0),
+              to.y > from.y ? 1 : (to.y < from.y ? -1 : 0));
     for (Int2 q = from + step; q != to; q = q + step) cells.push_back(q);
     return cells;
 }
@@ -112,12 +115,15 @@ LevelFacts describeLevel(const Level& level) {
     for (int i = 0; i < g.rows(); ++i)
         for (int j = 0; j < g.cols(); ++j) {
             const Pixel& p = g(i, j);
-            if (p.isDisabled) ++f.holes;
-            else if (p.isCalculatedColor) ++f.solutionCells;
+            if (p.isDisabled)
+                ++f.holes;
+            else if (p.isCalculatedColor)
+                ++f.solutionCells;
             else if (p.isStartColor) {
                 ++f.startCells;
                 f.starts.push_back(Int2(j, i));
-            } else ++f.emptyCells;
+            } else
+                ++f.emptyCells;
             if (!p.isCalculatedColor || !p.calculateTarget) continue;
             const Int2 end(j, i), source = *p.calculateTarget;
             if (!g.contains(source) || source == end || (source.x != end.x && source.y != end.y))
@@ -130,7 +136,8 @@ LevelFacts describeLevel(const Level& level) {
             s.fromStartCell = !g.at(source).isCalculatedColor;
             found.push_back({{p.calculateId, i * g.cols() + j}, s});
         }
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(found.begin(), found.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& entry : found) f.stripes.push_back(entry.second);
 
     // Chain depth: one more than the stripe that ends in the source. Bounded against cycles.
@@ -162,7 +169,8 @@ LevelFacts describeLevel(const Level& level) {
                 c.second = list[b];
                 c.cell = Int2(cell.second, cell.first);
                 PaintedBoard board(g);
-                for (int k = 0; k < c.first; ++k) board.commit(f.stripes[static_cast<std::size_t>(k)]);
+                for (int k = 0; k < c.first; ++k)
+                    board.commit(f.stripes[static_cast<std::size_t>(k)]);
                 const Segment& early = f.stripes[static_cast<std::size_t>(c.second)];
                 c.wrongOrderMiss = board.miss(early);
                 if (c.wrongOrderMiss < kMatchTolerance) {
@@ -200,10 +208,12 @@ LevelFacts describeLevel(const Level& level) {
 std::vector<Segment> matchingExtraPairs(const LevelFacts& f) {
     std::vector<Segment> pairs;
     for (const Segment& line : f.sightLines) {
-        bool isSolution = std::any_of(f.stripes.begin(), f.stripes.end(),
-                                      [&](const SolutionStripe& s) { return sameSegment(s, line.from, line.to); });
+        bool isSolution = std::any_of(
+            f.stripes.begin(), f.stripes.end(),
+            [&](const SolutionStripe& s) { return sameSegment(s, line.from, line.to); });
         if (isSolution) continue;
-        if (colourDifference(f.solved.at(line.from).getRYB(), f.solved.at(line.to).getRYB()) < kMatchTolerance)
+        if (colourDifference(f.solved.at(line.from).getRYB(), f.solved.at(line.to).getRYB()) <
+            kMatchTolerance)
             pairs.push_back(line);
     }
     return pairs;
@@ -290,8 +300,10 @@ std::vector<std::string> checkLevel(const Level& level, int number) {
     auto fail = [&](const std::string& what) { fails.push_back(name + what); };
     const PixelGrid& g = level.levelData;
 
-    if (g.rows() < kMinGridSide || g.rows() > kMaxGridSide || g.cols() < kMinGridSide || g.cols() > kMaxGridSide) {
-        fail("grid " + std::to_string(g.rows()) + " x " + std::to_string(g.cols()) + " is outside 3..9");
+    if (g.rows() < kMinGridSide || g.rows() > kMaxGridSide || g.cols() < kMinGridSide ||
+        g.cols() > kMaxGridSide) {
+        fail("grid " + std::to_string(g.rows()) + " x " + std::to_string(g.cols()) +
+             " is outside 3..9");
         return fails;
     }
     if (!(level.backgroundColor == kCatalogueGrey)) fail("background is not the grey");
@@ -307,7 +319,8 @@ std::vector<std::string> checkLevel(const Level& level, int number) {
                 stripesFrom[{i, j}] += 0;
                 for (int k = 0; k < 3; ++k) {
                     const float v = p.getRYB()[static_cast<std::size_t>(k)];
-                    if (!(v >= 0 && v <= 1)) fail("start cell " + at(end) + " has paint outside [0, 1]");
+                    if (!(v >= 0 && v <= 1))
+                        fail("start cell " + at(end) + " has paint outside [0, 1]");
                     if (significantDigits(v) > kMaxSignificantDigits)
                         fail("start cell " + at(end) + " has paint with more than seven digits");
                 }
@@ -324,15 +337,18 @@ std::vector<std::string> checkLevel(const Level& level, int number) {
                 continue;
             }
             if (s.x != end.x && s.y != end.y) {
-                fail("solution cell " + at(end) + " is in neither row nor column of its source " + at(s));
+                fail("solution cell " + at(end) + " is in neither row nor column of its source " +
+                     at(s));
                 continue;
             }
             const int length = std::abs(s.x - end.x) + std::abs(s.y - end.y);
             if (length < kMinStripeLength || length > kMaxStripeLength)
-                fail("solution cell " + at(end) + " is " + std::to_string(length) + " cells from its source");
+                fail("solution cell " + at(end) + " is " + std::to_string(length) +
+                     " cells from its source");
             for (Int2 q : cellsBetween(s, end))
                 if (!isEmptyCell(g.at(q)))
-                    fail("solution stripe to " + at(end) + " passes over a non-empty cell " + at(q));
+                    fail("solution stripe to " + at(end) + " passes over a non-empty cell " +
+                         at(q));
             const Pixel& src = g.at(s);
             if (src.isCalculatedColor) {
                 if (src.calculateId >= p.calculateId)
@@ -346,8 +362,10 @@ std::vector<std::string> checkLevel(const Level& level, int number) {
             }
         }
     for (const auto& [id, uses] : idUses)
-        if (uses > 1) fail("id " + std::to_string(id) + " is used " + std::to_string(uses) + " times");
-    if (idUses.empty()) fail("has no solution stripes");
+        if (uses > 1)
+            fail("id " + std::to_string(id) + " is used " + std::to_string(uses) + " times");
+    if (idUses.empty())
+        fail("has no solution stripes");
     else if (idUses.begin()->first != 0 && idUses.begin()->first != 1)
         fail("ids start at " + std::to_string(idUses.begin()->first));
     for (const auto& [cell, count] : stripesFrom)
@@ -380,18 +398,21 @@ std::vector<std::string> checkLevel(const Level& level, int number) {
     for (const SolutionStripe& s : f.stripes) {
         const float miss = board.miss(s);
         if (miss >= kMatchTolerance)
-            fail("solution stripe " + std::to_string(s.id) + " misses its target by " + std::to_string(miss));
+            fail("solution stripe " + std::to_string(s.id) + " misses its target by " +
+                 std::to_string(miss));
         board.commit(s);
     }
 
     // Order matters where stripes cross, and a wrong order shows.
     bool forced = false;
     for (const Crossing& c : f.crossings) {
-        if (c.wrongOrderMiss >= kVisibleMiss) forced = true;
+        if (c.wrongOrderMiss >= kVisibleMiss)
+            forced = true;
         else if (c.wrongOrderMiss >= kMatchTolerance)
-            fail("stripes " + std::to_string(f.stripes[static_cast<std::size_t>(c.first)].id) + " and " +
-                 std::to_string(f.stripes[static_cast<std::size_t>(c.second)].id) + " crossing at " + at(c.cell) +
-                 " miss by only " + std::to_string(c.wrongOrderMiss) + " in the wrong order");
+            fail("stripes " + std::to_string(f.stripes[static_cast<std::size_t>(c.first)].id) +
+                 " and " + std::to_string(f.stripes[static_cast<std::size_t>(c.second)].id) +
+                 " crossing at " + at(c.cell) + " miss by only " +
+                 std::to_string(c.wrongOrderMiss) + " in the wrong order");
     }
     constexpr int kFirstCrossingLevel = 4;
     if (number >= kFirstCrossingLevel && !forced) fail("no crossing makes the order matter");
@@ -419,8 +440,8 @@ std::vector<std::string> checkLevel(const Level& level, int number) {
             const RYB ca = f.solved.at(dots[a]).getRYB(), cb = f.solved.at(dots[b]).getRYB();
             const float d = colourDifference(ca, cb);
             if (d >= kMatchTolerance && d < kVisibleMiss)
-                fail("dots " + at(dots[a]) + " " + rybText(ca) + " and " + at(dots[b]) + " " + rybText(cb) +
-                     " are too alike");
+                fail("dots " + at(dots[a]) + " " + rybText(ca) + " and " + at(dots[b]) + " " +
+                     rybText(cb) + " are too alike");
         }
 
     for (Int2 h : strayHoles(g)) fail("hole " + at(h) + " shapes nothing");

@@ -16,7 +16,7 @@ struct Segment {
 
 struct SolutionStripe : Segment {
     int id = 0;
-    int depth = 1;            // 1 when drawn out of a start cell, one more than its source's otherwise
+    int depth = 1;  // 1 when drawn out of a start cell, one more than its source's otherwise
     bool fromStartCell = true;
 };
 
@@ -33,12 +33,12 @@ struct LevelFacts {
     PixelGrid solved;  // a solved copy of the level's cells
     int rows = 0, cols = 0;
     int startCells = 0, solutionCells = 0, holes = 0, emptyCells = 0;
-    std::vector<Int2> starts;                 // row by row
-    std::vector<SolutionStripe> stripes;      // in play order (ascending id)
+    std::vector<Int2> starts;             // row by row
+    std::vector<SolutionStripe> stripes;  // in play order (ascending id)
     std::vector<Crossing> crossings;
-    std::vector<Segment> sightLines;          // every pair of dots a stripe could join, once each
+    std::vector<Segment> sightLines;  // every pair of dots a stripe could join, once each
     int maxDepth = 0;
-    int stripesNeeded = 0;                    // after solving
+    int stripesNeeded = 0;  // after solving
     bool explicitCount = false;
 };
 
@@ -60,7 +60,7 @@ inline constexpr Color kCatalogueGrey{0.1176471f, 0.1176471f, 0.1176471f, 1};
 
 // The board as the player paints it: per cell, the colours committed stripes left there.
 class PaintedBoard {
-public:
+  public:
     explicit PaintedBoard(const PixelGrid& solved);
     PaintedBoard(const PaintedBoard&) = default;
     // The colour a stripe carries at its far end, mixing with the newest paint of each inner
@@ -71,7 +71,7 @@ public:
     // How far the stripe misses its far end's colour when drawn now.
     float miss(const Segment& stripe) const;
 
-private:
+  private:
     const PixelGrid& grid_;
     std::vector<std::vector<RYB>> paint_;
 };

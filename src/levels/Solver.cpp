@@ -16,13 +16,13 @@ std::string cellName(Int2 cell) {
 // A broken level must never hang, crash or read outside its grid; each problem is written
 // once as an error naming the cell, and the stripe it concerns is not played.
 class Problems {
-public:
+  public:
     explicit Problems(Log* log) : log_(log) {}
     void report(Int2 cell, const std::string& what) {
         if (log_) log_->error("Broken level: solution cell at " + cellName(cell) + " " + what);
     }
 
-private:
+  private:
     Log* log_;
 };
 
@@ -48,8 +48,7 @@ std::string layoutProblem(const PixelGrid& grid, Int2 end) {
                "); skipped";
     const Int2 step = walkStep(source, end);
     for (Int2 q = source + step; q != end; q = q + step)
-        if (grid.at(q).isDisabled)
-            return "is reached over a hole at " + cellName(q) + "; skipped";
+        if (grid.at(q).isDisabled) return "is reached over a hole at " + cellName(q) + "; skipped";
     return {};
 }
 
@@ -79,8 +78,9 @@ void dropUnplayable(const PixelGrid& grid, std::map<int, Int2>& ends, Problems& 
             for (auto it = ends.begin(); it != ends.end();) {
                 const Int2 source = sourceOf(it->second);
                 if (grid.at(source).isCalculatedColor && !isPlayed(source)) {
-                    problems.report(it->second, "is drawn out of a solution cell that is not played (" +
-                                                    cellName(source) + "); skipped");
+                    problems.report(it->second,
+                                    "is drawn out of a solution cell that is not played (" +
+                                        cellName(source) + "); skipped");
                     played.erase({it->second.y, it->second.x});
                     it = ends.erase(it);
                     changed = true;
@@ -99,8 +99,8 @@ void dropUnplayable(const PixelGrid& grid, std::map<int, Int2>& ends, Problems& 
         std::vector<Int2> path;
         std::set<std::pair<int, int>> onPath;
         Int2 cell = entry.second;
-        while (grid.at(cell).isCalculatedColor && isPlayed(cell) && !inCycle.count({cell.y, cell.x}) &&
-               !onPath.count({cell.y, cell.x})) {
+        while (grid.at(cell).isCalculatedColor && isPlayed(cell) &&
+               !inCycle.count({cell.y, cell.x}) && !onPath.count({cell.y, cell.x})) {
             onPath.insert({cell.y, cell.x});
             path.push_back(cell);
             cell = sourceOf(cell);

@@ -17,8 +17,9 @@ std::string number(float v) {
 std::string cell(const Pixel& p) {
     if (p.isDisabled) return "disabled()";
     if (p.isCalculatedColor)
-        return "calc(" + std::to_string(p.calculateId) + ", " + std::to_string(p.calculateTarget->x) + ", " +
-               std::to_string(p.calculateTarget->y) + ")";
+        return "calc(" + std::to_string(p.calculateId) + ", " +
+               std::to_string(p.calculateTarget->x) + ", " + std::to_string(p.calculateTarget->y) +
+               ")";
     if (p.isStartColor) return "c(" + number(p.R) + ", " + number(p.Y) + ", " + number(p.B) + ")";
     return "pixel()";
 }
@@ -26,10 +27,13 @@ std::string cell(const Pixel& p) {
 }  // namespace
 
 void writeCatalogue(std::ostream& out, const std::vector<Level>& levels, unsigned long long seed) {
-    out << "// The built-in levels: one row-major matrix of cell builders per level, with its background\n"
-           "// colour and its explicit stripe count (-1: the number of solution stripes). Levels 1 to 5\n"
+    out << "// The built-in levels: one row-major matrix of cell builders per level, with its "
+           "background\n"
+           "// colour and its explicit stripe count (-1: the number of solution stripes). Levels 1 "
+           "to 5\n"
            "// and 9 are the given ones; the others come from tools/levelgen (seed "
-        << seed << ").\n"
+        << seed
+        << ").\n"
            "#include \"levels/Levels.h\"\n"
            "\n"
            "namespace {\n"
@@ -37,7 +41,8 @@ void writeCatalogue(std::ostream& out, const std::vector<Level>& levels, unsigne
            "Pixel c(float R, float Y, float B) { return Levels::c(R, Y, B); }\n"
            "Pixel pixel() { return Levels::pixel(); }\n"
            "Pixel disabled() { return Levels::disabled(); }\n"
-           "Pixel calc(int orderID, int targetX, int targetY) { return Levels::calc(orderID, targetX, targetY); }\n"
+           "Pixel calc(int orderID, int targetX, int targetY) { return Levels::calc(orderID, "
+           "targetX, targetY); }\n"
            "\n"
            "constexpr Color grey{0.1176471f, 0.1176471f, 0.1176471f, 1};\n"
            "\n"
@@ -58,7 +63,8 @@ void writeCatalogue(std::ostream& out, const std::vector<Level>& levels, unsigne
             for (int j = 0; j < g.cols(); ++j) out << (j ? ", " : "") << cell(g(i, j));
             out << "},\n";
         }
-        out << "    }, grey, " << (level.customStripesNeededCount ? level.stripesNeeded : -1) << ");\n";
+        out << "    }, grey, " << (level.customStripesNeededCount ? level.stripesNeeded : -1)
+            << ");\n";
     }
     out << "\n    return levels;\n}\n// clang-format on\n";
 }

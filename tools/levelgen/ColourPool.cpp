@@ -31,7 +31,8 @@ std::map<int, std::vector<ColourSlot>> dealColourSlots(std::uint64_t seed) {
     std::size_t next = 0;
     for (const LevelPlan& plan : levelPlan()) {
         auto& mine = slots[plan.level];
-        while (static_cast<int>(mine.size()) < plan.starts && next < oneOffs.size()) mine.push_back(oneOffs[next++]);
+        while (static_cast<int>(mine.size()) < plan.starts && next < oneOffs.size())
+            mine.push_back(oneOffs[next++]);
     }
     return slots;
 }
@@ -43,17 +44,21 @@ float paintAmount(Rng& rng) {
     const double r = rng.uniform();
     char text[32];
     if (r < 0.12) return 1;
-    if (r < 0.35) std::snprintf(text, sizeof text, "%.3f", 0.05 + 0.949 * rng.uniform());
-    else std::snprintf(text, sizeof text, "%.7f", 0.1 + 0.8999999 * rng.uniform());
+    if (r < 0.35)
+        std::snprintf(text, sizeof text, "%.3f", 0.05 + 0.949 * rng.uniform());
+    else
+        std::snprintf(text, sizeof text, "%.7f", 0.1 + 0.8999999 * rng.uniform());
     return std::strtof(text, nullptr);
 }
 
 }  // namespace
 
-RYB OneOffColours::make(const ColourSlot& slot, const std::vector<RYB>& near, float spacing, Rng& rng) const {
+RYB OneOffColours::make(const ColourSlot& slot, const std::vector<RYB>& near, float spacing,
+                        Rng& rng) const {
     if (slot.fixed) return slot.colour;
     for (int attempt = 0;; ++attempt) {
-        RYB c{slot.red ? paintAmount(rng) : 0, slot.yellow ? paintAmount(rng) : 0, slot.blue ? paintAmount(rng) : 0};
+        RYB c{slot.red ? paintAmount(rng) : 0, slot.yellow ? paintAmount(rng) : 0,
+              slot.blue ? paintAmount(rng) : 0};
         if (taken_.count(c)) continue;
         // A one-off colour must not pass for a repeated one on the board either.
         bool clear = true;

@@ -8,12 +8,15 @@ namespace {
 Pixel c(float R, float Y, float B) { return Levels::c(R, Y, B); }
 Pixel pixel() { return Levels::pixel(); }
 Pixel disabled() { return Levels::disabled(); }
-Pixel calc(int orderID, int targetX, int targetY) { return Levels::calc(orderID, targetX, targetY); }
+Pixel calc(int orderID, int targetX, int targetY) {
+    return Levels::calc(orderID, targetX, targetY);
+}
 
 constexpr Color grey{0.1176471f, 0.1176471f, 0.1176471f, 1};
 
 }  // namespace
 
+// clang-format off
 std::map<int, Level> givenLevels() {
     std::map<int, Level> given;
     given.emplace(1, Level(PixelGrid{
@@ -58,3 +61,4 @@ std::map<int, Level> givenLevels() {
     }, grey, 8));
     return given;
 }
+// clang-format on

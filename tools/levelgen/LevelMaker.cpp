@@ -17,8 +17,8 @@ constexpr Color kGrey{0.1176471f, 0.1176471f, 0.1176471f, 1};
 // Short stripes leave room for more of them; a few long ones make the board read.
 constexpr double kLengthWeight[kMaxLength + 1] = {0, 0, 1.0, 0.55, 0.25, 0.1, 0.05, 0.03, 0.02};
 constexpr double kCrossingBoost = 5.0;
-constexpr float kStartSpacing = 0.3f;  // start colours of one board this far apart at least
-constexpr float kDotSpacing = 0.15f;   // unlike dots of one board at least this far apart
+constexpr float kStartSpacing = 0.3f;      // start colours of one board this far apart at least
+constexpr float kDotSpacing = 0.15f;       // unlike dots of one board at least this far apart
 constexpr double kPlainChainShare = 0.25;  // how often a chain may start from an unmixed colour
 constexpr int kColouringsPerLayout = 12;
 constexpr int kHolePlacementsPerColouring = 4;
@@ -44,9 +44,14 @@ struct Option {
 
 // The board while the solution grows.
 class Layout {
-public:
+  public:
     Layout(int rows, int cols)
-        : R(rows), C(cols), kind(cells(), kEmpty), reserved(cells(), 0), hUse(cells(), -1), vUse(cells(), -1),
+        : R(rows),
+          C(cols),
+          kind(cells(), kEmpty),
+          reserved(cells(), 0),
+          hUse(cells(), -1),
+          vUse(cells(), -1),
           fromCount(cells(), 0) {}
 
     int R, C;
@@ -78,8 +83,10 @@ public:
                     out.push_back({d, length, newInner, crossed});
                 // q becomes an inner cell of the longer stripes.
                 if ((horizontal ? hUse[i] : vUse[i]) >= 0) break;
-                if ((horizontal ? vUse[i] : hUse[i]) >= 0) ++crossed;
-                else ++newInner;
+                if ((horizontal ? vUse[i] : hUse[i]) >= 0)
+                    ++crossed;
+                else
+                    ++newInner;
             }
         }
         return out;
@@ -91,15 +98,18 @@ public:
         p.to = source + o.dir * o.length;
         p.sourceStripe = sourceStripe;
         p.depth = sourceStripe < 0 ? 1 : stripes[static_cast<std::size_t>(sourceStripe)].depth + 1;
-        p.mixed = o.crossed > 0 || (sourceStripe >= 0 && stripes[static_cast<std::size_t>(sourceStripe)].mixed);
+        p.mixed = o.crossed > 0 ||
+                  (sourceStripe >= 0 && stripes[static_cast<std::size_t>(sourceStripe)].mixed);
         const int id = static_cast<int>(stripes.size());
         for (int k = 1; k < o.length; ++k) {
             const Int2 q = source + o.dir * k;
             p.inner.push_back(q);
             auto& mine = o.dir.y == 0 ? hUse[at(q)] : vUse[at(q)];
             const auto& other = o.dir.y == 0 ? vUse[at(q)] : hUse[at(q)];
-            if (other >= 0) ++crossings;
-            else ++innerCells;
+            if (other >= 0)
+                ++crossings;
+            else
+                ++innerCells;
             mine = id;
         }
         kind[at(p.to)] = kEnd;
@@ -156,7 +166,8 @@ std::optional<Layout> growLayout(const LevelPlan& plan, Rng& rng, std::string& w
         const int stripesLeftAfter = N - t - 1;
         const int budgetLeft = emptyBudget - L.innerCells - (stripesLeftAfter + 1) / 2;
         const bool wantCrossings = L.crossings < wantedCrossings;
-        bool chain = t > 0 && chainLeft > 0 && (startLeft == 0 || rng.chance(double(chainLeft) / (chainLeft + startLeft)));
+        bool chain = t > 0 && chainLeft > 0 &&
+                     (startLeft == 0 || rng.chance(double(chainLeft) / (chainLeft + startLeft)));
 
         auto tryChain = [&]() -> bool {
             const int need = D - L.maxDepth;
@@ -171,7 +182,9 @@ std::optional<Layout> growLayout(const LevelPlan& plan, Rng& rng, std::string& w
             rng.shuffle(sources);
             std::vector<int> preferred, others;
             for (int s : sources)
-                (L.stripes[static_cast<std::size_t>(s)].mixed && !rng.chance(kPlainChainShare) ? preferred : others)
+                (L.stripes[static_cast<std::size_t>(s)].mixed && !rng.chance(kPlainChainShare)
+                     ? preferred
+                     : others)
                     .push_back(s);
             preferred.insert(preferred.end(), others.begin(), others.end());
             for (int s : preferred) {
@@ -191,7 +204,8 @@ std::optional<Layout> growLayout(const LevelPlan& plan, Rng& rng, std::string& w
             for (Int2 s : L.starts)
                 if (L.fromCount[L.at(s)] == 0) idle.push_back(s);
             const int mustServe = toPlace + static_cast<int>(idle.size());
-            const bool fresh = mustServe > 0 && (startLeft <= mustServe || rng.chance(double(mustServe) / startLeft * 1.3));
+            const bool fresh = mustServe > 0 && (startLeft <= mustServe ||
+                                                 rng.chance(double(mustServe) / startLeft * 1.3));
             if (fresh) {
                 // An idle start cell first, else a new one somewhere untouched.
                 rng.shuffle(idle);
@@ -236,7 +250,8 @@ std::optional<Layout> growLayout(const LevelPlan& plan, Rng& rng, std::string& w
         };
 
         bool placed = chain ? tryChain() : tryStart();
-        if (!placed) placed = chain ? (startLeft > 0 && tryStart()) : (t > 0 && chainLeft > 0 && tryChain());
+        if (!placed)
+            placed = chain ? (startLeft > 0 && tryStart()) : (t > 0 && chainLeft > 0 && tryChain());
         if (!placed) {
             why = "stuck at stripe " + std::to_string(t);
             return std::nullopt;
@@ -287,16 +302,19 @@ bool onSegment(const Segment& s, Int2 q) {
 
 // Chooses the holes: first one on every line between two matching dots (a shortcut), then a
 // frame grown in from the edge and cells that stand between two dots.
-std::optional<std::set<std::pair<int, int>>> placeHoles(const Layout& L, const LevelFacts& f, int wanted, Rng& rng,
-                                                        std::string& why) {
+std::optional<std::set<std::pair<int, int>>> placeHoles(const Layout& L, const LevelFacts& f,
+                                                        int wanted, Rng& rng, std::string& why) {
     std::set<std::pair<int, int>> holes;
     auto free = [&](Int2 q) { return L.untouched(q) && !holes.count({q.y, q.x}); };
     auto isExtraLine = [&](const Segment& s) {
-        return !s.inner.empty() && std::all_of(s.inner.begin(), s.inner.end(), [&](Int2 q) { return L.reserved[L.at(q)] != 0; });
+        return !s.inner.empty() && std::all_of(s.inner.begin(), s.inner.end(),
+                                               [&](Int2 q) { return L.reserved[L.at(q)] != 0; });
     };
     for (const Segment& line : matchingExtraPairs(f)) {
         if (isExtraLine(line)) continue;
-        if (std::any_of(line.inner.begin(), line.inner.end(), [&](Int2 q) { return holes.count({q.y, q.x}) > 0; }))
+        if (std::any_of(line.inner.begin(), line.inner.end(), [&](Int2 q) {
+                return holes.count({q.y, q.x}) > 0;
+            }))
             continue;
         std::vector<Int2> options;
         for (Int2 q : line.inner)
@@ -305,7 +323,8 @@ std::optional<std::set<std::pair<int, int>>> placeHoles(const Layout& L, const L
             why = "a shortcut cannot be blocked";
             return std::nullopt;
         }
-        const Int2 h = options[static_cast<std::size_t>(rng.below(static_cast<int>(options.size())))];
+        const Int2 h =
+            options[static_cast<std::size_t>(rng.below(static_cast<int>(options.size())))];
         holes.insert({h.y, h.x});
     }
     if (static_cast<int>(holes.size()) > wanted) {
@@ -328,10 +347,13 @@ std::optional<std::set<std::pair<int, int>>> placeHoles(const Layout& L, const L
                     const Int2 n = q + d;
                     if (L.inside(n) && holes.count({n.y, n.x})) nextToHole = true;
                 }
-                bool blocks = std::any_of(openLines.begin(), openLines.end(), [&](const Segment* s) { return onSegment(*s, q); });
+                bool blocks = std::any_of(openLines.begin(), openLines.end(),
+                                          [&](const Segment* s) { return onSegment(*s, q); });
                 double weight = 0;
-                if (edge) weight = (i == 0 || i == L.R - 1) && (j == 0 || j == L.C - 1) ? 5 : 3;
-                else if (nextToHole) weight = 2;
+                if (edge)
+                    weight = (i == 0 || i == L.R - 1) && (j == 0 || j == L.C - 1) ? 5 : 3;
+                else if (nextToHole)
+                    weight = 2;
                 if (blocks) weight += 1.5;
                 if (weight > 0) {
                     cand.push_back(q);
@@ -352,7 +374,8 @@ std::optional<std::set<std::pair<int, int>>> placeHoles(const Layout& L, const L
 bool coloursPlayWell(const LevelFacts& f, int level, std::string& why) {
     bool forced = false;
     for (const Crossing& c : f.crossings) {
-        if (c.wrongOrderMiss >= kVisibleMiss) forced = true;
+        if (c.wrongOrderMiss >= kVisibleMiss)
+            forced = true;
         else if (c.wrongOrderMiss >= kMatchTolerance) {
             why = "a crossing misses by too little in the wrong order";
             return false;
@@ -379,8 +402,9 @@ bool coloursPlayWell(const LevelFacts& f, int level, std::string& why) {
 
 }  // namespace
 
-std::optional<Level> makeLevel(const LevelPlan& plan, const std::vector<ColourSlot>& slots, OneOffColours& colours,
-                               Rng& rng, long maxStructures, MakeReport& report) {
+std::optional<Level> makeLevel(const LevelPlan& plan, const std::vector<ColourSlot>& slots,
+                               OneOffColours& colours, Rng& rng, long maxStructures,
+                               MakeReport& report) {
     const std::vector<int> ids = idsFor(plan.level, plan.stripes);
     for (long attempt = 0; attempt < maxStructures; ++attempt) {
         ++report.structures;
@@ -396,7 +420,8 @@ std::optional<Level> makeLevel(const LevelPlan& plan, const std::vector<ColourSl
             if (plan.count > plan.stripes) {
                 for (std::size_t a = 0; a < order.size() && dealt.empty(); ++a)
                     for (std::size_t b = a + 1; b < order.size(); ++b)
-                        if (order[a].fixed && order[b].fixed && order[a].colour == order[b].colour) {
+                        if (order[a].fixed && order[b].fixed &&
+                            order[a].colour == order[b].colour) {
                             dealt = {order[a], order[b]};
                             order.erase(order.begin() + static_cast<long>(b));
                             order.erase(order.begin() + static_cast<long>(a));
@@ -407,8 +432,10 @@ std::optional<Level> makeLevel(const LevelPlan& plan, const std::vector<ColourSl
             dealt.insert(dealt.end(), order.begin(), order.end());
             std::vector<RYB> startColours;
             for (const ColourSlot& s : dealt) {
-                if (s.fixed) startColours.push_back(s.colour);
-                else startColours.push_back(colours.make(s, startColours, kStartSpacing, rng));
+                if (s.fixed)
+                    startColours.push_back(s.colour);
+                else
+                    startColours.push_back(colours.make(s, startColours, kStartSpacing, rng));
             }
             // Fixed colours must keep their distance too, unless they are the same.
             bool spaced = true;

@@ -18,5 +18,6 @@ struct MakeReport {
     std::string lastFailure;
 };
 
-std::optional<Level> makeLevel(const LevelPlan& plan, const std::vector<ColourSlot>& slots, OneOffColours& colours,
-                               Rng& rng, long maxStructures, MakeReport& report);
+std::optional<Level> makeLevel(const LevelPlan& plan, const std::vector<ColourSlot>& slots,
+                               OneOffColours& colours, Rng& rng, long maxStructures,
+                               MakeReport& report);

@@ -3,6 +3,7 @@
 
 const std::vector<LevelPlan>& levelPlan() {
     // level, rows, cols, starts, stripes, holes, chained, depth, count
+    // clang-format off
     static const std::vector<LevelPlan> plan = {
         { 6, 3, 5,  3,  3,  4,  0, 1, -1},
         { 7, 4, 4,  2,  3,  6,  0, 1, -1},
@@ -89,6 +90,7 @@ const std::vector<LevelPlan>& levelPlan() {
         {89, 9, 9,  8, 21, 23,  8, 6, -1},
         {90, 9, 9,  7, 20, 25,  7, 6, -1},
     };
+    // clang-format on
     return plan;
 }
 
@@ -96,7 +98,8 @@ const std::vector<RepeatedColour>& repeatedColours() {
     // The given levels hold the rest: (0, 1, 0) in levels 1 and 2, (0, 0, 0) and both
     // (0.235, 1, 0.834) in level 5, two (1, 0, 1) and two (1, 0, 0) in level 9.
     static const std::vector<RepeatedColour> repeats = {
-        {{0, 0, 0}, {7, 12, 16, 20, 24, 28, 32, 36, 40, 44, 48, 52, 56, 60, 64, 68, 72, 76, 80, 83, 86, 88}},
+        {{0, 0, 0},
+         {7, 12, 16, 20, 24, 28, 32, 36, 40, 44, 48, 52, 56, 60, 64, 68, 72, 76, 80, 83, 86, 88}},
         {{1, 0, 0}, {6, 8, 10, 13, 15, 18, 21, 26, 31, 42, 58, 74}},
         {{0, 1, 0}, {6, 8, 12, 14, 17, 22, 27, 34, 46, 66}},
         {{0, 0, 1}, {10, 14, 19, 25, 38, 54}},

@@ -8,14 +8,14 @@
 #include "board/Ryb.h"
 
 struct LevelPlan {
-    int level;     // counting from 1
+    int level;  // counting from 1
     int rows, cols;
-    int starts;    // start cells
-    int stripes;   // solution stripes
+    int starts;   // start cells
+    int stripes;  // solution stripes
     int holes;
-    int chained;   // solution stripes drawn out of solution cells
-    int depth;     // the longest chain, exactly
-    int count;     // explicit stripe count, or -1
+    int chained;  // solution stripes drawn out of solution cells
+    int depth;    // the longest chain, exactly
+    int count;    // explicit stripe count, or -1
     int emptyCells() const { return rows * cols - starts - stripes - holes; }
 };
 

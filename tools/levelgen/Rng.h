@@ -7,7 +7,7 @@
 #include <vector>
 
 class Rng {
-public:
+  public:
     explicit Rng(std::uint64_t seed) : state_(seed) {}
 
     std::uint64_t next() {
@@ -24,7 +24,8 @@ public:
 
     template <class T>
     void shuffle(std::vector<T>& items) {
-        for (std::size_t i = items.size(); i > 1; --i) std::swap(items[i - 1], items[static_cast<std::size_t>(below(static_cast<int>(i)))]);
+        for (std::size_t i = items.size(); i > 1; --i)
+            std::swap(items[i - 1], items[static_cast<std::size_t>(below(static_cast<int>(i)))]);
     }
 
     // An index drawn with the given weights; -1 when all are zero.
@@ -42,6 +43,6 @@ public:
         return -1;
     }
 
-private:
+  private:
     std::uint64_t state_;
 };

@@ -39,11 +39,11 @@ bool planAddsUp(const std::map<int, Level>& given) {
         empty += p.emptyCells();
         chained += p.chained;
     }
-    const bool ok = starts == 427 && stripes == 868 && holes == 755 && empty == 1306 && chained == 222 &&
-                    given.size() + levelPlan().size() == kLevels;
+    const bool ok = starts == 427 && stripes == 868 && holes == 755 && empty == 1306 &&
+                    chained == 222 && given.size() + levelPlan().size() == kLevels;
     if (!ok)
-        std::cerr << "plan totals: starts " << starts << ", stripes " << stripes << ", holes " << holes << ", empty "
-                  << empty << ", chained " << chained << "\n";
+        std::cerr << "plan totals: starts " << starts << ", stripes " << stripes << ", holes "
+                  << holes << ", empty " << empty << ", chained " << chained << "\n";
     return ok;
 }
 
@@ -55,9 +55,12 @@ int main(int argc, char** argv) {
     long maxLayouts = 2000000;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--seed" && i + 1 < argc) seed = std::strtoull(argv[++i], nullptr, 10);
-        else if (a == "--out" && i + 1 < argc) outPath = argv[++i];
-        else if (a == "--max-layouts" && i + 1 < argc) maxLayouts = std::strtol(argv[++i], nullptr, 10);
+        if (a == "--seed" && i + 1 < argc)
+            seed = std::strtoull(argv[++i], nullptr, 10);
+        else if (a == "--out" && i + 1 < argc)
+            outPath = argv[++i];
+        else if (a == "--max-layouts" && i + 1 < argc)
+            maxLayouts = std::strtol(argv[++i], nullptr, 10);
         else {
             std::cerr << "usage: stripemix-levelgen [--seed N] [--out FILE] [--max-layouts N]\n";
             return 2;
@@ -79,14 +82,15 @@ int main(int argc, char** argv) {
     for (const LevelPlan& plan : levelPlan()) {
         Rng rng(seed * 1000003ull + static_cast<unsigned long long>(plan.level));
         MakeReport report;
-        std::optional<Level> level = makeLevel(plan, slots.at(plan.level), oneOffs, rng, maxLayouts, report);
+        std::optional<Level> level =
+            makeLevel(plan, slots.at(plan.level), oneOffs, rng, maxLayouts, report);
         if (!level) {
-            std::cerr << "level " << plan.level << ": gave up after " << report.structures << " layouts ("
-                      << report.lastFailure << ")\n";
+            std::cerr << "level " << plan.level << ": gave up after " << report.structures
+                      << " layouts (" << report.lastFailure << ")\n";
             return 1;
         }
-        std::cerr << "level " << plan.level << ": " << report.structures << " layouts, " << report.colourings
-                  << " colourings\n";
+        std::cerr << "level " << plan.level << ": " << report.structures << " layouts, "
+                  << report.colourings << " colourings\n";
         made.emplace(plan.level, std::move(*level));
     }
     const double seconds =

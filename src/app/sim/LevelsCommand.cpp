@@ -15,7 +15,9 @@ namespace {
 
 constexpr const char* kUsage = "usage: stripemix-sim levels show N | stats | validate [--json]\n";
 
-std::string cellText(Int2 c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
+std::string cellText(Int2 c) {
+    return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
+}
 
 // Display colours to four places: enough to tell them apart.
 std::string colourText(const Color& c) {
@@ -42,7 +44,8 @@ std::string startLabel(std::size_t k) {
 
 // The picture: holes '#', start cells by letter, solution cells by id in brackets, cells a
 // solution stripe passes '-' or '|' ('+' where two cross), other empty cells '.'.
-std::vector<std::string> picture(const LevelFacts& f, const std::map<std::pair<int, int>, std::string>& labels) {
+std::vector<std::string> picture(const LevelFacts& f,
+                                 const std::map<std::pair<int, int>, std::string>& labels) {
     std::map<std::pair<int, int>, int> passing;  // bit 0 horizontal, bit 1 vertical
     for (const SolutionStripe& s : f.stripes)
         for (Int2 q : s.inner) passing[{q.y, q.x}] |= s.from.y == s.to.y ? 1 : 2;
@@ -57,9 +60,12 @@ std::vector<std::string> picture(const LevelFacts& f, const std::map<std::pair<i
         for (int j = 0; j < f.cols; ++j) {
             const Pixel& p = f.solved(i, j);
             std::string token;
-            if (p.isDisabled) token = "#";
-            else if (p.isCalculatedColor) token = "[" + std::to_string(p.calculateId) + "]";
-            else if (labels.count({i, j})) token = labels.at({i, j});
+            if (p.isDisabled)
+                token = "#";
+            else if (p.isCalculatedColor)
+                token = "[" + std::to_string(p.calculateId) + "]";
+            else if (labels.count({i, j}))
+                token = labels.at({i, j});
             else {
                 const int bits = passing.count({i, j}) ? passing[{i, j}] : 0;
                 token = bits == 3 ? "+" : bits == 1 ? "-" : bits == 2 ? "|" : ".";
@@ -80,7 +86,8 @@ int show(int number, bool json) {
     const LevelFacts f = describeLevel(levels[static_cast<std::size_t>(number - 1)]);
     std::map<std::pair<int, int>, std::string> labels;
     std::map<std::pair<int, int>, int> sourceOf;
-    for (std::size_t k = 0; k < f.starts.size(); ++k) labels[{f.starts[k].y, f.starts[k].x}] = startLabel(k);
+    for (std::size_t k = 0; k < f.starts.size(); ++k)
+        labels[{f.starts[k].y, f.starts[k].x}] = startLabel(k);
     for (const SolutionStripe& s : f.stripes) ++sourceOf[{s.from.y, s.from.x}];
     auto nameOf = [&](Int2 c) {
         const Pixel& p = f.solved.at(c);
@@ -88,26 +95,30 @@ int show(int number, bool json) {
     };
     std::map<int, std::vector<std::string>> crossedBy;
     for (const Crossing& c : f.crossings)
-        crossedBy[c.second].push_back(nameOf(f.stripes[static_cast<std::size_t>(c.first)].to) + " at " +
-                                      cellText(c.cell));
+        crossedBy[c.second].push_back(nameOf(f.stripes[static_cast<std::size_t>(c.first)].to) +
+                                      " at " + cellText(c.cell));
     const std::vector<std::string> rows = picture(f, labels);
 
     if (json) {
         std::cout << "{\"level\":" << number << ",\"rows\":" << f.rows << ",\"cols\":" << f.cols
-                  << ",\"stripesNeeded\":" << f.stripesNeeded << ",\"explicitCount\":"
-                  << (f.explicitCount ? "true" : "false") << ",\"picture\":[";
-        for (std::size_t k = 0; k < rows.size(); ++k) std::cout << (k ? "," : "") << jsonString(rows[k]);
+                  << ",\"stripesNeeded\":" << f.stripesNeeded
+                  << ",\"explicitCount\":" << (f.explicitCount ? "true" : "false")
+                  << ",\"picture\":[";
+        for (std::size_t k = 0; k < rows.size(); ++k)
+            std::cout << (k ? "," : "") << jsonString(rows[k]);
         std::cout << "],\"starts\":[";
         for (std::size_t k = 0; k < f.starts.size(); ++k) {
             const Int2 s = f.starts[k];
-            std::cout << (k ? "," : "") << "{\"label\":" << jsonString(startLabel(k)) << ",\"cell\":" << jsonCell(s)
+            std::cout << (k ? "," : "") << "{\"label\":" << jsonString(startLabel(k))
+                      << ",\"cell\":" << jsonCell(s)
                       << ",\"paint\":" << jsonTriple(f.solved.at(s).getRYB()) << "}";
         }
         std::cout << "],\"stripes\":[";
         for (std::size_t k = 0; k < f.stripes.size(); ++k) {
             const SolutionStripe& s = f.stripes[k];
             std::cout << (k ? "," : "") << "{\"id\":" << s.id << ",\"from\":" << jsonCell(s.from)
-                      << ",\"to\":" << jsonCell(s.to) << ",\"target\":" << jsonTriple(f.solved.at(s.to).getRYB())
+                      << ",\"to\":" << jsonCell(s.to)
+                      << ",\"target\":" << jsonTriple(f.solved.at(s.to).getRYB())
                       << ",\"depth\":" << s.depth << "}";
         }
         std::cout << "]}\n";
@@ -115,27 +126,30 @@ int show(int number, bool json) {
     }
 
     std::cout << "level " << number << ": " << f.rows << " x " << f.cols << ", " << f.stripes.size()
-              << " solution stripes, needs " << f.stripesNeeded << (f.explicitCount ? " (explicit)" : "") << "\n";
+              << " solution stripes, needs " << f.stripesNeeded
+              << (f.explicitCount ? " (explicit)" : "") << "\n";
     for (const std::string& row : rows) std::cout << row << "\n";
     std::cout << "start cells:\n";
     for (std::size_t k = 0; k < f.starts.size(); ++k) {
         const Int2 s = f.starts[k];
         const Pixel& p = f.solved.at(s);
-        std::cout << "  " << std::left << std::setw(3) << startLabel(k) << std::right << cellText(s) << "  paint "
-                  << rybText(p.getRYB()) << "  shows " << colourText(p.getColor()) << "  source of "
-                  << sourceOf[{s.y, s.x}] << "\n";
+        std::cout << "  " << std::left << std::setw(3) << startLabel(k) << std::right << cellText(s)
+                  << "  paint " << rybText(p.getRYB()) << "  shows " << colourText(p.getColor())
+                  << "  source of " << sourceOf[{s.y, s.x}] << "\n";
     }
     std::cout << "solution stripes, in playing order:\n";
     for (std::size_t k = 0; k < f.stripes.size(); ++k) {
         const SolutionStripe& s = f.stripes[k];
         const Pixel& end = f.solved.at(s.to);
-        std::cout << "  " << nameOf(s.to) << " " << cellText(s.to) << " from " << nameOf(s.from) << "  target "
-                  << rybText(end.getRYB()) << "  shows " << colourText(end.getColor());
+        std::cout << "  " << nameOf(s.to) << " " << cellText(s.to) << " from " << nameOf(s.from)
+                  << "  target " << rybText(end.getRYB()) << "  shows "
+                  << colourText(end.getColor());
         if (s.depth > 1) std::cout << "  chain depth " << s.depth;
         const auto it = crossedBy.find(static_cast<int>(k));
         if (it != crossedBy.end()) {
             std::cout << "  crosses";
-            for (std::size_t c = 0; c < it->second.size(); ++c) std::cout << (c ? "," : "") << " " << it->second[c];
+            for (std::size_t c = 0; c < it->second.size(); ++c)
+                std::cout << (c ? "," : "") << " " << it->second[c];
         }
         std::cout << "\n";
     }
@@ -150,15 +164,18 @@ int stats(bool json) {
         const Figure& fig = figures[k];
         all = all && fig.holds();
         if (json)
-            std::cout << (k ? "," : "") << "{\"name\":" << jsonString(fig.name) << ",\"expected\":"
-                      << jsonString(fig.expected) << ",\"found\":" << jsonString(fig.found)
+            std::cout << (k ? "," : "") << "{\"name\":" << jsonString(fig.name)
+                      << ",\"expected\":" << jsonString(fig.expected)
+                      << ",\"found\":" << jsonString(fig.found)
                       << ",\"holds\":" << (fig.holds() ? "true" : "false") << "}";
         else
-            std::cout << (fig.holds() ? "  " : "! ") << fig.name << ": expected " << fig.expected << ", found "
-                      << fig.found << "\n";
+            std::cout << (fig.holds() ? "  " : "! ") << fig.name << ": expected " << fig.expected
+                      << ", found " << fig.found << "\n";
     }
-    if (json) std::cout << "],\"ok\":" << (all ? "true" : "false") << "}\n";
-    else std::cout << (all ? "stats: every figure holds\n" : "stats: some figures differ\n");
+    if (json)
+        std::cout << "],\"ok\":" << (all ? "true" : "false") << "}\n";
+    else
+        std::cout << (all ? "stats: every figure holds\n" : "stats: some figures differ\n");
     return all ? 0 : 1;
 }
 
@@ -170,9 +187,10 @@ int validate(bool json) {
         const std::vector<std::string> fails = checkLevel(levels[k], static_cast<int>(k) + 1);
         if (!fails.empty()) ++failing;
         if (json) {
-            std::cout << (k ? "," : "") << "{\"level\":" << k + 1 << ",\"ok\":" << (fails.empty() ? "true" : "false")
-                      << ",\"failures\":[";
-            for (std::size_t f = 0; f < fails.size(); ++f) std::cout << (f ? "," : "") << jsonString(fails[f]);
+            std::cout << (k ? "," : "") << "{\"level\":" << k + 1
+                      << ",\"ok\":" << (fails.empty() ? "true" : "false") << ",\"failures\":[";
+            for (std::size_t f = 0; f < fails.size(); ++f)
+                std::cout << (f ? "," : "") << jsonString(fails[f]);
             std::cout << "]}";
         } else if (fails.empty()) {
             std::cout << "level " << k + 1 << ": ok\n";
@@ -182,12 +200,15 @@ int validate(bool json) {
     }
     std::vector<std::string> figureFails;
     for (const Figure& fig : catalogueFigures(levels))
-        if (!fig.holds()) figureFails.push_back(fig.name + ": expected " + fig.expected + ", found " + fig.found);
+        if (!fig.holds())
+            figureFails.push_back(fig.name + ": expected " + fig.expected + ", found " + fig.found);
     const bool ok = failing == 0 && figureFails.empty();
     if (json) {
         std::cout << "],\"figures\":[";
-        for (std::size_t f = 0; f < figureFails.size(); ++f) std::cout << (f ? "," : "") << jsonString(figureFails[f]);
-        std::cout << "],\"failingLevels\":" << failing << ",\"ok\":" << (ok ? "true" : "false") << "}\n";
+        for (std::size_t f = 0; f < figureFails.size(); ++f)
+            std::cout << (f ? "," : "") << jsonString(figureFails[f]);
+        std::cout << "],\"failingLevels\":" << failing << ",\"ok\":" << (ok ? "true" : "false")
+                  << "}\n";
     } else {
         for (const std::string& line : figureFails) std::cout << "catalogue: " << line << "\n";
         std::cout << "validate: " << levels.size() << " levels, " << failing << " failing, "
@@ -202,8 +223,10 @@ int levelsCommand(const std::vector<std::string>& args) {
     bool json = false;
     std::vector<std::string> rest;
     for (const std::string& a : args) {
-        if (a == "--json") json = true;
-        else rest.push_back(a);
+        if (a == "--json")
+            json = true;
+        else
+            rest.push_back(a);
     }
     if (rest.empty()) {
         std::cerr << kUsage;
