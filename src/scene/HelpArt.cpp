@@ -22,7 +22,7 @@ constexpr float kCell = 150;      // picture pixels between cell centres
 constexpr float kDot = 56;        // colour dot radius
 constexpr float kEmpty = 9;       // empty cell marker radius
 constexpr float kStripe = 76;     // stripe width
-constexpr float kTextLine = 58;
+constexpr float kTextLine = 56;
 constexpr float kHintLine = 38;
 
 Color paint(const RYB& ryb) { return Pixel::rybToColor(ryb); }
@@ -67,7 +67,7 @@ ArtCanvas card() {
 
 void caption(ArtCanvas& c, const GlyphSource* font, const std::string& text) {
     if (!font) return;
-    c.paragraph(*font, text, {kHelpSize * 0.5f, 668}, kTextLine, kHelpSize - 2 * kCardMargin - 110, kText);
+    c.paragraph(*font, text, {kHelpSize * 0.5f, 680}, kTextLine, kHelpSize - 2 * kCardMargin - 110, kText);
     c.text(*font, "Tap to continue", {kHelpSize * 0.5f, kHelpSize - kCardMargin - 52}, kHintLine, kHint);
 }
 
@@ -86,7 +86,7 @@ void paintHowToDraw(Texture& texture, const GlyphSource* font) {
     for (float col : {2.75f, 3.0f, 3.25f}) c.disc(cell(o, col, -0.62f), 6, {1, 1, 1, 0.8f});
     c.line(cell(o, 3.25f, -0.62f), {cell(o, 3.25f, -0.62f).x - 14, cell(o, 3.25f, -0.62f).y - 12}, 5, {1, 1, 1, 0.8f});
     c.line(cell(o, 3.25f, -0.62f), {cell(o, 3.25f, -0.62f).x - 14, cell(o, 3.25f, -0.62f).y + 12}, 5, {1, 1, 1, 0.8f});
-    caption(c, font, "Press on a dot and drag along its row or column to the next dot, then let go.");
+    caption(c, font, "Press on a dot and drag along its row or column to the next dot.");
     c.toTexture(texture);
 }
 
@@ -109,7 +109,7 @@ void paintStripesMix(Texture& texture, const GlyphSource* font) {
         c.text(*font, "1", {cell(o, 0.5f, 1.5f).x - 10, cell(o, 0.5f, 1.5f).y - 20}, 56, {1, 1, 1, 0.9f});
         c.text(*font, "2", {cell(o, 1.5f, 0.5f).x - 20, cell(o, 1.5f, 0.5f).y - 10}, 56, {1, 1, 1, 0.9f});
     }
-    caption(c, font, "Stripes mix where they cross, and the mixed colour flows on: the order you draw them in matters.");
+    caption(c, font, "Stripes mix where they cross and the mix flows on, so order matters.");
     c.toTexture(texture);
 }
 
@@ -133,7 +133,7 @@ void paintMatchTheDot(Texture& texture, const GlyphSource* font) {
     c.disc(cell(o, 3, 1.45f), kDot, paint(kBlue));
     for (float col : {1.0f, 2.0f}) c.disc(cell(o, col, 1.45f), kEmpty, kEmptyDot);
     cross(c, {cell(o, 3, 1.45f).x + 90, cell(o, 3, 1.45f).y - 60});
-    caption(c, font, "A stripe stays only when the colour arriving matches the far dot; otherwise it runs back.");
+    caption(c, font, "A stripe stays only if the colour arriving matches the far dot.");
     c.toTexture(texture);
 }
 

@@ -14,7 +14,6 @@ namespace {
 
 constexpr float kLongestFrame = 0.1f;   // seconds; a stall does not jump the game ahead
 constexpr int kScreenshotSupersample = 2;
-constexpr int kMenuOpeningFrames = 600;  // bound on skipping the menu's opening for --level
 
 // The game in the window, as a replay drives it.
 class WindowReplayTarget : public ReplayTarget {
@@ -108,14 +107,7 @@ bool GameApp::start() {
 
 void GameApp::startGame() {
     game_->start();
-    if (options_.level) openLevel(*options_.level - 1);
-}
-
-void GameApp::openLevel(int levelI) {
-    // The menu may be sliding in (a first run); let its opening end so that it does not take
-    // the state back to the menu once the level is showing.
-    for (int i = 0; i < kMenuOpeningFrames && game_->scene().routineCount() > 0; ++i) game_->step(fixedDt_);
-    game_->game().loadLevel(levelI, false);
+    if (options_.level) game_->openLevelAtStart(*options_.level - 1);
 }
 
 void GameApp::resizeScreen(int width, int height) {

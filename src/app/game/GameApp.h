@@ -33,7 +33,6 @@ public:
 
 private:
     bool finish();
-    void openLevel(int levelI);
 
     GameOptions options_;
     std::unique_ptr<AppWindow> window_;

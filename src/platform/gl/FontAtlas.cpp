@@ -116,7 +116,7 @@ void FontAtlas::paintPadlock(int left, int top, float emPixels) {
     padlock_.advance = zero.advance;
 }
 
-const FontAtlas::Glyph& FontAtlas::glyph(unsigned char ch, bool padlockForH) const {
+const FontAtlas::Glyph& FontAtlas::atlasGlyph(unsigned char ch, bool padlockForH) const {
     if (padlockForH && ch == 'h') return padlock_;
     if (ch < kFirstChar || ch >= kFirstChar + kCharCount) ch = kFallback;
     return ascii_[static_cast<std::size_t>(ch - kFirstChar)];
@@ -124,7 +124,7 @@ const FontAtlas::Glyph& FontAtlas::glyph(unsigned char ch, bool padlockForH) con
 
 float FontAtlas::textWidth(const std::string& text, float lineHeight, bool padlockForH) const {
     float w = 0;
-    for (unsigned char ch : text) w += glyph(ch, padlockForH).advance;
+    for (unsigned char ch : text) w += atlasGlyph(ch, padlockForH).advance;
     return w * lineHeight / kBakeLineHeight;
 }
 
@@ -136,7 +136,7 @@ void FontAtlas::layout(std::vector<QuadVertex>& out, const std::string& text, Ve
     float penX = centre.x - textWidth(text, lineHeight, padlockForH) * 0.5f;
     const float baseline = centre.y + sign * capHeight_ * k * 0.5f;
     for (unsigned char ch : text) {
-        const Glyph& g = glyph(ch, padlockForH);
+        const Glyph& g = atlasGlyph(ch, padlockForH);
         if (g.x1 > g.x0)
             addQuad(out, penX + g.x0 * k, baseline + sign * g.y0 * k, penX + g.x1 * k, baseline + sign * g.y1 * k, z,
                     g.s0, g.t0, g.s1, g.t1);

@@ -41,7 +41,7 @@ public:
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
 
     // The glyph for a character; unknown characters draw as "?".
-    const Glyph& glyph(unsigned char ch, bool padlockForH) const;
+    const Glyph& atlasGlyph(unsigned char ch, bool padlockForH) const;
 
     float textWidth(const std::string& text, float lineHeight, bool padlockForH = false) const;
     // Appends the quads of one line of text whose middle (half the capital height above the

@@ -13,6 +13,9 @@
 
 namespace {
 
+constexpr int kMenuOpeningFrames = 600;  // bound on skipping the menu's opening
+constexpr float kStartStep = 1.0f / 60.0f;
+
 std::optional<std::string> choosePrefsPath(const GlGameOptions& options, Log& log) {
     if (options.memoryPrefs) return std::nullopt;
     if (options.prefsPath) return options.prefsPath;
@@ -65,6 +68,13 @@ void GlGame::start() {
     built_ = buildGameScene(scene_, assets_);
     scene_.start();
     started_ = true;
+}
+
+void GlGame::openLevelAtStart(int levelI) {
+    // The menu may be sliding in (a first run); its opening ends in the menu state, so it runs
+    // to its end first, without drawing, lest it take the state back once the level shows.
+    for (int i = 0; i < kMenuOpeningFrames && scene_.routineCount() > 0; ++i) step(kStartStep);
+    game().loadLevel(levelI, false);
 }
 
 void GlGame::setScreenSize(int width, int height) {

@@ -64,6 +64,8 @@ public:
     // Builds and starts the scene: the game's creation and scene start.
     void start();
     bool started() const { return started_; }
+    // Opens level index `levelI` right after start, whatever the stored progress chose.
+    void openLevelAtStart(int levelI);
 
     // The framebuffer's size in pixels: the screen size the game sees.
     void setScreenSize(int width, int height);

@@ -20,7 +20,11 @@ target_link_libraries(stripemix_gl PUBLIC stripemix_core)
 # stb's headers warn under -Wall when found through -I.
 target_include_directories(stripemix_gl SYSTEM PUBLIC /usr/include/stb)
 
+# The program's frame loop and options, apart from main() so that the tests can drive them.
 file(GLOB GAME_APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/app/game/*.cpp)
+list(FILTER GAME_APP_SOURCES EXCLUDE REGEX "main\\.cpp$")
+add_library(stripemix_app STATIC ${GAME_APP_SOURCES})
+target_link_libraries(stripemix_app PUBLIC stripemix_gl stripemix_sim_lib)
 
 if(EMSCRIPTEN)
   # The web build (scripts/web) adds its own window and input files and link flags.
@@ -34,5 +38,5 @@ target_sources(stripemix_gl PRIVATE ${GL_DIR}/OpenAlLoopback.cpp)
 target_link_libraries(stripemix_gl PUBLIC ${GLESV2_LIB} ${OPENAL_LIBRARY})
 
 file(GLOB GLFW_SOURCES CONFIGURE_DEPENDS ${GL_DIR}/Glfw*.cpp)
-add_executable(stripemix ${GAME_APP_SOURCES} ${GLFW_SOURCES})
-target_link_libraries(stripemix PRIVATE stripemix_gl stripemix_sim_lib glfw)
+add_executable(stripemix ${CMAKE_CURRENT_SOURCE_DIR}/app/game/main.cpp ${GLFW_SOURCES})
+target_link_libraries(stripemix PRIVATE stripemix_app glfw)

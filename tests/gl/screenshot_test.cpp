@@ -1,0 +1,156 @@
+// Screenshots of the real renderer: the colours of dots and empty cells on a level, the
+// buttons where the GUI puts them, a solved stripe, and the menu's discs and labels.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "GlTestGame.h"
+#include "app/sim/ScreenPoints.h"
+#include "game/Game.h"
+#include "platform/gl/PngFile.h"
+
+namespace {
+
+constexpr int kWidth = 1080, kHeight = 1920;
+constexpr int kTolerance = 6;  // of 255, for colours drawn flat
+constexpr Color kMidGrey{0.5f, 0.5f, 0.5f, 1};
+constexpr Color kUnlocked{1, 184 / 255.0f, 20 / 255.0f, 1};
+constexpr Color kLocked{0.31f, 0.31f, 0.31f, 1};
+
+// The centre of a point of a 128-pixel button image drawn in GUI rectangle (x, 20, 96, 96).
+Vec2 buttonImagePoint(float rectX, float u, float v) {
+    const float s = kWidth / 1000.0f, side = 96;
+    return {(rectX + u / 128 * side) * s, (20 + v / 128 * side) * s};
+}
+
+void keep(const Capture& image, const std::string& name) {
+    writePng(std::string(STRIPEMIX_GL_TEST_OUT) + "/" + name, image.width, image.height, image.rgba);
+}
+
+// The white pixels (the label) around a point, as rows of the box around it.
+struct WhiteBox {
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+    bool empty() const { return x1 < x0; }
+};
+
+WhiteBox whiteAround(const Capture& image, Vec2 centre, float half) {
+    WhiteBox box;
+    for (int y = static_cast<int>(centre.y - half); y <= static_cast<int>(centre.y + half); ++y)
+        for (int x = static_cast<int>(centre.x - half); x <= static_cast<int>(centre.x + half); ++x)
+            if (brightness(pixelAtTopLeft(image, static_cast<float>(x), static_cast<float>(y))) > 200) {
+                box.x0 = std::min(box.x0, x);
+                box.x1 = std::max(box.x1, x);
+                box.y0 = std::min(box.y0, y);
+                box.y1 = std::max(box.y1, y);
+            }
+    return box;
+}
+
+// Runs of white pixels along one row of the box.
+std::vector<int> whiteRuns(const Capture& image, const WhiteBox& box, int y) {
+    std::vector<int> runs;
+    int run = 0;
+    for (int x = box.x0; x <= box.x1 + 1; ++x) {
+        bool white = x <= box.x1 && brightness(pixelAtTopLeft(image, static_cast<float>(x), static_cast<float>(y))) > 200;
+        if (white) {
+            ++run;
+        } else if (run > 0) {
+            runs.push_back(run);
+            run = 0;
+        }
+    }
+    return runs;
+}
+
+}  // namespace
+
+TEST(Screenshot, LevelFourShowsEveryDotInItsColourAndTheButtons) {
+    GlTestGame t(kWidth, kHeight);
+    SKIP_WITHOUT_GL(t);
+    // Level 4 opens with a help screen: let the camera arrive, then tap it away.
+    t.replay("wait 2\ntap 540 960\nframes 3\n", 3);
+    Game& game = t.game().game();
+    ASSERT_EQ(game.gameState, States::WAITING_INPUT);
+    Capture image = t.capture();
+    keep(image, "level4.png");
+    ASSERT_EQ(image.width, kWidth);
+
+    const Level& level = *game.currentLevel;
+    const Rgb emptyDisc = rgbOf(Color::lerp(level.backgroundColor, kMidGrey, 0.5f));
+    int dots = 0, empties = 0;
+    for (int row = 0; row < level.levelData.rows(); ++row)
+        for (int col = 0; col < level.levelData.cols(); ++col) {
+            const Pixel& cell = level.levelData(row, col);
+            if (cell.isDisabled) continue;
+            Rgb want = cell.isStartColor ? rgbOf(cell.color()) : emptyDisc;
+            Rgb got = pixelAt(image, *cellScreenPoint(game, t.game().screen(), col, row));
+            EXPECT_LE(difference(got, want), kTolerance) << "cell (" << col << ", " << row << "): " << got
+                                                         << " instead of " << want;
+            (cell.isStartColor ? dots : empties) += 1;
+        }
+    EXPECT_EQ(dots, 4);
+    EXPECT_EQ(empties, 5);
+
+    // Menu: the middle dot of its grid. Previous (level 4 has one): the chevron's tip. Next:
+    // disabled on an unsolved level, so its tip is faded.
+    Rgb menu = pixelAtTopLeft(image, buttonImagePoint(30, 64, 64).x, buttonImagePoint(30, 64, 64).y);
+    Rgb prev = pixelAtTopLeft(image, buttonImagePoint(784, 41, 64).x, buttonImagePoint(784, 41, 64).y);
+    Rgb next = pixelAtTopLeft(image, buttonImagePoint(880, 87, 64).x, buttonImagePoint(880, 87, 64).y);
+    EXPECT_GT(brightness(menu), 235) << menu;
+    EXPECT_GT(brightness(prev), 235) << prev;
+    EXPECT_LT(brightness(next), 150) << next;
+    EXPECT_GT(brightness(next), brightness(pixelAtTopLeft(image, 700, 73))) << "the disabled arrow still shows";
+}
+
+TEST(Screenshot, SolvingLevelOneLeavesTheStripeInItsColourBetweenTheDots) {
+    GlTestGame t(kWidth, kHeight);
+    SKIP_WITHOUT_GL(t);
+    t.replay(
+        "wait 1.5\ntap-level 0\nwait 2\ntap 540 960\nframes 2\n"
+        "drag-cells 0 1 3 1\nframes 2\n");
+    ASSERT_TRUE(t.log.has("LEVEL COMPLETED!"));
+    Capture image = t.capture();
+    keep(image, "level1-solved.png");
+    Game& game = t.game().game();
+    const Rgb yellow = rgbOf(game.currentLevel->levelData(1, 0).color());
+    // Along the stripe's middle, from dot to dot; the board has only begun its hop.
+    Vec3 a = *cellScreenPoint(game, t.game().screen(), 0, 1), b = *cellScreenPoint(game, t.game().screen(), 3, 1);
+    for (float share : {0.25f, 0.5f, 0.75f}) {
+        Rgb got = pixelAt(image, a + (b - a) * share);
+        EXPECT_LE(difference(got, yellow), 24) << "at " << share << " of the way: " << got << " not " << yellow;
+    }
+}
+
+TEST(Screenshot, MenuFromAnEmptyStoreShowsLevelOneOpenAndLevelTwoLocked) {
+    GlTestGame t(kWidth, kHeight);
+    SKIP_WITHOUT_GL(t);
+    t.start();
+    t.steps(120);
+    Game& game = t.game().game();
+    ASSERT_EQ(game.gameState, States::MENU);
+    Capture image = t.capture();
+    keep(image, "menu.png");
+    const float unit = kHeight / (2 * game.cam()->orthographicSize);  // pixels per world unit
+
+    auto discCentre = [&](int level) {
+        Vec3 p = *levelDiscScreenPoint(game, level);
+        return Vec2{p.x, static_cast<float>(kHeight) - p.y};
+    };
+    // The disc colour beside the label, the label white in the middle.
+    Vec2 one = discCentre(0), two = discCentre(1);
+    EXPECT_LE(difference(pixelAtTopLeft(image, one.x - 0.36f * unit, one.y), rgbOf(kUnlocked)), kTolerance);
+    EXPECT_LE(difference(pixelAtTopLeft(image, two.x - 0.36f * unit, two.y), rgbOf(kLocked)), kTolerance);
+    WhiteBox label = whiteAround(image, one, 0.3f * unit);
+    ASSERT_FALSE(label.empty()) << "no label on disc 1";
+    EXPECT_GT(label.y1 - label.y0, 0.15f * unit) << "the label is too small to be a digit";
+
+    // The locked disc's "h" draws as a padlock: its body is one solid bar near the bottom,
+    // where a letter h has two stems.
+    WhiteBox lock = whiteAround(image, two, 0.3f * unit);
+    ASSERT_FALSE(lock.empty()) << "no padlock on disc 2";
+    const int height = lock.y1 - lock.y0, width = lock.x1 - lock.x0;
+    EXPECT_NEAR(static_cast<float>(width) / static_cast<float>(height), 0.58f / 0.70f, 0.15f);
+    std::vector<int> runs = whiteRuns(image, lock, lock.y1 - height / 10);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_GT(runs[0], width * 7 / 10);
+}
