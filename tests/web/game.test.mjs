@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  COMPLETED, UNLOCKED, close, launch, openGame, shot, state, waitForFirstFrame, waitForPixel,
+  COMPLETED, UNLOCKED, close, discProbe, launch, openGame, shot, state, waitForFirstFrame, waitForPixel,
   waitForState, where,
 } from './harness.mjs';
 
@@ -15,6 +15,8 @@ const DONE = ['LEVEL_COMPLETED', 'LEVEL_COMPLETED_CONTINUE', 'LEVEL_STARTING'];
 // Level 1 is one row: a dot at cell (0, 1), two empty cells, the far dot at (3, 1).
 const STRIPE = { from: [0, 1], to: [3, 1] };
 const STEPS = 12;
+// Level 1's paint is pure yellow, which shows as (1, 1, 0).
+const STRIPE_YELLOW = [255, 255, 0];
 
 let env;
 before(async () => { env = await launch(); });
@@ -23,13 +25,14 @@ after(async () => { await env?.close(); });
 const lerp = (a, b, t) => ({ x: a.x + (b.x - a.x) * t, y: a.y + (b.y - a.y) * t });
 
 // Touch events through the browser's input layer, one finger, a frame or two apart.
-async function touchDrag(game, from, to, { beforeLift } = {}) {
+async function touchDrag(game, from, to, { midway, beforeLift } = {}) {
   const cdp = await game.context.newCDPSession(game.page);
   const finger = (p) => [{ x: p.x, y: p.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: finger(from) });
   for (let i = 1; i <= STEPS; i++) {
     await game.page.waitForTimeout(30);
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: finger(lerp(from, to, i / STEPS)) });
+    if (i === STEPS / 2 && midway) await midway();
   }
   await game.page.waitForTimeout(60);
   if (beforeLift) await beforeLift();
@@ -37,7 +40,7 @@ async function touchDrag(game, from, to, { beforeLift } = {}) {
   await cdp.detach();
 }
 
-async function mouseDrag(game, from, to, { beforeLift } = {}) {
+async function mouseDrag(game, from, to, { midway, beforeLift } = {}) {
   const { mouse } = game.page;
   await mouse.move(from.x, from.y);
   await mouse.down();
@@ -45,6 +48,7 @@ async function mouseDrag(game, from, to, { beforeLift } = {}) {
     await game.page.waitForTimeout(30);
     const p = lerp(from, to, i / STEPS);
     await mouse.move(p.x, p.y);
+    if (i === STEPS / 2 && midway) await midway();
   }
   await game.page.waitForTimeout(60);
   if (beforeLift) await beforeLift();
@@ -57,7 +61,7 @@ const tap = (game, p, withTouch) => (withTouch ? game.page.touchscreen.tap(p.x, 
 // dismisses it, and the one stripe is drawn; returns when the level has completed.
 async function playLevelOne(game, { withTouch, prefix }) {
   await waitForState(game.page, 'MENU');
-  const disc = await where(game.page, 'disc', 0);
+  const disc = await discProbe(game.page, 0);
   await waitForPixel(game.page, disc, UNLOCKED, `${prefix}-menu.png`);
 
   await tap(game, disc, withTouch);
@@ -67,26 +71,27 @@ async function playLevelOne(game, { withTouch, prefix }) {
   const middle = { x: game.page.viewportSize().width / 2, y: game.page.viewportSize().height / 2 };
   await tap(game, middle, withTouch);
   await waitForState(game.page, PLAYING);
-  await shot(game.page, `${prefix}-level1.png`);
 
   const from = await where(game.page, 'cell', ...STRIPE.from);
   const to = await where(game.page, 'cell', ...STRIPE.to);
+  const between = await where(game.page, 'cell', 2, 1);
+  const before = await shot(game.page, `${prefix}-level1.png`);
+  assert.ok(!close(before.at(between), STRIPE_YELLOW, 40), 'no paint on the empty cell yet');
   const drag = withTouch ? touchDrag : mouseDrag;
   await drag(game, from, to, {
-    beforeLift: async () => {
-      assert.equal(await state(game.page), 'DRAGGING', 'the press on the dot started a stripe');
-      await shot(game.page, `${prefix}-dragging.png`);
-    },
+    midway: async () => { await game.page.waitForTimeout(60); await shot(game.page, `${prefix}-dragging.png`); },
+    beforeLift: async () => assert.equal(await state(game.page), 'DRAGGING', 'the press on the dot started a stripe'),
   });
   await waitForState(game.page, DONE);
-  await shot(game.page, `${prefix}-completed.png`);
+  const after = await shot(game.page, `${prefix}-completed.png`);
+  assert.ok(close(after.at(between), STRIPE_YELLOW, 12), `the stripe lies between the dots in its colour: ${after.at(between)}`);
 }
 
 describe('web build', () => {
   test('the page loads with no outside requests and shows the menu', { timeout: 60000 }, async () => {
     const game = await openGame(env, PHONE);
     await waitForState(game.page, 'MENU');
-    await waitForPixel(game.page, await where(game.page, 'disc', 0), UNLOCKED, '01-menu.png');
+    await waitForPixel(game.page, await discProbe(game.page, 0), UNLOCKED, '01-menu.png');
     assert.equal(await game.page.title(), 'Stripemix');
     const outside = game.requests.filter((u) => !u.startsWith(env.url) && !u.startsWith('data:'));
     assert.deepEqual(outside, []);
@@ -112,7 +117,7 @@ describe('web build', () => {
     const menuButton = await where(game.page, 'menu');
     await game.page.touchscreen.tap(menuButton.x, menuButton.y);
     await waitForState(game.page, 'MENU');
-    await waitForPixel(game.page, await where(game.page, 'disc', 0), COMPLETED, '04-reload-menu.png');
+    await waitForPixel(game.page, await discProbe(game.page, 0), COMPLETED, '04-reload-menu.png');
     assert.deepEqual(game.errors, []);
     await game.context.close();
   });
@@ -136,7 +141,7 @@ describe('web build', () => {
     await game.page.waitForFunction(() => document.getElementById('canvas').width === 1280);
     assert.deepEqual(await size(), [1280, 720]);
     await waitForState(game.page, 'MENU');
-    await waitForPixel(game.page, await where(game.page, 'disc', 0), UNLOCKED, '06-landscape-menu.png');
+    await waitForPixel(game.page, await discProbe(game.page, 0), UNLOCKED, '06-landscape-menu.png');
     await game.context.close();
   });
 

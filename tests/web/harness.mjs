@@ -83,6 +83,14 @@ export async function where(page, what, a = 0, b = 0) {
   return { x, y };
 }
 
+// A point on menu disc `level` beside its number label, where the disc's own colour shows.
+export async function discProbe(page, level) {
+  const disc = await where(page, 'disc', level);
+  const next = await where(page, 'disc', level % 5 === 4 ? level - 1 : level + 1);
+  const spacing = Math.abs(next.x - disc.x);  // discs are a third of their spacing across
+  return { x: disc.x - spacing * 0.22, y: disc.y };
+}
+
 // Saves a screenshot for a person to look at and returns it decoded for probes (device pixels).
 export async function shot(page, name) {
   mkdirSync(SHOTS, { recursive: true });

@@ -4,7 +4,8 @@
 
 class WebCanvas {
 public:
-    // Reads the layout; true when the pixel size differs from the last reading.
+    // Reads the layout and gives the canvas the matching drawing buffer; true when its size
+    // changed.
     bool refresh();
 
     int width() const { return width_; }    // drawing-buffer pixels

@@ -2,6 +2,7 @@
 #include "platform/web/WebInput.h"
 
 #include <emscripten/html5.h>
+#include <string>
 
 namespace {
 
@@ -51,9 +52,26 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* data) {
     }
 }
 
+EM_BOOL onKey(int, const EmscriptenKeyboardEvent* e, void* data) {
+    auto& web = *static_cast<WebInput*>(data);
+    if (e->repeat || e->ctrlKey || e->altKey || e->metaKey) return EM_FALSE;
+    const std::string key = e->key;
+    if (key == "Escape")
+        web.key(GameKey::Menu);
+    else if (key == "ArrowLeft")
+        web.key(GameKey::Previous);
+    else if (key == "ArrowRight")
+        web.key(GameKey::Next);
+    else if (key == "m" || key == "M")
+        web.key(GameKey::SoundToggle);
+    else
+        return EM_FALSE;
+    return EM_TRUE;
+}
+
 }  // namespace
 
-WebInput::WebInput(Input& input, const WebCanvas& canvas) : input_(input), canvas_(canvas) {
+WebInput::WebInput(GlGame& game, const WebCanvas& canvas) : game_(game), canvas_(canvas) {
     const char* c = WebCanvas::kSelector;
     emscripten_set_touchstart_callback(c, this, EM_TRUE, onTouch);
     emscripten_set_touchmove_callback(c, this, EM_TRUE, onTouch);
@@ -64,6 +82,7 @@ WebInput::WebInput(Input& input, const WebCanvas& canvas) : input_(input), canva
     emscripten_set_mousedown_callback(c, this, EM_TRUE, onMouse);
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, onMouse);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, onMouse);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);
 }
 
 WebInput::~WebInput() {
@@ -75,49 +94,53 @@ WebInput::~WebInput() {
     emscripten_set_mousedown_callback(c, nullptr, EM_TRUE, nullptr);
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, nullptr);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, nullptr);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
 }
 
-void WebInput::moveTo(double cssX, double cssY) {
-    // Input wants drawing-buffer pixels with the origin at the bottom left.
-    const float x = static_cast<float>(cssX * canvas_.pixelsPerCssX());
-    const float y = static_cast<float>(canvas_.height() - cssY * canvas_.pixelsPerCssY());
-    input_.pointerMove(x, y);
+Vec2 WebInput::toPixels(double cssX, double cssY) const {
+    // The game wants drawing-buffer pixels with the origin at the bottom left.
+    return {static_cast<float>(cssX * canvas_.pixelsPerCssX()),
+            static_cast<float>(canvas_.height() - cssY * canvas_.pixelsPerCssY())};
 }
 
 void WebInput::fingerDown(long id, double cssX, double cssY) {
     if (primaryTouch_ >= 0 || mouseDown_) return;
     primaryTouch_ = id;
-    moveTo(cssX, cssY);
-    const Vec3 p = input_.position();
-    input_.pointerDown(p.x, p.y);
+    const Vec2 p = toPixels(cssX, cssY);
+    game_.pointerDown(p.x, p.y);
 }
 
 void WebInput::fingerMove(long id, double cssX, double cssY) {
-    if (id == primaryTouch_) moveTo(cssX, cssY);
+    if (id != primaryTouch_) return;
+    const Vec2 p = toPixels(cssX, cssY);
+    game_.pointerMove(p.x, p.y);
 }
 
 void WebInput::fingerUp(long id, double cssX, double cssY) {
     if (id != primaryTouch_) return;
-    moveTo(cssX, cssY);
-    input_.pointerUp();
     primaryTouch_ = -1;
+    const Vec2 p = toPixels(cssX, cssY);
+    game_.pointerMove(p.x, p.y);
+    game_.pointerUp();
 }
 
 void WebInput::mouseDown(double cssX, double cssY) {
-    if (primaryTouch_ >= 0) return;
+    if (primaryTouch_ >= 0 || mouseDown_) return;
     mouseDown_ = true;
-    moveTo(cssX, cssY);
-    const Vec3 p = input_.position();
-    input_.pointerDown(p.x, p.y);
+    const Vec2 p = toPixels(cssX, cssY);
+    game_.pointerDown(p.x, p.y);
 }
 
 void WebInput::mouseMove(double cssX, double cssY) {
-    if (primaryTouch_ < 0) moveTo(cssX, cssY);
+    if (primaryTouch_ >= 0) return;
+    const Vec2 p = toPixels(cssX, cssY);
+    game_.pointerMove(p.x, p.y);
 }
 
 void WebInput::mouseUp(double cssX, double cssY) {
     if (!mouseDown_) return;
     mouseDown_ = false;
-    moveTo(cssX, cssY);
-    input_.pointerUp();
+    const Vec2 p = toPixels(cssX, cssY);
+    game_.pointerMove(p.x, p.y);
+    game_.pointerUp();
 }

@@ -1,15 +1,16 @@
-// Touch and mouse on the canvas through the browser's own events, fed to the shared Input: the
-// first finger down is the primary pointer until it lifts, the touch count is the fingers on
-// the screen, the left mouse button is the primary pointer too. Handled events are consumed so
-// that no scroll, zoom, emulated mouse event or context menu takes a drag away.
+// Touch, mouse and keys on the page through the browser's own events, fed to the game: the first
+// finger down is the primary pointer until it lifts, the touch count is the fingers on the
+// screen, the left mouse button is the primary pointer too, and the desktop keys act as the
+// buttons. Handled events are consumed so that no scroll, zoom or emulated mouse event takes a
+// drag away.
 #pragma once
 
-#include "platform/Input.h"
+#include "platform/gl/GlGame.h"
 #include "platform/web/WebCanvas.h"
 
 class WebInput {
 public:
-    WebInput(Input& input, const WebCanvas& canvas);
+    WebInput(GlGame& game, const WebCanvas& canvas);
     ~WebInput();
     WebInput(const WebInput&) = delete;
     WebInput& operator=(const WebInput&) = delete;
@@ -18,17 +19,18 @@ public:
     void fingerDown(long id, double cssX, double cssY);
     void fingerMove(long id, double cssX, double cssY);
     void fingerUp(long id, double cssX, double cssY);
-    void setFingerCount(int fingers) { input_.setTouchCount(fingers); }
+    void setFingerCount(int fingers) { game_.input().setTouchCount(fingers); }
     void mouseDown(double cssX, double cssY);
     void mouseMove(double cssX, double cssY);
     void mouseUp(double cssX, double cssY);
+    void key(GameKey key) { game_.pressKey(key); }
 
     long primaryTouch() const { return primaryTouch_; }
 
 private:
-    void moveTo(double cssX, double cssY);
+    Vec2 toPixels(double cssX, double cssY) const;
 
-    Input& input_;
+    GlGame& game_;
     const WebCanvas& canvas_;
     long primaryTouch_ = -1;  // the finger that is the pointer, or -1
     bool mouseDown_ = false;

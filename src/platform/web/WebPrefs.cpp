@@ -11,16 +11,24 @@ namespace {
 // someone else's and skipped. Returns the bytes needed (with the final NUL), or -1 when the
 // storage cannot be reached at all.
 EM_JS(int, stripemix_storage_read, (const char* prefix, char* out, int capacity), {
+    // No backslash escapes in here: this Emscripten passes EM_JS bodies on unescaped.
+    var newline = String.fromCharCode(10);
+    function ours(name) {
+        if (name.length < 1 || name.length > 200) return false;
+        for (var i = 0; i < name.length; i++) {
+            var code = name.charCodeAt(i);
+            if (code <= 32 || code >= 127) return false;
+        }
+        return true;
+    }
     var p = UTF8ToString(prefix);
     var text = "";
     try {
         var s = window.localStorage;
         for (var i = 0; i < s.length; i++) {
             var k = s.key(i);
-            if (k === null || k.indexOf(p) !== 0) continue;
-            var name = k.substring(p.length);
-            if (name.length < 1 || name.length > 200 || /[^\x21-\x7e]/.test(name)) continue;
-            text += name + "\n" + String(s.getItem(k)).replace(/[\r\n]/g, " ") + "\n";
+            if (k === null || k.indexOf(p) !== 0 || !ours(k.substring(p.length))) continue;
+            text += k.substring(p.length) + newline + String(s.getItem(k)).split(newline).join(" ") + newline;
         }
     } catch (e) {
         return -1;

@@ -1,10 +1,16 @@
 # The web build: the shared GL backend compiled by Emscripten, with the browser's own canvas,
 # input, storage, log and audio unlock, and the page. Included by src/CMakeLists.txt under
 # Emscripten; scripts/web configures it.
+if(NOT TARGET stripemix_gl)
+  include(${CMAKE_CURRENT_SOURCE_DIR}/platform/gl/gl.cmake)
+endif()
+
 file(GLOB WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 file(GLOB WEB_APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/app/web/*.cpp)
-add_executable(stripemix ${WEB_APP_SOURCES} ${WEB_PLATFORM_SOURCES})
-target_link_libraries(stripemix PRIVATE stripemix_gl stripemix_sim_lib)
+# The page's queries find discs, cells and buttons as the replay tool does.
+add_executable(stripemix ${WEB_APP_SOURCES} ${WEB_PLATFORM_SOURCES}
+  ${CMAKE_CURRENT_SOURCE_DIR}/app/sim/ScreenPoints.cpp)
+target_link_libraries(stripemix PRIVATE stripemix_gl stripemix_headless)
 
 # .js + .wasm beside the page, at the top of the build folder. The page is our own: the
 # generated one does not survive the optimizer of this Emscripten.

@@ -1,0 +1,51 @@
+// What the page may ask the running game: its state and where a menu disc, a board cell or a
+// button shows, in CSS pixels from the canvas' top left. The browser tests play through these.
+#include <emscripten.h>
+#include <string>
+
+#include "app/sim/ScreenPoints.h"
+#include "app/web/WebApp.h"
+#include "game/Game.h"
+
+namespace {
+
+std::string answer;  // the text handed back, valid until the next query
+
+const char* give(std::string text) {
+    answer = std::move(text);
+    return answer.c_str();
+}
+
+std::optional<Vec3> screenPoint(WebApp& app, const std::string& what, int a, int b) {
+    Game& game = app.game().game();
+    const Screen& screen = app.game().screen();
+    if (what == "disc") return levelDiscScreenPoint(game, a);
+    if (what == "cell") return cellScreenPoint(game, screen, a, b);
+    return buttonScreenPoint(game, screen, what);
+}
+
+}  // namespace
+
+extern "C" {
+
+// The state's name; empty before the game runs.
+EMSCRIPTEN_KEEPALIVE const char* stripemix_state() {
+    WebApp* app = runningWebApp();
+    if (!app || !app->game().started()) return give("");
+    return give(stateName(app->game().game().gameState));
+}
+
+// "x y" for "disc" (a: level index), "cell" (a: column, b: row) or a button ("menu", "next",
+// "prev", "sound"); empty when it is not on the screen.
+EMSCRIPTEN_KEEPALIVE const char* stripemix_where(const char* what, int a, int b) {
+    WebApp* app = runningWebApp();
+    if (!app || !app->game().started() || !what) return give("");
+    std::optional<Vec3> p = screenPoint(*app, what, a, b);
+    if (!p) return give("");
+    const WebCanvas& canvas = app->canvas();
+    const double x = p->x / canvas.pixelsPerCssX();
+    const double y = (canvas.height() - p->y) / canvas.pixelsPerCssY();
+    return give(std::to_string(x) + " " + std::to_string(y));
+}
+
+}  // extern "C"

@@ -1,0 +1,101 @@
+// Start-up on the page's canvas and the animation-frame step.
+#include "app/web/WebApp.h"
+
+#include <algorithm>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#include <string>
+
+#include "platform/web/WebAudioUnlock.h"
+
+namespace {
+
+constexpr double kLongestFrameSeconds = 0.1;  // a background tab does not jump the game ahead
+
+GlGameOptions gameOptions(Log& log) {
+    GlGameOptions options;
+    options.memoryPrefs = true;  // the browser's storage is kept in step by the mirror
+    options.log = &log;
+    return options;
+}
+
+// The loading line goes; the tests and the start-up measurement read the time.
+EM_JS(void, stripemix_page_ready, (), {
+    window.stripemixFirstFrameAt = performance.now();
+    document.body.classList.add("ready");
+});
+
+EM_JS(void, stripemix_page_problem, (const char* text), {
+    if (typeof showProblem === "function") showProblem(UTF8ToString(text));
+});
+
+EM_JS(double, stripemix_ms_since_navigation, (), { return performance.now(); });
+
+EM_BOOL onVisibilityChange(int, const EmscriptenVisibilityChangeEvent* e, void* data) {
+    static_cast<GlGame*>(data)->setPaused(e->hidden != 0);
+    return EM_FALSE;
+}
+
+const char* onBeforeUnload(int, const void*, void* data) {
+    static_cast<GlGame*>(data)->quit();
+    return nullptr;  // no "leave this page?" question
+}
+
+}  // namespace
+
+WebApp::WebApp() : stored_(log_), game_(gameOptions(log_)), mirror_(game_.prefs(), stored_) {}
+
+WebApp::~WebApp() {
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr);
+    emscripten_set_beforeunload_callback(nullptr, nullptr);
+    input_.reset();
+    if (context_ > 0) emscripten_webgl_destroy_context(context_);
+}
+
+bool WebApp::start() {
+    canvas_.refresh();
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.alpha = EM_FALSE;  // the page never shows through
+    attributes.depth = EM_TRUE;
+    attributes.antialias = EM_TRUE;
+    attributes.majorVersion = 1;
+    attributes.minorVersion = 0;
+    context_ = emscripten_webgl_create_context(WebCanvas::kSelector, &attributes);
+    if (context_ <= 0 || emscripten_webgl_make_context_current(context_) != EMSCRIPTEN_RESULT_SUCCESS) {
+        log_.error("No WebGL context on the canvas");
+        stripemix_page_problem("This browser cannot draw the game: WebGL is switched off or missing.");
+        return false;
+    }
+    if (!game_.init(canvas_.width(), canvas_.height())) {
+        stripemix_page_problem("The game could not set up its graphics. Reload the page to try again.");
+        return false;
+    }
+    input_ = std::make_unique<WebInput>(game_, canvas_);
+    resumeAudioOnFirstGesture();
+    emscripten_set_visibilitychange_callback(&game_, EM_FALSE, onVisibilityChange);
+    emscripten_set_beforeunload_callback(&game_, onBeforeUnload);
+    game_.start();
+    mirror_.storeChanges();
+    lastFrameMs_ = emscripten_get_now();
+    return true;
+}
+
+void WebApp::frame() {
+    const double now = emscripten_get_now();
+    const float dt = static_cast<float>(std::clamp((now - lastFrameMs_) / 1000.0, 0.0, kLongestFrameSeconds));
+    lastFrameMs_ = now;
+
+    canvas_.refresh();
+    game_.setScreenSize(canvas_.width(), canvas_.height());
+    game_.step(dt);
+    mirror_.storeChanges();
+    game_.draw(canvas_.width(), canvas_.height());
+
+    if (!firstFrameDrawn_) {
+        firstFrameDrawn_ = true;
+        stripemix_page_ready();
+        log_.info("First frame drawn " + std::to_string(static_cast<long>(stripemix_ms_since_navigation())) +
+                  " ms after navigation");
+    }
+}

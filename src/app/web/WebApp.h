@@ -1,0 +1,42 @@
+// The game in the browser: the shared GL game on a WebGL context of the page's canvas, with the
+// browser's log, storage, input and audio unlock. frame() is one animation frame.
+#pragma once
+
+#include <memory>
+
+#include "platform/gl/GlGame.h"
+#include "platform/web/BrowserLog.h"
+#include "platform/web/PrefsMirror.h"
+#include "platform/web/WebCanvas.h"
+#include "platform/web/WebInput.h"
+#include "platform/web/WebPrefs.h"
+
+class WebApp {
+public:
+    WebApp();
+    ~WebApp();
+    WebApp(const WebApp&) = delete;
+    WebApp& operator=(const WebApp&) = delete;
+
+    // Makes the WebGL context and starts the game; false (logged, shown on the page) when the
+    // browser cannot give one.
+    bool start();
+    void frame();
+
+    GlGame& game() { return game_; }
+    const WebCanvas& canvas() const { return canvas_; }
+
+private:
+    BrowserLog log_;
+    WebPrefs stored_;
+    GlGame game_;
+    PrefsMirror mirror_;
+    WebCanvas canvas_;
+    std::unique_ptr<WebInput> input_;
+    int context_ = 0;
+    double lastFrameMs_ = 0;
+    bool firstFrameDrawn_ = false;
+};
+
+// The app main() started, for the page's queries; null before.
+WebApp* runningWebApp();
