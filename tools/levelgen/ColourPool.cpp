@@ -17,17 +17,38 @@ std::map<int, std::vector<ColourSlot>> dealColourSlots(std::uint64_t seed) {
             s.colour = r.colour;
             slots[level].push_back(s);
         }
-    std::vector<ColourSlot> oneOffs;
-    for (const UniqueQuota& q : uniqueQuotas())
-        for (int k = 0; k < q.count; ++k) {
-            ColourSlot s;
-            s.red = q.red;
-            s.yellow = q.yellow;
-            s.blue = q.blue;
-            oneOffs.push_back(s);
-        }
+    // The one-off colours interleaved in proportion (a smooth weighted round robin), so that
+    // each level gets a mix of kinds rather than a run of one kind.
+    const auto& quotas = uniqueQuotas();
+    std::vector<int> left, credit(quotas.size(), 0);
+    int total = 0;
+    for (const UniqueQuota& q : quotas) {
+        left.push_back(q.count);
+        total += q.count;
+    }
     Rng rng(seed ^ 0xC0104B5ull);
-    rng.shuffle(oneOffs);
+    std::vector<ColourSlot> oneOffs;
+    for (int n = 0; n < total; ++n) {
+        std::size_t best = quotas.size();
+        for (std::size_t k = 0; k < quotas.size(); ++k) {
+            if (left[k] == 0) continue;
+            credit[k] += quotas[k].count;
+            if (best == quotas.size() || credit[k] > credit[best]) best = k;
+        }
+        credit[best] -= total;
+        --left[best];
+        ColourSlot s;
+        s.red = quotas[best].red;
+        s.yellow = quotas[best].yellow;
+        s.blue = quotas[best].blue;
+        oneOffs.push_back(s);
+    }
+    // A little disorder, within a few places, keeps the levels from all looking alike.
+    constexpr int kJitter = 4;
+    for (std::size_t i = 0; i + 1 < oneOffs.size(); ++i) {
+        const std::size_t j = i + static_cast<std::size_t>(rng.below(kJitter));
+        if (j < oneOffs.size()) std::swap(oneOffs[i], oneOffs[j]);
+    }
     std::size_t next = 0;
     for (const LevelPlan& plan : levelPlan()) {
         auto& mine = slots[plan.level];

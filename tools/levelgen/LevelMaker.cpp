@@ -385,6 +385,19 @@ bool coloursPlayWell(const LevelFacts& f, int level, std::string& why) {
         why = "no crossing forces the order";
         return false;
     }
+    // A start cell without paint is there to dilute: one of its stripes crosses paint.
+    for (Int2 s : f.starts) {
+        if (f.solved.at(s).getRYB() != RYB{0, 0, 0}) continue;
+        const bool dilutes =
+            std::any_of(f.crossings.begin(), f.crossings.end(), [&](const Crossing& c) {
+                return f.stripes[static_cast<std::size_t>(c.first)].from == s ||
+                       f.stripes[static_cast<std::size_t>(c.second)].from == s;
+            });
+        if (!dilutes) {
+            why = "a start cell without paint dilutes nothing";
+            return false;
+        }
+    }
     std::vector<RYB> dots;
     for (int i = 0; i < f.rows; ++i)
         for (int j = 0; j < f.cols; ++j)
