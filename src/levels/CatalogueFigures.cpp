@@ -212,10 +212,11 @@ std::vector<Figure> catalogueFigures(const std::vector<Level>& levels) {
         }
     addInt("distinct start colours", 365, static_cast<int>(colours.size()));
     int otherRepeats = 0;
-    for (const auto& [colour, times] : colours) {
+    for (const auto& entry : colours) {
+        const RYB& colour = entry.first;
         const bool listedRepeat = std::any_of(std::begin(kRepeats), std::end(kRepeats),
                                               [&](const Repeat& r) { return r.colour == colour; });
-        if (times > 1 && !listedRepeat) ++otherRepeats;
+        if (entry.second > 1 && !listedRepeat) ++otherRepeats;
     }
     for (const Repeat& r : kRepeats)
         addInt("start colour " + rybText(r.colour), r.times,

@@ -3,12 +3,11 @@
 #include "levels/LevelFacts.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <set>
-#include <system_error>
 
 #include "levels/Levels.h"
 #include "platform/Log.h"
@@ -49,24 +48,37 @@ bool sameSegment(const Segment& a, Int2 p, Int2 q) {
 
 }  // namespace
 
-std::string rybText(const RYB& c) {
-    std::string out = "(";
-    for (int i = 0; i < 3; ++i) {
-        char buf[32];
-        auto res = std::to_chars(buf, buf + sizeof buf, c[i]);
-        out += std::string(buf, res.ptr);
-        out += i < 2 ? ", " : ")";
+namespace {
+
+// The shortest text that reads back as `v`. (The web build's library has no std::to_chars for
+// floats.)
+std::string shortestText(float v) {
+    char buf[32];
+    for (int precision = 1; precision <= 9; ++precision) {
+        std::snprintf(buf, sizeof buf, "%.*g", precision, static_cast<double>(v));
+        if (std::strtof(buf, nullptr) == v) break;
     }
-    return out;
+    return buf;
+}
+
+}  // namespace
+
+std::string rybText(const RYB& c) {
+    return "(" + shortestText(c[0]) + ", " + shortestText(c[1]) + ", " + shortestText(c[2]) + ")";
 }
 
 int significantDigits(float v) {
-    char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    const std::string text = shortestText(v);
     int digits = 0;
-    for (char* p = buf; p != res.ptr && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9') ++digits;
-    return digits;
+    bool leading = true;
+    for (char ch : text) {
+        if (ch == 'e') break;
+        if (ch < '0' || ch > '9') continue;
+        if (leading && ch == '0') continue;
+        leading = false;
+        ++digits;
+    }
+    return digits == 0 ? 1 : digits;
 }
 
 float colourDifference(const RYB& a, const RYB& b) {
