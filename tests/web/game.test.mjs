@@ -1,5 +1,6 @@
 // The web build in a real browser: the menu, a level played with touch and with the mouse,
-// progress kept across a reload, the canvas following rotation, storage that refuses writes.
+// progress kept across a reload, the canvas following rotation, audio unlocked by a gesture,
+// storage that refuses writes.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
@@ -142,6 +143,43 @@ describe('web build', () => {
     assert.deepEqual(await size(), [1280, 720]);
     await waitForState(game.page, 'MENU');
     await waitForPixel(game.page, await discProbe(game.page, 0), UNLOCKED, '06-landscape-menu.png');
+    await game.context.close();
+  });
+
+  test('audio waits for a gesture, then runs; the sound toggle is stored', { timeout: 60000 }, async () => {
+    // The strictest phone rule: audio starts suspended and may resume only while the end of a
+    // touch, a click or a key press is being handled (not on a touch's start).
+    const strictAudio = () => {
+      let inGesture = false;
+      for (const name of ['touchend', 'click', 'keydown', 'mouseup']) {
+        window.addEventListener(name, () => {
+          inGesture = true;
+          setTimeout(() => { inGesture = false; }, 0);
+        }, true);
+      }
+      const Real = window.AudioContext;
+      window.AudioContext = class extends Real {
+        constructor(...args) {
+          super(...args);
+          this.suspend();
+        }
+        resume() {
+          return inGesture ? super.resume() : Promise.reject(new DOMException('no gesture yet', 'NotAllowedError'));
+        }
+      };
+    };
+    const game = await openGame(env, PHONE, { beforeLoad: strictAudio });
+    const audioStates = () => game.page.evaluate(() => Object.values(AL.contexts).map((c) => c.audioCtx.state));
+    await game.page.waitForFunction(() => Object.values(AL.contexts).every((c) => c.audioCtx.state === 'suspended'));
+    await waitForState(game.page, 'MENU');
+    const sound = await where(game.page, 'sound');
+    await game.page.touchscreen.tap(sound.x, sound.y);
+    await game.page.waitForFunction(() => Object.values(AL.contexts).every((c) => c.audioCtx.state === 'running'));
+    assert.deepEqual(await audioStates(), ['running']);
+    assert.equal(await game.page.evaluate(() => localStorage.getItem('stripemix.audio')), '0');
+    await shot(game.page, '08-sound-off.png');
+    await game.page.touchscreen.tap(sound.x, sound.y);
+    await game.page.waitForFunction(() => localStorage.getItem('stripemix.audio') === '1');
     await game.context.close();
   });
 
