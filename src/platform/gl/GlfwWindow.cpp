@@ -4,9 +4,11 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
+#include <cstring>
 #include <string>
 
 #include "platform/Log.h"
+#include "platform/gl/GlHeaders.h"
 #include "platform/gl/GlGame.h"
 
 namespace {
@@ -18,6 +20,15 @@ Log* errorLog = nullptr;
 
 void reportError(int code, const char* description) {
     if (errorLog) errorLog->warning("GLFW error " + std::to_string(code) + ": " + description);
+}
+
+bool softwareRendering(GLFWwindow* window) {
+    glfwMakeContextCurrent(window);
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    bool software = renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe") ||
+                                 std::strstr(renderer, "SwiftShader"));
+    glfwMakeContextCurrent(nullptr);
+    return software;
 }
 
 GlfwWindow* owner(GLFWwindow* window) { return static_cast<GlfwWindow*>(glfwGetWindowUserPointer(window)); }
@@ -48,6 +59,14 @@ bool GlfwWindow::open(const WindowConfig& config, Log& log) {
         glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
         glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
         window_ = glfwCreateWindow(config.width, config.height, "Stripemix", nullptr, nullptr);
+        if (window_ && samples > 0 && softwareRendering(window_)) {
+            // Multisampling on a software rasterizer costs several times the frame: the
+            // window goes without it and keeps its frame rate.
+            log.info("Software rendering: multisampling is off");
+            glfwDestroyWindow(window_);
+            window_ = nullptr;
+            continue;
+        }
         if (window_ || samples == 0) break;
     }
     if (!window_) {

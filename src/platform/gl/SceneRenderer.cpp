@@ -19,6 +19,7 @@ namespace {
 constexpr GLuint kPositionAttribute = 0;
 constexpr GLuint kColorAttribute = 1;
 constexpr std::size_t kMaxShortIndexedVertices = 65536;
+constexpr int kBackdropGrid = 16;
 
 // The material's shader: vertex colours, premultiplied for the blend.
 const char* kVertexShader = R"(#version 100
@@ -60,6 +61,8 @@ SceneRenderer::~SceneRenderer() {
         glDeleteBuffers(1, &gpu.vertices);
         glDeleteBuffers(1, &gpu.indices);
     }
+    if (backdrop_.vertices) glDeleteBuffers(1, &backdrop_.vertices);
+    if (backdrop_.indices) glDeleteBuffers(1, &backdrop_.indices);
     if (program_) glDeleteProgram(program_);
 }
 
@@ -137,6 +140,47 @@ void SceneRenderer::drawMesh(const GpuMesh& gpu, const View& view) {
     verticesDrawn_ += static_cast<std::size_t>(gpu.count);
 }
 
+// The background image is smooth (a vignette), so a grid of vertex colours sampled from it and
+// laid over the clear colour reproduces it, drawn opaque: under software rendering that costs
+// a fraction of texturing and blending every pixel of the screen.
+void SceneRenderer::drawBackdrop(const Texture& image, Color under, const View& view) {
+    const std::size_t bytes = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
+    if (image.width < 1 || image.height < 1 || image.rgba.size() != bytes) return;
+    if (!backdrop_.vertices) glGenBuffers(1, &backdrop_.vertices);
+    if (!backdrop_.indices) glGenBuffers(1, &backdrop_.indices);
+    constexpr int n = kBackdropGrid;
+    std::vector<MeshVertex> vertices;
+    vertices.reserve((n + 1) * (n + 1));
+    for (int j = 0; j <= n; ++j)
+        for (int i = 0; i <= n; ++i) {
+            const float u = static_cast<float>(i) / n, v = static_cast<float>(j) / n;
+            const int x = std::min(static_cast<int>(u * static_cast<float>(image.width)), image.width - 1);
+            const int y = std::min(static_cast<int>(v * static_cast<float>(image.height)), image.height - 1);
+            const std::uint8_t* p = &image.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
+                                                 static_cast<std::size_t>(x)) * 4];
+            const float a = static_cast<float>(p[3]) / 255.0f;
+            auto over = [&](std::uint8_t c, float base) { return channel(static_cast<float>(c) / 255.0f * a + base * (1 - a)); };
+            vertices.push_back({u - 0.5f, 0.5f - v, 0, over(p[0], under.r), over(p[1], under.g), over(p[2], under.b), 255});
+        }
+    std::vector<std::uint16_t> indices;
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            const auto at = [&](int di, int dj) { return static_cast<std::uint16_t>((j + dj) * (n + 1) + i + di); };
+            for (std::uint16_t k : {at(0, 0), at(1, 0), at(1, 1), at(0, 0), at(1, 1), at(0, 1)}) indices.push_back(k);
+        }
+    glBindBuffer(GL_ARRAY_BUFFER, backdrop_.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, backdrop_.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
+                 indices.data(), GL_STREAM_DRAW);
+    backdrop_.count = static_cast<GLsizei>(indices.size());
+    backdrop_.indexed = true;
+    glDisable(GL_BLEND);
+    drawMesh(backdrop_, view);
+    glEnable(GL_BLEND);
+}
+
 void SceneRenderer::draw(const Scene& scene, const Camera& camera, int width, int height) {
     verticesDrawn_ = 0;
     glViewport(0, 0, width, height);
@@ -159,16 +203,13 @@ void SceneRenderer::draw(const Scene& scene, const Camera& camera, int width, in
                     {-eye.x / halfWidth, -eye.y / halfHeight, -(eye.z + kNearPlane) * depthScale - 1}};
 
     for (auto& [mesh, gpu] : meshes_) gpu.seen = false;
-    // The background first, without depth: it lies behind everything and only tints the clear colour.
+    // The background first, without depth: it lies behind everything.
     glDepthMask(GL_FALSE);
     for (const auto& object : scene.objects()) {
         if (!object->activeInHierarchy()) continue;
         const ImageQuad* quad = object->getComponent<ImageQuad>();
-        if (!quad || !quad->enabled) continue;
-        scratch_.clear();
-        addQuad(scratch_, -0.5f, 0.5f, 0.5f, -0.5f, 0, 0, 0, 1, 1);
-        View v = view.of(object->position(), object->localScale);
-        quads_.draw(scratch_, quads_.texture(quad->texture), {1, 1, 1, 1}, false, v.scale, v.offset);
+        if (!quad || !quad->enabled || !quad->texture) continue;
+        drawBackdrop(*quad->texture, bg, view.of(object->position(), object->localScale));
     }
     glDepthMask(GL_TRUE);
     for (const auto& object : scene.objects()) {

@@ -17,6 +17,7 @@ class Log;
 class Scene;
 class TexturedQuads;
 struct EngineMesh;
+struct Texture;
 
 class SceneRenderer {
 public:
@@ -52,6 +53,7 @@ private:
 
     void upload(const EngineMesh& mesh, GpuMesh& gpu);
     void drawMesh(const GpuMesh& gpu, const View& view);
+    void drawBackdrop(const Texture& image, Color under, const View& view);
 
     TexturedQuads& quads_;
     const FontAtlas& font_;
@@ -59,6 +61,7 @@ private:
     GLuint program_ = 0;
     GLint scaleAt_ = -1, offsetAt_ = -1;
     std::unordered_map<const EngineMesh*, GpuMesh> meshes_;
+    GpuMesh backdrop_;
     std::vector<QuadVertex> scratch_;
     std::size_t verticesDrawn_ = 0;
 };
