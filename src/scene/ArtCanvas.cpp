@@ -8,7 +8,6 @@
 namespace {
 
 constexpr float kPi = 3.14159265f;
-constexpr float kCapHeightShare = 0.73f / 0.928f;  // capital height over ascent, DejaVu Sans
 
 float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 Vec2 sub(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
@@ -149,7 +148,7 @@ void ArtCanvas::baselineText(const GlyphSource& font, const std::string& text, V
 
 void ArtCanvas::text(const GlyphSource& font, const std::string& text, Vec2 centre, float lineHeight,
                      Color color) {
-    float capHeight = font.ascent(lineHeight) * kCapHeightShare;
+    float capHeight = font.capHeight(lineHeight);
     Vec2 pen{centre.x - textWidth(font, text, lineHeight) * 0.5f, centre.y + capHeight * 0.5f};
     baselineText(font, text, pen, lineHeight, color);
 }

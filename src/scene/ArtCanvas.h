@@ -25,6 +25,7 @@ public:
     // For a font whose line (ascent plus descent) is `lineHeight` pixels.
     virtual GlyphImage glyph(int codepoint, float lineHeight) const = 0;
     virtual float ascent(float lineHeight) const = 0;
+    virtual float capHeight(float lineHeight) const = 0;
     virtual float advance(int codepoint, float lineHeight) const = 0;
 };
 
