@@ -62,8 +62,8 @@ const tap = (game, p, withTouch) => (withTouch ? game.page.touchscreen.tap(p.x, 
 // dismisses it, and the one stripe is drawn; returns when the level has completed.
 async function playLevelOne(game, { withTouch, prefix }) {
   await waitForState(game.page, 'MENU');
+  await waitForPixel(game.page, () => discProbe(game.page, 0), UNLOCKED, `${prefix}-menu.png`);
   const disc = await discProbe(game.page, 0);
-  await waitForPixel(game.page, disc, UNLOCKED, `${prefix}-menu.png`);
 
   await tap(game, disc, withTouch);
   await waitForState(game.page, 'SHOW_HELP');
@@ -92,7 +92,7 @@ describe('web build', () => {
   test('the page loads with no outside requests and shows the menu', { timeout: 60000 }, async () => {
     const game = await openGame(env, PHONE);
     await waitForState(game.page, 'MENU');
-    await waitForPixel(game.page, await discProbe(game.page, 0), UNLOCKED, '01-menu.png');
+    await waitForPixel(game.page, () => discProbe(game.page, 0), UNLOCKED, '01-menu.png');
     assert.equal(await game.page.title(), 'Stripemix');
     const outside = game.requests.filter((u) => !u.startsWith(env.url) && !u.startsWith('data:'));
     assert.deepEqual(outside, []);
@@ -118,7 +118,7 @@ describe('web build', () => {
     const menuButton = await where(game.page, 'menu');
     await game.page.touchscreen.tap(menuButton.x, menuButton.y);
     await waitForState(game.page, 'MENU');
-    await waitForPixel(game.page, await discProbe(game.page, 0), COMPLETED, '04-reload-menu.png');
+    await waitForPixel(game.page, () => discProbe(game.page, 0), COMPLETED, '04-reload-menu.png');
     assert.deepEqual(game.errors, []);
     await game.context.close();
   });
@@ -142,7 +142,7 @@ describe('web build', () => {
     await game.page.waitForFunction(() => document.getElementById('canvas').width === 1280);
     assert.deepEqual(await size(), [1280, 720]);
     await waitForState(game.page, 'MENU');
-    await waitForPixel(game.page, await discProbe(game.page, 0), UNLOCKED, '06-landscape-menu.png');
+    await waitForPixel(game.page, () => discProbe(game.page, 0), UNLOCKED, '06-landscape-menu.png');
     await game.context.close();
   });
 

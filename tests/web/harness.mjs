@@ -107,14 +107,16 @@ export function close(pixel, wanted, tolerance = 6) {
 }
 
 // Takes screenshots until the pixel at `point` has the colour (animations settle first).
+// `point` may be a function giving it anew each time, for things that move meanwhile.
 export async function waitForPixel(page, point, wanted, name, timeout = 10000) {
   const until = Date.now() + timeout;
   for (;;) {
+    const p = typeof point === 'function' ? await point() : point;
     const image = await shot(page, name);
-    const seen = image.at(point);
+    const seen = image.at(p);
     if (close(seen, wanted)) return image;
     if (Date.now() > until)
-      throw new Error(`pixel at (${point.x}, ${point.y}) is ${seen.slice(0, 3)}, wanted ${wanted} (${name})`);
+      throw new Error(`pixel at (${p.x}, ${p.y}) is ${seen.slice(0, 3)}, wanted ${wanted} (${name})`);
     await page.waitForTimeout(100);
   }
 }
