@@ -183,8 +183,9 @@ describe('web build', () => {
     await game.context.close();
   });
 
-  test('storage that refuses writes: one warning and the level still completes', { timeout: 90000 }, async () => {
+  test('storage that refuses writes: one warning, play goes on, all is stored once it accepts', { timeout: 90000 }, async () => {
     const refuse = () => {
+      window.realSetItem = Storage.prototype.setItem;
       Storage.prototype.setItem = function () {
         throw new DOMException('the quota has been exceeded', 'QuotaExceededError');
       };
@@ -195,7 +196,38 @@ describe('web build', () => {
     assert.equal(warnings.length, 1, `one warning, got: ${JSON.stringify(warnings)}`);
     assert.equal(warnings[0].type, 'warning');
     assert.match(warnings[0].text, /full/);
+    assert.equal(await game.page.evaluate(() => localStorage.length), 0);
+
+    // Room again: the next change (the sound toggle, from the keyboard) stores everything.
+    await game.page.evaluate(() => { Storage.prototype.setItem = window.realSetItem; });
+    await waitForState(game.page, PLAYING, 20000);
+    await game.page.keyboard.press('Escape');
+    await waitForState(game.page, 'MENU');
+    await game.page.keyboard.press('m');
+    await game.page.waitForFunction(() => localStorage.getItem('stripemix.audio') === '0');
+    assert.notEqual(await game.page.evaluate(() => localStorage.getItem('stripemix.level_completed_0')), null);
     assert.deepEqual(game.errors, []);
+    await game.context.close();
+  });
+
+  test('unreadable stored values are skipped with one warning; the rest and foreign keys are kept', { timeout: 60000 }, async () => {
+    const game = await openGame(env, DESKTOP);
+    await game.page.evaluate(() => {
+      localStorage.clear();
+      localStorage.setItem('stripemix.level_completed_0', '1');
+      localStorage.setItem('stripemix.level_completed_1', 'yes');
+      localStorage.setItem('another-site-key', 'left alone');
+    });
+    game.log.length = 0;
+    await game.page.reload();
+    await waitForFirstFrame(game.page);
+    // Level 1 counts as done and level 2 does not: the game opens level 2.
+    await waitForState(game.page, [...PLAYING, 'SHOW_HELP']);
+    assert.equal(await game.page.evaluate(() => Module.ccall('stripemix_level', 'number', [], [])), 1);
+    const damaged = game.log.filter((l) => /damaged/.test(l.text));
+    assert.equal(damaged.length, 1, JSON.stringify(game.log));
+    assert.match(damaged[0].text, /1 unreadable item\(s\) skipped/);
+    assert.equal(await game.page.evaluate(() => localStorage.getItem('another-site-key')), 'left alone');
     await game.context.close();
   });
 });

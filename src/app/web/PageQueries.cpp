@@ -1,4 +1,4 @@
-// What the page may ask the running game: its state and where a menu disc, a board cell or a
+// What the page may ask the running game: its state, the level on the board, and where a menu disc, a board cell or a
 // button shows, in CSS pixels from the canvas' top left. The browser tests play through these.
 #include <emscripten.h>
 #include <string>
@@ -33,6 +33,13 @@ EMSCRIPTEN_KEEPALIVE const char* stripemix_state() {
     WebApp* app = runningWebApp();
     if (!app || !app->game().started()) return give("");
     return give(stateName(app->game().game().gameState));
+}
+
+// The index of the level on the board (0 is level 1); -1 before the game runs.
+EMSCRIPTEN_KEEPALIVE int stripemix_level() {
+    WebApp* app = runningWebApp();
+    if (!app || !app->game().started()) return -1;
+    return app->game().game().currentLevelI;
 }
 
 // "x y" for "disc" (a: level index), "cell" (a: column, b: row) or a button ("menu", "next",
