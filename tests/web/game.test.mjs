@@ -89,15 +89,29 @@ async function playLevelOne(game, { withTouch, prefix }) {
 }
 
 describe('web build', () => {
-  test('the page loads with no outside requests and shows the menu', { timeout: 60000 }, async () => {
-    const game = await openGame(env, PHONE);
-    await waitForState(game.page, 'MENU');
-    await waitForPixel(game.page, () => discProbe(game.page, 0), UNLOCKED, '01-menu.png');
-    assert.equal(await game.page.title(), 'Stripemix');
-    const outside = game.requests.filter((u) => !u.startsWith(env.url) && !u.startsWith('data:'));
+  test('the page shows "loading" until the first frame, asks nothing from outside, shows the menu', { timeout: 60000 }, async () => {
+    const context = await env.browser.newContext(PHONE);
+    const page = await context.newPage();
+    const requests = [], errors = [];
+    page.on('request', (r) => requests.push(r.url()));
+    page.on('pageerror', (e) => errors.push(String(e)));
+    let release;
+    const held = new Promise((done) => { release = done; });
+    await page.route('**/stripemix.wasm', async (route) => { await held; await route.continue(); });
+    await page.goto(env.url);
+    assert.equal(await page.title(), 'Stripemix');
+    assert.equal(await page.textContent('#status'), 'Loading…');
+    assert.ok(await page.isVisible('#status'));
+    release();
+    await waitForFirstFrame(page);
+    assert.equal(await page.isVisible('#status'), false);
+
+    await waitForState(page, 'MENU');
+    await waitForPixel(page, () => discProbe(page, 0), UNLOCKED, '01-menu.png');
+    const outside = requests.filter((u) => !u.startsWith(env.url) && !u.startsWith('data:'));
     assert.deepEqual(outside, []);
-    assert.deepEqual(game.errors, []);
-    await game.context.close();
+    assert.deepEqual(errors, []);
+    await context.close();
   });
 
   test('touch: level 1 is played and its completion survives a reload', { timeout: 90000 }, async () => {
