@@ -30,7 +30,8 @@ export function startServer(root, { port = 0, index = 'stripemix.html' } = {}) {
     }
     if (path === '/') path = '/' + index;
     const file = normalize(join(base, path));
-    if (!file.startsWith(base + sep)) return sendError(404, 'not found');
+    // Only what a page of ours is made of, from inside the folder: no build files or the like.
+    if (!file.startsWith(base + sep) || !(extname(file) in TYPES)) return sendError(404, 'not found');
     let body;
     try {
       body = await readFile(file);
@@ -38,7 +39,7 @@ export function startServer(root, { port = 0, index = 'stripemix.html' } = {}) {
       return sendError(404, 'not found');
     }
     const headers = {
-      'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream',
+      'Content-Type': TYPES[extname(file)],
       'Cache-Control': 'no-cache',
     };
     if (/\bgzip\b/.test(req.headers['accept-encoding'] ?? '')) {
