@@ -224,6 +224,21 @@ describe('web build', () => {
     await game.context.close();
   });
 
+  test('storage the browser refuses altogether: one warning and the level still completes', { timeout: 90000 }, async () => {
+    const blocked = () => {
+      Object.defineProperty(window, 'localStorage', {
+        get() { throw new DOMException('site data is blocked', 'SecurityError'); },
+      });
+    };
+    const game = await openGame(env, DESKTOP, { beforeLoad: blocked });
+    await playLevelOne(game, { withTouch: false, prefix: '09-blocked-storage' });
+    const warnings = game.log.filter((l) => l.type === 'warning' && /storage/.test(l.text));
+    assert.equal(warnings.length, 1, `one warning, got: ${JSON.stringify(warnings)}`);
+    assert.match(warnings[0].text, /refuses its storage/);
+    assert.deepEqual(game.errors, []);
+    await game.context.close();
+  });
+
   test('unreadable stored values are skipped with one warning; the rest and foreign keys are kept', { timeout: 60000 }, async () => {
     const game = await openGame(env, DESKTOP);
     await game.page.evaluate(() => {
