@@ -1,6 +1,6 @@
 // A small static file server for the web build, bound to 127.0.0.1 only; gzips what it sends.
 import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
+import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { pathToFileURL } from 'node:url';
@@ -11,6 +11,18 @@ const TYPES = {
   '.wasm': 'application/wasm',
   '.png': 'image/png',
 };
+
+// Compressed bodies, made again only when a file changes (a rebuild while serving).
+const compressed = new Map();
+
+async function gzipped(file, body) {
+  const { mtimeMs, size } = await stat(file);
+  const known = compressed.get(file);
+  if (known && known.mtimeMs === mtimeMs && known.size === size) return known.body;
+  const made = gzipSync(body, { level: 9 });
+  compressed.set(file, { mtimeMs, size, body: made });
+  return made;
+}
 
 // Serves the files of `root` (the start page at "/") on 127.0.0.1:`port` (0 = any free port).
 // Resolves to { server, url } once listening.
@@ -43,7 +55,7 @@ export function startServer(root, { port = 0, index = 'stripemix.html' } = {}) {
       'Cache-Control': 'no-cache',
     };
     if (/\bgzip\b/.test(req.headers['accept-encoding'] ?? '')) {
-      body = gzipSync(body, { level: 9 });
+      body = await gzipped(file, body);
       headers['Content-Encoding'] = 'gzip';
     }
     headers['Content-Length'] = body.length;
