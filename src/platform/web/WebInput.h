@@ -25,8 +25,6 @@ public:
     void mouseUp(double cssX, double cssY);
     void key(GameKey key) { game_.pressKey(key); }
 
-    long primaryTouch() const { return primaryTouch_; }
-
 private:
     Vec2 toPixels(double cssX, double cssY) const;
 
