@@ -12,9 +12,9 @@ namespace {
 
 constexpr double kLongestFrameSeconds = 0.1;  // a background tab does not jump the game ahead
 
-GlGameOptions gameOptions(Log& log) {
+GlGameOptions gameOptions(Log& log, Prefs& stored) {
     GlGameOptions options;
-    options.memoryPrefs = true;  // the browser's storage is kept in step by the mirror
+    options.prefs = &stored;  // progress lives in the browser's storage, written at every set
     options.log = &log;
     return options;
 }
@@ -43,7 +43,7 @@ const char* onBeforeUnload(int, const void*, void* data) {
 
 }  // namespace
 
-WebApp::WebApp() : stored_(log_), game_(gameOptions(log_)), mirror_(game_.prefs(), stored_) {}
+WebApp::WebApp() : stored_(log_), game_(gameOptions(log_, stored_)) {}
 
 WebApp::~WebApp() {
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr);
@@ -76,7 +76,6 @@ bool WebApp::start() {
     emscripten_set_visibilitychange_callback(&game_, EM_FALSE, onVisibilityChange);
     emscripten_set_beforeunload_callback(&game_, onBeforeUnload);
     game_.start();
-    mirror_.storeChanges();
     lastFrameMs_ = emscripten_get_now();
     return true;
 }
@@ -89,7 +88,6 @@ void WebApp::frame() {
     canvas_.refresh();
     game_.setScreenSize(canvas_.width(), canvas_.height());
     game_.step(dt);
-    mirror_.storeChanges();
     game_.draw(canvas_.width(), canvas_.height());
 
     if (!firstFrameDrawn_) {

@@ -6,7 +6,6 @@
 
 #include "platform/gl/GlGame.h"
 #include "platform/web/BrowserLog.h"
-#include "platform/web/PrefsMirror.h"
 #include "platform/web/WebCanvas.h"
 #include "platform/web/WebInput.h"
 #include "platform/web/WebPrefs.h"
@@ -30,7 +29,6 @@ private:
     BrowserLog log_;
     WebPrefs stored_;
     GlGame game_;
-    PrefsMirror mirror_;
     WebCanvas canvas_;
     std::unique_ptr<WebInput> input_;
     int context_ = 0;

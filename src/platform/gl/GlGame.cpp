@@ -17,12 +17,13 @@ constexpr int kMenuOpeningFrames = 600;  // bound on skipping the menu's opening
 constexpr float kStartStep = 1.0f / 60.0f;
 
 std::optional<std::string> choosePrefsPath(const GlGameOptions& options, Log& log) {
-    if (options.memoryPrefs) return std::nullopt;
+    if (options.memoryPrefs || options.prefs) return std::nullopt;
     if (options.prefsPath) return options.prefsPath;
     return defaultPrefsPath(log);
 }
 
-std::unique_ptr<Prefs> openPrefs(const std::optional<std::string>& path, Log& log) {
+std::unique_ptr<Prefs> openPrefs(const GlGameOptions& options, const std::optional<std::string>& path, Log& log) {
+    if (options.prefs) return nullptr;
     if (path) return std::make_unique<FilePrefs>(*path, log);
     return std::make_unique<MemoryPrefs>();
 }
@@ -39,12 +40,13 @@ GlGame::GlGame(GlGameOptions options)
     : ownLog_(options.log ? nullptr : std::make_unique<ConsoleLog>()),
       log_(options.log ? options.log : ownLog_.get()),
       prefsPath_(choosePrefsPath(options, *log_)),
-      prefs_(openPrefs(prefsPath_, *log_)),
+      ownPrefs_(openPrefs(options, prefsPath_, *log_)),
+      prefsInUse_(options.prefs ? options.prefs : ownPrefs_.get()),
       reporter_(prefsPath_ ? std::optional<std::string>(statsPathBeside(*prefsPath_)) : std::nullopt, *log_),
       ads_(options.ads, *log_),
       ownAudio_(openAudio(options, *log_)),
       audio_(options.audio ? options.audio : ownAudio_.get()),
-      services_{time_, input_, screen_, gui_, *prefs_, *log_, reporter_, ads_, *audio_},
+      services_{time_, input_, screen_, gui_, *prefsInUse_, *log_, reporter_, ads_, *audio_},
       scene_(services_) {}
 
 GlGame::~GlGame() = default;

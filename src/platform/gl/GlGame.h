@@ -43,6 +43,8 @@ struct GlGameOptions {
     Log* log = nullptr;
     // An audio device to use instead of opening one (the tests' loopback). Must outlive the game.
     AudioDevice* audio = nullptr;
+    // A preferences store to use instead of a file (the browser's storage). Must outlive the game.
+    Prefs* prefs = nullptr;
 };
 
 // An image read back from the GL, RGBA, row 0 at the top.
@@ -93,7 +95,7 @@ public:
     Input& input() { return input_; }
     Screen& screen() { return screen_; }
     Time& time() { return time_; }
-    Prefs& prefs() { return *prefs_; }
+    Prefs& prefs() { return *prefsInUse_; }
     Log& log() { return *log_; }
     LocalAds& ads() { return ads_; }
     const GameAssets& assets() const { return assets_; }
@@ -105,7 +107,8 @@ private:
     std::unique_ptr<Log> ownLog_;
     Log* log_;
     std::optional<std::string> prefsPath_;
-    std::unique_ptr<Prefs> prefs_;
+    std::unique_ptr<Prefs> ownPrefs_;
+    Prefs* prefsInUse_;
     StatsReporter reporter_;
     LocalAds ads_;
     std::unique_ptr<AudioDevice> ownAudio_;
