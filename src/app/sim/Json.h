@@ -1,31 +1,10 @@
-// Minimal JSON writing for the tools' output.
+// Minimal JSON writing for the tools' output: strings, and floats in their shortest form.
 #pragma once
 
 #include <charconv>
-#include <cstdio>
 #include <string>
 
-inline std::string jsonString(const std::string& s) {
-    std::string out = "\"";
-    for (unsigned char ch : s) {
-        switch (ch) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
-            case '\r': out += "\\r"; break;
-            default:
-                if (ch < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", ch);
-                    out += buf;
-                } else {
-                    out += static_cast<char>(ch);
-                }
-        }
-    }
-    return out + "\"";
-}
+#include "platform/JsonText.h"
 
 // The shortest text that reads back as the same float.
 inline std::string jsonNumber(float v) {

@@ -5,26 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace {
-
-std::string quoted(const std::string& s) {
-    std::string out = "\"";
-    for (unsigned char ch : s) {
-        if (ch == '"' || ch == '\\') {
-            out += '\\';
-            out += static_cast<char>(ch);
-        } else if (ch < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", ch);
-            out += buf;
-        } else {
-            out += static_cast<char>(ch);
-        }
-    }
-    return out + "\"";
-}
-
-}  // namespace
+#include "platform/JsonText.h"
 
 StatsReporter::StatsReporter(std::optional<std::string> path, Log& log) : path_(std::move(path)), log_(log) {}
 
@@ -33,13 +14,13 @@ StatsReporter::~StatsReporter() {
 }
 
 void StatsReporter::screen(const std::string& title) {
-    write("\"type\":\"screen\",\"title\":" + quoted(title));
+    write("\"type\":\"screen\",\"title\":" + jsonString(title));
 }
 
 void StatsReporter::event(const std::string& category, const std::string& action, const std::string& label,
                           long value) {
-    write("\"type\":\"event\",\"category\":" + quoted(category) + ",\"action\":" + quoted(action) +
-          ",\"label\":" + quoted(label) + ",\"value\":" + std::to_string(value));
+    write("\"type\":\"event\",\"category\":" + jsonString(category) + ",\"action\":" + jsonString(action) +
+          ",\"label\":" + jsonString(label) + ",\"value\":" + std::to_string(value));
 }
 
 void StatsReporter::write(const std::string& fields) {
