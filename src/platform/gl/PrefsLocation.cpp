@@ -14,7 +14,7 @@ constexpr const char* kPrefsFileName = "prefs.txt";
 constexpr const char* kStatsFileName = "stats.jsonl";
 
 std::optional<std::filesystem::path> baseFolder() {
-    // The base directory spec asks for an absolute path; a relative one is ignored.
+    // XDG asks for an absolute path; a relative one is ignored.
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) return std::filesystem::path(xdg);
     const char* home = std::getenv("HOME");
