@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "corners_level.h"
 #include "game/Easing.h"
 #include "game/Game.h"
 #include "levels/Levels.h"
@@ -13,19 +14,7 @@
 
 namespace {
 
-constexpr Color kBackground{0.2f, 0.4f, 0.6f, 1};
 constexpr int kFrameLimit = 1000;
-
-Level smallLevel() {
-    using L = Levels;
-    return Level(
-        PixelGrid{
-            {L::c(1, 0, 0), L::pixel(), L::pixel(), L::c(0, 0, 1)},
-            {L::disabled(), L::pixel(), L::disabled(), L::pixel()},
-            {L::c(0, 1, 0), L::pixel(), L::pixel(), L::c(1, 1, 0)},
-        },
-        kBackground, 2);
-}
 
 Vec3 boardCentre(const Game& game) {
     const PixelGrid& grid = game.currentLevel->levelData;
@@ -36,7 +25,7 @@ Vec3 boardCentre(const Game& game) {
 // Started on catalogue level 1 (level 0 solved), so no menu is in the way.
 struct StateMachineTest : ::testing::Test {
     HeadlessGame g;
-    Level level = smallLevel();
+    Level level = cornersLevel();
 
     void SetUp() override {
         g.prefs->set("level_completed_0", 1);
@@ -91,7 +80,7 @@ TEST_F(StateMachineTest, LevelStartingGlidesAShareOfTheGapAndArrivesOnXAlone) {
         const float expectedX = p.x + (target.x - p.x) * 0.15f;
         EXPECT_FLOAT_EQ(camera().position().x, expectedX);
         EXPECT_FLOAT_EQ(camera().position().y, p.y + (target.y - p.y) * 0.15f);
-        const Color blended = Color::lerp(background, kBackground, 0.15f);
+        const Color blended = Color::lerp(background, kCornersBackground, 0.15f);
         EXPECT_FLOAT_EQ(camera().backgroundColor.g, blended.g);
         EXPECT_FLOAT_EQ(camera().backgroundColor.b, blended.b);
 
