@@ -169,6 +169,15 @@ std::optional<Layout> growLayout(const LevelPlan& plan, Rng& rng, std::string& w
         bool chain = t > 0 && chainLeft > 0 &&
                      (startLeft == 0 || rng.chance(double(chainLeft) / (chainLeft + startLeft)));
 
+        // Lays a stripe out of `from` (drawn out of stripe `source`, or -1 for a start cell) in
+        // one of its open directions; false when none fits.
+        auto placeFrom = [&](Int2 from, int source) -> bool {
+            const auto opts = L.options(from);
+            const int o = chooseOption(opts, budgetLeft, wantCrossings, rng);
+            if (o < 0) return false;
+            L.place(from, source, opts[static_cast<std::size_t>(o)]);
+            return true;
+        };
         auto tryChain = [&]() -> bool {
             const int need = D - L.maxDepth;
             std::vector<int> sources;
@@ -187,15 +196,11 @@ std::optional<Layout> growLayout(const LevelPlan& plan, Rng& rng, std::string& w
                      : others)
                     .push_back(s);
             preferred.insert(preferred.end(), others.begin(), others.end());
-            for (int s : preferred) {
-                const Int2 from = L.stripes[static_cast<std::size_t>(s)].to;
-                const auto opts = L.options(from);
-                const int o = chooseOption(opts, budgetLeft, wantCrossings, rng);
-                if (o < 0) continue;
-                L.place(from, s, opts[static_cast<std::size_t>(o)]);
-                ++chainedSoFar;
-                return true;
-            }
+            for (int s : preferred)
+                if (placeFrom(L.stripes[static_cast<std::size_t>(s)].to, s)) {
+                    ++chainedSoFar;
+                    return true;
+                }
             return false;
         };
         auto tryStart = [&]() -> bool {
@@ -209,14 +214,11 @@ std::optional<Layout> growLayout(const LevelPlan& plan, Rng& rng, std::string& w
             if (fresh) {
                 // An idle start cell first, else a new one somewhere untouched.
                 rng.shuffle(idle);
-                for (Int2 s : idle) {
-                    const auto opts = L.options(s);
-                    const int o = chooseOption(opts, budgetLeft, wantCrossings, rng);
-                    if (o < 0) continue;
-                    L.place(s, -1, opts[static_cast<std::size_t>(o)]);
-                    ++fromStartSoFar;
-                    return true;
-                }
+                for (Int2 s : idle)
+                    if (placeFrom(s, -1)) {
+                        ++fromStartSoFar;
+                        return true;
+                    }
                 if (toPlace == 0) return false;
                 for (int tries = 0; tries < 40; ++tries) {
                     const Int2 s(rng.below(plan.cols), rng.below(plan.rows));
@@ -238,14 +240,11 @@ std::optional<Layout> growLayout(const LevelPlan& plan, Rng& rng, std::string& w
                 if (n >= 1 && n < kMaxFromStartCell) busy.push_back(s);
             }
             rng.shuffle(busy);
-            for (Int2 s : busy) {
-                const auto opts = L.options(s);
-                const int o = chooseOption(opts, budgetLeft, wantCrossings, rng);
-                if (o < 0) continue;
-                L.place(s, -1, opts[static_cast<std::size_t>(o)]);
-                ++fromStartSoFar;
-                return true;
-            }
+            for (Int2 s : busy)
+                if (placeFrom(s, -1)) {
+                    ++fromStartSoFar;
+                    return true;
+                }
             return false;
         };
 
