@@ -69,33 +69,28 @@ EM_BOOL onKey(int, const EmscriptenKeyboardEvent* e, void* data) {
     return EM_TRUE;
 }
 
+// Sets every handler for `input`, or with nullptr takes them all off again. Moves and the
+// release are followed on the whole document, so a drag that leaves the canvas still ends; the
+// page lays the canvas at its top left, so positions agree.
+void listen(WebInput* input) {
+    const char* c = WebCanvas::kSelector;
+    const auto touch = input ? onTouch : nullptr;
+    const auto mouse = input ? onMouse : nullptr;
+    emscripten_set_touchstart_callback(c, input, EM_TRUE, touch);
+    emscripten_set_touchmove_callback(c, input, EM_TRUE, touch);
+    emscripten_set_touchend_callback(c, input, EM_TRUE, touch);
+    emscripten_set_touchcancel_callback(c, input, EM_TRUE, touch);
+    emscripten_set_mousedown_callback(c, input, EM_TRUE, mouse);
+    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, input, EM_TRUE, mouse);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, input, EM_TRUE, mouse);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, input, EM_TRUE, input ? onKey : nullptr);
+}
+
 }  // namespace
 
-WebInput::WebInput(GlGame& game, const WebCanvas& canvas) : game_(game), canvas_(canvas) {
-    const char* c = WebCanvas::kSelector;
-    emscripten_set_touchstart_callback(c, this, EM_TRUE, onTouch);
-    emscripten_set_touchmove_callback(c, this, EM_TRUE, onTouch);
-    emscripten_set_touchend_callback(c, this, EM_TRUE, onTouch);
-    emscripten_set_touchcancel_callback(c, this, EM_TRUE, onTouch);
-    // Moves and the release are followed on the whole document, so a drag that leaves the
-    // canvas still ends; the page lays the canvas at its top left, so positions agree.
-    emscripten_set_mousedown_callback(c, this, EM_TRUE, onMouse);
-    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, onMouse);
-    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, onMouse);
-    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);
-}
+WebInput::WebInput(GlGame& game, const WebCanvas& canvas) : game_(game), canvas_(canvas) { listen(this); }
 
-WebInput::~WebInput() {
-    const char* c = WebCanvas::kSelector;
-    emscripten_set_touchstart_callback(c, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchmove_callback(c, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchend_callback(c, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchcancel_callback(c, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mousedown_callback(c, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, nullptr);
-    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
-}
+WebInput::~WebInput() { listen(nullptr); }
 
 Vec2 WebInput::toPixels(double cssX, double cssY) const {
     // The game wants drawing-buffer pixels with the origin at the bottom left.
