@@ -17,7 +17,6 @@ constexpr float kArrivalDistance = 0.01f;
 constexpr float kShakeAmplitude = 0.8f;
 constexpr float kShakeWaves = 3;
 constexpr float kHopHeight = 0.2f;
-constexpr float kParkFactor = 1.55f;
 
 std::string completionKey(int levelI) { return "level_completed_" + std::to_string(levelI); }
 
@@ -106,12 +105,6 @@ void Game::runStateMachine() {
     const Input& input = s.input;
     const float dt = s.time.deltaTime;
     const int n = static_cast<int>(Levels::levelSet1().size());
-    // How far beside the board the camera parks, for the glides between levels.
-    auto parkOffset = [&] {
-        float offset = kParkFactor * cam()->orthographicSize;
-        float ratio = static_cast<float>(s.screen.width) / static_cast<float>(s.screen.height);
-        return ratio > 1 ? offset * ratio : offset;
-    };
     // Moves the camera a share of the way to x = targetX; true on arrival.
     auto glideTo = [&](float targetX) {
         Camera* camera = cam();
@@ -128,9 +121,7 @@ void Game::runStateMachine() {
             handleMenu();
             break;
         case States::LEVEL_STARTING: {
-            const PixelGrid& grid = currentLevel->levelData;
-            Vec3 target{gridSpacing * static_cast<float>(grid.cols() - 1) * 0.5f,
-                        gridSpacing * static_cast<float>(1 - grid.rows()) * 0.5f, -10};
+            const Vec3 target = boardCameraPosition();
             Camera* camera = cam();
             Vec3 p = camera->position();
             camera->setPosition(p + (target - p) * kGlideShare);
@@ -148,7 +139,7 @@ void Game::runStateMachine() {
                 {0, Easing::sinwave(levelCompletedWaitDelta / levelCompletedWait, kHopHeight), 0});
             if (levelCompletedWaitDelta > levelCompletedWait) {
                 mesh->object().setPosition({0, 0, 0});
-                if (glideTo(parkOffset() + cameraLastPosition.x)) {
+                if (glideTo(parkingOffset() + cameraLastPosition.x)) {
                     s.log.info(std::to_string(currentLevelI));
                     if (currentLevelI + 1 < n)
                         loadNextLevel(false);
@@ -170,7 +161,7 @@ void Game::runStateMachine() {
             }
             break;
         case States::LEVEL_PREVIOUS:
-            if (glideTo(-parkOffset() + cameraLastPosition.x)) {
+            if (glideTo(-parkingOffset() + cameraLastPosition.x)) {
                 if (currentLevelI - 1 < 0) {
                     loadLevel(currentLevelI, false);
                 } else {

@@ -124,6 +124,10 @@ public:
     Int2 getGrid(Vec3 worldPos) const;
     bool inGrid(int x, int y) const;
     Camera* cam();
+    // Where the camera rests on the current level: in front of the board's centre.
+    Vec3 boardCameraPosition() const;
+    // How far beside the board the camera parks for the glides between levels.
+    float parkingOffset();
 
     // The drag gesture (board/Drag.cpp).
     void startDrag(Vec3 screenPoint);

@@ -65,14 +65,9 @@ void Game::loadLevelWithData(Level& level, bool fromLeft) {
     setCameraSize(true, -1);
 
     Camera* camera = cam();
-    camera->setPosition({gridSpacing * static_cast<float>(grid.cols() - 1) * 0.5f,
-                         gridSpacing * static_cast<float>(1 - grid.rows()) * 0.5f, kBoardCameraZ});
-    float offset = kParkFactor * camera->orthographicSize;
-    const Screen& screen = services().screen;
-    float ratio = static_cast<float>(screen.width) / static_cast<float>(screen.height);
-    if (ratio > 1) offset *= ratio;
-    Vec3 shift{offset, 0, 0};
-    camera->setPosition(fromLeft ? camera->position() + shift : camera->position() - shift);
+    const Vec3 shift{parkingOffset(), 0, 0};
+    const Vec3 centre = boardCameraPosition();
+    camera->setPosition(fromLeft ? centre + shift : centre - shift);
     gameState = States::LEVEL_STARTING;
 }
 
@@ -119,6 +114,19 @@ void Game::setCameraSize(bool force, float overrideSize) {
 int Game::getGridX(float worldX) const { return roundHalfEven(worldX / gridSpacing); }
 int Game::getGridY(float worldY) const { return roundHalfEven(-worldY / gridSpacing); }
 Int2 Game::getGrid(Vec3 worldPos) const { return Int2(getGridX(worldPos.x), getGridY(worldPos.y)); }
+
+Vec3 Game::boardCameraPosition() const {
+    const PixelGrid& grid = currentLevel->levelData;
+    return {gridSpacing * static_cast<float>(grid.cols() - 1) * 0.5f,
+            gridSpacing * static_cast<float>(1 - grid.rows()) * 0.5f, kBoardCameraZ};
+}
+
+float Game::parkingOffset() {
+    float offset = kParkFactor * cam()->orthographicSize;
+    const Screen& screen = services().screen;
+    float ratio = static_cast<float>(screen.width) / static_cast<float>(screen.height);
+    return ratio > 1 ? offset * ratio : offset;
+}
 
 bool Game::inGrid(int x, int y) const {
     return x >= 0 && y >= 0 && x < currentLevel->levelData.cols() && y < currentLevel->levelData.rows();

@@ -6,11 +6,8 @@
 
 std::optional<Vec3> cellScreenPoint(Game& game, const Screen& screen, int column, int row) {
     if (!game.currentLevel || !game.cam()) return std::nullopt;
-    const PixelGrid& grid = game.currentLevel->levelData;
-    Vec3 boardCamera{game.gridSpacing * static_cast<float>(grid.cols() - 1) * 0.5f,
-                     game.gridSpacing * static_cast<float>(1 - grid.rows()) * 0.5f, -10};
     Vec3 world{game.gridSpacing * static_cast<float>(column), -game.gridSpacing * static_cast<float>(row), 0};
-    return Camera::worldToScreen(boardCamera, game.cam()->orthographicSize, screen, world);
+    return Camera::worldToScreen(game.boardCameraPosition(), game.cam()->orthographicSize, screen, world);
 }
 
 std::optional<Vec3> levelDiscScreenPoint(Game& game, int level) {
