@@ -1,0 +1,90 @@
+// The layer check on small planted trees: an upward include, a confined header out of its
+// backend, a cycle between folders of one layer, and a clean tree.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "LayerCheck.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PlantedTree : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               ("layercheck-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(root);
+        write("engine/Scene.h", "#include <vector>\n");
+        write("rules/Board.h", "#include \"rules/Paint.h\"\n");
+        write("rules/Paint.h", "#include <array>\n");
+        write("game/Play.cpp", "#include \"rules/Board.h\"\n#include \"engine/Scene.h\"\n");
+        write("platform/gl/Draw.cpp", "#include <GLES2/gl2.h>\n#include \"game/Play.h\"\n");
+        write("app/game/main.cpp", "#include \"platform/gl/Draw.h\"\n");
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    void write(const std::string& file, const std::string& text) {
+        fs::create_directories((root / file).parent_path());
+        std::ofstream(root / file) << text;
+    }
+    std::vector<LayerViolation> check() { return checkLayers(root, projectLayers()); }
+
+    fs::path root;
+};
+
+std::string describe(const std::vector<LayerViolation>& violations) {
+    std::string out;
+    for (const auto& v : violations)
+        out += v.file + ":" + std::to_string(v.line) + ": " + v.message + "\n";
+    return out;
+}
+
+}  // namespace
+
+TEST_F(PlantedTree, CleanTreePasses) { EXPECT_TRUE(check().empty()) << describe(check()); }
+
+TEST_F(PlantedTree, EachPlantedFaultIsNamed) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"rules/Solver.cpp", "#include \"game/Play.h\"\n",
+         "rules includes game/Play.h from the layer above"},
+        {"engine/Time.h", "\n\n#include \"rules/Paint.h\"\n",
+         "engine/Time.h:3: engine includes rules/Paint.h"},
+        {"game/View.cpp", "#include <GLES2/gl2.h>\n", "<GLES2/gl2.h> belongs in platform/gl"},
+        {"platform/gl/Window.cpp", "#include <GLFW/glfw3.h>\n",
+         "<GLFW/glfw3.h> belongs in platform/glfw"},
+        {"rules/Audio.cpp", "#include <AL/al.h>\n", "<AL/al.h> belongs in platform/openal"},
+        {"game/Loop.cpp", "#include <emscripten.h>\n", "<emscripten.h> belongs in platform/web"},
+        {"extras/Thing.cpp", "#include <vector>\n", "folder 'extras' belongs to no layer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        write(c.file, c.text);
+        const std::string report = describe(check());
+        EXPECT_NE(report.find(c.expected), std::string::npos) << report;
+        fs::remove(root / c.file);
+        EXPECT_TRUE(check().empty()) << describe(check());
+    }
+}
+
+TEST_F(PlantedTree, CycleBetweenBackendsIsNamed) {
+    write("platform/web/Canvas.cpp", "#include \"platform/headless/Clock.h\"\n");
+    write("platform/headless/Clock.cpp", "#include \"platform/web/Canvas.h\"\n");
+    const auto violations = check();
+    ASSERT_EQ(violations.size(), 1u) << describe(violations);
+    EXPECT_NE(violations[0].message.find("platform/headless -> platform/web -> platform/headless"),
+              std::string::npos)
+        << violations[0].message;
+}
+
+TEST_F(PlantedTree, IncludesBesideTheFileAreNotFolders) {
+    write("game/Menu.cpp", "#include \"Menu.h\"\n#include \"game/Menu.h\"\n");
+    EXPECT_TRUE(check().empty()) << describe(check());
+}

@@ -1,0 +1,31 @@
+// The layer check: which source folders may include which, and where the platform headers may
+// appear. Run over src/ by scripts/test through ctest.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct LayerTable {
+    // Folders from the bottom up; a folder may include its own layer and those below it. A name
+    // ending in "/*" stands for each folder inside it ("platform/*": platform/gl, platform/web...).
+    std::vector<std::vector<std::string>> layers;
+    // A system header prefix ("GLFW/") and the only folders that may include it.
+    struct Confined {
+        std::string prefix;
+        std::vector<std::string> folders;
+    };
+    std::vector<Confined> confined;
+};
+
+// The project's own layers.
+const LayerTable& projectLayers();
+
+struct LayerViolation {
+    std::string file;  // relative to the checked root
+    int line = 0;      // 0 for a cycle
+    std::string message;
+};
+
+// Every include under `root` that breaks the table, and every cycle in the folder graph.
+std::vector<LayerViolation> checkLayers(const std::filesystem::path& root, const LayerTable& table);
