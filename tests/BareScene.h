@@ -2,13 +2,13 @@
 // components (meshes, sounds) without the rest of the game.
 #pragma once
 
-#include "platform/Gui.h"
-#include "platform/Input.h"
-#include "platform/Prefs.h"
-#include "platform/Scene.h"
-#include "platform/Screen.h"
-#include "platform/Services.h"
-#include "platform/Time.h"
+#include "engine/Gui.h"
+#include "engine/Input.h"
+#include "engine/Prefs.h"
+#include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "engine/Services.h"
+#include "engine/Time.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/headless/Recorder.h"
 

@@ -8,7 +8,7 @@
 #include "levels/CatalogueFigures.h"
 #include "levels/LevelFacts.h"
 #include "levels/Levels.h"
-#include "platform/Log.h"
+#include "engine/Log.h"
 
 namespace {
 

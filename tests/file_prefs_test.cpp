@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/FilePrefs.h"
+#include "engine/FilePrefs.h"
 #include "platform/headless/HeadlessServices.h"
 
 namespace fs = std::filesystem;

@@ -8,8 +8,8 @@
 
 #include "game/Game.h"
 #include "levels/Levels.h"
-#include "platform/headless/HeadlessGame.h"
-#include "render/Mesh.h"
+#include "app/sim/HeadlessGame.h"
+#include "game/Mesh.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "corners_level.h"
 #include "game/Game.h"
 #include "levels/Levels.h"
-#include "platform/Camera.h"
-#include "platform/headless/HeadlessGame.h"
-#include "render/Mesh.h"
+#include "engine/Camera.h"
+#include "app/sim/HeadlessGame.h"
+#include "game/Mesh.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include "game/Game.h"
 #include "levels/Levels.h"
-#include "platform/headless/HeadlessGame.h"
-#include "render/Mesh.h"
-#include "ui/Menu.h"
+#include "app/sim/HeadlessGame.h"
+#include "game/Mesh.h"
+#include "game/Menu.h"
 
 namespace {
 

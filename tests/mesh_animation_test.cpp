@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "BareScene.h"
-#include "render/Mesh.h"
+#include "game/Mesh.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Mesh primitives (circle, stripe, direction helpers), the upload, and block moves between meshes.
-#include "render/Mesh.h"
+#include "game/Mesh.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "BareScene.h"
 #include "game/Game.h"
-#include "platform/headless/HeadlessGame.h"
+#include "app/sim/HeadlessGame.h"
 
 namespace {
 

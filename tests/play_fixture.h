@@ -11,8 +11,8 @@
 
 #include "game/Game.h"
 #include "levels/Levels.h"
-#include "platform/headless/HeadlessGame.h"
-#include "render/Mesh.h"
+#include "app/sim/HeadlessGame.h"
+#include "game/Mesh.h"
 
 inline Pixel dot(float r, float y, float b) { return Levels::c(r, y, b); }
 inline Pixel blank() { return Levels::pixel(); }

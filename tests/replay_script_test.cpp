@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "app/sim/Replay.h"
-#include "app/sim/ReplayScript.h"
+#include "app/replay/ReplayScript.h"
 
 namespace {
 

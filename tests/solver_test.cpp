@@ -7,7 +7,7 @@
 
 #include "levels/LevelFacts.h"
 #include "levels/Levels.h"
-#include "platform/Log.h"
+#include "engine/Log.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The five sound effects under every kind of stored "audio" value.
-#include "ui/Sounds.h"
+#include "game/Sounds.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "BareScene.h"
 #include "game/Game.h"
-#include "platform/headless/HeadlessGame.h"
+#include "app/sim/HeadlessGame.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "game/Game.h"
 #include "levels/Levels.h"
-#include "platform/headless/HeadlessGame.h"
+#include "app/sim/HeadlessGame.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "game/Easing.h"
 #include "game/Game.h"
 #include "levels/Levels.h"
-#include "platform/Camera.h"
-#include "platform/headless/HeadlessGame.h"
-#include "render/Mesh.h"
+#include "engine/Camera.h"
+#include "app/sim/HeadlessGame.h"
+#include "game/Mesh.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "board/Int2.h"
 #include "board/Ryb.h"
-#include "platform/Math.h"
+#include "engine/Math.h"
 
 class Pixel {
 public:

@@ -6,9 +6,9 @@
 
 #include "game/Easing.h"
 #include "levels/Levels.h"
-#include "platform/Services.h"
-#include "render/Mesh.h"
-#include "ui/Sounds.h"
+#include "engine/Services.h"
+#include "game/Mesh.h"
+#include "game/Sounds.h"
 
 namespace {
 

@@ -16,14 +16,14 @@
 
 #include "board/Int2.h"
 #include "board/Ryb.h"
-#include "board/Stripe.h"
+#include "game/Stripe.h"
 #include "levels/Level.h"
-#include "platform/Camera.h"
-#include "platform/EngineMesh.h"
-#include "platform/Gui.h"
-#include "platform/Math.h"
-#include "platform/Scene.h"
-#include "platform/TextLabel.h"
+#include "engine/Camera.h"
+#include "engine/EngineMesh.h"
+#include "engine/Gui.h"
+#include "engine/Math.h"
+#include "engine/Scene.h"
+#include "engine/TextLabel.h"
 
 class Mesh;
 class Sounds;

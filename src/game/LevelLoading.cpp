@@ -4,8 +4,8 @@
 
 #include "game/Game.h"
 #include "levels/Levels.h"
-#include "platform/Services.h"
-#include "render/Mesh.h"
+#include "engine/Services.h"
+#include "game/Mesh.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "board/Pixel.h"
-#include "platform/Math.h"
+#include "engine/Math.h"
 
 // A rows x cols array of cells, indexed (row, column).
 class PixelGrid {

@@ -10,7 +10,7 @@
 #include <set>
 
 #include "levels/Levels.h"
-#include "platform/Log.h"
+#include "engine/Log.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "levels/Levels.h"
-#include "platform/Log.h"
+#include "engine/Log.h"
 
 namespace {
 

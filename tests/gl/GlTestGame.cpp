@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/sim/ReplayPlayer.h"
-#include "app/sim/ReplayScript.h"
+#include "app/replay/ReplayPlayer.h"
+#include "app/replay/ReplayScript.h"
 
 namespace {
 

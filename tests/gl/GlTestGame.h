@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "EglContext.h"
-#include "platform/Log.h"
-#include "platform/Math.h"
+#include "engine/Log.h"
+#include "engine/Math.h"
 #include "platform/gl/GlGame.h"
 
 class LinesLog : public Log {

@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "GlTestGame.h"
-#include "platform/gl/OpenAlLoopback.h"
-#include "ui/Sounds.h"
+#include "platform/openal/OpenAlLoopback.h"
+#include "game/Sounds.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "GlTestGame.h"
-#include "app/sim/ScreenPoints.h"
+#include "app/replay/ScreenPoints.h"
 #include "game/Game.h"
 #include "platform/gl/PngFile.h"
 

@@ -10,9 +10,9 @@
 #include "GlTestGame.h"
 #include "app/game/Options.h"
 #include "game/Game.h"
-#include "platform/gl/LocalAds.h"
-#include "platform/gl/PrefsLocation.h"
-#include "platform/gl/StatsReporter.h"
+#include "platform/local/LocalAds.h"
+#include "platform/local/PrefsLocation.h"
+#include "platform/local/StatsReporter.h"
 
 namespace {
 

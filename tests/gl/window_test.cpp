@@ -8,9 +8,9 @@
 #include <sstream>
 
 #include "GlTestGame.h"
-#include "app/sim/ScreenPoints.h"
+#include "app/replay/ScreenPoints.h"
 #include "game/Game.h"
-#include "platform/headless/HeadlessGame.h"
+#include "app/sim/HeadlessGame.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>

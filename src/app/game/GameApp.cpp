@@ -6,7 +6,7 @@
 #include <sstream>
 #include <thread>
 
-#include "app/sim/ReplayScript.h"
+#include "app/replay/ReplayScript.h"
 #include "game/Game.h"
 #include "platform/gl/PngFile.h"
 

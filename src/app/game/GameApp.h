@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "app/game/Options.h"
-#include "app/sim/ReplayPlayer.h"
-#include "platform/gl/AppWindow.h"
+#include "app/replay/ReplayPlayer.h"
+#include "platform/glfw/AppWindow.h"
 #include "platform/gl/GlGame.h"
 
 class GameApp {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/game/GameApp.h"
-#include "platform/gl/GlfwWindow.h"
+#include "platform/glfw/GlfwWindow.h"
 
 int main(int argc, char** argv) {
     const auto processStart = GameApp::Clock::now();

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/sim/Commands.h"
-#include "app/sim/ScreenPoints.h"
+#include "app/replay/ScreenPoints.h"
 #include "game/Game.h"
 #include "levels/Levels.h"
-#include "platform/headless/HeadlessGame.h"
+#include "app/sim/HeadlessGame.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <string>
 
-#include "platform/JsonText.h"
+#include "engine/JsonText.h"
 
 // The shortest text that reads back as the same float.
 inline std::string jsonNumber(float v) {

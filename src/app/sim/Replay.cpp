@@ -6,13 +6,13 @@
 #include <sstream>
 
 #include "app/sim/Json.h"
-#include "app/sim/ReplayPlayer.h"
-#include "app/sim/ScreenPoints.h"
+#include "app/replay/ReplayPlayer.h"
+#include "app/replay/ScreenPoints.h"
 #include "game/Game.h"
 #include "levels/Levels.h"
-#include "platform/headless/HeadlessGame.h"
-#include "render/Mesh.h"
-#include "ui/Menu.h"
+#include "app/sim/HeadlessGame.h"
+#include "game/Mesh.h"
+#include "game/Menu.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/sim/ReplayScript.h"
+#include "app/replay/ReplayScript.h"
 
 class HeadlessGame;
 struct Event;

@@ -3,7 +3,7 @@
 #include <emscripten.h>
 #include <string>
 
-#include "app/sim/ScreenPoints.h"
+#include "app/replay/ScreenPoints.h"
 #include "app/web/WebApp.h"
 #include "game/Game.h"
 

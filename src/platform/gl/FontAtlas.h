@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Math.h"
+#include "engine/Math.h"
 #include "platform/gl/QuadVertex.h"
-#include "scene/ArtCanvas.h"
+#include "game/ArtCanvas.h"
 
 class Log;
 

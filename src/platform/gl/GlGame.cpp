@@ -2,12 +2,12 @@
 #include "platform/gl/GlGame.h"
 
 #include "game/Game.h"
-#include "platform/FilePrefs.h"
-#include "platform/gl/ConsoleLog.h"
+#include "engine/FilePrefs.h"
+#include "platform/local/ConsoleLog.h"
 #include "platform/gl/EmbeddedFont.h"
 #include "platform/gl/GuiRenderer.h"
 #include "platform/gl/Offscreen.h"
-#include "platform/gl/PrefsLocation.h"
+#include "platform/local/PrefsLocation.h"
 #include "platform/gl/SceneRenderer.h"
 #include "platform/gl/TexturedQuads.h"
 

@@ -10,19 +10,19 @@
 #include <string>
 #include <vector>
 
-#include "platform/Gui.h"
-#include "platform/Input.h"
-#include "platform/Prefs.h"
-#include "platform/Scene.h"
-#include "platform/Screen.h"
-#include "platform/Services.h"
-#include "platform/Time.h"
+#include "engine/Gui.h"
+#include "engine/Input.h"
+#include "engine/Prefs.h"
+#include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "engine/Services.h"
+#include "engine/Time.h"
 #include "platform/gl/FontAtlas.h"
-#include "platform/gl/LocalAds.h"
-#include "platform/gl/OpenAlAudio.h"
-#include "platform/gl/StatsReporter.h"
-#include "scene/Assets.h"
-#include "scene/GameScene.h"
+#include "platform/local/LocalAds.h"
+#include "platform/openal/OpenAlAudio.h"
+#include "platform/local/StatsReporter.h"
+#include "game/Assets.h"
+#include "game/GameScene.h"
 
 class Game;
 class GuiRenderer;

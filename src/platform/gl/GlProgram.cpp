@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/Log.h"
+#include "engine/Log.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/Input.h"
-#include "platform/Screen.h"
+#include "engine/Input.h"
+#include "engine/Screen.h"
 #include "platform/gl/FontAtlas.h"
 #include "platform/gl/TexturedQuads.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/Gui.h"
+#include "engine/Gui.h"
 #include "platform/gl/GlHeaders.h"
 #include "platform/gl/QuadVertex.h"
 

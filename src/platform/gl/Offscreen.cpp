@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/Log.h"
+#include "engine/Log.h"
 
 OffscreenTarget::~OffscreenTarget() {
     if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);

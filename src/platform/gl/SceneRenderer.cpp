@@ -5,11 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/Camera.h"
-#include "platform/EngineMesh.h"
-#include "platform/ImageQuad.h"
-#include "platform/Scene.h"
-#include "platform/TextLabel.h"
+#include "engine/Camera.h"
+#include "engine/EngineMesh.h"
+#include "engine/ImageQuad.h"
+#include "engine/Scene.h"
+#include "engine/TextLabel.h"
 #include "platform/gl/FontAtlas.h"
 #include "platform/gl/GlProgram.h"
 #include "platform/gl/TexturedQuads.h"

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Math.h"
+#include "engine/Math.h"
 #include "platform/gl/GlHeaders.h"
 #include "platform/gl/QuadVertex.h"
 

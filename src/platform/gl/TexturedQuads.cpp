@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "platform/Log.h"
+#include "engine/Log.h"
 #include "platform/gl/GlProgram.h"
 
 namespace {

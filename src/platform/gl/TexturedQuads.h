@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Gui.h"
-#include "platform/Math.h"
+#include "engine/Gui.h"
+#include "engine/Math.h"
 #include "platform/gl/GlHeaders.h"
 #include "platform/gl/QuadVertex.h"
 

@@ -3,10 +3,10 @@
 
 #include <memory>
 
-#include "platform/Ads.h"
-#include "platform/Audio.h"
-#include "platform/Log.h"
-#include "platform/Reporter.h"
+#include "engine/Ads.h"
+#include "engine/Audio.h"
+#include "engine/Log.h"
+#include "engine/Reporter.h"
 #include "platform/headless/Recorder.h"
 
 class RecordingLog : public Log {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Time.h"
+#include "engine/Time.h"
 
 struct Event {
     long frame = 0;

@@ -1,7 +1,7 @@
 // The developer log in the browser's console: info, warning and error at their own levels.
 #pragma once
 
-#include "platform/Log.h"
+#include "engine/Log.h"
 
 class BrowserLog : public Log {
 public:

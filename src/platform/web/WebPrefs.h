@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/Prefs.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
 
 class WebPrefs : public MemoryPrefs {
 public:

@@ -1,0 +1,59 @@
+// The headless frame loop, and where things are on its screen.
+#include "app/sim/HeadlessGame.h"
+
+#include "game/Game.h"
+#include "app/replay/ScreenPoints.h"
+#include "engine/FilePrefs.h"
+
+namespace {
+
+std::unique_ptr<Prefs> openPrefs(const std::optional<std::string>& path, Log& log) {
+    if (path) return std::make_unique<FilePrefs>(*path, log);
+    return std::make_unique<MemoryPrefs>();
+}
+
+}  // namespace
+
+HeadlessGame::HeadlessGame(std::optional<std::string> prefsPath)
+    : prefs(openPrefs(prefsPath, log)),
+      services_{time, input, screen, gui, *prefs, log, reporter, ads, audio},
+      scene_(services_) {
+    makeAssets(assets_, false);
+}
+
+HeadlessGame::~HeadlessGame() = default;
+
+void HeadlessGame::create() {
+    built_ = buildGameScene(scene_, assets_);
+    scene_.start();
+    recordState();
+}
+
+void HeadlessGame::frame(std::optional<float> frameTime) {
+    time.advance(frameTime.value_or(dt));
+    scene_.frame();
+    input.endFrame();
+    recordState();
+}
+
+void HeadlessGame::recordState() {
+    int state = static_cast<int>(built_.game->gameState);
+    if (lastState_ && *lastState_ == state) return;
+    lastState_ = state;
+    Event e;
+    e.kind = "state";
+    e.name = stateName(built_.game->gameState);
+    recorder.add(std::move(e));
+}
+
+std::optional<Vec3> cellScreenPoint(HeadlessGame& headless, int column, int row) {
+    return cellScreenPoint(headless.game(), headless.screen, column, row);
+}
+
+std::optional<Vec3> levelDiscScreenPoint(HeadlessGame& headless, int level) {
+    return levelDiscScreenPoint(headless.game(), level);
+}
+
+std::optional<Vec3> buttonScreenPoint(HeadlessGame& headless, const std::string& name) {
+    return buttonScreenPoint(headless.game(), headless.screen, name);
+}

@@ -1,0 +1,66 @@
+// The whole game on the headless backend: a virtual clock, scripted pointer events, recording
+// services, and the frame loop of every backend.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Gui.h"
+#include "engine/Input.h"
+#include "engine/Prefs.h"
+#include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "engine/Services.h"
+#include "engine/Time.h"
+#include "platform/headless/HeadlessServices.h"
+#include "platform/headless/Recorder.h"
+#include "game/Assets.h"
+#include "game/GameScene.h"
+
+class Game;
+
+class HeadlessGame {
+public:
+    // With a path the preferences live in that file, otherwise in memory.
+    explicit HeadlessGame(std::optional<std::string> prefsPath = std::nullopt);
+    ~HeadlessGame();
+
+    // Builds the scene and starts it: creation and scene start, frame 0.
+    void create();
+    // One frame of `dt` seconds (the current frame time when not given).
+    void frame(std::optional<float> dt = std::nullopt);
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) frame();
+    }
+
+    Game& game() { return *built_.game; }
+    Scene& scene() { return scene_; }
+    const GameScene& built() const { return built_; }
+
+    Time time;
+    Input input;
+    Screen screen;
+    Gui gui;
+    Recorder recorder{time};
+    RecordingLog log{recorder};
+    RecordingReporter reporter{recorder};
+    RecordingAds ads{recorder};
+    RecordingAudio audio{recorder};
+    std::unique_ptr<Prefs> prefs;
+    float dt = 1.0f / 60.0f;
+
+private:
+    void recordState();
+
+    GameAssets assets_;
+    Services services_;
+    Scene scene_;
+    GameScene built_;
+    std::optional<int> lastState_;
+};
+
+// The same on the headless game.
+std::optional<Vec3> cellScreenPoint(HeadlessGame& game, int column, int row);
+std::optional<Vec3> levelDiscScreenPoint(HeadlessGame& game, int level);
+std::optional<Vec3> buttonScreenPoint(HeadlessGame& game, const std::string& name);

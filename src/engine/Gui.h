@@ -1,0 +1,70 @@
+// The immediate-mode GUI: a pass sets a scale matrix and a skin, then asks for image buttons,
+// images and labels. Rectangles are in GUI units (origin top-left). The pass records what it
+// drew as a command list that a backend renders; a button reports a press inside its rectangle.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+class Input;
+struct Screen;
+
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0;
+    bool contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+};
+
+// An image; pixels are RGBA8, row 0 at the top. Headless runs may leave them empty.
+struct Texture {
+    std::string name;
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+struct GuiSkin {
+    std::string name;
+    float labelFontSize = 60;  // GUI units
+    Color labelColor{1, 1, 1, 1};
+    // Where in a label's rectangle the text's middle goes (0..1 across, 0..1 down).
+    Vec2 labelAlignment{0.5f, 0.5f};
+};
+
+struct GuiCommand {
+    enum class Kind { Image, Button, Label };
+    Kind kind = Kind::Image;
+    Rect rect;     // GUI units
+    Vec2 scale;    // the matrix in force: pixels per GUI unit
+    const Texture* texture = nullptr;
+    const GuiSkin* skin = nullptr;
+    std::string text;
+};
+
+class Gui {
+public:
+    void beginPass(const Input& input, const Screen& screen);
+    void setMatrix(float sx, float sy) { scale_ = {sx, sy}; }
+    Vec2 matrix() const { return scale_; }
+    void setSkin(const GuiSkin* skin) { skin_ = skin; }
+
+    // True when the pointer was pressed this frame inside the rectangle, or when a key press
+    // queued for a button showing this texture reached this pass.
+    bool imageButton(Rect rect, const Texture* texture);
+    // Presses, in the next pass, the button drawn with `texture` (desktop keys for buttons).
+    void pressButtonShowing(const Texture* texture) { queuedKeyPresses_.push_back(texture); }
+    void drawTexture(Rect rect, const Texture* texture);
+    void label(Rect rect, const std::string& text);
+
+    const std::vector<GuiCommand>& commands() const { return commands_; }
+    void clearCommands() { commands_.clear(); }
+
+private:
+    Vec2 scale_{1, 1};
+    const GuiSkin* skin_ = nullptr;
+    std::vector<GuiCommand> commands_;
+    bool pressed_ = false;
+    Vec2 pointerPixels_;  // origin top-left
+    std::vector<const Texture*> queuedKeyPresses_, keyPresses_;
+};

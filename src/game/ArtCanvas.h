@@ -1,0 +1,70 @@
+// A small painter for the game's own images: antialiased discs, rings, arcs, thick lines,
+// rounded boxes, convex polygons and text, composited one over the other, then handed over as
+// a texture. Coordinates are pixels, origin top-left, y down.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Gui.h"
+#include "engine/Math.h"
+
+// One rendered glyph: coverage 0..255, placed `left`/`top` pixels from the pen on the baseline.
+struct GlyphImage {
+    int width = 0, height = 0;
+    int left = 0, top = 0;
+    float advance = 0;
+    std::vector<std::uint8_t> coverage;
+};
+
+// Where text for the images comes from (the GL backend's embedded font).
+class GlyphSource {
+public:
+    virtual ~GlyphSource() = default;
+    // For a font whose line (ascent plus descent) is `lineHeight` pixels.
+    virtual GlyphImage glyph(int codepoint, float lineHeight) const = 0;
+    virtual float ascent(float lineHeight) const = 0;
+    virtual float capHeight(float lineHeight) const = 0;
+    virtual float advance(int codepoint, float lineHeight) const = 0;
+};
+
+class ArtCanvas {
+public:
+    ArtCanvas(int width, int height, Color background = {0, 0, 0, 0});
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    void disc(Vec2 centre, float radius, Color color);
+    void ring(Vec2 centre, float radius, float thickness, Color color);
+    // Part of a ring from angle `from` to `to` (radians, 0 = right, growing clockwise on screen),
+    // with round ends.
+    void arc(Vec2 centre, float radius, float thickness, float from, float to, Color color);
+    // A line `thickness` wide with round ends.
+    void line(Vec2 a, Vec2 b, float thickness, Color color);
+    void roundedBox(Vec2 topLeft, Vec2 bottomRight, float radius, Color color);
+    // Corners in either winding order.
+    void convexPolygon(const std::vector<Vec2>& corners, Color color);
+
+    // One line of text whose middle (half the capital height above the baseline) is at `centre`.
+    void text(const GlyphSource& font, const std::string& text, Vec2 centre, float lineHeight, Color color);
+    // Words broken into centred lines no wider than `maxWidth`, the first line's top at `top`.
+    // Returns the y below the last line.
+    float paragraph(const GlyphSource& font, const std::string& text, Vec2 top, float lineHeight, float maxWidth,
+                    Color color);
+    float textWidth(const GlyphSource& font, const std::string& text, float lineHeight) const;
+
+    // Straight (not premultiplied) RGBA8, row 0 at the top.
+    void toTexture(Texture& texture) const;
+
+private:
+    // Fills where the signed distance (pixels, negative inside) says, within the box.
+    template <class Distance>
+    void fill(Vec2 from, Vec2 to, Distance distance, Color color);
+    void blend(int x, int y, Color color, float coverage);
+    void baselineText(const GlyphSource& font, const std::string& text, Vec2 pen, float lineHeight, Color color);
+
+    int width_, height_;
+    std::vector<float> pixels_;  // premultiplied RGBA
+};

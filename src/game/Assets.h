@@ -1,0 +1,22 @@
+// The game's assets: button and help images, the background, the GUI skin, the mesh shader
+// and the sound clips, all made in code.
+#pragma once
+
+#include "engine/Audio.h"
+#include "engine/EngineMesh.h"
+#include "engine/Gui.h"
+
+class GlyphSource;
+
+struct GameAssets {
+    Shader meshShader;
+    GuiSkin skin;
+    Texture menu, prev, next, nextDisabled, prevDisabled, audioOn, audioOff, help1, help2, help3;
+    Texture background;
+    // Named after the effects: "menu", "click", "correct", "fail", "levelCompleted".
+    SoundClip menuClip, click, correct, fail, levelCompleted;
+};
+
+// With `withMedia` false only the names are set (headless runs need no pixels or samples).
+// The help screens' texts are written with `font`; without one they show their pictures only.
+void makeAssets(GameAssets& assets, bool withMedia, const GlyphSource* font = nullptr);

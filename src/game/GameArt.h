@@ -1,0 +1,14 @@
+// The game's pictures and sounds, made in code at start-up (no image or sound files).
+#pragma once
+
+#include "game/ArtCanvas.h"
+#include "game/Assets.h"
+
+// Menu, next, previous (with their disabled forms) and the two sound-toggle images.
+void paintButtons(GameAssets& assets);
+// The three help screens: a picture and a short text each; without a font, the picture only.
+void paintHelpScreens(GameAssets& assets, const GlyphSource* font);
+// A soft vignette laid over the camera's background colour.
+void paintBackground(Texture& texture);
+// The five effects: click, menu chime, rising "correct", low "fail", completion fanfare.
+void synthesizeClips(GameAssets& assets);

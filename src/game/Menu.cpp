@@ -1,0 +1,220 @@
+// The level-select menu: building and opening it, its slide-in, scrolling and level clicks.
+#include "game/Menu.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "game/Easing.h"
+#include "game/Game.h"
+#include "levels/Levels.h"
+#include "engine/Services.h"
+#include "game/Mesh.h"
+#include "game/Sounds.h"
+
+namespace {
+
+constexpr int kMenuColumns = 5;
+constexpr float kDiscSize = 1;
+constexpr int kDiscSides = 64;
+constexpr float kMenuCameraZ = -10;
+constexpr float kLandscapeMenuSize = 6;
+constexpr float kPortraitMenuSize = 7;
+constexpr Vec3 kMenuMeshOffset{-3, -2, -1};
+constexpr float kLabelRise = 0.5f;
+constexpr float kLabelNearer = -0.1f;
+constexpr const char* kLockedLabel = "h";
+constexpr float kOpeningLength = 1.3f;
+constexpr float kOpeningDepthFactor = -1.5f;  // the menu rises from this many ortho sizes below
+constexpr int kScrollHistory = 10;
+constexpr float kTapMaxTime = 0.4f;
+constexpr float kTapMaxMovement = 0.02f;
+constexpr float kFlingStopSpeed = 0.01f;
+constexpr float kFlingDecayPerSecond = 5;
+constexpr float kFlingShare = 0.7f;
+constexpr float kBounceBackShare = 0.4f;
+constexpr float kDiscHitRadiusSquared = 0.25f;
+
+constexpr Color kLockedColor{0.31f, 0.31f, 0.31f, 1};
+constexpr Color kUnlockedColor{1, 184 / 255.0f, 20 / 255.0f, 1};
+constexpr Color kCompletedColor{1, 72 / 255.0f, 10 / 255.0f, 1};
+
+std::string completionKey(int levelI) { return "level_completed_" + std::to_string(levelI); }
+
+int levelCount() { return static_cast<int>(Levels::levelSet1().size()); }
+
+// A board left mid-hop, mid-shake or behind a help screen is put back as it should be drawn,
+// and a shake cut short does not shorten the next one.
+void restoreBoardMeshes(Game& game) {
+    for (Mesh* m : {game.mesh, game.mesh_animated}) {
+        m->meshrenderer->enabled = true;
+        m->object().setPosition({0, 0, 0});
+    }
+    game.failAnimationDelta = 0;
+}
+
+}  // namespace
+
+MenuDiscState menuDiscState(const Prefs& prefs, int levelI) {
+    if (levelI > 0 && !prefs.has(completionKey(levelI - 1))) return MenuDiscState::Locked;
+    return prefs.has(completionKey(levelI)) ? MenuDiscState::Completed : MenuDiscState::Unlocked;
+}
+
+Color menuDiscColor(MenuDiscState state) {
+    switch (state) {
+        case MenuDiscState::Locked: return kLockedColor;
+        case MenuDiscState::Unlocked: return kUnlockedColor;
+        case MenuDiscState::Completed: return kCompletedColor;
+    }
+    return kLockedColor;
+}
+
+const char* menuDiscStateName(MenuDiscState state) {
+    switch (state) {
+        case MenuDiscState::Locked: return "locked";
+        case MenuDiscState::Unlocked: return "unlocked";
+        case MenuDiscState::Completed: return "completed";
+    }
+    return "?";
+}
+
+std::optional<MenuDiscState> menuDiscStateShown(const Game& game, int levelI) {
+    const int n = levelCount();
+    if (!game.menu_mesh || levelI < 0 || levelI >= n) return std::nullopt;
+    const std::vector<Color>& colors = game.menu_mesh->colors;
+    // Every disc has the same number of vertices, drawn in level order.
+    if (colors.empty() || colors.size() % static_cast<std::size_t>(n) != 0) return std::nullopt;
+    const Color c = colors[static_cast<std::size_t>(levelI) * (colors.size() / static_cast<std::size_t>(n))];
+    for (MenuDiscState s : {MenuDiscState::Locked, MenuDiscState::Unlocked, MenuDiscState::Completed})
+        if (menuDiscColor(s) == c) return s;
+    return std::nullopt;
+}
+
+void Game::enableMenu() {
+    const Screen& screen = services().screen;
+    const Prefs& prefs = services().prefs;
+    cam()->setPosition({0, 0, kMenuCameraZ});
+    setCameraSize(true, screen.width > screen.height ? kLandscapeMenuSize : kPortraitMenuSize);
+
+    menu_mesh->clear();
+    const int n = levelCount();
+    for (int i = 0; i < n; ++i) {
+        const float column = static_cast<float>(i % kMenuColumns);
+        const float row = static_cast<float>(i / kMenuColumns);
+        if (!menuHasNumbers) {
+            SceneObject& labelObject = scene().createObject("menu_number_" + std::to_string(i));
+            TextLabel& label = labelObject.addComponent<TextLabel>();
+            if (menuText) label.copyStyle(*menuText);
+            // Placed in the menu mesh's own frame, where it will stay as the menu moves.
+            labelObject.setParent(&menu_mesh->object());
+            labelObject.localPosition = {gridSpacing * column, kLabelRise - gridSpacing * row, kLabelNearer};
+            menuNumbers.push_back(&label);
+        }
+        const MenuDiscState state = menuDiscState(prefs, i);
+        menuNumbers[static_cast<std::size_t>(i)]->text =
+            state == MenuDiscState::Locked ? kLockedLabel : std::to_string(i + 1);
+        menu_mesh->drawCircle({gridSpacing * column, -gridSpacing * row, 0}, kDiscSize, menuDiscColor(state),
+                              kDiscSides);
+    }
+    menuHasNumbers = true;
+    menu_mesh->render();
+    menu_mesh->object().localPosition = kMenuMeshOffset;
+
+    gameState = States::LOAD_MENU;
+    menu->setActive(true);
+    restoreBoardMeshes(*this);
+    mesh->object().setActive(false);
+    mesh_animated->object().setActive(false);
+    sounds->playMenu();
+    animateMenu(kOpeningLength);
+}
+
+void Game::disableMenu() {
+    menu->setActive(false);
+    restoreBoardMeshes(*this);
+    mesh->object().setActive(true);
+    mesh_animated->object().setActive(true);
+}
+
+void Game::animateMenu(float animationLength) {
+    const Time& time = services().time;
+    const float end = time.time + animationLength;
+    scene().startRoutine([this, &time, end, animationLength] {
+        if (time.time >= end) {
+            menu->setPosition(menuScrollTo);
+            gameState = States::MENU;
+            return false;
+        }
+        const float t = (time.time + animationLength - end) / animationLength;
+        const Vec3 below{0, kOpeningDepthFactor * cam()->orthographicSize, 0};
+        menu->setPosition(below - (below - menuScrollTo) * Easing::easeOutElastic(t));
+        return true;
+    });
+}
+
+void Game::handleMenu() {
+    const Services& s = services();
+    const Input& input = s.input;
+    const float dt = s.time.deltaTime;
+    Camera* camera = cam();
+    auto rootY = [this] { return menu->position().y; };
+    auto setRootY = [this](float y) { menu->setPosition({0, y, 0}); };
+
+    if (scrolling) {
+        menuScrollTo = menu->position();
+        if (input.releasedThisFrame()) {
+            scrolling = false;
+            // The recent movement of largest magnitude; on a tie the positive one.
+            scrollDelta = *std::max_element(scrollDeltas.begin(), scrollDeltas.end());
+            const float smallest = *std::min_element(scrollDeltas.begin(), scrollDeltas.end());
+            if (std::fabs(smallest) > scrollDelta) scrollDelta = smallest;
+            if (scrollTime < kTapMaxTime && std::fabs(scrollDelta) < kTapMaxMovement) {
+                const Vec3 w = camera->screenToWorldPoint(input.position());
+                const Vec3 p{w.x - kMenuMeshOffset.x, w.y - rootY() - kMenuMeshOffset.y, 0};
+                const int col = static_cast<int>(std::floor(p.x / gridSpacing + 0.5f));
+                const int row = static_cast<int>(std::floor(std::fabs(p.y / gridSpacing - 0.5f)));
+                const int level = row * kMenuColumns + col;
+                const bool opens = level >= 0 && level < levelCount() &&
+                                   (level == 0 || s.prefs.has(completionKey(level - 1)));
+                if (opens) {
+                    const Vec3 centre{gridSpacing * static_cast<float>(level % kMenuColumns),
+                                      -gridSpacing * static_cast<float>(level / kMenuColumns), 0};
+                    const Vec3 d = p - centre;
+                    if (d.x * d.x + d.y * d.y + d.z * d.z < kDiscHitRadiusSquared) {
+                        s.log.info("CLICK: " + std::to_string(level));
+                        currentLevelI = level;
+                        moveForward = false;
+                        sounds->playClick();
+                        loadLevel(level, false);
+                    }
+                }
+            }
+        }
+    } else if (input.pressedThisFrame()) {
+        scrolling = true;
+        scrollStart = input.position().y;
+        menuStartPos = menu->position();
+        scrollDelta = 0;
+        scrollDeltas.assign(kScrollHistory, 0.0f);
+        scrollTime = 0;
+    }
+
+    if (scrolling) {
+        scrollTime += dt;
+        const float a = camera->screenToWorldPoint({0, scrollStart, 0}).y;
+        const float b = camera->screenToWorldPoint({0, input.position().y, 0}).y;
+        std::rotate(scrollDeltas.begin(), scrollDeltas.begin() + 1, scrollDeltas.end());
+        scrollDeltas.back() = rootY();
+        scrollTarget = menuStartPos.y - (a - b);
+        scrollDelta = rootY() - scrollTarget;
+        setRootY(rootY() - scrollDelta);
+        scrollDeltas.back() -= rootY();
+    } else if (std::fabs(scrollDelta) > kFlingStopSpeed) {
+        scrollDelta *= 1 - kFlingDecayPerSecond * dt;
+        setRootY(rootY() - kFlingShare * scrollDelta);
+    }
+
+    if (rootY() < 0) setRootY(rootY() + (0 - rootY()) * kBounceBackShare);
+    const float yMax = static_cast<float>(levelCount() / kMenuColumns) * gridSpacing;
+    if (rootY() > yMax) setRootY(rootY() + (yMax - rootY()) * kBounceBackShare);
+}

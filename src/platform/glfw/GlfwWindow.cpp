@@ -1,0 +1,123 @@
+// Creating the GLFW window and context, focus and iconify reports, full screen.
+#include "platform/glfw/GlfwWindow.h"
+
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
+#include <cstring>
+#include <string>
+
+#include "engine/Log.h"
+#include "platform/gl/GlHeaders.h"
+#include "platform/gl/GlGame.h"
+
+namespace {
+
+constexpr int kSamples = 4;
+constexpr double kIconifiedWait = 0.25;  // seconds between polls while nothing shows
+
+Log* errorLog = nullptr;
+
+void reportError(int code, const char* description) {
+    if (errorLog) errorLog->warning("GLFW error " + std::to_string(code) + ": " + description);
+}
+
+bool softwareRendering(GLFWwindow* window) {
+    glfwMakeContextCurrent(window);
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    bool software = renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe") ||
+                                 std::strstr(renderer, "SwiftShader"));
+    glfwMakeContextCurrent(nullptr);
+    return software;
+}
+
+GlfwWindow* owner(GLFWwindow* window) { return static_cast<GlfwWindow*>(glfwGetWindowUserPointer(window)); }
+
+}  // namespace
+
+GlfwWindow::~GlfwWindow() {
+    if (window_) glfwDestroyWindow(window_);
+    glfwTerminate();
+    errorLog = nullptr;
+}
+
+bool GlfwWindow::open(const WindowConfig& config, Log& log) {
+    errorLog = &log;
+    glfwSetErrorCallback(reportError);
+    if (!glfwInit()) {
+        log.error("Cannot open a window (no display?)");
+        return false;
+    }
+    pointerInput_ = config.pointerInput;
+    for (int samples : {config.multisample ? kSamples : 0, 0}) {
+        glfwDefaultWindowHints();
+        glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+        glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 2);
+        glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+        glfwWindowHint(GLFW_DEPTH_BITS, 24);
+        glfwWindowHint(GLFW_SAMPLES, samples);
+        glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+        glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
+        window_ = glfwCreateWindow(config.width, config.height, "Stripemix", nullptr, nullptr);
+        if (window_ && samples > 0 && softwareRendering(window_)) {
+            // Multisampling on a software rasterizer costs several times the frame: the
+            // window goes without it and keeps its frame rate.
+            log.info("Software rendering: multisampling is off");
+            glfwDestroyWindow(window_);
+            window_ = nullptr;
+            continue;
+        }
+        if (window_ || samples == 0) break;
+    }
+    if (!window_) {
+        log.error("Cannot create an OpenGL ES 2 window");
+        return false;
+    }
+    glfwMakeContextCurrent(window_);
+    glfwSwapInterval(1);
+    glfwSetWindowUserPointer(window_, this);
+    glfwSetWindowFocusCallback(window_, [](GLFWwindow* w, int focused) { owner(w)->focusChanged(focused != 0); });
+    glfwSetWindowIconifyCallback(window_, [](GLFWwindow* w, int iconified) { owner(w)->iconifyChanged(iconified != 0); });
+    installInputCallbacks(window_);
+    return true;
+}
+
+void GlfwWindow::connect(GlGame& game) { game_ = &game; }
+
+void GlfwWindow::poll() {
+    if (iconified_)
+        glfwWaitEventsTimeout(kIconifiedWait);
+    else
+        glfwPollEvents();
+}
+
+bool GlfwWindow::closeRequested() const { return glfwWindowShouldClose(window_) != 0; }
+
+void GlfwWindow::framebufferSize(int& width, int& height) const { glfwGetFramebufferSize(window_, &width, &height); }
+
+void GlfwWindow::swap() { glfwSwapBuffers(window_); }
+
+void GlfwWindow::resize(int width, int height) { glfwSetWindowSize(window_, width, height); }
+
+void GlfwWindow::focusChanged(bool focused) {
+    focused_ = focused;
+    if (game_) game_->setPaused(!focused_ || iconified_);
+}
+
+void GlfwWindow::iconifyChanged(bool iconified) {
+    iconified_ = iconified;
+    if (game_) game_->setPaused(!focused_ || iconified_);
+}
+
+void GlfwWindow::toggleFullscreen() {
+    if (glfwGetWindowMonitor(window_)) {
+        glfwSetWindowMonitor(window_, nullptr, windowedX_, windowedY_, windowedWidth_, windowedHeight_, 0);
+        return;
+    }
+    GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+    const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
+    if (!mode) return;
+    glfwGetWindowPos(window_, &windowedX_, &windowedY_);
+    glfwGetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    glfwSetWindowMonitor(window_, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+}

@@ -1,0 +1,130 @@
+// OpenAL device, context, buffers and the one-clip source.
+#include "platform/openal/OpenAlAudio.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+constexpr float kSourceGain = 0.8f;
+
+class OpenAlSource : public AudioSource {
+public:
+    explicit OpenAlSource(OpenAlAudio& audio) : audio_(audio) {
+        alGenSources(1, &source_);
+        if (!audio_.check("alGenSources")) {
+            source_ = 0;
+            return;
+        }
+        alSourcef(source_, AL_GAIN, kSourceGain);
+        alSourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE);
+    }
+    ~OpenAlSource() override {
+        if (source_) alDeleteSources(1, &source_);
+    }
+
+    void play() override {
+        if (!source_ || !clip || clip->samples.empty()) return;
+        unsigned buffer = audio_.bufferFor(*clip);
+        if (!buffer) return;
+        // One source: the effect still playing is cut off.
+        alSourceStop(source_);
+        alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer));
+        alSourcePlay(source_);
+        if (audio_.check("alSourcePlay")) audio_.countPlay();
+    }
+
+private:
+    OpenAlAudio& audio_;
+    ALuint source_ = 0;
+};
+
+// Plays into nothing: the source of a game without a sound device.
+class SilentSource : public AudioSource {
+public:
+    void play() override {}
+};
+
+}  // namespace
+
+OpenAlAudio::OpenAlAudio(ALCdevice* device, ALCcontext* context, Log& log)
+    : device_(device), context_(context), log_(log) {}
+
+OpenAlAudio::~OpenAlAudio() {
+    if (context_) {
+        for (auto& [clip, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context_);
+    }
+    if (device_) alcCloseDevice(device_);
+}
+
+ALCcontext* OpenAlAudio::makeCurrentContext(ALCdevice* device, const int* attributes, Log& log) {
+    ALCcontext* context = alcCreateContext(device, attributes);
+    if (!context || !alcMakeContextCurrent(context)) {
+        if (context) alcDestroyContext(context);
+        log.warning("The sound device could not be set up: the game plays without sound");
+        return nullptr;
+    }
+    return context;
+}
+
+std::unique_ptr<OpenAlAudio> OpenAlAudio::openDefault(Log& log) {
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (!device) {
+        log.warning("No sound device: the game plays without sound");
+        return silent(log);
+    }
+    ALCcontext* context = makeCurrentContext(device, nullptr, log);
+    if (!context) {
+        alcCloseDevice(device);
+        return silent(log);
+    }
+    return std::unique_ptr<OpenAlAudio>(new OpenAlAudio(device, context, log));
+}
+
+std::unique_ptr<OpenAlAudio> OpenAlAudio::silent(Log& log) {
+    return std::unique_ptr<OpenAlAudio>(new OpenAlAudio(nullptr, nullptr, log));
+}
+
+std::unique_ptr<AudioSource> OpenAlAudio::createSource() {
+    if (!context_) return std::make_unique<SilentSource>();
+    return std::make_unique<OpenAlSource>(*this);
+}
+
+unsigned OpenAlAudio::bufferFor(const SoundClip& clip) {
+    auto found = buffers_.find(&clip);
+    if (found != buffers_.end()) return found->second;
+    std::vector<std::int16_t> pcm(clip.samples.size());
+    std::transform(clip.samples.begin(), clip.samples.end(), pcm.begin(), [](float s) {
+        return static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
+    });
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    if (!check("alGenBuffers")) return 0;
+    alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)),
+                 clip.sampleRate);
+    if (!check("alBufferData")) {
+        alDeleteBuffers(1, &buffer);
+        return 0;
+    }
+    buffers_[&clip] = buffer;
+    return buffer;
+}
+
+bool OpenAlAudio::check(const char* what) {
+    ALenum error = alGetError();
+    if (error == AL_NO_ERROR) return true;
+    ++errors_;
+    if (!warned_) {
+        warned_ = true;
+        log_.warning(std::string("Sound: ") + what + " failed (OpenAL error " + std::to_string(error) +
+                     "); effects may be missing");
+    }
+    return false;
+}
