@@ -10,7 +10,7 @@
 #include "EglContext.h"
 #include "game/Game.h"
 #include "levels/Levels.h"
-#include "platform/gl/GlGame.h"
+#include "app/common/GlGame.h"
 #include "platform/gl/Offscreen.h"
 
 namespace {
@@ -59,13 +59,13 @@ void BM_GlFrameWhileDragging(benchmark::State& state) {
     }
     target.bind();
     const int level = largestLevel();
-    game.start();
-    game.openLevelAtStart(level);
+    game.session().start();
+    game.session().openLevelAtStart(level);
     Game& g = game.game();
     for (int i = 0; i < 600 && g.gameState != States::WAITING_INPUT; ++i) {
-        if (g.gameState == States::SHOW_HELP) game.pointerDown(1, 1);
-        game.step(kStep);
-        game.pointerUp();
+        if (g.gameState == States::SHOW_HELP) game.session().pointerDown(1, 1);
+        game.session().step(kStep);
+        game.session().pointerUp();
     }
     // The first dot with an open way, dragged to and fro along it.
     const PixelGrid& grid = g.currentLevel->levelData;
@@ -89,15 +89,15 @@ void BM_GlFrameWhileDragging(benchmark::State& state) {
         state.SkipWithError("no dot to drag from");
         return;
     }
-    game.pointerDown(from.x, from.y);
-    game.step(kStep);
+    game.session().pointerDown(from.x, from.y);
+    game.session().step(kStep);
     long frame = 0;
     for (auto _ : state) {
         float share = static_cast<float>(frame % 60) / 60.0f;
         share = share < 0.5f ? share * 2 : 2 - share * 2;
         Vec3 p = from + (to - from) * share;
-        game.pointerMove(p.x, p.y);
-        game.step(kStep);
+        game.session().pointerMove(p.x, p.y);
+        game.session().step(kStep);
         game.draw(kWidth, kHeight);
         glFinish();
         ++frame;

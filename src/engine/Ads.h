@@ -1,4 +1,4 @@
-// The advertising service: whether a placement is ready, and show it.
+// The advertising service: whether a placement is ready, show it, and whether it covers the game.
 #pragma once
 
 #include <string>
@@ -8,4 +8,8 @@ public:
     virtual ~Ads() = default;
     virtual bool isReady(const std::string& placement) = 0;
     virtual void show(const std::string& placement) = 0;
+    // Whether a shown placement covers the screen; the game waits meanwhile.
+    virtual bool showing() const { return false; }
+    // Moves a covering placement's clock on; a click may close it. Returns whether it still shows.
+    virtual bool advance(float /*dt*/, bool /*clicked*/) { return false; }
 };

@@ -17,11 +17,10 @@ public:
     TestReplayTarget(GlTestGame& t, std::optional<int> level, float& dt) : t_(t), level_(level), dt_(dt) {}
     void create() override { t_.start(level_); }
     Game& game() override { return t_.game().game(); }
-    Input& input() override { return t_.game().input(); }
+    Session& session() override { return t_.game().session(); }
     const Screen& screen() override { return t_.game().screen(); }
     void setScreen(int width, int height) override { t_.game().setScreenSize(width, height); }
     Prefs& prefs() override { return t_.game().prefs(); }
-    Scene& scene() override { return t_.game().scene(); }
     float clock() override { return t_.game().time().time; }
     void setFrameTime(float dt) override { dt_ = dt; }
 
@@ -77,12 +76,12 @@ GlTestGame::GlTestGame(int width, int height, GlGameOptions options) {
 GlTestGame::~GlTestGame() { game_.reset(); }
 
 void GlTestGame::start(std::optional<int> level) {
-    game_->start();
-    if (level) game_->openLevelAtStart(*level);
+    game_->session().start();
+    if (level) game_->session().openLevelAtStart(*level);
 }
 
 void GlTestGame::steps(int frames) {
-    for (int i = 0; i < frames; ++i) game_->step(kStep);
+    for (int i = 0; i < frames; ++i) game_->session().step(kStep);
 }
 
 void GlTestGame::replay(const std::string& script, std::optional<int> level) {
@@ -91,6 +90,6 @@ void GlTestGame::replay(const std::string& script, std::optional<int> level) {
     float dt = kStep;
     TestReplayTarget target(*this, level, dt);
     ReplayPlayer player(parsed.commands, target);
-    while (player.nextFrame()) game_->step(dt);
+    while (player.nextFrame()) game_->session().step(dt);
     ASSERT_FALSE(player.failed()) << player.error();
 }

@@ -13,7 +13,7 @@
 #include "EglContext.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
-#include "platform/gl/GlGame.h"
+#include "app/common/GlGame.h"
 
 class LinesLog : public Log {
 public:

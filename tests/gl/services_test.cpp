@@ -112,11 +112,11 @@ TEST(GameFiles, ProgressAndStatisticsLiveInTheFolderOfThePreferences) {
         SKIP_WITHOUT_GL(t);
         t.start();
         t.steps(2);
-        t.game().setPaused(true);
-        t.game().setPaused(true);  // focus loss and iconifying together: one report
-        t.game().setPaused(false);
-        t.game().quit();
-        t.game().quit();
+        t.game().session().setPaused(true);
+        t.game().session().setPaused(true);  // focus loss and iconifying together: one report
+        t.game().session().setPaused(false);
+        t.game().session().quit();
+        t.game().session().quit();
     }
     std::vector<std::string> prefs = linesOf(folder / "prefs.txt");
     EXPECT_EQ(prefs, std::vector<std::string>{"start-count 1"});
@@ -159,7 +159,7 @@ TEST(LocalAds, TheCardIsOfferedOnlyWithAdsOnAndHoldsTheGame) {
     EXPECT_GT(t.game().time().time, clock);
 
     ads.show("video");
-    t.game().pointerDown(10, 10);
+    t.game().session().pointerDown(10, 10);
     t.steps(1);
     EXPECT_FALSE(ads.showing()) << "a click closes the card";
 }
@@ -172,14 +172,14 @@ TEST(DesktopKeys, ActAsTheButtonsTheyNameWhereThoseShow) {
     Game& game = t.game().game();
     ASSERT_EQ(game.gameState, States::MENU);
     // M: the sound toggle of the menu.
-    t.game().pressKey(GameKey::SoundToggle);
+    t.game().session().pressKey(GameKey::SoundToggle);
     t.steps(1);
     EXPECT_EQ(t.game().prefs().get("audio"), 0);
-    t.game().pressKey(GameKey::SoundToggle);
+    t.game().session().pressKey(GameKey::SoundToggle);
     t.steps(1);
     EXPECT_EQ(t.game().prefs().get("audio"), 1);
     // Esc does nothing in the menu, where no menu button shows.
-    t.game().pressKey(GameKey::Menu);
+    t.game().session().pressKey(GameKey::Menu);
     t.steps(1);
     EXPECT_EQ(game.gameState, States::MENU);
 
@@ -187,15 +187,15 @@ TEST(DesktopKeys, ActAsTheButtonsTheyNameWhereThoseShow) {
     t.steps(90);
     ASSERT_EQ(game.gameState, States::WAITING_INPUT);
     // Right: level 2 is not solved, so next is disabled. Left: back to level 1.
-    t.game().pressKey(GameKey::Next);
+    t.game().session().pressKey(GameKey::Next);
     t.steps(1);
     EXPECT_EQ(game.gameState, States::WAITING_INPUT);
-    t.game().pressKey(GameKey::Previous);
+    t.game().session().pressKey(GameKey::Previous);
     t.steps(1);
     EXPECT_EQ(game.gameState, States::LEVEL_PREVIOUS);
     t.steps(90);
     EXPECT_EQ(game.currentLevelI, 0);
-    t.game().pressKey(GameKey::Menu);
+    t.game().session().pressKey(GameKey::Menu);
     t.steps(1);
     EXPECT_EQ(game.gameState, States::LOAD_MENU);
 }
@@ -205,8 +205,8 @@ TEST(Pointer, AQuickTapStillReachesTheGameAsAPressAndARelease) {
     SKIP_WITHOUT_GL(t);
     t.start();
     Input& input = t.game().input();
-    t.game().pointerDown(100, 100);
-    t.game().pointerUp();  // both before the frame runs
+    t.game().session().pointerDown(100, 100);
+    t.game().session().pointerUp();  // both before the frame runs
     EXPECT_TRUE(input.pressedThisFrame());
     EXPECT_FALSE(input.releasedThisFrame());
     t.steps(1);

@@ -21,11 +21,10 @@ public:
     explicit WindowReplayTarget(GameApp& app) : app_(app) {}
     void create() override { app_.startGame(); }
     Game& game() override { return app_.game().game(); }
-    Input& input() override { return app_.game().input(); }
+    Session& session() override { return app_.game().session(); }
     const Screen& screen() override { return app_.game().screen(); }
     void setScreen(int width, int height) override { app_.resizeScreen(width, height); }
     Prefs& prefs() override { return app_.game().prefs(); }
-    Scene& scene() override { return app_.game().scene(); }
     float clock() override { return app_.game().time().time; }
     void setFrameTime(float dt) override { app_.setFixedFrameTime(dt); }
 
@@ -94,7 +93,7 @@ bool GameApp::start() {
         exitCode_ = 1;
         return false;
     }
-    window_->connect(*game_);
+    window_->connect(game_->session());
     if (options_.replayPath) {
         replayTarget_ = std::make_unique<WindowReplayTarget>(*this);
         player_ = std::make_unique<ReplayPlayer>(std::move(commands), *replayTarget_);
@@ -106,8 +105,8 @@ bool GameApp::start() {
 }
 
 void GameApp::startGame() {
-    game_->start();
-    if (options_.level) game_->openLevelAtStart(*options_.level - 1);
+    game_->session().start();
+    if (options_.level) game_->session().openLevelAtStart(*options_.level - 1);
 }
 
 void GameApp::resizeScreen(int width, int height) {
@@ -118,7 +117,7 @@ void GameApp::resizeScreen(int width, int height) {
 bool GameApp::frame() {
     window_->poll();
     if (window_->closeRequested()) {
-        game_->quit();
+        game_->session().quit();
         return false;
     }
     if (window_->iconified() && !fixedStep_) return true;
@@ -132,7 +131,7 @@ bool GameApp::frame() {
     int w = 0, h = 0;
     window_->framebufferSize(w, h);
     game_->setScreenSize(w, h);
-    game_->step(dt);
+    game_->session().step(dt);
     game_->draw(w, h);
     window_->swap();
     ++framesDone_;
@@ -167,6 +166,6 @@ bool GameApp::finish() {
             game_->log().info("Screenshot written to " + *options_.screenshotPath);
         }
     }
-    game_->quit();
+    game_->session().quit();
     return false;
 }

@@ -10,7 +10,7 @@
 #include "app/game/Options.h"
 #include "app/replay/ReplayPlayer.h"
 #include "platform/glfw/AppWindow.h"
-#include "platform/gl/GlGame.h"
+#include "app/common/GlGame.h"
 
 class GameApp {
 public:

@@ -2,9 +2,8 @@
 #include "app/replay/ReplayPlayer.h"
 
 #include "app/replay/ScreenPoints.h"
-#include "engine/Input.h"
 #include "engine/Prefs.h"
-#include "engine/Scene.h"
+#include "game/Session.h"
 
 namespace {
 
@@ -57,16 +56,16 @@ void ReplayPlayer::begin(const ReplayCommand& c) {
         return;
     }
     ensureCreated();
-    Input& input = target_.input();
-    auto at = [this, &input](Vec3 p, bool press) {
-        frames_.push_back([&input, p, press] {
+    Session& session = target_.session();
+    auto at = [this, &session](Vec3 p, bool press) {
+        frames_.push_back([&session, p, press] {
             if (press)
-                input.pointerDown(p.x, p.y);
+                session.pointerDown(p.x, p.y);
             else
-                input.pointerMove(p.x, p.y);
+                session.pointerMove(p.x, p.y);
         });
     };
-    auto release = [this, &input] { frames_.push_back([&input] { input.pointerUp(); }); };
+    auto release = [this, &session] { frames_.push_back([&session] { session.pointerUp(); }); };
     auto number = [&](std::size_t i) { return static_cast<float>(n[i]); };
     auto whole = [&](std::size_t i) { return static_cast<int>(n[i]); };
 
@@ -105,9 +104,9 @@ void ReplayPlayer::begin(const ReplayCommand& c) {
         at(*p, true);
         release();
     } else if (c.name == "pause" || c.name == "resume") {
-        target_.scene().pause(c.name == "pause");
+        session.setPaused(c.name == "pause");
     } else if (c.name == "quit") {
-        target_.scene().quit();
+        session.quit();
     } else if (c.name == "dump") {
         target_.dump();
     }

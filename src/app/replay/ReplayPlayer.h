@@ -10,9 +10,8 @@
 #include "app/replay/ReplayScript.h"
 
 class Game;
-class Input;
 class Prefs;
-class Scene;
+class Session;
 struct Screen;
 
 // What a replay drives: the headless game or the game in a window.
@@ -22,11 +21,11 @@ public:
     // Builds and starts the scene (creation and scene start).
     virtual void create() = 0;
     virtual Game& game() = 0;
-    virtual Input& input() = 0;
+    // The frame step every front end shares: the pointer, pause and quit go through it.
+    virtual Session& session() = 0;
     virtual const Screen& screen() = 0;
     virtual void setScreen(int width, int height) = 0;
     virtual Prefs& prefs() = 0;
-    virtual Scene& scene() = 0;
     virtual float clock() = 0;  // the game clock
     virtual void setFrameTime(float dt) = 0;
     virtual void dump() {}

@@ -17,32 +17,29 @@ std::unique_ptr<Prefs> openPrefs(const std::optional<std::string>& path, Log& lo
 HeadlessGame::HeadlessGame(std::optional<std::string> prefsPath)
     : prefs(openPrefs(prefsPath, log)),
       services_{time, input, screen, gui, *prefs, log, reporter, ads, audio},
-      scene_(services_) {
+      session_(services_, assets_) {
     makeAssets(assets_, false);
 }
 
 HeadlessGame::~HeadlessGame() = default;
 
 void HeadlessGame::create() {
-    built_ = buildGameScene(scene_, assets_);
-    scene_.start();
+    session_.start();
     recordState();
 }
 
 void HeadlessGame::frame(std::optional<float> frameTime) {
-    time.advance(frameTime.value_or(dt));
-    scene_.frame();
-    input.endFrame();
+    session_.step(frameTime.value_or(dt));
     recordState();
 }
 
 void HeadlessGame::recordState() {
-    int state = static_cast<int>(built_.game->gameState);
+    int state = static_cast<int>(game().gameState);
     if (lastState_ && *lastState_ == state) return;
     lastState_ = state;
     Event e;
     e.kind = "state";
-    e.name = stateName(built_.game->gameState);
+    e.name = stateName(game().gameState);
     recorder.add(std::move(e));
 }
 

@@ -17,6 +17,7 @@
 #include "platform/headless/Recorder.h"
 #include "game/Assets.h"
 #include "game/GameScene.h"
+#include "game/Session.h"
 
 class Game;
 
@@ -34,9 +35,11 @@ public:
         for (int i = 0; i < n; ++i) frame();
     }
 
-    Game& game() { return *built_.game; }
-    Scene& scene() { return scene_; }
-    const GameScene& built() const { return built_; }
+    Game& game() { return session_.game(); }
+    Scene& scene() { return session_.scene(); }
+    const GameScene& built() const { return session_.built(); }
+    // The frame step, the pointer, keys, pause and quit, as every front end drives them.
+    Session& session() { return session_; }
 
     Time time;
     Input input;
@@ -55,8 +58,7 @@ private:
 
     GameAssets assets_;
     Services services_;
-    Scene scene_;
-    GameScene built_;
+    Session session_;
     std::optional<int> lastState_;
 };
 

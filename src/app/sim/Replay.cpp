@@ -106,11 +106,10 @@ public:
     explicit HeadlessTarget(HeadlessGame& g) : g_(g) {}
     void create() override { g_.create(); }
     Game& game() override { return g_.game(); }
-    Input& input() override { return g_.input; }
+    Session& session() override { return g_.session(); }
     const Screen& screen() override { return g_.screen; }
     void setScreen(int width, int height) override { g_.screen = {width, height}; }
     Prefs& prefs() override { return *g_.prefs; }
-    Scene& scene() override { return g_.scene(); }
     float clock() override { return g_.time.time; }
     void setFrameTime(float dt) override { g_.dt = dt; }
     void dump() override {

@@ -32,12 +32,12 @@ EM_JS(void, stripemix_page_problem, (const char* text), {
 EM_JS(double, stripemix_ms_since_navigation, (), { return performance.now(); });
 
 EM_BOOL onVisibilityChange(int, const EmscriptenVisibilityChangeEvent* e, void* data) {
-    static_cast<GlGame*>(data)->setPaused(e->hidden != 0);
+    static_cast<Session*>(data)->setPaused(e->hidden != 0);
     return EM_FALSE;
 }
 
 const char* onBeforeUnload(int, const void*, void* data) {
-    static_cast<GlGame*>(data)->quit();
+    static_cast<Session*>(data)->quit();
     return nullptr;  // no "leave this page?" question
 }
 
@@ -71,11 +71,11 @@ bool WebApp::start() {
         stripemix_page_problem("The game could not set up its graphics. Reload the page to try again.");
         return false;
     }
-    input_ = std::make_unique<WebInput>(game_, canvas_);
+    input_ = std::make_unique<WebInput>(game_.session(), canvas_);
     resumeAudioOnFirstGesture();
-    emscripten_set_visibilitychange_callback(&game_, EM_FALSE, onVisibilityChange);
-    emscripten_set_beforeunload_callback(&game_, onBeforeUnload);
-    game_.start();
+    emscripten_set_visibilitychange_callback(&game_.session(), EM_FALSE, onVisibilityChange);
+    emscripten_set_beforeunload_callback(&game_.session(), onBeforeUnload);
+    game_.session().start();
     lastFrameMs_ = emscripten_get_now();
     return true;
 }
@@ -87,7 +87,7 @@ void WebApp::frame() {
 
     canvas_.refresh();
     game_.setScreenSize(canvas_.width(), canvas_.height());
-    game_.step(dt);
+    game_.session().step(dt);
     game_.draw(canvas_.width(), canvas_.height());
 
     if (!firstFrameDrawn_) {

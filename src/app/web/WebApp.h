@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/gl/GlGame.h"
+#include "app/common/GlGame.h"
 #include "platform/web/BrowserLog.h"
 #include "platform/web/WebCanvas.h"
 #include "platform/web/WebInput.h"

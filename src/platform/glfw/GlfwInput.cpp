@@ -3,7 +3,7 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
-#include "platform/gl/GlGame.h"
+#include "game/Session.h"
 #include "platform/glfw/GlfwWindow.h"
 
 namespace {
@@ -20,13 +20,13 @@ void toPixels(GLFWwindow* window, double x, double y, float& px, float& py) {
     py = static_cast<float>((h - y) * sy);
 }
 
-GlGame* pointerTarget(GLFWwindow* window) {
+Session* pointerTarget(GLFWwindow* window) {
     GlfwWindow* w = owner(window);
     return w && w->pointerInput() ? w->game() : nullptr;
 }
 
 void onButton(GLFWwindow* window, int button, int action, int) {
-    GlGame* game = pointerTarget(window);
+    Session* game = pointerTarget(window);
     if (!game || button != GLFW_MOUSE_BUTTON_LEFT) return;
     if (action == GLFW_PRESS) {
         double x, y;
@@ -40,7 +40,7 @@ void onButton(GLFWwindow* window, int button, int action, int) {
 }
 
 void onCursor(GLFWwindow* window, double x, double y) {
-    GlGame* game = pointerTarget(window);
+    Session* game = pointerTarget(window);
     if (!game) return;
     float px, py;
     toPixels(window, x, y, px, py);
@@ -54,7 +54,7 @@ void onKey(GLFWwindow* window, int key, int, int action, int) {
         w->toggleFullscreen();
         return;
     }
-    GlGame* game = w->game();
+    Session* game = w->game();
     if (!game) return;
     switch (key) {
         case GLFW_KEY_ESCAPE: game->pressKey(GameKey::Menu); break;

@@ -9,7 +9,7 @@
 
 #include "engine/Log.h"
 #include "platform/gl/GlHeaders.h"
-#include "platform/gl/GlGame.h"
+#include "game/Session.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ bool GlfwWindow::open(const WindowConfig& config, Log& log) {
     return true;
 }
 
-void GlfwWindow::connect(GlGame& game) { game_ = &game; }
+void GlfwWindow::connect(Session& game) { game_ = &game; }
 
 void GlfwWindow::poll() {
     if (iconified_)

@@ -14,7 +14,7 @@ public:
     GlfwWindow& operator=(const GlfwWindow&) = delete;
 
     bool open(const WindowConfig& config, Log& log) override;
-    void connect(GlGame& game) override;
+    void connect(Session& game) override;
     void poll() override;
     bool closeRequested() const override;
     bool iconified() const override { return iconified_; }
@@ -24,14 +24,14 @@ public:
     void toggleFullscreen();
 
     // Used by the callbacks.
-    GlGame* game() const { return game_; }
+    Session* game() const { return game_; }
     bool pointerInput() const { return pointerInput_; }
     void focusChanged(bool focused);
     void iconifyChanged(bool iconified);
 
 private:
     GLFWwindow* window_ = nullptr;
-    GlGame* game_ = nullptr;
+    Session* game_ = nullptr;
     bool pointerInput_ = true;
     bool focused_ = true, iconified_ = false;
     int windowedX_ = 0, windowedY_ = 0, windowedWidth_ = 0, windowedHeight_ = 0;

@@ -17,10 +17,10 @@ public:
     bool isReady(const std::string& placement) override;
     void show(const std::string& placement) override;
 
-    bool showing() const { return showing_; }
+    bool showing() const override { return showing_; }
     float secondsLeft() const { return kCardSeconds - shownFor_; }
     // Moves the card's clock on; a click closes it. Returns whether the card still shows.
-    bool advance(float dt, bool clicked);
+    bool advance(float dt, bool clicked) override;
 
 private:
     bool enabled_;

@@ -88,7 +88,7 @@ void listen(WebInput* input) {
 
 }  // namespace
 
-WebInput::WebInput(GlGame& game, const WebCanvas& canvas) : game_(game), canvas_(canvas) { listen(this); }
+WebInput::WebInput(Session& game, const WebCanvas& canvas) : game_(game), canvas_(canvas) { listen(this); }
 
 WebInput::~WebInput() { listen(nullptr); }
 

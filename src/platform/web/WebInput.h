@@ -5,12 +5,12 @@
 // drag away.
 #pragma once
 
-#include "platform/gl/GlGame.h"
+#include "game/Session.h"
 #include "platform/web/WebCanvas.h"
 
 class WebInput {
 public:
-    WebInput(GlGame& game, const WebCanvas& canvas);
+    WebInput(Session& game, const WebCanvas& canvas);
     ~WebInput();
     WebInput(const WebInput&) = delete;
     WebInput& operator=(const WebInput&) = delete;
@@ -19,7 +19,7 @@ public:
     void fingerDown(long id, double cssX, double cssY);
     void fingerMove(long id, double cssX, double cssY);
     void fingerUp(long id, double cssX, double cssY);
-    void setFingerCount(int fingers) { game_.input().setTouchCount(fingers); }
+    void setFingerCount(int fingers) { game_.setTouchCount(fingers); }
     void mouseDown(double cssX, double cssY);
     void mouseMove(double cssX, double cssY);
     void mouseUp(double cssX, double cssY);
@@ -28,7 +28,7 @@ public:
 private:
     Vec2 toPixels(double cssX, double cssY) const;
 
-    GlGame& game_;
+    Session& game_;
     const WebCanvas& canvas_;
     long primaryTouch_ = -1;  // the finger that is the pointer, or -1
     bool mouseDown_ = false;

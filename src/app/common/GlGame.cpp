@@ -1,7 +1,6 @@
 // The real backend's services, start-up and frame step.
-#include "platform/gl/GlGame.h"
+#include "app/common/GlGame.h"
 
-#include "game/Game.h"
 #include "engine/FilePrefs.h"
 #include "platform/local/ConsoleLog.h"
 #include "platform/gl/EmbeddedFont.h"
@@ -12,9 +11,6 @@
 #include "platform/gl/TexturedQuads.h"
 
 namespace {
-
-constexpr int kMenuOpeningFrames = 600;  // bound on skipping the menu's opening
-constexpr float kStartStep = 1.0f / 60.0f;
 
 std::optional<std::string> choosePrefsPath(const GlGameOptions& options, Log& log) {
     if (options.memoryPrefs || options.prefs) return std::nullopt;
@@ -47,7 +43,7 @@ GlGame::GlGame(GlGameOptions options)
       ownAudio_(openAudio(options, *log_)),
       audio_(options.audio ? options.audio : ownAudio_.get()),
       services_{time_, input_, screen_, gui_, *prefsInUse_, *log_, reporter_, ads_, *audio_},
-      scene_(services_) {}
+      session_(services_, assets_) {}
 
 GlGame::~GlGame() = default;
 
@@ -65,61 +61,18 @@ bool GlGame::init(int width, int height) {
     return true;
 }
 
-void GlGame::start() {
-    if (started_) return;
-    built_ = buildGameScene(scene_, assets_);
-    scene_.start();
-    started_ = true;
-}
-
-void GlGame::openLevelAtStart(int levelI) {
-    // The menu may be sliding in (a first run); its opening ends in the menu state, so it runs
-    // to its end first, without drawing, lest it take the state back once the level shows.
-    for (int i = 0; i < kMenuOpeningFrames && scene_.routineCount() > 0; ++i) step(kStartStep);
-    game().loadLevel(levelI, false);
-}
-
 void GlGame::setScreenSize(int width, int height) {
     if (width > 0 && height > 0) screen_ = {width, height};
 }
 
-void GlGame::step(float dt) {
-    if (!started_) return;
-    if (ads_.showing()) {
-        ads_.advance(dt, input_.pressedThisFrame());
-    } else {
-        time_.advance(dt);
-        scene_.frame();
-    }
-    input_.endFrame();
-    if (releaseHeldBack_) {
-        releaseHeldBack_ = false;
-        input_.pointerUp();
-    }
-}
-
-void GlGame::pointerDown(float x, float y) {
-    if (releaseHeldBack_) return;  // a second tap within one frame
-    input_.pointerDown(x, y);
-}
-
-void GlGame::pointerMove(float x, float y) { input_.pointerMove(x, y); }
-
-void GlGame::pointerUp() {
-    if (input_.pressedThisFrame())
-        releaseHeldBack_ = true;
-    else
-        input_.pointerUp();
-}
-
 void GlGame::draw(int width, int height) {
-    if (!sceneRenderer_ || !started_ || !built_.camera) {
+    if (!sceneRenderer_ || !started() || !built().camera) {
         glViewport(0, 0, width, height);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         return;
     }
-    sceneRenderer_->draw(scene_, *built_.camera, width, height);
+    sceneRenderer_->draw(scene(), *built().camera, width, height);
     guiRenderer_->draw(gui_.commands(), input_, screen_, width, height);
     if (ads_.showing()) guiRenderer_->drawAdCard(ads_.secondsLeft(), width, height);
 }
@@ -143,32 +96,5 @@ Capture GlGame::capture(int supersample) {
     for (std::size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
     return out;
 }
-
-void GlGame::pressKey(GameKey key) {
-    switch (key) {
-        case GameKey::Menu: gui_.pressButtonShowing(&assets_.menu); break;
-        case GameKey::Previous: gui_.pressButtonShowing(&assets_.prev); break;
-        case GameKey::Next: gui_.pressButtonShowing(&assets_.next); break;
-        case GameKey::SoundToggle:
-            // Whichever of the two shows.
-            gui_.pressButtonShowing(&assets_.audioOn);
-            gui_.pressButtonShowing(&assets_.audioOff);
-            break;
-    }
-}
-
-void GlGame::setPaused(bool paused) {
-    if (paused == paused_ || !started_) return;
-    paused_ = paused;
-    scene_.pause(paused);
-}
-
-void GlGame::quit() {
-    if (quitSent_ || !started_) return;
-    quitSent_ = true;
-    scene_.quit();
-}
-
-Game& GlGame::game() { return *built_.game; }
 
 std::size_t GlGame::verticesDrawn() const { return sceneRenderer_ ? sceneRenderer_->verticesDrawn() : 0; }

@@ -1,7 +1,8 @@
 // The whole game on the real backend, independent of the window system: the services (console
 // log, file preferences, local statistics, local ads, OpenAL), the scene with the game's
 // assets, and the renderers. The window (GLFW natively, the browser's canvas on the web) feeds
-// it input and calls step() and draw() once per frame; nothing here loops or blocks.
+// it input through the session, steps it and calls draw() once per frame; nothing here loops
+// or blocks.
 #pragma once
 
 #include <cstdint>
@@ -23,14 +24,12 @@
 #include "platform/local/StatsReporter.h"
 #include "game/Assets.h"
 #include "game/GameScene.h"
+#include "game/Session.h"
 
 class Game;
 class GuiRenderer;
 class SceneRenderer;
 class TexturedQuads;
-
-// The desktop keys that act as on-screen buttons.
-enum class GameKey { Menu, Previous, Next, SoundToggle };
 
 struct GlGameOptions {
     enum class Sound { Device, Silent };
@@ -63,35 +62,20 @@ public:
     // Makes the assets and sets up GL for a screen of this size. Needs a current OpenGL ES 2
     // context; false (logged) when GL cannot be set up.
     bool init(int width, int height);
-    // Builds and starts the scene: the game's creation and scene start.
-    void start();
-    bool started() const { return started_; }
-    // Opens level index `levelI` right after start, whatever the stored progress chose.
-    void openLevelAtStart(int levelI);
+    // The frame step, the pointer, keys, pause and quit (start() builds the scene).
+    Session& session() { return session_; }
+    bool started() const { return session_.started(); }
 
     // The framebuffer's size in pixels: the screen size the game sees.
     void setScreenSize(int width, int height);
-    // One frame of the game, `dt` seconds long. While the ad card shows, the game waits.
-    void step(float dt);
     // Draws the current frame into the bound framebuffer, `width` x `height` pixels.
     void draw(int width, int height);
     // Draws the current frame offscreen at `supersample` times the screen size and averages it
     // down: an antialiased image whatever the window gives. Empty when GL refuses.
     Capture capture(int supersample);
 
-    // The primary pointer in framebuffer pixels, origin bottom-left. A release that arrives in
-    // the same frame as its press (a quick tap) is held back one frame, so the game sees both.
-    void pointerDown(float x, float y);
-    void pointerMove(float x, float y);
-    void pointerUp();
-    void pressKey(GameKey key);
-    // Focus loss or iconifying pauses; each change sends one report.
-    void setPaused(bool paused);
-    // The quit report, once.
-    void quit();
-
-    Game& game();
-    Scene& scene() { return scene_; }
+    Game& game() { return session_.game(); }
+    Scene& scene() { return session_.scene(); }
     Input& input() { return input_; }
     Screen& screen() { return screen_; }
     Time& time() { return time_; }
@@ -99,7 +83,7 @@ public:
     Log& log() { return *log_; }
     LocalAds& ads() { return ads_; }
     const GameAssets& assets() const { return assets_; }
-    const GameScene& built() const { return built_; }
+    const GameScene& built() const { return session_.built(); }
     const FontAtlas& font() const { return font_; }
     std::size_t verticesDrawn() const;
 
@@ -120,11 +104,8 @@ private:
     Services services_;
     FontAtlas font_;
     GameAssets assets_;
-    Scene scene_;
-    GameScene built_;
+    Session session_;
     std::unique_ptr<TexturedQuads> quads_;
     std::unique_ptr<SceneRenderer> sceneRenderer_;
     std::unique_ptr<GuiRenderer> guiRenderer_;
-    bool started_ = false, paused_ = false, quitSent_ = false;
-    bool releaseHeldBack_ = false;
 };

@@ -1,0 +1,84 @@
+// The frame step shared by every front end.
+#include "game/Session.h"
+
+#include "game/Game.h"
+
+namespace {
+
+constexpr int kMenuOpeningFrames = 600;  // bound on skipping the menu's opening
+constexpr float kStartStep = 1.0f / 60.0f;
+
+}  // namespace
+
+Session::Session(Services& services, const GameAssets& assets)
+    : services_(services), assets_(assets), scene_(services) {}
+
+void Session::start() {
+    if (started_) return;
+    built_ = buildGameScene(scene_, assets_);
+    scene_.start();
+    started_ = true;
+}
+
+void Session::openLevelAtStart(int levelI) {
+    // The menu may be sliding in (a first run); its opening ends in the menu state, so it runs
+    // to its end first, lest it take the state back once the level shows.
+    for (int i = 0; i < kMenuOpeningFrames && scene_.routineCount() > 0; ++i) step(kStartStep);
+    game().loadLevel(levelI, false);
+}
+
+void Session::step(float dt) {
+    if (!started_) return;
+    Input& input = services_.input;
+    if (services_.ads.showing()) {
+        services_.ads.advance(dt, input.pressedThisFrame());
+    } else {
+        services_.time.advance(dt);
+        scene_.frame();
+    }
+    input.endFrame();
+    if (releaseHeldBack_) {
+        releaseHeldBack_ = false;
+        input.pointerUp();
+    }
+}
+
+void Session::pointerDown(float x, float y) {
+    if (releaseHeldBack_) return;  // a second tap within one frame
+    services_.input.pointerDown(x, y);
+}
+
+void Session::pointerMove(float x, float y) { services_.input.pointerMove(x, y); }
+
+void Session::pointerUp() {
+    if (services_.input.pressedThisFrame())
+        releaseHeldBack_ = true;
+    else
+        services_.input.pointerUp();
+}
+
+void Session::pressKey(GameKey key) {
+    Gui& gui = services_.gui;
+    switch (key) {
+        case GameKey::Menu: gui.pressButtonShowing(&assets_.menu); break;
+        case GameKey::Previous: gui.pressButtonShowing(&assets_.prev); break;
+        case GameKey::Next: gui.pressButtonShowing(&assets_.next); break;
+        case GameKey::SoundToggle:
+            // Whichever of the two shows.
+            gui.pressButtonShowing(&assets_.audioOn);
+            gui.pressButtonShowing(&assets_.audioOff);
+            break;
+    }
+}
+
+void Session::setPaused(bool paused) {
+    if (paused == paused_ || !started_) return;
+    paused_ = paused;
+    scene_.pause(paused);
+}
+
+void Session::quit() {
+    if (quitSent_ || !started_) return;
+    quitSent_ = true;
+    scene_.quit();
+}

@@ -1,0 +1,55 @@
+// One running game on any front end: builds the scene from the services and advances it one
+// frame at a time. The window, the page and the headless tools all drive it through step(), so
+// a replay does exactly what the window does.
+#pragma once
+
+#include "engine/Scene.h"
+#include "engine/Services.h"
+#include "game/Assets.h"
+#include "game/GameScene.h"
+
+class Game;
+
+// The keys that act as on-screen buttons.
+enum class GameKey { Menu, Previous, Next, SoundToggle };
+
+class Session {
+public:
+    // The services and assets must outlive the session.
+    Session(Services& services, const GameAssets& assets);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Builds and starts the scene: the game's creation and scene start.
+    void start();
+    bool started() const { return started_; }
+    // Opens level index `levelI` right after start, whatever the stored progress chose.
+    void openLevelAtStart(int levelI);
+
+    // One frame of `dt` seconds. While an ad covers the screen the game waits.
+    void step(float dt);
+
+    // The primary pointer in screen pixels, origin bottom-left. A release that arrives in the
+    // same frame as its press (a quick tap) is held back one frame, so the game sees both.
+    void pointerDown(float x, float y);
+    void pointerMove(float x, float y);
+    void pointerUp();
+    void setTouchCount(int fingers) { services_.input.setTouchCount(fingers); }
+    void pressKey(GameKey key);
+    // Focus loss, iconifying or a hidden page pauses; each change sends one report.
+    void setPaused(bool paused);
+    // The quit report, once.
+    void quit();
+
+    Game& game() { return *built_.game; }
+    Scene& scene() { return scene_; }
+    const GameScene& built() const { return built_; }
+
+private:
+    Services& services_;
+    const GameAssets& assets_;
+    Scene scene_;
+    GameScene built_;
+    bool started_ = false, paused_ = false, quitSent_ = false;
+    bool releaseHeldBack_ = false;
+};
