@@ -10,6 +10,7 @@
 #include "app/game/Options.h"
 #include "app/sim/ReplayPlayer.h"
 #include "platform/gl/AppWindow.h"
+#include "platform/gl/DesktopLog.h"
 #include "platform/gl/GlGame.h"
 
 class GameApp {
@@ -35,6 +36,7 @@ private:
     bool finish();
 
     GameOptions options_;
+    DesktopLog log_;
     std::unique_ptr<AppWindow> window_;
     std::unique_ptr<GlGame> game_;
     std::unique_ptr<ReplayTarget> replayTarget_;

@@ -35,7 +35,7 @@ find_package(glfw3 3.3 REQUIRED)
 find_package(OpenAL REQUIRED)
 find_library(GLESV2_LIB GLESv2 REQUIRED)
 target_sources(stripemix_gl PRIVATE ${GL_DIR}/OpenAlLoopback.cpp)
-target_link_libraries(stripemix_gl PUBLIC ${GLESV2_LIB} ${OPENAL_LIBRARY})
+target_link_libraries(stripemix_gl PUBLIC ${GLESV2_LIB} ${OPENAL_LIBRARY} ${CMAKE_DL_LIBS})
 
 file(GLOB GLFW_SOURCES CONFIGURE_DEPENDS ${GL_DIR}/Glfw*.cpp)
 add_executable(stripemix ${CMAKE_CURRENT_SOURCE_DIR}/app/game/main.cpp ${GLFW_SOURCES})
