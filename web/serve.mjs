@@ -1,6 +1,6 @@
 // A small static file server for the web build, bound to 127.0.0.1 only; gzips what it sends.
 import { createServer } from 'node:http';
-import { readFile, stat } from 'node:fs/promises';
+import { constants, open, realpath } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { pathToFileURL } from 'node:url';
@@ -15,8 +15,7 @@ const TYPES = {
 // Compressed bodies, made again only when a file changes (a rebuild while serving).
 const compressed = new Map();
 
-async function gzipped(file, body) {
-  const { mtimeMs, size } = await stat(file);
+function gzipped(file, body, { mtimeMs, size }) {
   const known = compressed.get(file);
   if (known && known.mtimeMs === mtimeMs && known.size === size) return known.body;
   const made = gzipSync(body, { level: 9 });
@@ -24,11 +23,21 @@ async function gzipped(file, body) {
   return made;
 }
 
+// The real path of `file` when it (after every symbolic link) is still inside the real served
+// folder and still names a kind of file we send; null otherwise.
+async function insideReal(base, file) {
+  const [realBase, real] = await Promise.all([realpath(base), realpath(file)]);
+  if (!real.startsWith(realBase + sep) || !(extname(real) in TYPES)) return null;
+  return real;
+}
+
 // Serves the files of `root` (the start page at "/") on 127.0.0.1:`port` (0 = any free port).
 // Resolves to { server, url } once listening.
 export function startServer(root, { port = 0, index = 'stripemix.html' } = {}) {
   const base = resolve(root);
   const server = createServer(async (req, res) => {
+    // No browser guesses a type other than the one named.
+    res.setHeader('X-Content-Type-Options', 'nosniff');
     const sendError = (code, text) => {
       res.writeHead(code, { 'Content-Type': 'text/plain; charset=utf-8' });
       res.end(text + '\n');
@@ -44,23 +53,30 @@ export function startServer(root, { port = 0, index = 'stripemix.html' } = {}) {
     const file = normalize(join(base, path));
     // Only what a page of ours is made of, from inside the folder: no build files or the like.
     if (!file.startsWith(base + sep) || !(extname(file) in TYPES)) return sendError(404, 'not found');
-    let body;
+    // The file is read, measured and sent from one open handle: a rebuild that removes or
+    // replaces it meanwhile gives the old or the new file, or a 404, never a dead server.
+    let handle;
     try {
-      body = await readFile(file);
+      const real = await insideReal(base, file);
+      if (!real) return sendError(404, 'not found');
+      handle = await open(real, constants.O_RDONLY | constants.O_NOFOLLOW);
+      const facts = await handle.stat();
+      if (!facts.isFile()) return sendError(404, 'not found');
+      let body = await handle.readFile();
+      const headers = { 'Content-Type': TYPES[extname(file)], 'Cache-Control': 'no-cache' };
+      if (/\bgzip\b/.test(req.headers['accept-encoding'] ?? '')) {
+        body = gzipped(real, body, facts);
+        headers['Content-Encoding'] = 'gzip';
+      }
+      headers['Content-Length'] = body.length;
+      res.writeHead(200, headers);
+      res.end(req.method === 'HEAD' ? undefined : body);
     } catch {
-      return sendError(404, 'not found');
+      if (!res.headersSent) sendError(404, 'not found');
+      else res.destroy();
+    } finally {
+      await handle?.close().catch(() => {});
     }
-    const headers = {
-      'Content-Type': TYPES[extname(file)],
-      'Cache-Control': 'no-cache',
-    };
-    if (/\bgzip\b/.test(req.headers['accept-encoding'] ?? '')) {
-      body = await gzipped(file, body);
-      headers['Content-Encoding'] = 'gzip';
-    }
-    headers['Content-Length'] = body.length;
-    res.writeHead(200, headers);
-    res.end(req.method === 'HEAD' ? undefined : body);
   });
   return new Promise((resolvePromise, reject) => {
     server.once('error', reject);

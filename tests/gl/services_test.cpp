@@ -218,7 +218,7 @@ TEST(Pointer, AQuickTapStillReachesTheGameAsAPressAndARelease) {
 
 TEST(GameOptions, ParsesWhatItDocumentsAndRejectsTheRest) {
     OptionsParse ok = parseGameOptions({"--window", "1080x1920", "--prefs", "p.txt", "--level", "90", "--replay",
-                                        "r.replay", "--screenshot", "s.png", "--frames", "5", "--ads"});
+                                        "r.replay", "--screenshot", "s.png", "--frames", "5", "--ads", "--verbose"});
     ASSERT_EQ(ok.error, "");
     EXPECT_EQ(ok.options.width, 1080);
     EXPECT_EQ(ok.options.height, 1920);
@@ -228,7 +228,9 @@ TEST(GameOptions, ParsesWhatItDocumentsAndRejectsTheRest) {
     EXPECT_EQ(ok.options.screenshotPath, "s.png");
     EXPECT_EQ(ok.options.frames, 5);
     EXPECT_TRUE(ok.options.ads);
+    EXPECT_TRUE(ok.options.verbose);
     EXPECT_EQ(parseGameOptions({}).options.width, 540);
+    EXPECT_FALSE(parseGameOptions({}).options.verbose);
 
     const std::vector<std::vector<std::string>> bad{
         {"--window", "1080"},      {"--window", "0x10"},  {"--window", "10x-1"}, {"--window"},

@@ -26,13 +26,19 @@ struct GameRun {
     std::string output;
 };
 
-// Runs the game under xvfb-run with the options given; its log is captured.
-GameRun runGame(const std::string& options) {
-    fs::path log = fs::path(STRIPEMIX_GL_TEST_OUT) / "window-run.log";
+// Runs the game under xvfb-run (or with no display at all) with the options and environment
+// given; what it prints is captured.
+GameRun runGame(const std::string& options, const std::string& env = "", bool display = true) {
+    // One file per test: the tests run side by side.
+    const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::path log = fs::path(STRIPEMIX_GL_TEST_OUT) / ("window-run-" + test + ".log");
     // The program's leak check cannot see into Mesa's unloaded driver (the tests pin it
     // in-process instead); it is off for the child alone.
-    std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24' " +
-                          std::string(STRIPEMIX_GAME) + " " + options + " >" + log.string() + " 2>&1";
+    const std::string where =
+        display ? "xvfb-run -a -s '-screen 0 1280x1024x24' " : "env -u DISPLAY -u WAYLAND_DISPLAY ";
+    std::string command = "ASAN_OPTIONS=detect_leaks=0 " + env + " " + where +
+                          std::string(STRIPEMIX_GAME) + " " + options + " >" + log.string() +
+                          " 2>&1";
     GameRun run;
     int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -64,8 +70,9 @@ TEST(Window, AReplaySolvesLevelOneInTheWindowAndTheScreenshotShowsTheStripe) {
     if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps installs it)";
     fs::path shot = fs::path(STRIPEMIX_GL_TEST_OUT) / "window-level1.png";
     fs::remove(shot);
-    GameRun run = runGame("--window 540x960 --replay " + std::string(STRIPEMIX_GL_TEST_DATA) + "/level1.replay --screenshot " +
-                      shot.string());
+    GameRun run =
+        runGame("--verbose --window 540x960 --replay " + std::string(STRIPEMIX_GL_TEST_DATA) +
+                "/level1.replay --screenshot " + shot.string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("LEVEL COMPLETED!"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("First frame drawn"), std::string::npos) << run.output;
@@ -85,6 +92,86 @@ TEST(Window, AReplaySolvesLevelOneInTheWindowAndTheScreenshotShowsTheStripe) {
         Rgb got = pixelAt(image, a + (b - a) * share);
         EXPECT_LE(difference(got, yellow), 24) << "at " << share << " of the way: " << got << " not " << yellow;
     }
+}
+
+std::string readText(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+TEST(Window, TheLogGoesBesideThePreferencesAndOnTheTerminalOnlyWhenVerbose) {
+    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps installs it)";
+    const fs::path folder = fs::path(STRIPEMIX_GL_TEST_OUT) / "log-beside-prefs";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path logFile = folder / "stripemix.log";
+    // Two preferences files in one folder, so that each run starts from an empty store and
+    // both share the log file.
+    const std::string replay =
+        "--replay " + std::string(STRIPEMIX_GL_TEST_DATA) + "/level1.replay --prefs ";
+    struct Case {
+        std::string options;
+        bool lines_on_terminal;
+    };
+    const std::vector<Case> cases{
+        {replay + (folder / "quiet.txt").string(), false},
+        {replay + (folder / "verbose.txt").string() + " --verbose", true}};
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        GameRun run = runGame(c.options);
+        ASSERT_EQ(run.exitCode, 0) << c.options << "\n" << run.output;
+        for (const char* line : {"LEVEL COMPLETED!", "Color difference: ", "First frame drawn"})
+            EXPECT_EQ(run.output.find(line) != std::string::npos, c.lines_on_terminal)
+                << c.options << ": " << line << "\n"
+                << run.output;
+        // Each run appends its own lines to the same file.
+        const std::string log = readText(logFile);
+        EXPECT_EQ(occurrences(log, "--- stripemix started"), i + 1) << log;
+        EXPECT_EQ(occurrences(log, "LEVEL COMPLETED!"), i + 1) << log;
+    }
+}
+
+TEST(Window, ScriptedRunsWithoutAPreferencesFileWriteNoLogFile) {
+    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps installs it)";
+    const fs::path home = fs::path(STRIPEMIX_GL_TEST_OUT) / "log-home";
+    fs::remove_all(home);
+    fs::create_directories(home);
+    GameRun run = runGame("--frames 2", "HOME=" + home.string() + " XDG_DATA_HOME=");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_FALSE(fs::exists(home / ".local")) << run.output;
+}
+
+// An ALSA that knows no device at all, whatever the machine has: OpenAL Soft goes to ALSA alone.
+std::string noSoundCard() {
+    return "ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH=" + std::string(STRIPEMIX_GL_TEST_DATA) +
+           "/no-sound-card.alsa.conf";
+}
+
+TEST(Window, WithoutASoundCardOneLineSaysSoAndTheSoundLibrariesStayQuiet) {
+    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps installs it)";
+    GameRun run = runGame("--frames 2", noSoundCard());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(occurrences(run.output, "no audio device; sound off"), 1u) << run.output;
+    EXPECT_EQ(run.output.find("ALSA lib"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("AL lib"), std::string::npos) << run.output;
+}
+
+TEST(Window, WithoutADisplayTheWindowErrorIsAllThatPrints) {
+    GameRun run = runGame("--frames 2", noSoundCard(), false);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("error: Cannot open a window (no display?)"), std::string::npos)
+        << run.output;
+    // Sound is not even tried before there is a window.
+    for (const char* text : {"ALSA lib", "AL lib", "audio", "sound"})
+        EXPECT_EQ(run.output.find(text), std::string::npos) << text << "\n" << run.output;
 }
 
 TEST(Window, BadOptionsAndScriptsStopWithAMessage) {

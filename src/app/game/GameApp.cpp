@@ -9,6 +9,7 @@
 #include "app/replay/ReplayScript.h"
 #include "game/Game.h"
 #include "platform/gl/PngFile.h"
+#include "platform/local/PrefsLocation.h"
 
 namespace {
 
@@ -43,7 +44,10 @@ std::optional<std::string> readFile(const std::string& path) {
 }  // namespace
 
 GameApp::GameApp(GameOptions options, std::unique_ptr<AppWindow> window, Clock::time_point processStart)
-    : options_(std::move(options)), window_(std::move(window)), processStart_(processStart) {}
+    : options_(std::move(options)),
+      log_(options_.verbose),
+      window_(std::move(window)),
+      processStart_(processStart) {}
 
 GameApp::~GameApp() {
     // GL objects go before the context does.
@@ -54,13 +58,12 @@ GameApp::~GameApp() {
 bool GameApp::start() {
     const bool scripted = options_.replayPath || options_.frames || options_.screenshotPath;
     fixedStep_ = scripted;
-    GlGameOptions gameOptions;
-    gameOptions.prefsPath = options_.prefsPath;
-    // Scripted runs never touch the player's stored progress unless a file is named.
-    gameOptions.memoryPrefs = scripted && !options_.prefsPath;
-    gameOptions.ads = options_.ads;
-    game_ = std::make_unique<GlGame>(gameOptions);
-    Log& log = game_->log();
+    // Scripted runs never touch the player's stored files unless a preferences file is named:
+    // without one, progress stays in memory and the log on the terminal.
+    std::optional<std::string> prefsPath = options_.prefsPath;
+    if (!prefsPath && !scripted) prefsPath = defaultPrefsPath(log_);
+    if (prefsPath) log_.openFile(logPathBeside(*prefsPath));
+    Log& log = log_;
 
     std::vector<ReplayCommand> commands;
     if (options_.replayPath) {
@@ -87,6 +90,14 @@ bool GameApp::start() {
         exitCode_ = 1;
         return false;
     }
+    // The game, and with it the sound device, only once there is a window: without a display
+    // the one message says so.
+    GlGameOptions gameOptions;
+    gameOptions.prefsPath = prefsPath;
+    gameOptions.memoryPrefs = !prefsPath;
+    gameOptions.ads = options_.ads;
+    gameOptions.log = &log_;
+    game_ = std::make_unique<GlGame>(gameOptions);
     int w = 0, h = 0;
     window_->framebufferSize(w, h);
     if (!game_->init(w, h)) {

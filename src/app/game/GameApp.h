@@ -8,9 +8,10 @@
 #include <memory>
 
 #include "app/game/Options.h"
+#include "app/common/GlGame.h"
 #include "app/replay/ReplayPlayer.h"
 #include "platform/glfw/AppWindow.h"
-#include "app/common/GlGame.h"
+#include "platform/local/DesktopLog.h"
 
 class GameApp {
 public:
@@ -35,6 +36,7 @@ private:
     bool finish();
 
     GameOptions options_;
+    DesktopLog log_;
     std::unique_ptr<AppWindow> window_;
     std::unique_ptr<GlGame> game_;
     std::unique_ptr<ReplayTarget> replayTarget_;

@@ -30,7 +30,7 @@ bool parseWindow(const std::string& text, int& width, int& height) {
 
 const char* gameUsage() {
     return "usage: stripemix [--window WxH] [--prefs FILE] [--level N] [--replay SCRIPT]\n"
-           "                 [--screenshot FILE.png] [--frames N] [--ads]\n"
+           "                 [--screenshot FILE.png] [--frames N] [--ads] [--verbose]\n"
            "keys: Esc menu, Left/Right previous/next level, M sound on/off, F11 full screen\n";
 }
 
@@ -49,6 +49,8 @@ OptionsParse parseGameOptions(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--ads") {
             o.ads = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--window") {
             if (!value(v) || !parseWindow(v, o.width, o.height))
                 return {o, "--window needs WIDTHxHEIGHT in pixels, for example 540x960"};

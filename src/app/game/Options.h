@@ -13,6 +13,7 @@ struct GameOptions {
     std::optional<std::string> screenshotPath;
     std::optional<long> frames;
     bool ads = false;
+    bool verbose = false;  // every log line on the terminal, not only warnings and errors
     bool help = false;
 };
 

@@ -33,7 +33,15 @@ struct LevelRun {
     std::string failure;  // empty when the level was completed
 };
 
-std::string cellText(Int2 c) { return "(" + std::to_string(c.x) + "," + std::to_string(c.y) + ")"; }
+// Built by appending: GCC 12 at -O2 warns falsely (-Wrestrict) on "literal" + std::string.
+std::string cellText(Int2 c) {
+    std::string text = "(";
+    text += std::to_string(c.x);
+    text += ',';
+    text += std::to_string(c.y);
+    text += ')';
+    return text;
+}
 
 bool parseInt(const std::string& text, int& out) {
     const char* end = text.data() + text.size();

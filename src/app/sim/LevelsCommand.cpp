@@ -15,8 +15,27 @@ namespace {
 
 constexpr const char* kUsage = "usage: stripemix-sim levels show N | stats | validate [--json]\n";
 
+// Text is built by appending here: GCC 12 at -O2 warns falsely (-Wrestrict) on
+// "literal" + std::string.
+std::string joined(const char* open, const std::string& a, const char* between,
+                   const std::string& b, const char* close) {
+    std::string text = open;
+    text += a;
+    text += between;
+    text += b;
+    text += close;
+    return text;
+}
+
+std::string bracketed(int id) {
+    std::string text = "[";
+    text += std::to_string(id);
+    text += ']';
+    return text;
+}
+
 std::string cellText(Int2 c) {
-    return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
+    return joined("(", std::to_string(c.x), ", ", std::to_string(c.y), ")");
 }
 
 // Display colours to four places: enough to tell them apart.
@@ -27,10 +46,19 @@ std::string colourText(const Color& c) {
 }
 
 std::string jsonTriple(const RYB& c) {
-    return "[" + jsonNumber(c[0]) + "," + jsonNumber(c[1]) + "," + jsonNumber(c[2]) + "]";
+    std::string text = "[";
+    text += jsonNumber(c[0]);
+    text += ',';
+    text += jsonNumber(c[1]);
+    text += ',';
+    text += jsonNumber(c[2]);
+    text += ']';
+    return text;
 }
 
-std::string jsonCell(Int2 c) { return "[" + std::to_string(c.x) + "," + std::to_string(c.y) + "]"; }
+std::string jsonCell(Int2 c) {
+    return joined("[", std::to_string(c.x), ",", std::to_string(c.y), "]");
+}
 
 // Start cells are lettered a, b, c ... in row order.
 std::string startLabel(std::size_t k) {
@@ -63,12 +91,13 @@ std::vector<std::string> picture(const LevelFacts& f,
             if (p.isDisabled)
                 token = "#";
             else if (p.isCalculatedColor)
-                token = "[" + std::to_string(p.calculateId) + "]";
+                token = bracketed(p.calculateId);
             else if (labels.count({i, j}))
                 token = labels.at({i, j});
             else {
                 const int bits = passing.count({i, j}) ? passing[{i, j}] : 0;
-                token = bits == 3 ? "+" : bits == 1 ? "-" : bits == 2 ? "|" : ".";
+                // One character, assigned as one: a literal here sets the false warning off too.
+                token.assign(1, bits == 3 ? '+' : bits == 1 ? '-' : bits == 2 ? '|' : '.');
             }
             line << std::setw(5) << token;
         }
@@ -91,7 +120,7 @@ int show(int number, bool json) {
     for (const SolutionStripe& s : f.stripes) ++sourceOf[{s.from.y, s.from.x}];
     auto nameOf = [&](Int2 c) {
         const Pixel& p = f.solved.at(c);
-        return p.isCalculatedColor ? "[" + std::to_string(p.calculateId) + "]" : labels[{c.y, c.x}];
+        return p.isCalculatedColor ? bracketed(p.calculateId) : labels[{c.y, c.x}];
     };
     std::map<int, std::vector<std::string>> crossedBy;
     for (const Crossing& c : f.crossings)

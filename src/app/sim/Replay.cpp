@@ -16,7 +16,15 @@
 
 namespace {
 
-std::string cellJson(Int2 c) { return "[" + std::to_string(c.x) + "," + std::to_string(c.y) + "]"; }
+// Built by appending: GCC 12 at -O2 warns falsely (-Wrestrict) on "literal" + std::string.
+std::string cellJson(Int2 c) {
+    std::string text = "[";
+    text += std::to_string(c.x);
+    text += ',';
+    text += std::to_string(c.y);
+    text += ']';
+    return text;
+}
 
 // The disc as the menu last drew it; "none" before the menu was ever built.
 const char* discState(const Game& game, int i) {

@@ -7,9 +7,39 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
+#ifndef __EMSCRIPTEN__
+#include <dlfcn.h>
+#endif
+
 namespace {
+
+#ifndef __EMSCRIPTEN__
+// ALSA's error handler type; its printer is replaced by one that prints nothing.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int err,
+                                  const char* format, ...);
+using AlsaSetErrorHandler = int (*)(AlsaErrorHandler);
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// Without a sound card the sound libraries print a dozen lines of their own on stderr, where
+// the player needs our one. OpenAL Soft is quiet at log level 0; ALSA, which OpenAL Soft loads
+// itself, prints through its own error printer. Loading the same libasound first and keeping
+// it loaded lets us replace that printer in the very copy OpenAL Soft then uses. Whoever sets
+// ALSOFT_LOGLEVEL sees all of it again.
+void quietSoundLibraries() {
+#ifndef __EMSCRIPTEN__
+    if (std::getenv("ALSOFT_LOGLEVEL")) return;
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa) return;  // no ALSA here: nothing more prints
+    if (auto set = reinterpret_cast<AlsaSetErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(&ignoreAlsaError);
+#endif
+}
 
 constexpr float kSourceGain = 0.8f;
 
@@ -75,9 +105,10 @@ ALCcontext* OpenAlAudio::makeCurrentContext(ALCdevice* device, const int* attrib
 }
 
 std::unique_ptr<OpenAlAudio> OpenAlAudio::openDefault(Log& log) {
+    quietSoundLibraries();
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) {
-        log.warning("No sound device: the game plays without sound");
+        log.warning("no audio device; sound off");
         return silent(log);
     }
     ALCcontext* context = makeCurrentContext(device, nullptr, log);
