@@ -1,11 +1,19 @@
 // Creation and scene start: the start count, the first reports and the first-level choice.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <limits>
 
 #include "game/Game.h"
 #include "levels/Levels.h"
 #include "platform/headless/HeadlessGame.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 std::string key(int i) { return "level_completed_" + std::to_string(i); }
 
@@ -26,12 +34,46 @@ TEST(Startup, EmptyStoreCountsTheStartReportsHomeAndOpensTheMenu) {
     EXPECT_EQ(g.game().gameState, States::LOAD_MENU);
 }
 
-TEST(Startup, StartCountGrowsFromTheStoredValue) {
-    HeadlessGame g;
-    g.prefs->set("start-count", 41);
-    g.create();
-    EXPECT_EQ(g.prefs->get("start-count"), 42);
-    EXPECT_EQ(reports(g)[1].value, 42);
+TEST(Startup, StartCountGrowsFromTheStoredValueAndStopsAtTheLargestInt) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const std::pair<int, int> cases[] = {
+        {41, 42}, {-5, -4}, {kMax - 1, kMax}, {kMax, kMax}, {std::numeric_limits<int>::min(), -kMax},
+    };
+    for (const auto& [stored, counted] : cases) {
+        HeadlessGame g;
+        g.prefs->set("start-count", stored);
+        g.create();
+        EXPECT_EQ(g.prefs->get("start-count"), counted) << stored;
+        EXPECT_EQ(reports(g)[1].value, counted) << stored;
+    }
+}
+
+TEST(Startup, ProgressThatCannotBeReadIsLeftAsItIsAndTheGameStartsFromMemory) {
+    // A folder where the file should be cannot be read by anyone, root included.
+    const fs::path folder = fs::temp_directory_path() /
+                            ("stripemix-startup-" + std::to_string(::getpid()));
+    const fs::path file = folder / "prefs.txt";
+    fs::remove_all(folder);
+    fs::create_directories(file);
+    std::ofstream(file / "level_completed_0") << "mine";
+    {
+        HeadlessGame g(file.string());
+        g.create();
+        g.frames(2);
+        g.scene().quit();
+        EXPECT_EQ(g.prefs->get("start-count"), 1);
+        EXPECT_EQ(reports(g)[1].value, 1);
+        EXPECT_EQ(g.game().gameState, States::LOAD_MENU);
+        int warnings = 0;
+        for (const Event& e : g.recorder.ofKind("log")) warnings += e.level == "warning" ? 1 : 0;
+        EXPECT_EQ(warnings, 1);
+    }
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        left.push_back(entry.path().lexically_relative(folder).string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"prefs.txt", "prefs.txt/level_completed_0"}));
+    fs::remove_all(folder);
 }
 
 TEST(Startup, FirstLevelChoiceResumesAtTheLowestUnsolvedIndexFromOne) {
