@@ -48,32 +48,55 @@ TEST(Startup, StartCountGrowsFromTheStoredValueAndStopsAtTheLargestInt) {
     }
 }
 
-TEST(Startup, ProgressThatCannotBeReadIsLeftAsItIsAndTheGameStartsFromMemory) {
-    // A folder where the file should be cannot be read by anyone, root included.
-    const fs::path folder = fs::temp_directory_path() /
-                            ("stripemix-startup-" + std::to_string(::getpid()));
-    const fs::path file = folder / "prefs.txt";
-    fs::remove_all(folder);
-    fs::create_directories(file);
-    std::ofstream(file / "level_completed_0") << "mine";
-    {
-        HeadlessGame g(file.string());
-        g.create();
-        g.frames(2);
-        g.scene().quit();
-        EXPECT_EQ(g.prefs->get("start-count"), 1);
-        EXPECT_EQ(reports(g)[1].value, 1);
-        EXPECT_EQ(g.game().gameState, States::LOAD_MENU);
-        int warnings = 0;
-        for (const Event& e : g.recorder.ofKind("log")) warnings += e.level == "warning" ? 1 : 0;
-        EXPECT_EQ(warnings, 1);
+// Every entry under a folder, with a link's target.
+std::vector<std::string> listing(const fs::path& folder) {
+    std::vector<std::string> out;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        out.push_back(entry.path().lexically_relative(folder).string());
+        if (entry.is_symlink()) out.back() += " -> " + fs::read_symlink(entry.path()).string();
     }
-    std::vector<std::string> left;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        left.push_back(entry.path().lexically_relative(folder).string());
-    std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"prefs.txt", "prefs.txt/level_completed_0"}));
-    fs::remove_all(folder);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST(Startup, ProgressThatCannotBeReadIsLeftAsItIsAndTheGameStartsFromMemory) {
+    // Neither can be read by anyone, root included.
+    const std::pair<const char*, void (*)(const fs::path&)> cases[] = {
+        {"a folder in its place",
+         [](const fs::path& file) {
+             fs::create_directories(file);
+             std::ofstream(file / "level_completed_0") << "mine";
+         }},
+        {"a loop of symlinks",
+         [](const fs::path& file) {
+             fs::create_symlink("other.txt", file);
+             fs::create_symlink("prefs.txt", file.parent_path() / "other.txt");
+         }},
+    };
+    for (const auto& [name, arrange] : cases) {
+        const fs::path folder =
+            fs::temp_directory_path() / ("stripemix-startup-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        arrange(folder / "prefs.txt");
+        const std::vector<std::string> before = listing(folder);
+        {
+            HeadlessGame g((folder / "prefs.txt").string());
+            g.create();
+            g.frames(2);
+            g.scene().quit();
+            EXPECT_EQ(g.prefs->get("start-count"), 1) << name;
+            EXPECT_EQ(reports(g)[1].value, 1) << name;
+            EXPECT_EQ(g.game().gameState, States::LOAD_MENU) << name;
+            std::vector<std::string> warnings;
+            for (const Event& e : g.recorder.ofKind("log"))
+                if (e.level == "warning") warnings.push_back(e.text);
+            ASSERT_EQ(warnings.size(), 1u) << name;
+            EXPECT_EQ(warnings[0].rfind("Could not read the preferences file", 0), 0u) << warnings[0];
+        }
+        EXPECT_EQ(listing(folder), before) << name;
+        fs::remove_all(folder);
+    }
 }
 
 TEST(Startup, FirstLevelChoiceResumesAtTheLowestUnsolvedIndexFromOne) {
