@@ -47,7 +47,9 @@ public:
     ssize_t write(int fd, const void* buffer, size_t size) override {
         return fails("write", names_[fd]) ? -1 : PrefsFileCalls::write(fd, buffer, size);
     }
-    int fsync(int fd) override { return fails("fsync", names_[fd]) ? -1 : PrefsFileCalls::fsync(fd); }
+    int fsync(int fd) override {
+        return fails("fsync", names_[fd]) ? -1 : PrefsFileCalls::fsync(fd);
+    }
     int close(int fd) override {
         calls.push_back("close " + names_[fd]);
         return PrefsFileCalls::close(fd);
@@ -61,7 +63,8 @@ public:
 private:
     bool fails(const std::string& call, const std::string& name) {
         calls.push_back(call + " " + name);
-        if (call != failure_.call || (!failure_.name.empty() && name != failure_.name)) return false;
+        if (call != failure_.call || (!failure_.name.empty() && name != failure_.name))
+            return false;
         if (failure_.after-- > 0) return false;
         errno = failure_.error;
         return true;
@@ -203,7 +206,9 @@ TEST_F(FilePrefsTest, AFileThatIsThereButCannotBeReadIsWarnedOnceAndNeverWritten
         Failure failure;
         const char* reason;
     };
-    auto progress = [](const fs::path& file) { std::ofstream(file, std::ios::binary) << kSixSolved; };
+    auto progress = [](const fs::path& file) {
+        std::ofstream(file, std::ios::binary) << kSixSolved;
+    };
     const Case cases[] = {
         {"no read permission", progress, {"open", "prefs.txt", EACCES}, "Permission denied"},
         {"an I/O error after the first block", progress, {"read", "prefs.txt", EIO, 1},

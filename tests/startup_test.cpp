@@ -37,7 +37,11 @@ TEST(Startup, EmptyStoreCountsTheStartReportsHomeAndOpensTheMenu) {
 TEST(Startup, StartCountGrowsFromTheStoredValueAndStopsAtTheLargestInt) {
     constexpr int kMax = std::numeric_limits<int>::max();
     const std::pair<int, int> cases[] = {
-        {41, 42}, {-5, -4}, {kMax - 1, kMax}, {kMax, kMax}, {std::numeric_limits<int>::min(), -kMax},
+        {41, 42},
+        {-5, -4},
+        {kMax - 1, kMax},
+        {kMax, kMax},
+        {std::numeric_limits<int>::min(), -kMax},
     };
     for (const auto& [stored, counted] : cases) {
         HeadlessGame g;
@@ -92,7 +96,8 @@ TEST(Startup, ProgressThatCannotBeReadIsLeftAsItIsAndTheGameStartsFromMemory) {
             for (const Event& e : g.recorder.ofKind("log"))
                 if (e.level == "warning") warnings.push_back(e.text);
             ASSERT_EQ(warnings.size(), 1u) << name;
-            EXPECT_EQ(warnings[0].rfind("Could not read the preferences file", 0), 0u) << warnings[0];
+            EXPECT_EQ(warnings[0].rfind("Could not read the preferences file", 0), 0u)
+                << warnings[0];
         }
         EXPECT_EQ(listing(folder), before) << name;
         fs::remove_all(folder);

@@ -111,9 +111,8 @@ void FilePrefs::load() {
 
 void FilePrefs::parse(std::string text) {
     static const std::string kByteOrderMark = "\xEF\xBB\xBF";  // some editors start with one
-    std::size_t at = text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0
-                         ? kByteOrderMark.size()
-                         : 0;
+    std::size_t at =
+        text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0 ? kByteOrderMark.size() : 0;
     int unreadable = 0;
     while (at < text.size()) {
         std::size_t end = text.find('\n', at);
