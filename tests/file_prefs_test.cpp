@@ -1,8 +1,14 @@
-// The file-backed preferences: round trip, atomic rewrite, missing and corrupt files.
+// The file-backed preferences: round trip, durable rewrite, missing, unreadable, symlinked and
+// corrupt files.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
 
 #include "engine/FilePrefs.h"
@@ -11,6 +17,82 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The system calls of the store written down in order, as "call name" with the file's name
+// relative to the test folder ("." is the folder), and one kind of call made to fail.
+class WatchedCalls : public PrefsFileCalls {
+public:
+    struct Failure {
+        std::string call, name;  // an empty call fails nothing
+        int error = EIO;
+        int after = 0;  // matching calls that succeed first
+    };
+
+    explicit WatchedCalls(fs::path folder) : folder_(std::move(folder)) {}
+    WatchedCalls(fs::path folder, Failure failure)
+        : folder_(std::move(folder)), failure_(std::move(failure)) {}
+
+    std::vector<std::string> calls;
+
+    int open(const char* path, int flags, mode_t mode) override {
+        const std::string name = fs::path(path).lexically_relative(folder_).string();
+        if (fails("open", name)) return -1;
+        const int fd = PrefsFileCalls::open(path, flags, mode);
+        if (fd >= 0) names_[fd] = name;
+        return fd;
+    }
+    ssize_t read(int fd, void* buffer, size_t size) override {
+        return fails("read", names_[fd]) ? -1 : PrefsFileCalls::read(fd, buffer, size);
+    }
+    ssize_t write(int fd, const void* buffer, size_t size) override {
+        return fails("write", names_[fd]) ? -1 : PrefsFileCalls::write(fd, buffer, size);
+    }
+    int fsync(int fd) override {
+        return fails("fsync", names_[fd]) ? -1 : PrefsFileCalls::fsync(fd);
+    }
+    int close(int fd) override {
+        calls.push_back("close " + names_[fd]);
+        return PrefsFileCalls::close(fd);
+    }
+    int rename(const char* from, const char* to) override {
+        const std::string names = fs::path(from).lexically_relative(folder_).string() + " " +
+                                  fs::path(to).lexically_relative(folder_).string();
+        return fails("rename", names) ? -1 : PrefsFileCalls::rename(from, to);
+    }
+
+private:
+    bool fails(const std::string& call, const std::string& name) {
+        calls.push_back(call + " " + name);
+        if (call != failure_.call || (!failure_.name.empty() && name != failure_.name))
+            return false;
+        if (failure_.after-- > 0) return false;
+        errno = failure_.error;
+        return true;
+    }
+
+    fs::path folder_;
+    Failure failure_;
+    std::map<int, std::string> names_;
+};
+
+// Every entry under a folder with what it holds: a file's bytes, "<folder>", or "-> target".
+std::map<std::string, std::string> snapshot(const fs::path& folder) {
+    std::map<std::string, std::string> out;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().lexically_relative(folder).string();
+        if (entry.is_symlink()) {
+            out[name] = "-> " + fs::read_symlink(entry.path()).string();
+        } else if (entry.is_directory()) {
+            out[name] = "<folder>";
+        } else {
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::stringstream s;
+            s << in.rdbuf();
+            out[name] = s.str();
+        }
+    }
+    return out;
+}
 
 class FilePrefsTest : public ::testing::Test {
 protected:
@@ -37,6 +119,13 @@ protected:
         for (const Event& e : recorder.events)
             if (e.level == "warning") out.push_back(e);
         return out;
+    }
+
+    // A fresh folder of its own for each case of a table.
+    fs::path caseFolder(const std::string& name) {
+        fs::path folder = dir / name;
+        fs::create_directories(folder);
+        return folder;
     }
 
     fs::path dir;
@@ -103,6 +192,207 @@ TEST_F(FilePrefsTest, FailedWriteIsReportedAndTheValueStaysInMemory) {
     fs::remove(path + ".tmp");
     prefs.set("audio", 1);
     EXPECT_EQ(FilePrefs(path, log).get("start-count"), 2);
+}
+
+const char* const kSixSolved =
+    "level_completed_0 1\nlevel_completed_1 1\nlevel_completed_2 1\nlevel_completed_3 1\n"
+    "level_completed_4 1\nlevel_completed_5 1\nstart-count 9\n";
+
+TEST_F(FilePrefsTest, AFileThatIsThereButCannotBeReadIsWarnedOnceAndNeverWrittenOver) {
+    using Failure = WatchedCalls::Failure;
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& file)> arrange;
+        Failure failure;
+        const char* reason;
+    };
+    auto progress = [](const fs::path& file) {
+        std::ofstream(file, std::ios::binary) << kSixSolved;
+    };
+    const Case cases[] = {
+        {"no read permission", progress, {"open", "prefs.txt", EACCES}, "Permission denied"},
+        {"an I/O error after the first block", progress, {"read", "prefs.txt", EIO, 1},
+         "Input/output error"},
+        {"a folder in its place",
+         [](const fs::path& file) {
+             fs::create_directory(file);
+             std::ofstream(file / "keep") << "mine";
+         },
+         {}, "Is a directory"},
+        {"a loop of symlinks",
+         [](const fs::path& file) {
+             fs::create_symlink("other.txt", file);
+             fs::create_symlink("prefs.txt", file.parent_path() / "other.txt");
+         },
+         {}, "Too many levels of symbolic links"},
+    };
+    for (const Case& c : cases) {
+        const fs::path folder = caseFolder(c.name);
+        const fs::path file = folder / "prefs.txt";
+        c.arrange(file);
+        const auto before = snapshot(folder);
+        recorder.events.clear();
+        WatchedCalls calls(folder, c.failure);
+        FilePrefs prefs(file.string(), log, calls);
+        EXPECT_TRUE(prefs.entries().empty()) << c.name;  // a cut-off read is not trusted
+        prefs.set("start-count", 1);
+        prefs.set("level_completed_0", 1);
+        EXPECT_EQ(prefs.get("start-count"), 1) << c.name;  // the run goes on from memory
+        EXPECT_EQ(snapshot(folder), before) << c.name;
+        ASSERT_EQ(warnings().size(), 1u) << c.name;
+        EXPECT_NE(warnings()[0].text.find(file.string()), std::string::npos) << warnings()[0].text;
+        EXPECT_NE(warnings()[0].text.find(c.reason), std::string::npos) << warnings()[0].text;
+    }
+}
+
+TEST_F(FilePrefsTest, OnlyAFileThatIsNotThereIsCreated) {
+    fs::create_symlink("elsewhere/prefs.txt", path);  // a dangling link counts as not there
+    fs::create_directory(dir / "elsewhere");
+    FilePrefs prefs(path, log);
+    prefs.set("start-count", 1);
+    EXPECT_EQ(read((dir / "elsewhere" / "prefs.txt").string()), "start-count 1\n");
+    EXPECT_TRUE(warnings().empty());
+}
+
+TEST_F(FilePrefsTest, ASymlinkedFileIsWrittenThroughToItsTargetAndStaysALink) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;  // link, target (in order)
+        std::string target;                                       // where the text lands
+    };
+    const Case cases[] = {
+        {"relative, same folder", {{"prefs.txt", "real.txt"}}, "real.txt"},
+        {"relative, another folder", {{"prefs.txt", "../shared/real.txt"}}, "../shared/real.txt"},
+        {"a chain of two", {{"prefs.txt", "hop.txt"}, {"hop.txt", "sub/real.txt"}}, "sub/real.txt"},
+        {"absolute", {{"prefs.txt", "{folder}/sub/real.txt"}}, "sub/real.txt"},
+    };
+    for (const Case& c : cases) {
+        const fs::path folder = caseFolder(c.name) / "top";
+        fs::create_directories(folder / "sub");
+        fs::create_directories(folder / ".." / "shared");
+        for (auto [link, target] : c.links) {
+            if (target.rfind("{folder}", 0) == 0) target = folder.string() + target.substr(8);
+            fs::create_symlink(target, folder / link);
+        }
+        const fs::path real = folder / c.target;
+        std::ofstream(real, std::ios::binary) << "start-count 4\n";
+        {
+            FilePrefs prefs((folder / "prefs.txt").string(), log);
+            EXPECT_EQ(prefs.get("start-count"), 4) << c.name;
+            prefs.set("start-count", 5);
+        }
+        for (const auto& [link, target] : c.links)
+            EXPECT_TRUE(fs::is_symlink(folder / link)) << c.name << ": " << link;
+        EXPECT_EQ(read(real.string()), "start-count 5\n") << c.name;
+        EXPECT_FALSE(fs::exists(real.string() + ".tmp")) << c.name;
+        EXPECT_FALSE(fs::exists(folder / "prefs.txt.tmp")) << c.name;
+    }
+    EXPECT_TRUE(warnings().empty());
+}
+
+TEST_F(FilePrefsTest, TheseFilesReadCleanly) {
+    const std::map<std::string, int> wanted{{"level_completed_0", 1}, {"start-count", 3}};
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"plain", "level_completed_0 1\nstart-count 3\n"},
+        {"CRLF line ends", "level_completed_0 1\r\nstart-count 3\r\n"},
+        {"no final line end", "level_completed_0 1\nstart-count 3"},
+        {"blank lines and blanks around", "\n  level_completed_0   1 \n\t\nstart-count 3\n\n"},
+        {"a UTF-8 byte-order mark", "\xEF\xBB\xBFlevel_completed_0 1\nstart-count 3\n"},
+        {"a byte-order mark and CRLF", "\xEF\xBB\xBFlevel_completed_0 1\r\nstart-count 3\r\n"},
+    };
+    for (const Case& c : cases) {
+        write(path, c.text);
+        FilePrefs prefs(path, log);
+        EXPECT_EQ(prefs.entries(), wanted) << c.name;
+        EXPECT_TRUE(recorder.events.empty()) << c.name;
+        prefs.set("start-count", 3);  // rewritten in the usual form, without the mark
+        EXPECT_EQ(read(path), "level_completed_0 1\nstart-count 3\n") << c.name;
+    }
+    write(path, "start-count 3\n\xEF\xBB\xBFlevel_completed_0 1\n");  // a mark inside is damage
+    EXPECT_FALSE(FilePrefs(path, log).has("level_completed_0"));
+    EXPECT_EQ(warnings().size(), 1u);
+}
+
+TEST_F(FilePrefsTest, EachNewDamageIsKeptInACopyOfItsOwn) {
+    const std::string damage[] = {"start-count 1\nfirst damage\n", "start-count 2\nsecond\n",
+                                  "start-count 3\nthird\n"};
+    for (const std::string& text : damage) {
+        write(path, text);
+        FilePrefs(path, log).set("audio", 1);
+    }
+    EXPECT_EQ(read(path + ".corrupt"), damage[0]);  // the oldest copy is never replaced
+    EXPECT_EQ(read(path + ".corrupt.1"), damage[1]);
+    EXPECT_EQ(read(path + ".corrupt.2"), damage[2]);
+    EXPECT_EQ(read(path), "audio 1\nstart-count 3\n");
+}
+
+TEST_F(FilePrefsTest, ASaveSyncsTheNewFileBeforeTheRenameAndTheFolderAfterIt) {
+    write(path, "start-count 1\n");
+    WatchedCalls calls(dir);
+    FilePrefs prefs(path, log, calls);
+    calls.calls.clear();
+    prefs.set("start-count", 2);
+    const std::vector<std::string> wanted{
+        "open prefs.txt.tmp", "write prefs.txt.tmp", "fsync prefs.txt.tmp",
+        "close prefs.txt.tmp", "rename prefs.txt.tmp prefs.txt", "open .",
+        "fsync .", "close .",
+    };
+    EXPECT_EQ(calls.calls, wanted);
+    EXPECT_EQ(read(path), "start-count 2\n");
+}
+
+TEST_F(FilePrefsTest, ASetAsideCopyIsSyncedBeforeTheFileIsReplaced) {
+    write(path, "start-count 1\nbroken\n");
+    WatchedCalls calls(dir);
+    FilePrefs prefs(path, log, calls);
+    calls.calls.clear();
+    prefs.set("start-count", 2);
+    const auto& c = calls.calls;
+    auto at = [&](const std::string& call) { return std::find(c.begin(), c.end(), call) - c.begin(); };
+    EXPECT_LT(at("fsync prefs.txt.corrupt"), at("rename prefs.txt.tmp prefs.txt"));
+    EXPECT_LT(at("fsync ."), at("rename prefs.txt.tmp prefs.txt"));  // its name too
+}
+
+TEST_F(FilePrefsTest, AFailingStepOfASaveLeavesAWholeFileAndOneWarning) {
+    using Failure = WatchedCalls::Failure;
+    struct Case {
+        Failure failure;
+        std::string onDisk;  // after the failed save
+        const char* reason;  // empty: no warning
+    };
+    const std::string oldText = "start-count 1\n", newText = "start-count 2\n";
+    const Case cases[] = {
+        {{"write", "prefs.txt.tmp", ENOSPC}, oldText, "No space left on device"},
+        {{"fsync", "prefs.txt.tmp", EIO}, oldText, "Input/output error"},
+        {{"rename", "", EXDEV}, oldText, "Invalid cross-device link"},
+        // The new file is in place, but its name may not survive a power cut.
+        {{"fsync", ".", EIO}, newText, "Input/output error"},
+        // A file system that cannot sync folders at all.
+        {{"fsync", ".", EINVAL}, newText, ""},
+    };
+    for (const Case& c : cases) {
+        const std::string label = c.failure.call + " " + c.failure.name;
+        const fs::path folder = caseFolder(label);
+        const std::string file = (folder / "prefs.txt").string();
+        write(file, oldText);
+        recorder.events.clear();
+        WatchedCalls calls(folder, c.failure);
+        FilePrefs prefs(file, log, calls);
+        prefs.set("start-count", 2);
+        prefs.set("start-count", 2);  // a failing streak warns once
+        EXPECT_EQ(read(file), c.onDisk) << label;
+        EXPECT_FALSE(fs::exists(file + ".tmp")) << label;
+        if (*c.reason == 0) {
+            EXPECT_TRUE(warnings().empty()) << label;
+            continue;
+        }
+        ASSERT_EQ(warnings().size(), 1u) << label;
+        EXPECT_NE(warnings()[0].text.find(c.reason), std::string::npos) << warnings()[0].text;
+    }
 }
 
 }  // namespace

@@ -1,11 +1,19 @@
 // Creation and scene start: the start count, the first reports and the first-level choice.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <limits>
 
 #include "game/Game.h"
 #include "levels/Levels.h"
 #include "app/sim/HeadlessGame.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 std::string key(int i) { return "level_completed_" + std::to_string(i); }
 
@@ -26,12 +34,74 @@ TEST(Startup, EmptyStoreCountsTheStartReportsHomeAndOpensTheMenu) {
     EXPECT_EQ(g.game().gameState, States::LOAD_MENU);
 }
 
-TEST(Startup, StartCountGrowsFromTheStoredValue) {
-    HeadlessGame g;
-    g.prefs->set("start-count", 41);
-    g.create();
-    EXPECT_EQ(g.prefs->get("start-count"), 42);
-    EXPECT_EQ(reports(g)[1].value, 42);
+TEST(Startup, StartCountGrowsFromTheStoredValueAndStopsAtTheLargestInt) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const std::pair<int, int> cases[] = {
+        {41, 42},
+        {-5, -4},
+        {kMax - 1, kMax},
+        {kMax, kMax},
+        {std::numeric_limits<int>::min(), -kMax},
+    };
+    for (const auto& [stored, counted] : cases) {
+        HeadlessGame g;
+        g.prefs->set("start-count", stored);
+        g.create();
+        EXPECT_EQ(g.prefs->get("start-count"), counted) << stored;
+        EXPECT_EQ(reports(g)[1].value, counted) << stored;
+    }
+}
+
+// Every entry under a folder, with a link's target.
+std::vector<std::string> listing(const fs::path& folder) {
+    std::vector<std::string> out;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        out.push_back(entry.path().lexically_relative(folder).string());
+        if (entry.is_symlink()) out.back() += " -> " + fs::read_symlink(entry.path()).string();
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST(Startup, ProgressThatCannotBeReadIsLeftAsItIsAndTheGameStartsFromMemory) {
+    // Neither can be read by anyone, root included.
+    const std::pair<const char*, void (*)(const fs::path&)> cases[] = {
+        {"a folder in its place",
+         [](const fs::path& file) {
+             fs::create_directories(file);
+             std::ofstream(file / "level_completed_0") << "mine";
+         }},
+        {"a loop of symlinks",
+         [](const fs::path& file) {
+             fs::create_symlink("other.txt", file);
+             fs::create_symlink("prefs.txt", file.parent_path() / "other.txt");
+         }},
+    };
+    for (const auto& [name, arrange] : cases) {
+        const fs::path folder =
+            fs::temp_directory_path() / ("stripemix-startup-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        arrange(folder / "prefs.txt");
+        const std::vector<std::string> before = listing(folder);
+        {
+            HeadlessGame g((folder / "prefs.txt").string());
+            g.create();
+            g.frames(2);
+            g.scene().quit();
+            EXPECT_EQ(g.prefs->get("start-count"), 1) << name;
+            EXPECT_EQ(reports(g)[1].value, 1) << name;
+            EXPECT_EQ(g.game().gameState, States::LOAD_MENU) << name;
+            std::vector<std::string> warnings;
+            for (const Event& e : g.recorder.ofKind("log"))
+                if (e.level == "warning") warnings.push_back(e.text);
+            ASSERT_EQ(warnings.size(), 1u) << name;
+            EXPECT_EQ(warnings[0].rfind("Could not read the preferences file", 0), 0u)
+                << warnings[0];
+        }
+        EXPECT_EQ(listing(folder), before) << name;
+        fs::remove_all(folder);
+    }
 }
 
 TEST(Startup, FirstLevelChoiceResumesAtTheLowestUnsolvedIndexFromOne) {

@@ -1,11 +1,14 @@
-// Loading, corrupt-file handling and atomic saving of the file-backed preferences.
+// Loading, corrupt-file handling and durable saving of the file-backed preferences.
 #include "engine/FilePrefs.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 namespace {
@@ -27,16 +30,95 @@ bool parseLine(const std::string& line, std::string& key, int& value) {
     return ec == std::errc() && ptr == end;
 }
 
+std::string folderOf(const std::string& file) {
+    const std::size_t slash = file.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : file.substr(0, slash);
+}
+
+// The file a write must replace: `path` itself, or the end of its chain of symlinks, so the
+// links stay links. Empty (errno set) when the chain does not end.
+std::string linkTarget(const std::string& path) {
+    std::string at = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat st;
+        if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+        char link[4096];
+        const ssize_t n = ::readlink(at.c_str(), link, sizeof link);
+        if (n <= 0 || n == static_cast<ssize_t>(sizeof link)) return at;
+        const std::string target(link, static_cast<std::size_t>(n));
+        at = target[0] == '/' ? target : folderOf(at) + "/" + target;
+    }
+    errno = ELOOP;
+    return "";
+}
+
 }  // namespace
 
-FilePrefs::FilePrefs(std::string path, Log& log) : path_(std::move(path)), log_(log) { load(); }
+int PrefsFileCalls::open(const char* path, int flags, mode_t mode) {
+    return ::open(path, flags, mode);
+}
+ssize_t PrefsFileCalls::read(int fd, void* buffer, size_t size) { return ::read(fd, buffer, size); }
+ssize_t PrefsFileCalls::write(int fd, const void* buffer, size_t size) {
+    return ::write(fd, buffer, size);
+}
+int PrefsFileCalls::fsync(int fd) { return ::fsync(fd); }
+int PrefsFileCalls::close(int fd) { return ::close(fd); }
+int PrefsFileCalls::rename(const char* from, const char* to) { return std::rename(from, to); }
+
+PrefsFileCalls& PrefsFileCalls::system() {
+    static PrefsFileCalls calls;
+    return calls;
+}
+
+FilePrefs::FilePrefs(std::string path, Log& log, PrefsFileCalls& calls)
+    : path_(std::move(path)), log_(log), calls_(calls) {
+    load();
+}
 
 void FilePrefs::load() {
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) return;  // a missing file is an empty store
-    std::string line;
+    int error = 0;
+    std::string text;
+    const int fd = calls_.open(path_.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0) {
+        if (errno == ENOENT) return;  // not there yet: an empty store, created on the first set
+        error = errno;
+    } else {
+        char buffer[4096];
+        for (;;) {
+            const ssize_t n = calls_.read(fd, buffer, sizeof buffer);
+            if (n > 0) {
+                text.append(buffer, static_cast<std::size_t>(n));
+            } else if (n == 0) {
+                break;
+            } else if (errno != EINTR) {
+                error = errno;
+                break;
+            }
+        }
+        calls_.close(fd);
+    }
+    if (error != 0) {
+        // Whatever was read may be cut short: none of it is trusted, and nothing is written.
+        unreadable_ = true;
+        log_.warning("Could not read the preferences file " + path_ + ": " + std::strerror(error) +
+                     "; it is left as it is, and progress made now is kept only until the game "
+                     "closes");
+        return;
+    }
+    parse(std::move(text));
+}
+
+void FilePrefs::parse(std::string text) {
+    static const std::string kByteOrderMark = "\xEF\xBB\xBF";  // some editors start with one
+    std::size_t at =
+        text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0 ? kByteOrderMark.size() : 0;
     int unreadable = 0;
-    while (std::getline(in, line)) {
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(at, end - at);
+        at = end + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
         std::string key;
@@ -48,9 +130,11 @@ void FilePrefs::load() {
     }
     if (unreadable > 0) {
         corrupt_ = true;
+        damaged_ = std::move(text);
         log_.warning("Preferences file " + path_ + " is damaged: " + std::to_string(unreadable) +
                      " unreadable line(s) skipped, " + std::to_string(values_.size()) +
-                     " entries kept; the original will be kept as " + path_ + ".corrupt");
+                     " entries kept; the original will be kept beside it as " + path_ +
+                     ".corrupt (or .corrupt.N when that name is taken)");
     }
 }
 
@@ -60,31 +144,83 @@ void FilePrefs::set(const std::string& key, int value) {
 }
 
 bool FilePrefs::save() {
+    if (unreadable_) return false;  // warned once when it was read
+    int error = 0;
+    std::string failure;
     if (corrupt_) {
-        std::ifstream original(path_, std::ios::binary);
-        std::ofstream aside(path_ + ".corrupt", std::ios::binary | std::ios::trunc);
-        if (original && aside) aside << original.rdbuf();
-        aside.flush();
-        if (!aside) {
-            log_.warning("Could not keep the damaged preferences as " + path_ + ".corrupt");
-            return false;
-        }
-        corrupt_ = false;
+        error = setAside();
+        if (error != 0) failure = "could not keep the damaged file as " + path_ + ".corrupt";
+        corrupt_ = error != 0;
     }
-    const std::string temp = path_ + ".tmp";
-    bool ok = false;
-    if (std::FILE* f = std::fopen(temp.c_str(), "wb")) {
-        ok = true;
-        for (const auto& [k, v] : values_)
-            ok = ok && std::fprintf(f, "%s %d\n", k.c_str(), v) > 0;
-        ok = (std::fflush(f) == 0) && ok;
-        ok = (std::fclose(f) == 0) && ok;
-        ok = ok && std::rename(temp.c_str(), path_.c_str()) == 0;
-        if (!ok) std::remove(temp.c_str());
+    if (error == 0) {
+        std::string text;
+        for (const auto& [k, v] : values_) text += k + " " + std::to_string(v) + "\n";
+        const std::string target = linkTarget(path_);
+        error = target.empty() ? errno : writeFile(target, text);
     }
-    if (!ok && !saveFailing_)
-        log_.warning("Could not save preferences to " + path_ + ": " + std::strerror(errno) +
+    if (error != 0 && !saveFailing_)
+        log_.warning("Could not save preferences to " + path_ + ": " +
+                     (failure.empty() ? "" : failure + ": ") + std::strerror(error) +
                      "; progress is kept in memory and saved again on the next change");
-    saveFailing_ = !ok;
-    return ok;
+    saveFailing_ = error != 0;
+    return error == 0;
+}
+
+// The damaged bytes go under the first name not yet taken, so no older copy is overwritten.
+int FilePrefs::setAside() {
+    for (int n = 0;; ++n) {
+        const std::string name = path_ + ".corrupt" + (n == 0 ? "" : "." + std::to_string(n));
+        const int fd =
+            calls_.open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) return errno;
+        int error = writeAll(fd, damaged_);
+        if (error == 0 && calls_.fsync(fd) != 0) error = errno;
+        if (calls_.close(fd) != 0 && error == 0) error = errno;
+        if (error == 0) error = syncFolderOf(name);
+        if (error != 0) {
+            ::unlink(name.c_str());
+            return error;
+        }
+        damaged_.clear();
+        log_.info("The damaged preferences were kept as " + name);
+        return 0;
+    }
+}
+
+// The new text goes to "<target>.tmp", which is synced, renamed over the target, and the
+// folder synced so the rename itself survives a power cut.
+int FilePrefs::writeFile(const std::string& target, const std::string& text) {
+    const std::string temp = target + ".tmp";
+    const int fd = calls_.open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return errno;
+    int error = writeAll(fd, text);
+    if (error == 0 && calls_.fsync(fd) != 0) error = errno;
+    if (calls_.close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && calls_.rename(temp.c_str(), target.c_str()) != 0) error = errno;
+    if (error != 0) {
+        ::unlink(temp.c_str());
+        return error;
+    }
+    return syncFolderOf(target);
+}
+
+int FilePrefs::writeAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = calls_.write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n < 0 ? errno : EIO;
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+int FilePrefs::syncFolderOf(const std::string& file) {
+    const int fd = calls_.open(folderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (fd < 0) return errno;
+    int error = calls_.fsync(fd) == 0 ? 0 : errno;
+    calls_.close(fd);
+    // Some file systems cannot sync a folder at all; the rename is then as safe as they allow.
+    return error == EINVAL || error == ENOTSUP ? 0 : error;
 }

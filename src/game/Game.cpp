@@ -3,6 +3,7 @@
 #include "game/Game.h"
 
 #include <cmath>
+#include <limits>
 
 #include "game/Easing.h"
 #include "levels/Levels.h"
@@ -44,7 +45,9 @@ void Game::awake() {
     sounds = object().getComponent<Sounds>();
     reporter = &s.reporter;
     reporter->screen("Home");
-    int starts = s.prefs.get("start-count") + 1;
+    // The count stops at the largest int instead of wrapping round to a negative one.
+    const int stored = s.prefs.get("start-count");
+    const int starts = stored < std::numeric_limits<int>::max() ? stored + 1 : stored;
     s.prefs.set("start-count", starts);
     reporter->event("game", "started", "count", starts);
 }

@@ -1,6 +1,6 @@
 // The web build in a real browser: the menu, a level played with touch and with the mouse,
 // progress kept across a reload, the canvas following rotation, audio unlocked by a gesture,
-// storage that refuses writes.
+// storage that refuses writes or reads.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
@@ -238,6 +238,40 @@ describe('web build', () => {
     assert.deepEqual(game.errors, []);
     await game.context.close();
   });
+
+  // Storage that writes but fails while it is read: what is stored is unknown, so nothing is
+  // written over it, not even the start count.
+  const failingReads = [
+    ['key()', () => { Storage.prototype.key = () => { throw new DOMException('no', 'UnknownError'); }; }],
+    ['getItem()', () => { Storage.prototype.getItem = () => { throw new DOMException('no', 'UnknownError'); }; }],
+    ['length', () => {
+      Object.defineProperty(Storage.prototype, 'length', { get() { throw new DOMException('no', 'UnknownError'); } });
+    }],
+  ];
+  for (const [what, breakIt] of failingReads) {
+    test(`storage whose ${what} throws: one warning, nothing stored is written over`, { timeout: 60000 }, async () => {
+      const game = await openGame(env, DESKTOP);
+      const progress = { 'stripemix.start-count': '5', 'stripemix.level_completed_0': '1', 'stripemix.audio': '1' };
+      await game.page.evaluate((items) => {
+        localStorage.clear();
+        for (const [k, v] of Object.entries(items)) localStorage.setItem(k, v);
+      }, progress);
+      await game.page.addInitScript(breakIt);
+      game.log.length = 0;
+      await game.page.reload();
+      await waitForFirstFrame(game.page);
+      await waitForState(game.page, 'MENU');  // the completion is not known in this visit
+      await game.page.keyboard.press('m');    // the sound toggle is kept in memory only
+      await game.page.waitForTimeout(300);
+      // Spreading the storage reads its items without the broken methods.
+      assert.deepEqual(await game.page.evaluate(() => ({ ...localStorage })), progress);
+      const warnings = game.log.filter((l) => l.type === 'warning');
+      assert.equal(warnings.length, 1, JSON.stringify(game.log));
+      assert.match(warnings[0].text, /refuses its storage.*left as it is/);
+      assert.deepEqual(game.errors, []);
+      await game.context.close();
+    });
+  }
 
   test('unreadable stored values are skipped with one warning; the rest and foreign keys are kept', { timeout: 60000 }, async () => {
     const game = await openGame(env, DESKTOP);

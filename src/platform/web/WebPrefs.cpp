@@ -66,8 +66,11 @@ void WebPrefs::load() {
            static_cast<int>(buffer.size()))
         buffer.resize(static_cast<std::size_t>(need));
     if (need < 0) {
-        saveFailing_ = true;
-        log_.warning("The browser refuses its storage: progress is kept only while this page is open");
+        // What is stored is unknown, so any write could replace a value with a default.
+        unreadable_ = true;
+        log_.warning(
+            "The browser refuses its storage: progress is kept only while this page is open, "
+            "and what is stored is left as it is");
         return;
     }
     const std::string text(buffer.data());
@@ -96,6 +99,7 @@ int WebPrefs::write(const std::string& key, int value) {
 
 void WebPrefs::set(const std::string& key, int value) {
     MemoryPrefs::set(key, value);
+    if (unreadable_) return;  // warned once when it was read
     int result = write(key, value);
     // After a failure the other changes made meanwhile exist only in memory: write them all.
     if (result == 0 && saveFailing_)

@@ -1,6 +1,8 @@
 // Preferences in the browser's localStorage, one item per key under our own prefix, written on
-// every set. Storage that is full or refused (private mode, blocked site data) leaves the game
-// playing from memory with one warning until a write succeeds again.
+// every set. Storage that is full or refuses writes leaves the game playing from memory with
+// one warning until a write succeeds again. Storage that cannot be read (blocked site data, a
+// failing key or item lookup) is never written in that visit: one warning, and the game plays
+// from memory.
 #pragma once
 
 #include <string>
@@ -22,5 +24,6 @@ private:
 
     Log& log_;
     std::string prefix_;
+    bool unreadable_ = false;   // the stored items could not be read: nothing is written
     bool saveFailing_ = false;  // the last write failed (warned once until one succeeds)
 };
