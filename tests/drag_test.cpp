@@ -280,6 +280,56 @@ float rimRadius(PlayBoard& b, int col, int row) {
     return (rim - c.position).magnitude();
 }
 
+TEST(Drag, PointerPositionsFarOffTheScreenStayFarCellsInTheirDirection) {
+    constexpr float kHuge = 1e12f;
+    struct Case {
+        const char* name;
+        float x, y;  // screen pixels; the centre's coordinate where 0
+        Int2 direction;
+    };
+    const Case cases[] = {
+        {"far right", kHuge, 0, Int2(1, 0)},      {"far left", -kHuge, 0, Int2(-1, 0)},
+        {"far up", 0, kHuge, Int2(0, -1)},        {"far down", 0, -kHuge, Int2(0, 1)},
+        {"at float's end", 3e38f, 0, Int2(1, 0)}, {"at float's other end", 0, -3e38f, Int2(0, 1)},
+    };
+    // On a 1 x 1 screen one pixel spans the whole board, so even a position held at the
+    // input's limit is billions of cells away.
+    const Screen screens[] = {{1024, 1024}, {1, 1}};
+    for (const Screen& screen : screens)
+        for (const Case& c : cases) {
+            PlayBoard b(plusGrid());
+            b.g.screen = screen;
+            b.g.frame();  // the camera takes the new screen
+            const std::string name =
+                std::string(c.name) + " on " + std::to_string(screen.width) + " px";
+            const Vec3 centre = b.screenAt(2, 2);
+            b.press(2, 2);
+            b.move(3, 2);  // a stripe to the right is laid out and has its finish
+            b.moveAt({c.x != 0 ? c.x : centre.x, c.y != 0 ? c.y : centre.y, 0});
+            EXPECT_LE(std::fabs(b.g.input.position().x), Input::kPositionLimit) << name;
+            EXPECT_LE(std::fabs(b.g.input.position().y), Input::kPositionLimit) << name;
+            EXPECT_EQ(b.game().dragDirection, c.direction) << name;
+            const Int2 current = b.game().dragCurrent;
+            // Far beyond the 5 x 5 board on the pointer's side, locked to the pressed row or
+            // column.
+            const Int2 expectedSide(c.direction.x * 100, c.direction.y * 100);
+            if (c.direction.x != 0) {
+                EXPECT_EQ(current.y, 2) << name;
+                EXPECT_TRUE(c.direction.x > 0 ? current.x > expectedSide.x
+                                              : current.x < expectedSide.x)
+                    << name;
+            } else {
+                EXPECT_EQ(current.x, 2) << name;
+                EXPECT_TRUE(c.direction.y > 0 ? current.y > expectedSide.y
+                                              : current.y < expectedSide.y)
+                    << name;
+            }
+            EXPECT_EQ(b.game().gameState, States::DRAGGING) << name;
+            b.release();
+            EXPECT_NE(b.game().gameState, States::DRAGGING) << name;
+        }
+}
+
 TEST(Pulse, ThePressedDotSwellsAndComesBackToItsRestSizeEvenWhenPressesOverlap) {
     PlayBoard b(rowGrid());
     float largest = 0;
