@@ -205,6 +205,62 @@ TEST(Drag, FinishIsReachedOnTheLastInnerCellKeptBeyondAndClearedBackingOff) {
     }
 }
 
+TEST(Drag, AFlickThatSkipsCellsEndsAsTheSamePathDraggedSlowly) {
+    // Row 1: a dot, three empty cells, the finish dot, two more empty cells.
+    const PixelGrid row{
+        {blank(), blank(), blank(), blank(), blank(), blank(), blank()},
+        {dot(1, 0, 0), blank(), blank(), blank(), dot(1, 0, 0), blank(), blank()},
+        {blank(), blank(), blank(), blank(), blank(), blank(), blank()},
+    };
+    struct Case {
+        const char* name;
+        float start;                 // column of the pressed dot in row 1
+        std::vector<float> samples;  // the pointer's column in each frame
+        bool laid;
+    };
+    const Case cases[] = {
+        {"straight from the dot to beyond the board", 0, {8}, true},
+        {"an inner cell, then beyond the board", 0, {1, 8}, true},
+        {"an inner cell, then beyond the finish on the board", 0, {1, 6}, true},
+        {"the middle, then just beyond the finish", 0, {2, 5}, true},
+        {"leftwards from the far dot to beyond the board", 4, {3, -4}, true},
+        {"the last inner cell, sampled", 0, {3}, true},
+        {"beyond the finish, then back short of it", 0, {6, 2}, false},
+        {"let go on an inner cell", 0, {1, 2}, false},
+    };
+    for (const Case& c : cases)
+        for (bool slowly : {false, true}) {
+            const std::string name = std::string(c.name) + (slowly ? ", slowly" : ", in a flick");
+            PlayBoard b(row);
+            b.press(c.start, 1);
+            float at = c.start;
+            for (float col : c.samples) {
+                // Slowly: a frame every quarter cell on the way, so no cell is skipped.
+                const int steps = slowly ? static_cast<int>(std::ceil(std::fabs(col - at) * 4)) : 1;
+                for (int i = 1; i <= steps; ++i)
+                    b.move(at + (col - at) * static_cast<float>(i) / steps, 1);
+                at = col;
+            }
+            b.release();
+            EXPECT_EQ(b.game().countStripes(), c.laid ? 1 : 0) << name;
+            EXPECT_EQ(b.game().fails, c.laid ? 0 : 1) << name;
+        }
+}
+
+TEST(Drag, AFlickPastTheFinishThatTakesAStripeBackEndsTheGestureThere) {
+    PlayBoard b(rowGrid());
+    b.drawStripe({0, 1}, {4, 1});
+    ASSERT_EQ(b.game().countStripes(), 1);
+    b.press(0, 1);
+    b.move(7, 1);  // the first cell on the way meets the stripe, which is free to go
+    EXPECT_TRUE(b.game().stripeDeleted);
+    EXPECT_EQ(b.game().gameState, States::WAITING_INPUT);
+    EXPECT_EQ(b.game().countStripes(), 0);
+    b.release();
+    b.settle();
+    EXPECT_EQ(b.game().fails, 0);
+}
+
 TEST(Drag, ACarriedColourMixesWithTheNewestPaintOfEachCellItPasses) {
     const RYB blue{0, 0, 1}, yellow{0, 1, 0}, violet{0.5f, 0, 0.5f};
     struct Case {
