@@ -205,6 +205,62 @@ TEST(Drag, FinishIsReachedOnTheLastInnerCellKeptBeyondAndClearedBackingOff) {
     }
 }
 
+TEST(Drag, AFlickThatSkipsCellsEndsAsTheSamePathDraggedSlowly) {
+    // Row 1: a dot, three empty cells, the finish dot, two more empty cells.
+    const PixelGrid row{
+        {blank(), blank(), blank(), blank(), blank(), blank(), blank()},
+        {dot(1, 0, 0), blank(), blank(), blank(), dot(1, 0, 0), blank(), blank()},
+        {blank(), blank(), blank(), blank(), blank(), blank(), blank()},
+    };
+    struct Case {
+        const char* name;
+        float start;                 // column of the pressed dot in row 1
+        std::vector<float> samples;  // the pointer's column in each frame
+        bool laid;
+    };
+    const Case cases[] = {
+        {"straight from the dot to beyond the board", 0, {8}, true},
+        {"an inner cell, then beyond the board", 0, {1, 8}, true},
+        {"an inner cell, then beyond the finish on the board", 0, {1, 6}, true},
+        {"the middle, then just beyond the finish", 0, {2, 5}, true},
+        {"leftwards from the far dot to beyond the board", 4, {3, -4}, true},
+        {"the last inner cell, sampled", 0, {3}, true},
+        {"beyond the finish, then back short of it", 0, {6, 2}, false},
+        {"let go on an inner cell", 0, {1, 2}, false},
+    };
+    for (const Case& c : cases)
+        for (bool slowly : {false, true}) {
+            const std::string name = std::string(c.name) + (slowly ? ", slowly" : ", in a flick");
+            PlayBoard b(row);
+            b.press(c.start, 1);
+            float at = c.start;
+            for (float col : c.samples) {
+                // Slowly: a frame every quarter cell on the way, so no cell is skipped.
+                const int steps = slowly ? static_cast<int>(std::ceil(std::fabs(col - at) * 4)) : 1;
+                for (int i = 1; i <= steps; ++i)
+                    b.move(at + (col - at) * static_cast<float>(i) / steps, 1);
+                at = col;
+            }
+            b.release();
+            EXPECT_EQ(b.game().countStripes(), c.laid ? 1 : 0) << name;
+            EXPECT_EQ(b.game().fails, c.laid ? 0 : 1) << name;
+        }
+}
+
+TEST(Drag, AFlickPastTheFinishThatTakesAStripeBackEndsTheGestureThere) {
+    PlayBoard b(rowGrid());
+    b.drawStripe({0, 1}, {4, 1});
+    ASSERT_EQ(b.game().countStripes(), 1);
+    b.press(0, 1);
+    b.move(7, 1);  // the first cell on the way meets the stripe, which is free to go
+    EXPECT_TRUE(b.game().stripeDeleted);
+    EXPECT_EQ(b.game().gameState, States::WAITING_INPUT);
+    EXPECT_EQ(b.game().countStripes(), 0);
+    b.release();
+    b.settle();
+    EXPECT_EQ(b.game().fails, 0);
+}
+
 TEST(Drag, ACarriedColourMixesWithTheNewestPaintOfEachCellItPasses) {
     const RYB blue{0, 0, 1}, yellow{0, 1, 0}, violet{0.5f, 0, 0.5f};
     struct Case {
@@ -278,6 +334,56 @@ float rimRadius(PlayBoard& b, int col, int row) {
     const Pixel& c = b.cell(col, row);
     const Vec3 rim = b.board().vertices[static_cast<std::size_t>((*c.colorVertices)[0] + 1)];
     return (rim - c.position).magnitude();
+}
+
+TEST(Drag, PointerPositionsFarOffTheScreenStayFarCellsInTheirDirection) {
+    constexpr float kHuge = 1e12f;
+    struct Case {
+        const char* name;
+        float x, y;  // screen pixels; the centre's coordinate where 0
+        Int2 direction;
+    };
+    const Case cases[] = {
+        {"far right", kHuge, 0, Int2(1, 0)},      {"far left", -kHuge, 0, Int2(-1, 0)},
+        {"far up", 0, kHuge, Int2(0, -1)},        {"far down", 0, -kHuge, Int2(0, 1)},
+        {"at float's end", 3e38f, 0, Int2(1, 0)}, {"at float's other end", 0, -3e38f, Int2(0, 1)},
+    };
+    // On a 1 x 1 screen one pixel spans the whole board, so even a position held at the
+    // input's limit is billions of cells away.
+    const Screen screens[] = {{1024, 1024}, {1, 1}};
+    for (const Screen& screen : screens)
+        for (const Case& c : cases) {
+            PlayBoard b(plusGrid());
+            b.g.screen = screen;
+            b.g.frame();  // the camera takes the new screen
+            const std::string name =
+                std::string(c.name) + " on " + std::to_string(screen.width) + " px";
+            const Vec3 centre = b.screenAt(2, 2);
+            b.press(2, 2);
+            b.move(3, 2);  // a stripe to the right is laid out and has its finish
+            b.moveAt({c.x != 0 ? c.x : centre.x, c.y != 0 ? c.y : centre.y, 0});
+            EXPECT_LE(std::fabs(b.g.input.position().x), Input::kPositionLimit) << name;
+            EXPECT_LE(std::fabs(b.g.input.position().y), Input::kPositionLimit) << name;
+            EXPECT_EQ(b.game().dragDirection, c.direction) << name;
+            const Int2 current = b.game().dragCurrent;
+            // Far beyond the 5 x 5 board on the pointer's side, locked to the pressed row or
+            // column.
+            const Int2 expectedSide(c.direction.x * 100, c.direction.y * 100);
+            if (c.direction.x != 0) {
+                EXPECT_EQ(current.y, 2) << name;
+                EXPECT_TRUE(c.direction.x > 0 ? current.x > expectedSide.x
+                                              : current.x < expectedSide.x)
+                    << name;
+            } else {
+                EXPECT_EQ(current.x, 2) << name;
+                EXPECT_TRUE(c.direction.y > 0 ? current.y > expectedSide.y
+                                              : current.y < expectedSide.y)
+                    << name;
+            }
+            EXPECT_EQ(b.game().gameState, States::DRAGGING) << name;
+            b.release();
+            EXPECT_NE(b.game().gameState, States::DRAGGING) << name;
+        }
 }
 
 TEST(Pulse, ThePressedDotSwellsAndComesBackToItsRestSizeEvenWhenPressesOverlap) {

@@ -334,6 +334,34 @@ TEST(MenuClicks, TapsThatAreNotClicksOnAnOpenLevelDoNothing) {
     }
 }
 
+TEST(MenuClicks, TapsFarOffTheScreenAreNoLevel) {
+    constexpr float kHuge = 1e12f;
+    struct Case {
+        const char* name;
+        float x, y;  // screen pixels
+    };
+    const Case cases[] = {
+        {"far right", kHuge, 500},
+        {"far left", -kHuge, 500},
+        {"far up", 500, kHuge},
+        {"far down", 500, -kHuge},
+        {"far down-left", -kHuge, -kHuge},
+        {"at float's end", 3e38f, -3e38f},
+    };
+    // On a 1 x 1 screen one pixel spans the whole menu, so even a position held at the input's
+    // limit is billions of rows away.
+    for (const Screen& screen : {Screen{1080, 1920}, Screen{1, 1}})
+        for (const Case& c : cases) {
+            HeadlessGame g;
+            g.screen = screen;
+            openMenu(g);
+            tap(g, {c.x, c.y, 0});
+            EXPECT_FALSE(clicked(g)) << c.name << " on " << screen.width << " px";
+            EXPECT_EQ(g.game().gameState, States::MENU)
+                << c.name << " on " << screen.width << " px";
+        }
+}
+
 TEST(MenuClicks, TheSlotAfterTheLastLevelIsNoLevel) {
     HeadlessGame g;
     std::vector<int> all;

@@ -7,7 +7,9 @@
 #include <sstream>
 
 #include "app/sim/Replay.h"
+#include "app/replay/ReplayPlayer.h"
 #include "app/replay/ReplayScript.h"
+#include "app/sim/HeadlessGame.h"
 
 namespace {
 
@@ -31,19 +33,115 @@ TEST(ReplayScript, MalformedLinesAreNamedAndNothingIsKept) {
         {"frames 1\nfly 2\n", "line 2: unknown command 'fly'"},
         {"frames\n", "line 1: frames takes 1 number(s), got 0"},
         {"press 1 2 3\n", "line 1: press takes 2 number(s), got 3"},
-        {"frames 1.5\n", "line 1: frames needs a whole number"},
+        {"frames 1.5\n", "line 1: frames needs a whole number from 0 to 5000000"},
         {"dt 0\n", "line 1: dt needs a frame time above 0 and at most 1 s"},
-        {"screen 0 100\n", "line 1: screen needs a width and height of at least 1 pixel"},
+        {"screen 0 100\n", "line 1: screen needs a width and height from 1 to 16384 pixels"},
         {"prefs audio one\n", "line 1: prefs: 'one' is not a number"},
         {"prefs\n", "line 1: prefs needs a name"},
         {"tap-button home\n", "line 1: tap-button takes menu, next, prev or sound"},
         {"drag-cells 0 0 1\n", "line 1: drag-cells takes 4-5 number(s), got 3"},
         {"wait nan\n", "line 1: wait: 'nan' is not a number"},
+        // Numbers past what the player can take: each command has its range.
+        {"frames 2000000000\n", "line 1: frames needs a whole number from 0 to 5000000"},
+        {"frames 1e12\n", "line 1: frames needs a whole number from 0 to 5000000"},
+        {"frames -1\n", "line 1: frames needs a whole number from 0 to 5000000"},
+        {"screen 1e12 5\n", "line 1: screen needs a width and height from 1 to 16384 pixels"},
+        {"screen 1920 16385\n", "line 1: screen needs a width and height from 1 to 16384 pixels"},
+        {"press-cell 1e12 0\n", "line 1: press-cell needs whole cell numbers from -1000 to 1000"},
+        {"move-cell 0 -1001\n", "line 1: move-cell needs whole cell numbers from -1000 to 1000"},
+        {"drag-cells 0 0 1e12 0\n",
+         "line 1: drag-cells needs whole cell numbers from -1000 to 1000"},
+        {"drag-cells 0 0 3 0 1e9\n",
+         "line 1: drag-cells needs a whole number of steps from 1 to 10000"},
+        {"drag-cells 0 0 3 0 0\n",
+         "line 1: drag-cells needs a whole number of steps from 1 to 10000"},
+        {"tap-level 1e12\n", "line 1: tap-level needs a whole level number from 0 to 999"},
+        {"tap-level -1\n", "line 1: tap-level needs a whole level number from 0 to 999"},
+        {"wait 2e6\n", "line 1: wait needs 0 to 1000000 seconds"},
+        // A tiny frame time turns a short wait into more frames than a script may run.
+        {"dt 1e-30\nwait 1\n",
+         "line 2: the script runs more than 10000000 frames by here (wait at a frame time of 1e-30 "
+         "s)"},
+        {"dt 0.0001\nframes 1\nwait 1000\n",
+         "line 3: the script runs more than 10000000 frames by here (wait at a frame time of "
+         "0.0001 s)"},
+        // The bound is on the whole script, however the frames are spread.
+        {"frames 5000000\nframes 4999999\ntap 1 1\n",
+         "line 3: the script runs more than 10000000 frames by here (tap at a frame time of "
+         "0.0166667 s)"},
     };
     for (const Case& c : cases) {
         auto parsed = parseReplayScript(c.script);
         EXPECT_EQ(parsed.error, c.error) << c.script;
         EXPECT_TRUE(parsed.commands.empty()) << c.script;
+    }
+}
+
+TEST(ReplayScript, TheLargestNumbersInRangeAreKept) {
+    const char* scripts[] = {
+        "dt 1\nwait 700000\n",  // over a week of seconds, one second a frame
+        "frames 5000000\nframes 5000000\n",
+        "screen 16384 1\n",
+        "drag-cells -1000 0 1000 0 10000\ntap-level 999\n",
+        "prefs audio -2147483647\n",
+        "dt 1e-30\nframes 10\n",  // a tiny frame time alone takes no more frames
+    };
+    for (const char* script : scripts) {
+        auto parsed = parseReplayScript(script);
+        EXPECT_EQ(parsed.error, "") << script;
+        EXPECT_FALSE(parsed.commands.empty()) << script;
+    }
+}
+
+// The headless game, except that the clock can be held still, as a float clock is once it
+// is large enough that a frame time no longer moves it.
+class FrozenClockTarget : public ReplayTarget {
+  public:
+    void create() override { g.create(); }
+    Game& game() override { return g.game(); }
+    Session& session() override { return g.session(); }
+    const Screen& screen() override { return g.screen; }
+    void setScreen(int width, int height) override { g.screen = {width, height}; }
+    Prefs& prefs() override { return *g.prefs; }
+    float clock() override { return frozen ? 5 : g.time.time; }
+    void setFrameTime(float dt) override { g.dt = dt; }
+
+    // Plays the script and counts the frames it asks for.
+    int play(const std::string& script) {
+        auto parsed = parseReplayScript(script);
+        EXPECT_EQ(parsed.error, "");
+        ReplayPlayer player(parsed.commands, *this);
+        int frames = 0;
+        while (player.nextFrame() && frames < 100000) {
+            g.frame();
+            ++frames;
+        }
+        EXPECT_FALSE(player.failed()) << player.error();
+        return frames;
+    }
+
+    HeadlessGame g;
+    bool frozen = false;
+};
+
+TEST(ReplayPlayer, FramesAndWaitsRunTheirLengthAndAWaitEndsEvenWhenTheClockStands) {
+    struct Case {
+        const char* name;
+        const char* script;
+        bool frozen;
+        int frames;
+    };
+    const Case cases[] = {
+        {"frames", "frames 250\n", false, 250},
+        {"a wait on the clock", "wait 1\n", false, 60},
+        {"a wait at a set frame time", "dt 0.25\nwait 2\n", false, 8},
+        {"a wait on a clock that stands", "wait 1\n", true, 62},
+        {"a zero wait", "wait 0\nframes 1\n", true, 1},
+    };
+    for (const Case& c : cases) {
+        FrozenClockTarget target;
+        target.frozen = c.frozen;
+        EXPECT_EQ(target.play(c.script), c.frames) << c.name;
     }
 }
 

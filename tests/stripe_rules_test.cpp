@@ -140,6 +140,39 @@ TEST(TakingBack, ACrossedStripeStaysUntilTheCrossingStripeIsTakenBack) {
     }
 }
 
+TEST(TakingBack, ARefusedTakeBackIsDecidedAndLoggedOnceAndItsReleaseIsAMistake) {
+    PlayBoard b(crossGrid());
+    b.drawMatching(A, G);
+    b.drawMatching(C, D);
+    const int fails = b.game().fails;
+    auto count = [&](std::size_t since, const std::string& text) {
+        int n = 0;
+        for (std::size_t i = since; i < b.g.recorder.events.size(); ++i)
+            n +=
+                b.g.recorder.events[i].kind == "log" && b.g.recorder.events[i].text == text ? 1 : 0;
+        return n;
+    };
+
+    const std::size_t before = b.mark();
+    b.press(static_cast<float>(A.x), static_cast<float>(A.y));
+    b.move(1, 1);  // the one frame whose walk meets the crossed stripe
+    EXPECT_EQ(count(before, "Stripe in there"), 1);
+    EXPECT_EQ(count(before, "Stripe crossed: 0, 1, 1"), 1);
+    for (float row : {1.5f, 2.f, 3.f, 3.6f}) b.move(1, row);  // on along the same direction
+    EXPECT_EQ(count(before, "Stripe in there"), 1);
+    EXPECT_EQ(count(before, "Stripe crossed: 0, 1, 1"), 1);
+    EXPECT_EQ(b.dragMesh().verticesCount(), 0);
+    EXPECT_TRUE(b.game().dragList.empty());
+
+    // The release of a gesture that laid nothing out counts as a mistake, silently.
+    b.release();
+    b.settle();
+    EXPECT_EQ(b.game().fails, fails + 1);
+    EXPECT_TRUE(b.soundsSince(before).empty());
+    EXPECT_EQ(b.game().countStripes(), 2);
+    EXPECT_FALSE(b.game().stripes[0].disabled);
+}
+
 TEST(TakingBack, AStripeWithASingleInnerCellCanBeCrossed) {
     PlayBoard b(PixelGrid{
         {blank(), dot(1, 0, 0), blank()},

@@ -55,6 +55,7 @@ void Game::drag(Vec3 screenPoint) {
     const Vec3 w = camera->screenToWorldPoint(screenPoint);
     float dx = w.x - dragStartPos.x;
     float dy = w.y - dragStartPos.y;
+    const Int2 lastDirection = dragDirection;
 
     // Ties go vertical. Rows grow downwards, so dragging up gives (0, -1).
     if (std::fabs(dx) > std::fabs(dy)) {
@@ -69,33 +70,63 @@ void Game::drag(Vec3 screenPoint) {
     const bool horizontal = dragDirection.y == 0;
     const bool cellChanged = horizontal ? g.x != dragCurrent.x : g.y != dragCurrent.y;
     if (cellChanged) {
-        dragCurrent = g;
+        Int2 reached = g;
         if (dx != 0)
-            dragCurrent.y = dragStart.y;
+            reached.y = dragStart.y;
         else if (dy != 0)
-            dragCurrent.x = dragStart.x;
+            reached.x = dragStart.x;
 
-        const bool onBoard = inGrid(dragCurrent.x, dragCurrent.y) &&
-                             !currentLevel->levelData.at(dragCurrent).isDisabled;
-        if (dragDirection != dragDirectionPrev && isValidDirection(dragStart, dragDirection) && onBoard) {
-            layoutWalk();
-            // Taking a stripe back ends the gesture on the spot.
-            if (stripeDeleted) return;
-        }
-
-        if (dragFinish) {
-            const Int2 f = *dragFinish;
-            if (dragCurrent == f || dragCurrent + dragDirection == f) {
-                dragFinished = true;
-            } else if (inGrid(dragCurrent.x, dragCurrent.y) &&
-                       signOf(f.x - dragCurrent.x) == signOf(dragDirection.x) &&
-                       signOf(f.y - dragCurrent.y) == signOf(dragDirection.y)) {
-                dragFinished = false;
+        // A fast pointer skips cells between two frames. Along an unchanged direction (or
+        // straight out of the pressed dot) the cells in between count as passed, in order, so
+        // a flick ends as the same path dragged slowly does. Cells off the board change
+        // nothing, so only those on it are visited.
+        if (lastDirection == dragDirection || lastDirection == Int2(0, 0)) {
+            const PixelGrid& grid = currentLevel->levelData;
+            const int from = horizontal ? dragCurrent.x : dragCurrent.y;
+            const int to = horizontal ? reached.x : reached.y;
+            const int step = to > from ? 1 : -1;
+            const int last = (horizontal ? grid.cols() : grid.rows()) - 1;
+            int a = from + step, b = to - step;  // the cells in between, in the order passed
+            if (step > 0) {
+                a = std::max(a, 0);
+                b = std::min(b, last);
+            } else {
+                a = std::min(a, last);
+                b = std::max(b, 0);
+            }
+            for (; step > 0 ? a <= b : a >= b; a += step) {
+                const Int2 passed = horizontal ? Int2(a, dragStart.y) : Int2(dragStart.x, a);
+                if (!enterDragCell(passed)) return;
             }
         }
+        if (!enterDragCell(reached)) return;
     }
 
     if (dragDirection == dragDirectionPrev) mesh_animated->startAnimation(dragStartPos, {w.x, w.y, 0});
+}
+
+bool Game::enterDragCell(Int2 cell) {
+    dragCurrent = cell;
+    const bool onBoard =
+        inGrid(dragCurrent.x, dragCurrent.y) && !currentLevel->levelData.at(dragCurrent).isDisabled;
+    if (dragDirection != dragDirectionPrev && isValidDirection(dragStart, dragDirection) &&
+        onBoard) {
+        layoutWalk();
+        // Taking a stripe back ends the gesture on the spot.
+        if (stripeDeleted) return false;
+    }
+
+    if (dragFinish) {
+        const Int2 f = *dragFinish;
+        if (dragCurrent == f || dragCurrent + dragDirection == f) {
+            dragFinished = true;
+        } else if (inGrid(dragCurrent.x, dragCurrent.y) &&
+                   signOf(f.x - dragCurrent.x) == signOf(dragDirection.x) &&
+                   signOf(f.y - dragCurrent.y) == signOf(dragDirection.y)) {
+            dragFinished = false;
+        }
+    }
+    return true;
 }
 
 void Game::layoutWalk() {
@@ -112,21 +143,24 @@ void Game::layoutWalk() {
     };
     const Int2 first = dragStart + dir;
     const int maxSteps = std::max(grid.rows(), grid.cols());
+    dragStarted = true;
+    dragFinished = false;
+
+    // A stripe already on this segment is taken back instead of drawing a second one. Whether
+    // it can be is decided once for the walk: one "Stripe in there", and a stripe that cannot
+    // be taken back leaves the walk empty.
+    if (grid.contains(first)) {
+        const int existing = alreadyStripeInThere(grid.at(first).stripeIDs);
+        if (existing >= 0) {
+            applyRemovalRule(existing);
+            // After a removal the clearing animation has taken its own snapshot of the lifted
+            // stripe.
+            if (!stripeDeleted) mesh_animated->saveVerticesForAnimation(dir);
+            return;
+        }
+    }
 
     for (int k = 1; k <= maxSteps; ++k) {
-        dragStarted = true;
-        dragFinished = false;
-
-        // A stripe already on this segment is taken back instead of drawing a second one.
-        if (grid.contains(first)) {
-            const int existing = alreadyStripeInThere(grid.at(first).stripeIDs);
-            if (existing >= 0) {
-                applyRemovalRule(existing);
-                if (stripeDeleted) break;
-                continue;
-            }
-        }
-
         const Int2 c = dragStart + dir * k;
         if (!grid.contains(c) || grid.at(c).isDisabled) break;
         Pixel& cell = grid.at(c);
@@ -164,8 +198,7 @@ void Game::layoutWalk() {
             break;
         }
     }
-    // After a removal the clearing animation has taken its own snapshot of the lifted stripe.
-    if (!stripeDeleted) mesh_animated->saveVerticesForAnimation(dir);
+    mesh_animated->saveVerticesForAnimation(dir);
 }
 
 bool Game::isValidDirection(Int2 start, Int2 direction) {

@@ -161,5 +161,8 @@ public:
 private:
     void runStateMachine();
     void layoutWalk();                 // board/Drag.cpp
+    // The pointer's axis cell becomes `cell`: layout and finish detection for it. False when
+    // the gesture ended there (a stripe was taken back).
+    bool enterDragCell(Int2 cell);     // board/Drag.cpp
     void applyRemovalRule(int stripe);  // board/StripeRules.cpp
 };

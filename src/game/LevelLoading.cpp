@@ -18,8 +18,14 @@ constexpr Color kMidGrey{0.5f, 0.5f, 0.5f, 1};
 constexpr float kNarrowScreenRatio = 0.5f;
 constexpr float kNarrowScreenExtra = 2;
 
+// Cells further off the board than this all count as this far: the board is at most 9 cells
+// across, and a step or two from such a cell stays well inside an int.
+constexpr float kFarthestCell = 1e6f;
+
 // Rounds to the nearest integer, halves to the even neighbour.
-int roundHalfEven(float v) { return static_cast<int>(std::nearbyint(v)); }
+int roundHalfEven(float v) {
+    return static_cast<int>(std::nearbyint(std::fmin(std::fmax(v, -kFarthestCell), kFarthestCell)));
+}
 
 }  // namespace
 

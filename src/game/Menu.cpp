@@ -39,6 +39,13 @@ constexpr Color kLockedColor{0.31f, 0.31f, 0.31f, 1};
 constexpr Color kUnlockedColor{1, 184 / 255.0f, 20 / 255.0f, 1};
 constexpr Color kCompletedColor{1, 72 / 255.0f, 10 / 255.0f, 1};
 
+// Rounds down to whole cells; taps further off the menu than a million cells count as that
+// far, so the cell numbers and the level they make stay well inside an int.
+int wholeCells(float v) {
+    constexpr float kFarthestCell = 1e6f;
+    return static_cast<int>(std::floor(std::fmin(std::fmax(v, -kFarthestCell), kFarthestCell)));
+}
+
 std::string completionKey(int levelI) { return "level_completed_" + std::to_string(levelI); }
 
 int levelCount() { return static_cast<int>(Levels::levelSet1().size()); }
@@ -171,8 +178,8 @@ void Game::handleMenu() {
             if (scrollTime < kTapMaxTime && std::fabs(scrollDelta) < kTapMaxMovement) {
                 const Vec3 w = camera->screenToWorldPoint(input.position());
                 const Vec3 p{w.x - kMenuMeshOffset.x, w.y - rootY() - kMenuMeshOffset.y, 0};
-                const int col = static_cast<int>(std::floor(p.x / gridSpacing + 0.5f));
-                const int row = static_cast<int>(std::floor(std::fabs(p.y / gridSpacing - 0.5f)));
+                const int col = wholeCells(p.x / gridSpacing + 0.5f);
+                const int row = wholeCells(std::fabs(p.y / gridSpacing - 0.5f));
                 const int level = row * kMenuColumns + col;
                 const bool opens = level >= 0 && level < levelCount() &&
                                    (level == 0 || s.prefs.has(completionKey(level - 1)));

@@ -1,14 +1,18 @@
 // The frame-by-frame replay player.
 #include "app/replay/ReplayPlayer.h"
 
+#include <cmath>
+
 #include "app/replay/ScreenPoints.h"
 #include "engine/Prefs.h"
 #include "game/Session.h"
 
 namespace {
 
-constexpr int kDefaultDragSteps = 12;
 constexpr float kWaitSlack = 1e-6f;  // the clock sums frame times in float
+// A wait ends on the clock; these extra frames past its length in frames only come into play
+// where a float clock no longer moves by a frame time.
+constexpr long kWaitSpareFrames = 2;
 
 }  // namespace
 
@@ -28,8 +32,15 @@ bool ReplayPlayer::nextFrame() {
             frames_.pop_front();
             return true;
         }
+        if (idleFrames_ > 0) {
+            --idleFrames_;
+            return true;
+        }
         if (waiting_) {
-            if (target_.clock() < waitUntil_ - kWaitSlack) return true;
+            if (target_.clock() < waitUntil_ - kWaitSlack && waitFramesLeft_ > 0) {
+                --waitFramesLeft_;
+                return true;
+            }
             waiting_ = false;
         }
         if (failed() || next_ >= commands_.size()) {
@@ -52,7 +63,8 @@ void ReplayPlayer::begin(const ReplayCommand& c) {
         return;
     }
     if (c.name == "dt") {
-        target_.setFrameTime(static_cast<float>(n[0]));
+        frameTime_ = static_cast<float>(n[0]);
+        target_.setFrameTime(frameTime_);
         return;
     }
     ensureCreated();
@@ -70,10 +82,11 @@ void ReplayPlayer::begin(const ReplayCommand& c) {
     auto whole = [&](std::size_t i) { return static_cast<int>(n[i]); };
 
     if (c.name == "frames") {
-        for (int i = 0; i < whole(0); ++i) frames_.push_back([] {});
+        idleFrames_ = static_cast<long>(n[0]);
     } else if (c.name == "wait") {
         waiting_ = true;
         waitUntil_ = target_.clock() + number(0);
+        waitFramesLeft_ = static_cast<long>(std::ceil(n[0] / frameTime_)) + kWaitSpareFrames;
     } else if (c.name == "press" || c.name == "move") {
         at({number(0), number(1), 0}, c.name == "press");
     } else if (c.name == "release") {
@@ -89,7 +102,7 @@ void ReplayPlayer::begin(const ReplayCommand& c) {
         auto a = cellScreenPoint(target_.game(), target_.screen(), whole(0), whole(1));
         auto b = cellScreenPoint(target_.game(), target_.screen(), whole(2), whole(3));
         if (!a || !b) return fail("no level is on the board");
-        const int steps = n.size() == 5 ? whole(4) : kDefaultDragSteps;
+        const int steps = n.size() == 5 ? whole(4) : kReplayDragSteps;
         at(*a, true);
         for (int i = 1; i <= steps; ++i) at(*a + (*b - *a) * (static_cast<float>(i) / steps), false);
         release();

@@ -54,7 +54,10 @@ private:
     std::size_t next_ = 0;
     bool created_ = false;
     std::deque<std::function<void()>> frames_;  // each sets one frame's input
+    long idleFrames_ = 0;                       // frames that change no input
+    float frameTime_ = kReplayFrameTime;        // as the last dt command set it
     bool waiting_ = false;
     float waitUntil_ = 0;
+    long waitFramesLeft_ = 0;
     std::string error_;
 };

@@ -7,6 +7,16 @@
 
 namespace {
 
+// The limits keep every number a script gives inside what the game and the player can take.
+constexpr double kMaxScreenSide = 16384;
+constexpr double kMaxFramesCommand = 5000000;
+constexpr double kMaxWait = 1000000;  // seconds, a little over eleven days
+constexpr double kMaxCell = 1000;     // cells off the board are fine, as far as this
+constexpr double kMaxDragSteps = 10000;
+constexpr double kMaxLevel = 999;
+// However the frames are spent, a script runs at most this many of them.
+constexpr double kMaxScriptFrames = 10000000;
+
 struct Shape {
     int minNumbers, maxNumbers;
     bool word;  // a word comes first
@@ -32,25 +42,54 @@ bool parseNumber(const std::string& token, double& out) {
 
 bool isWhole(double v) { return v == std::floor(v); }
 
+bool wholeIn(double v, double lo, double hi) { return isWhole(v) && v >= lo && v <= hi; }
+
+std::string str(double v) {
+    if (isWhole(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
+    std::ostringstream o;
+    o << v;
+    return o.str();
+}
+
 std::string check(const ReplayCommand& c) {
     const auto& n = c.numbers;
-    if (c.name == "screen" && (n[0] < 1 || n[1] < 1 || !isWhole(n[0]) || !isWhole(n[1])))
-        return "screen needs a width and height of at least 1 pixel";
+    if (c.name == "screen" &&
+        !(wholeIn(n[0], 1, kMaxScreenSide) && wholeIn(n[1], 1, kMaxScreenSide)))
+        return "screen needs a width and height from 1 to " + str(kMaxScreenSide) + " pixels";
     if (c.name == "prefs" && (!isWhole(n[0]) || std::fabs(n[0]) > 2147483647.0))
         return "prefs needs an integer value";
     if (c.name == "dt" && !(n[0] > 0 && n[0] <= 1)) return "dt needs a frame time above 0 and at most 1 s";
-    if (c.name == "frames" && (n[0] < 0 || !isWhole(n[0]))) return "frames needs a whole number";
-    if (c.name == "wait" && n[0] < 0) return "wait needs a non-negative number of seconds";
-    if ((c.name == "press-cell" || c.name == "move-cell" || c.name == "drag-cells" ||
-         c.name == "tap-level")) {
-        for (double v : n)
-            if (!isWhole(v)) return c.name + " needs whole numbers";
+    if (c.name == "frames" && !wholeIn(n[0], 0, kMaxFramesCommand))
+        return "frames needs a whole number from 0 to " + str(kMaxFramesCommand);
+    if (c.name == "wait" && !(n[0] >= 0 && n[0] <= kMaxWait))
+        return "wait needs 0 to " + str(kMaxWait) + " seconds";
+    if (c.name == "press-cell" || c.name == "move-cell" || c.name == "drag-cells") {
+        for (std::size_t i = 0; i < n.size() && i < 4; ++i)
+            if (!wholeIn(n[i], -kMaxCell, kMaxCell))
+                return c.name + " needs whole cell numbers from " + str(-kMaxCell) + " to " +
+                       str(kMaxCell);
     }
-    if (c.name == "drag-cells" && n.size() == 5 && n[4] < 1) return "drag-cells needs at least 1 step";
+    if (c.name == "drag-cells" && n.size() == 5 && !wholeIn(n[4], 1, kMaxDragSteps))
+        return "drag-cells needs a whole number of steps from 1 to " + str(kMaxDragSteps);
+    if (c.name == "tap-level" && !wholeIn(n[0], 0, kMaxLevel))
+        return "tap-level needs a whole level number from 0 to " + str(kMaxLevel);
     if (c.name == "tap-button" && c.word != "menu" && c.word != "next" && c.word != "prev" &&
         c.word != "sound")
         return "tap-button takes menu, next, prev or sound";
     return {};
+}
+
+// The frames a command takes at frame time dt; a wait counts whole frames, rounded up.
+double framesTaken(const ReplayCommand& c, double dt) {
+    const auto& n = c.numbers;
+    if (c.name == "frames") return n[0];
+    if (c.name == "wait") return std::ceil(n[0] / dt);
+    if (c.name == "press" || c.name == "move" || c.name == "press-cell" || c.name == "move-cell" ||
+        c.name == "release")
+        return 1;
+    if (c.name == "tap" || c.name == "tap-level" || c.name == "tap-button") return 2;
+    if (c.name == "drag-cells") return (n.size() == 5 ? n[4] : kReplayDragSteps) + 2;
+    return 0;
 }
 
 }  // namespace
@@ -60,6 +99,8 @@ ReplayParse parseReplayScript(const std::string& text) {
     std::istringstream lines(text);
     std::string raw;
     int lineNo = 0;
+    double frameTime = kReplayFrameTime;
+    double totalFrames = 0;
     while (std::getline(lines, raw)) {
         ++lineNo;
         auto hash = raw.find('#');
@@ -99,6 +140,11 @@ ReplayParse parseReplayScript(const std::string& text) {
                              : "") +
                         " number(s), got " + std::to_string(count));
         if (std::string why = check(c); !why.empty()) return fail(why);
+        if (c.name == "dt") frameTime = c.numbers[0];
+        totalFrames += framesTaken(c, frameTime);
+        if (totalFrames > kMaxScriptFrames)
+            return fail("the script runs more than " + str(kMaxScriptFrames) + " frames by here (" +
+                        c.name + " at a frame time of " + str(frameTime) + " s)");
         result.commands.push_back(std::move(c));
     }
     return result;

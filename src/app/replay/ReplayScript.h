@@ -4,6 +4,11 @@
 #include <string>
 #include <vector>
 
+// A drag-cells without a step count moves in this many steps.
+constexpr int kReplayDragSteps = 12;
+// The frame time until a dt command sets another.
+constexpr float kReplayFrameTime = 1.0f / 60.0f;
+
 struct ReplayCommand {
     int line = 0;
     std::string name;
@@ -16,4 +21,6 @@ struct ReplayParse {
     std::string error;  // "line N: …" when the script is malformed
 };
 
+// Every number is checked against its command's range, and the frames the whole script takes
+// are bounded, so a parsed script always ends.
 ReplayParse parseReplayScript(const std::string& text);
