@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/Game.h"
-#include "levels/Levels.h"
+#include "rules/Levels.h"
 #include "platform/headless/HeadlessGame.h"
 #include "render/Mesh.h"
 

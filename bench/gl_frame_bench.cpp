@@ -9,7 +9,7 @@
 
 #include "EglContext.h"
 #include "game/Game.h"
-#include "levels/Levels.h"
+#include "rules/Levels.h"
 #include "platform/gl/GlGame.h"
 #include "platform/gl/Offscreen.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "levels/CatalogueFigures.h"
-#include "levels/LevelFacts.h"
-#include "levels/Levels.h"
+#include "rules/CatalogueFigures.h"
+#include "rules/LevelFacts.h"
+#include "rules/Levels.h"
 #include "platform/Log.h"
 
 namespace {

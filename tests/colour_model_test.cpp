@@ -1,7 +1,7 @@
 // The RYB colour model: corners, blends, mixing and the shadow colour.
 #include <gtest/gtest.h>
 
-#include "board/Pixel.h"
+#include "rules/Pixel.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // state machine tests.
 #pragma once
 
-#include "levels/Levels.h"
+#include "rules/Levels.h"
 
 constexpr Color kCornersBackground{0.2f, 0.4f, 0.6f, 1};
 

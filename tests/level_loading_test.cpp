@@ -7,7 +7,7 @@
 #include "BareScene.h"
 #include "corners_level.h"
 #include "game/Game.h"
-#include "levels/Levels.h"
+#include "rules/Levels.h"
 #include "platform/Camera.h"
 #include "platform/headless/HeadlessGame.h"
 #include "render/Mesh.h"

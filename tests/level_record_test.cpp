@@ -1,7 +1,7 @@
 // The level record, the cell builders and the first catalogue levels.
 #include <gtest/gtest.h>
 
-#include "levels/Levels.h"
+#include "rules/Levels.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/Game.h"
-#include "levels/Levels.h"
+#include "rules/Levels.h"
 #include "platform/headless/HeadlessGame.h"
 #include "render/Mesh.h"
 #include "ui/Menu.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "levels/LevelFacts.h"
-#include "levels/Levels.h"
+#include "rules/LevelFacts.h"
+#include "rules/Levels.h"
 #include "platform/Log.h"
 
 namespace {

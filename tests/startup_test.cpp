@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/Game.h"
-#include "levels/Levels.h"
+#include "rules/Levels.h"
 #include "platform/headless/HeadlessGame.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/Pixel.h"
+#include "rules/Pixel.h"
 #include "game/Easing.h"
 #include "game/Game.h"
 #include "platform/Services.h"

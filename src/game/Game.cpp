@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "game/Easing.h"
-#include "levels/Levels.h"
+#include "rules/Levels.h"
 #include "platform/Services.h"
 #include "render/Mesh.h"
 #include "ui/Sounds.h"

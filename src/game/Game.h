@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "board/Int2.h"
-#include "board/Ryb.h"
+#include "rules/Int2.h"
+#include "rules/Ryb.h"
 #include "board/Stripe.h"
-#include "levels/Level.h"
+#include "rules/Level.h"
 #include "platform/Camera.h"
 #include "platform/EngineMesh.h"
 #include "platform/Gui.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/Game.h"
-#include "levels/Levels.h"
+#include "rules/Levels.h"
 #include "platform/Services.h"
 #include "render/Mesh.h"
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "board/Int2.h"
+#include "rules/Int2.h"
 #include "platform/EngineMesh.h"
 #include "platform/Math.h"
 #include "platform/Scene.h"

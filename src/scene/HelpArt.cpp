@@ -2,7 +2,7 @@
 #include <cmath>
 #include <string>
 
-#include "board/Pixel.h"
+#include "rules/Pixel.h"
 #include "scene/GameArt.h"
 
 namespace {

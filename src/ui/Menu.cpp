@@ -7,7 +7,7 @@
 
 #include "game/Easing.h"
 #include "game/Game.h"
-#include "levels/Levels.h"
+#include "rules/Levels.h"
 #include "platform/Services.h"
 #include "render/Mesh.h"
 #include "ui/Sounds.h"

@@ -34,7 +34,7 @@ void writeCatalogue(std::ostream& out, const std::vector<Level>& levels, unsigne
            "// and 9 are the given ones; the others come from tools/levelgen (seed "
         << seed
         << ").\n"
-           "#include \"levels/Levels.h\"\n"
+           "#include \"rules/Levels.h\"\n"
            "\n"
            "namespace {\n"
            "\n"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "Plan.h"
-#include "levels/LevelFacts.h"
+#include "rules/LevelFacts.h"
 
 std::map<int, std::vector<ColourSlot>> dealColourSlots(std::uint64_t seed) {
     std::map<int, std::vector<ColourSlot>> slots;

@@ -6,8 +6,8 @@
 #include <map>
 #include <set>
 
-#include "levels/LevelFacts.h"
-#include "levels/Levels.h"
+#include "rules/LevelFacts.h"
+#include "rules/Levels.h"
 
 namespace {
 

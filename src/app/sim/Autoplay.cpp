@@ -11,7 +11,7 @@
 #include "app/sim/Commands.h"
 #include "app/sim/ScreenPoints.h"
 #include "game/Game.h"
-#include "levels/Levels.h"
+#include "rules/Levels.h"
 #include "platform/headless/HeadlessGame.h"
 
 namespace {

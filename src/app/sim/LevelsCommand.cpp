@@ -7,9 +7,9 @@
 
 #include "app/sim/Commands.h"
 #include "app/sim/Json.h"
-#include "levels/CatalogueFigures.h"
-#include "levels/LevelFacts.h"
-#include "levels/Levels.h"
+#include "rules/CatalogueFigures.h"
+#include "rules/LevelFacts.h"
+#include "rules/Levels.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "app/sim/ReplayPlayer.h"
 #include "app/sim/ScreenPoints.h"
 #include "game/Game.h"
-#include "levels/Levels.h"
+#include "rules/Levels.h"
 #include "platform/headless/HeadlessGame.h"
 #include "render/Mesh.h"
 #include "ui/Menu.h"

@@ -1,6 +1,6 @@
 // Describes and checks a level: solution stripes, crossings, sight lines and a replay of the
 // solution with the drag gesture's mixing rule.
-#include "levels/LevelFacts.h"
+#include "rules/LevelFacts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include <map>
 #include <set>
 
-#include "levels/Levels.h"
+#include "rules/Levels.h"
 #include "platform/Log.h"
 
 namespace {

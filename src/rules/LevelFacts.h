@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "levels/Level.h"
+#include "rules/Level.h"
 
 // A stripe the player may draw: ends at `to`, drawn out of `from`, over `inner`.
 struct Segment {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "board/Pixel.h"
+#include "rules/Pixel.h"
 #include "platform/Math.h"
 
 // A rows x cols array of cells, indexed (row, column).

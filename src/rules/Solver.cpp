@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "levels/Levels.h"
+#include "rules/Levels.h"
 #include "platform/Log.h"
 
 namespace {

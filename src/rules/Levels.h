@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "levels/Level.h"
+#include "rules/Level.h"
 
 class Log;
 

@@ -1,5 +1,5 @@
 // The RYB colour model: mixing and conversion to display colours.
-#include "board/Pixel.h"
+#include "rules/Pixel.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The level record's constructor and grid.
-#include "levels/Level.h"
+#include "rules/Level.h"
 
 #include <stdexcept>
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "board/Int2.h"
-#include "board/Ryb.h"
+#include "rules/Int2.h"
+#include "rules/Ryb.h"
 #include "platform/Math.h"
 
 class Pixel {
