@@ -8,6 +8,7 @@
 #include "rules/CatalogueFigures.h"
 #include "rules/LevelFacts.h"
 #include "rules/Levels.h"
+#include "levels/SolverLog.h"
 #include "platform/Log.h"
 
 namespace {
@@ -66,9 +67,9 @@ TEST(Catalogue, LoadingALevelAgainSolvesItTheSameAndQuietly) {
     auto& levels = Levels::levelSet1();
     for (std::size_t k = 0; k < levels.size(); ++k) {
         CountingLog log;
-        Levels::solve(levels[k], &log);
+        solveLogged(levels[k], log);
         const Level first = levels[k];
-        Levels::solve(levels[k], &log);
+        solveLogged(levels[k], log);
         EXPECT_EQ(log.lines, 0) << "level " << k + 1;
         EXPECT_EQ(levels[k].stripesNeeded, first.stripesNeeded) << "level " << k + 1;
         const PixelGrid &a = first.levelData, &b = levels[k].levelData;
@@ -140,7 +141,7 @@ TEST(LevelChecks, CatchABrokenOrDullLevel) {
         const char* failure;
     };
     const Pixel e = Levels::pixel(), h = Levels::disabled(), red = Levels::c(1, 0, 0);
-    const Color grey = kCatalogueGrey;
+    const Rgba grey = kCatalogueGrey;
     const Case cases[] = {
         {"shortcut",
          Level(framed({red, e, Levels::calc(0, 0, 1), e, Levels::calc(1, 6, 1), e, red}), grey), 1,

@@ -7,10 +7,10 @@ namespace {
 
 struct ColourCase {
     RYB ryb;
-    Color expected;
+    Rgba expected;
 };
 
-void expectColour(Color got, Color want, const char* what) {
+void expectColour(Rgba got, Rgba want, const char* what) {
     EXPECT_NEAR(got.r, want.r, 1e-6f) << what;
     EXPECT_NEAR(got.g, want.g, 1e-6f) << what;
     EXPECT_NEAR(got.b, want.b, 1e-6f) << what;
@@ -40,9 +40,9 @@ TEST(ColourModel, CornersAndBlendsGiveTheTableColours) {
 }
 
 TEST(ColourModel, CornersAreExact) {
-    EXPECT_EQ(Pixel::rybToColor({0, 0, 0}), (Color{1, 1, 1, 1}));
-    EXPECT_EQ(Pixel::rybToColor({1, 1, 1}), (Color{0.2f, 0.094f, 0, 1}));
-    EXPECT_EQ(Pixel::rybToColor({0, 0, 1}), (Color{0.163f, 0.5f, 0.8f, 1}));
+    EXPECT_EQ(Pixel::rybToColor({0, 0, 0}), (Rgba{1, 1, 1, 1}));
+    EXPECT_EQ(Pixel::rybToColor({1, 1, 1}), (Rgba{0.2f, 0.094f, 0, 1}));
+    EXPECT_EQ(Pixel::rybToColor({0, 0, 1}), (Rgba{0.163f, 0.5f, 0.8f, 1}));
 }
 
 TEST(ColourModel, MixingAveragesAndLeavesInputsAlone) {
@@ -65,7 +65,7 @@ TEST(ColourModel, MixingClampsOutOfRangePaint) {
 }
 
 TEST(ColourModel, ShadowScalesAlphaToo) {
-    EXPECT_EQ(Pixel::getShadowColor({1, 0, 0}), (Color{0.9f, 0, 0, 0.9f}));
+    EXPECT_EQ(Pixel::getShadowColor({1, 0, 0}), (Rgba{0.9f, 0, 0, 0.9f}));
 }
 
 TEST(Cells, NewCellHasNoPaintMarkerButZeroRedIsPaint) {
@@ -77,7 +77,6 @@ TEST(Cells, NewCellHasNoPaintMarkerButZeroRedIsPaint) {
     EXPECT_LT(cell.colorForCalculation[0], 0);
     EXPECT_FALSE(cell.location);
     EXPECT_FALSE(cell.calculateTarget);
-    EXPECT_FALSE(cell.colorVertices);
 }
 
 }  // namespace

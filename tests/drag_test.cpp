@@ -275,7 +275,7 @@ TEST(Drag, AShadowDotMarksAnUnpaintedCellOfTwoSolutionStripesUntilItIsPainted) {
 }
 
 float rimRadius(PlayBoard& b, int col, int row) {
-    const Pixel& c = b.cell(col, row);
+    const Game::CellDisc& c = b.game().cellDiscs[static_cast<std::size_t>(row * b.grid().cols() + col)];
     const Vec3 rim = b.board().vertices[static_cast<std::size_t>((*c.colorVertices)[0] + 1)];
     return (rim - c.position).magnitude();
 }

@@ -89,15 +89,19 @@ TEST(LevelLoad, DrawsStartDiscsWithHelpersOnOpenSidesSmallDiscsOnEmptyCellsAndNo
         for (int j = 0; j < grid.cols(); ++j) {
             SCOPED_TRACE("cell column " + std::to_string(j) + ", row " + std::to_string(i));
             Pixel& c = grid(i, j);
+            const Game::CellDisc& disc = lg.game().cellDiscs[static_cast<std::size_t>(i * grid.cols() + j)];
             const Vec3 position{1.5f * static_cast<float>(j), -1.5f * static_cast<float>(i), 0};
             ASSERT_TRUE(c.location.has_value());
             EXPECT_EQ(*c.location, Int2(j, i));
-            EXPECT_EQ(c.position, position);
+            EXPECT_EQ(disc.position, position);
+            if (!c.isStartColor) {
+                EXPECT_FALSE(disc.colorVertices.has_value());
+            }
             if (c.isDisabled) continue;
             ASSERT_LE(at + 73, m.vertices.size());
             if (c.isStartColor) {
-                ASSERT_TRUE(c.colorVertices.has_value());
-                EXPECT_EQ(*c.colorVertices,
+                ASSERT_TRUE(disc.colorVertices.has_value());
+                EXPECT_EQ(*disc.colorVertices,
                           (std::array<std::int32_t, 2>{static_cast<int>(at), 73}));
                 EXPECT_NEAR(readCircle(m, at, position, c.color()), 1, 1e-5f);
                 at += 73;

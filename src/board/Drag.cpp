@@ -190,8 +190,9 @@ void Game::animateBall(int x, int y, float animationLength) {
             endTime = now + animationLength;
         }
         if (!currentLevel || !inGrid(x, y)) return false;
-        const Pixel& cell = currentLevel->levelData(y, x);
-        if (!cell.colorVertices) return false;
+        const std::size_t at = static_cast<std::size_t>(y * currentLevel->levelData.cols() + x);
+        if (at >= cellDiscs.size() || !cellDiscs[at].colorVertices) return false;
+        const CellDisc& cell = cellDiscs[at];
         const auto [first, count] = *cell.colorVertices;
         if (now < endTime) {
             const float t = (now + animationLength - endTime) / animationLength;

@@ -48,6 +48,13 @@ class Game : public Component {
 public:
     Camera* cameraRef = nullptr;
     Level* currentLevel = nullptr;
+    // Where each cell's disc is drawn, row-major: its world position and, for a dot, the
+    // vertex range of its disc in the board mesh. Filled by level loading.
+    struct CellDisc {
+        Vec3 position;
+        std::optional<std::array<std::int32_t, 2>> colorVertices;
+    };
+    std::vector<CellDisc> cellDiscs;
     int currentLevelI = 0;
     std::vector<Stripe> stripes;
     float gridSpacing = 1.5f;

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "rules/Rgba.h"
+
 struct Vec2 {
     float x = 0, y = 0;
 };
@@ -22,6 +24,11 @@ struct Vec3 {
 // An RGBA colour, each channel nominally 0..1.
 struct Color {
     float r = 0, g = 0, b = 0, a = 1;
+
+    constexpr Color() = default;
+    constexpr Color(float r_, float g_, float b_, float a_ = 1) : r(r_), g(g_), b(b_), a(a_) {}
+    // The rules' display colour (a cell's paint, a level's background) as the game draws it.
+    constexpr Color(Rgba c) : r(c.r), g(c.g), b(c.b), a(c.a) {}
 
     friend bool operator==(Color p, Color q) { return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a; }
     friend Color operator*(Color c, float s) { return {c.r * s, c.g * s, c.b * s, c.a * s}; }

@@ -10,7 +10,7 @@ Pixel pixel() { return Levels::pixel(); }
 Pixel disabled() { return Levels::disabled(); }
 Pixel calc(int orderID, int targetX, int targetY) { return Levels::calc(orderID, targetX, targetY); }
 
-constexpr Color grey{0.1176471f, 0.1176471f, 0.1176471f, 1};
+constexpr Rgba grey{0.1176471f, 0.1176471f, 0.1176471f, 1};
 
 }  // namespace
 

@@ -10,7 +10,6 @@
 #include <set>
 
 #include "rules/Levels.h"
-#include "platform/Log.h"
 
 namespace {
 
@@ -19,13 +18,18 @@ constexpr int kMinStripeLength = 2, kMaxStripeLength = 8;
 constexpr int kMaxStripesPerStartCell = 4;
 constexpr int kMaxSignificantDigits = 7;
 
-class CollectingLog : public Log {
-  public:
-    void info(const std::string& text) override { lines.push_back("info: " + text); }
-    void warning(const std::string& text) override { lines.push_back("warning: " + text); }
-    void error(const std::string& text) override { lines.push_back("error: " + text); }
-    std::vector<std::string> lines;
-};
+// A solver note as a log would show it: "info: ...", "warning: ...", "error: ...".
+std::string noteLine(const SolverNote& note) {
+    switch (note.kind) {
+        case SolverNote::Kind::info:
+            return "info: " + note.text;
+        case SolverNote::Kind::warning:
+            return "warning: " + note.text;
+        case SolverNote::Kind::error:
+            break;
+    }
+    return "error: " + note.text;
+}
 
 bool isEmptyCell(const Pixel& p) {
     return !p.isDisabled && !p.isStartColor && !p.isCalculatedColor;
@@ -113,8 +117,7 @@ float PaintedBoard::miss(const Segment& stripe) const {
 
 LevelFacts describeLevel(const Level& level) {
     Level copy = level;
-    CollectingLog quiet;
-    Levels::solve(copy, &quiet);
+    Levels::solve(copy);
     LevelFacts f;
     f.solved = copy.levelData;
     const PixelGrid& g = f.solved;
@@ -388,11 +391,11 @@ std::vector<std::string> checkLevel(const Level& level, int number) {
 
     // Solving: silent, and the same the second time.
     Level once = level;
-    CollectingLog log;
-    Levels::solve(once, &log);
-    for (const auto& line : log.lines) fail("solver wrote \"" + line + "\"");
+    std::vector<SolverNote> notes;
+    Levels::solve(once, &notes);
+    for (const SolverNote& note : notes) fail("solver wrote \"" + noteLine(note) + "\"");
     Level twice = once;
-    Levels::solve(twice, &log);
+    Levels::solve(twice, &notes);
     for (int i = 0; i < g.rows(); ++i)
         for (int j = 0; j < g.cols(); ++j) {
             const Pixel &a = once.levelData(i, j), &b = twice.levelData(i, j);

@@ -56,7 +56,7 @@ std::string rybText(const RYB& c);
 float colourDifference(const RYB& a, const RYB& b);
 inline constexpr float kMatchTolerance = 0.02f;  // a stripe is accepted below this difference
 inline constexpr float kVisibleMiss = 0.1f;      // a wrong order must miss by at least this
-inline constexpr Color kCatalogueGrey{0.1176471f, 0.1176471f, 0.1176471f, 1};
+inline constexpr Rgba kCatalogueGrey{0.1176471f, 0.1176471f, 0.1176471f, 1};
 
 // The board as the player paints it: per cell, the colours committed stripes left there.
 class PaintedBoard {

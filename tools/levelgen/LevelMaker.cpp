@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kMinLength = 2, kMaxLength = 8;
 constexpr int kMaxFromStartCell = 4;
-constexpr Color kGrey{0.1176471f, 0.1176471f, 0.1176471f, 1};
+constexpr Rgba kGrey{0.1176471f, 0.1176471f, 0.1176471f, 1};
 // Short stripes leave room for more of them; a few long ones make the board read.
 constexpr double kLengthWeight[kMaxLength + 1] = {0, 0, 1.0, 0.55, 0.25, 0.1, 0.05, 0.03, 0.02};
 constexpr double kCrossingBoost = 5.0;

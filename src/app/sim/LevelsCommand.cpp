@@ -20,7 +20,7 @@ std::string cellText(Int2 c) {
 }
 
 // Display colours to four places: enough to tell them apart.
-std::string colourText(const Color& c) {
+std::string colourText(const Rgba& c) {
     std::ostringstream out;
     out << std::setprecision(4) << "(" << c.r << ", " << c.g << ", " << c.b << ")";
     return out.str();
