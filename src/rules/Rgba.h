@@ -9,5 +9,7 @@ struct Rgba {
         return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a;
     }
     friend constexpr bool operator!=(Rgba p, Rgba q) { return !(p == q); }
-    friend constexpr Rgba operator*(Rgba c, float s) { return {c.r * s, c.g * s, c.b * s, c.a * s}; }
+    friend constexpr Rgba operator*(Rgba c, float s) {
+        return {c.r * s, c.g * s, c.b * s, c.a * s};
+    }
 };

@@ -375,7 +375,7 @@ bool coloursPlayWell(const LevelFacts& f, int level, std::string& why) {
     for (const Crossing& c : f.crossings) {
         if (c.wrongOrderMiss >= kVisibleMiss)
             forced = true;
-        else if (c.wrongOrderMiss >= kMatchTolerance) {
+        else if (!closeEnough(c.wrongOrderMiss)) {
             why = "a crossing misses by too little in the wrong order";
             return false;
         }
@@ -403,8 +403,8 @@ bool coloursPlayWell(const LevelFacts& f, int level, std::string& why) {
             if (f.solved(i, j).isStartColor) dots.push_back(f.solved(i, j).getRYB());
     for (std::size_t a = 0; a < dots.size(); ++a)
         for (std::size_t b = a + 1; b < dots.size(); ++b) {
-            const float d = colourDifference(dots[a], dots[b]);
-            if (d >= kMatchTolerance && d < kDotSpacing) {
+            const float d = paintDifference(dots[a], dots[b]);
+            if (!closeEnough(d) && d < kDotSpacing) {
                 why = "two dots too alike";
                 return false;
             }
@@ -453,7 +453,7 @@ std::optional<Level> makeLevel(const LevelPlan& plan, const std::vector<ColourSl
             bool spaced = true;
             for (std::size_t a = 0; a < startColours.size(); ++a)
                 for (std::size_t b = a + 1; b < startColours.size(); ++b) {
-                    const float d = colourDifference(startColours[a], startColours[b]);
+                    const float d = paintDifference(startColours[a], startColours[b]);
                     if (d > 0 && d < kStartSpacing) spaced = false;
                 }
             if (!spaced) {
