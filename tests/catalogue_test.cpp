@@ -89,20 +89,21 @@ TEST(Catalogue, EveryLevelCanBePlayedToItsCount) {
     const auto& levels = Levels::levelSet1();
     for (std::size_t k = 0; k < levels.size(); ++k) {
         const LevelFacts f = describeLevel(levels[k]);
-        PaintedBoard board(f.solved);
+        Board board = startingBoard(f);
         int accepted = 0;
         for (const SolutionStripe& s : f.stripes) {
-            EXPECT_LT(board.miss(s), kMatchTolerance) << "level " << k + 1 << " stripe " << s.id;
-            board.commit(s);
+            EXPECT_LT(missOn(board, s), kCloseEnoughLimit) << "level " << k + 1 << " stripe " << s.id;
+            EXPECT_TRUE(layOn(board, s)) << "level " << k + 1 << " stripe " << s.id;
             ++accepted;
         }
         for (const Segment& extra : drawableExtras(f)) {
             if (accepted == f.stripesNeeded) break;
-            EXPECT_LT(board.miss(extra), kMatchTolerance) << "level " << k + 1 << " extra stripe";
-            board.commit(extra);
+            EXPECT_LT(missOn(board, extra), kCloseEnoughLimit) << "level " << k + 1 << " extra stripe";
+            EXPECT_TRUE(layOn(board, extra)) << "level " << k + 1 << " extra stripe";
             ++accepted;
         }
         EXPECT_EQ(accepted, f.stripesNeeded) << "level " << k + 1;
+        EXPECT_TRUE(board.solved()) << "level " << k + 1;
     }
 }
 

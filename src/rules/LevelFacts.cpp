@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -85,35 +86,23 @@ int significantDigits(float v) {
     return digits == 0 ? 1 : digits;
 }
 
-float colourDifference(const RYB& a, const RYB& b) {
-    return std::fabs(a[0] - b[0]) + std::fabs(a[1] - b[1]) + std::fabs(a[2] - b[2]);
+Board startingBoard(const LevelFacts& facts) { return Board(facts.solved, facts.stripesNeeded); }
+
+StripePreview previewOf(const Board& board, const Segment& stripe) {
+    const Int2 dir(stripe.to.x > stripe.from.x ? 1 : (stripe.to.x < stripe.from.x ? -1 : 0),
+                   stripe.to.y > stripe.from.y ? 1 : (stripe.to.y < stripe.from.y ? -1 : 0));
+    StripePreview p = board.preview(stripe.from, dir);
+    if (p.finish != stripe.to) p.finish.reset();
+    return p;
 }
 
-PaintedBoard::PaintedBoard(const PixelGrid& solved)
-    : grid_(solved), paint_(static_cast<std::size_t>(solved.rows() * solved.cols())) {}
-
-RYB PaintedBoard::carriedTo(const Segment& stripe) const {
-    RYB carried = grid_.at(stripe.from).getRYB();
-    for (Int2 q : stripe.inner) {
-        const auto& paint = paint_[static_cast<std::size_t>(q.y * grid_.cols() + q.x)];
-        if (!paint.empty()) carried = Pixel::mixTwoColors(carried, paint.back());
-    }
-    return carried;
+float missOn(const Board& board, const Segment& stripe) {
+    const StripePreview p = previewOf(board, stripe);
+    if (!p.finish) return std::numeric_limits<float>::infinity();
+    return paintDifference(p.arriving, board.cells().at(stripe.to).getRYB());
 }
 
-RYB PaintedBoard::commit(const Segment& stripe) {
-    RYB carried = grid_.at(stripe.from).getRYB();
-    for (Int2 q : stripe.inner) {
-        auto& paint = paint_[static_cast<std::size_t>(q.y * grid_.cols() + q.x)];
-        if (!paint.empty()) carried = Pixel::mixTwoColors(carried, paint.back());
-        paint.push_back(carried);
-    }
-    return carried;
-}
-
-float PaintedBoard::miss(const Segment& stripe) const {
-    return colourDifference(carriedTo(stripe), grid_.at(stripe.to).getRYB());
-}
+bool layOn(Board& board, const Segment& stripe) { return board.lay(previewOf(board, stripe)) >= 0; }
 
 LevelFacts describeLevel(const Level& level) {
     Level copy = level;
@@ -172,7 +161,9 @@ LevelFacts describeLevel(const Level& level) {
         f.maxDepth = std::max(f.maxDepth, depth);
     }
 
-    // Crossings, with what drawing the pair in the wrong order does.
+    // Crossings, with what drawing the pair in the wrong order does. boards[k] holds the
+    // first k solution stripes.
+    std::vector<Board> boards{startingBoard(f)};
     std::map<std::pair<int, int>, std::vector<int>> passing;
     for (std::size_t k = 0; k < f.stripes.size(); ++k)
         for (Int2 q : f.stripes[k].inner) passing[{q.y, q.x}].push_back(static_cast<int>(k));
@@ -183,14 +174,16 @@ LevelFacts describeLevel(const Level& level) {
                 c.first = list[a];
                 c.second = list[b];
                 c.cell = Int2(cell.second, cell.first);
-                PaintedBoard board(g);
-                for (int k = 0; k < c.first; ++k)
-                    board.commit(f.stripes[static_cast<std::size_t>(k)]);
+                while (static_cast<int>(boards.size()) <= c.first) {
+                    boards.push_back(boards.back());
+                    layOn(boards.back(), f.stripes[boards.size() - 2]);
+                }
+                Board board = boards[static_cast<std::size_t>(c.first)];
                 const Segment& early = f.stripes[static_cast<std::size_t>(c.second)];
-                c.wrongOrderMiss = board.miss(early);
-                if (c.wrongOrderMiss < kMatchTolerance) {
-                    board.commit(early);
-                    c.wrongOrderMiss = board.miss(f.stripes[static_cast<std::size_t>(c.first)]);
+                c.wrongOrderMiss = missOn(board, early);
+                if (closeEnough(c.wrongOrderMiss)) {
+                    layOn(board, early);
+                    c.wrongOrderMiss = missOn(board, f.stripes[static_cast<std::size_t>(c.first)]);
                 }
                 f.crossings.push_back(c);
             }
@@ -227,8 +220,7 @@ std::vector<Segment> matchingExtraPairs(const LevelFacts& f) {
             f.stripes.begin(), f.stripes.end(),
             [&](const SolutionStripe& s) { return sameSegment(s, line.from, line.to); });
         if (isSolution) continue;
-        if (colourDifference(f.solved.at(line.from).getRYB(), f.solved.at(line.to).getRYB()) <
-            kMatchTolerance)
+        if (closeEnough(f.solved.at(line.from).getRYB(), f.solved.at(line.to).getRYB()))
             pairs.push_back(line);
     }
     return pairs;
@@ -409,13 +401,13 @@ std::vector<std::string> checkLevel(const Level& level, int number) {
     const int solutionStripes = static_cast<int>(f.stripes.size());
 
     // The stored solution plays in id order.
-    PaintedBoard board(f.solved);
+    Board board = startingBoard(f);
     for (const SolutionStripe& s : f.stripes) {
-        const float miss = board.miss(s);
-        if (miss >= kMatchTolerance)
+        const float miss = missOn(board, s);
+        if (!closeEnough(miss))
             fail("solution stripe " + std::to_string(s.id) + " misses its target by " +
                  std::to_string(miss));
-        board.commit(s);
+        layOn(board, s);
     }
 
     // Order matters where stripes cross, and a wrong order shows.
@@ -423,7 +415,7 @@ std::vector<std::string> checkLevel(const Level& level, int number) {
     for (const Crossing& c : f.crossings) {
         if (c.wrongOrderMiss >= kVisibleMiss)
             forced = true;
-        else if (c.wrongOrderMiss >= kMatchTolerance)
+        else if (!closeEnough(c.wrongOrderMiss))
             fail("stripes " + std::to_string(f.stripes[static_cast<std::size_t>(c.first)].id) +
                  " and " + std::to_string(f.stripes[static_cast<std::size_t>(c.second)].id) +
                  " crossing at " + at(c.cell) + " miss by only " +
@@ -453,8 +445,8 @@ std::vector<std::string> checkLevel(const Level& level, int number) {
     for (std::size_t a = 0; a < dots.size(); ++a)
         for (std::size_t b = a + 1; b < dots.size(); ++b) {
             const RYB ca = f.solved.at(dots[a]).getRYB(), cb = f.solved.at(dots[b]).getRYB();
-            const float d = colourDifference(ca, cb);
-            if (d >= kMatchTolerance && d < kVisibleMiss)
+            const float d = paintDifference(ca, cb);
+            if (!closeEnough(d) && d < kVisibleMiss)
                 fail("dots " + at(dots[a]) + " " + rybText(ca) + " and " + at(dots[b]) + " " +
                      rybText(cb) + " are too alike");
         }
