@@ -9,8 +9,8 @@
 
 #include "EglContext.h"
 #include "game/Game.h"
-#include "levels/Levels.h"
 #include "app/common/GlGame.h"
+#include "rules/Levels.h"
 #include "platform/gl/Offscreen.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // catalogue as `stripemix-sim levels validate` does.
 #include <benchmark/benchmark.h>
 
-#include "levels/CatalogueFigures.h"
-#include "levels/LevelFacts.h"
-#include "levels/Levels.h"
+#include "rules/CatalogueFigures.h"
+#include "rules/LevelFacts.h"
+#include "rules/Levels.h"
 
 namespace {
 

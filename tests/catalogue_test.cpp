@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "levels/CatalogueFigures.h"
-#include "levels/LevelFacts.h"
-#include "levels/Levels.h"
 #include "engine/Log.h"
+#include "rules/CatalogueFigures.h"
+#include "rules/LevelFacts.h"
+#include "rules/Levels.h"
+#include "game/SolverLog.h"
 
 namespace {
 
@@ -66,9 +67,9 @@ TEST(Catalogue, LoadingALevelAgainSolvesItTheSameAndQuietly) {
     auto& levels = Levels::levelSet1();
     for (std::size_t k = 0; k < levels.size(); ++k) {
         CountingLog log;
-        Levels::solve(levels[k], &log);
+        solveLogged(levels[k], log);
         const Level first = levels[k];
-        Levels::solve(levels[k], &log);
+        solveLogged(levels[k], log);
         EXPECT_EQ(log.lines, 0) << "level " << k + 1;
         EXPECT_EQ(levels[k].stripesNeeded, first.stripesNeeded) << "level " << k + 1;
         const PixelGrid &a = first.levelData, &b = levels[k].levelData;
@@ -88,20 +89,21 @@ TEST(Catalogue, EveryLevelCanBePlayedToItsCount) {
     const auto& levels = Levels::levelSet1();
     for (std::size_t k = 0; k < levels.size(); ++k) {
         const LevelFacts f = describeLevel(levels[k]);
-        PaintedBoard board(f.solved);
+        Board board = startingBoard(f);
         int accepted = 0;
         for (const SolutionStripe& s : f.stripes) {
-            EXPECT_LT(board.miss(s), kMatchTolerance) << "level " << k + 1 << " stripe " << s.id;
-            board.commit(s);
+            EXPECT_LT(missOn(board, s), kCloseEnoughLimit) << "level " << k + 1 << " stripe " << s.id;
+            EXPECT_TRUE(layOn(board, s)) << "level " << k + 1 << " stripe " << s.id;
             ++accepted;
         }
         for (const Segment& extra : drawableExtras(f)) {
             if (accepted == f.stripesNeeded) break;
-            EXPECT_LT(board.miss(extra), kMatchTolerance) << "level " << k + 1 << " extra stripe";
-            board.commit(extra);
+            EXPECT_LT(missOn(board, extra), kCloseEnoughLimit) << "level " << k + 1 << " extra stripe";
+            EXPECT_TRUE(layOn(board, extra)) << "level " << k + 1 << " extra stripe";
             ++accepted;
         }
         EXPECT_EQ(accepted, f.stripesNeeded) << "level " << k + 1;
+        EXPECT_TRUE(board.solved()) << "level " << k + 1;
     }
 }
 
@@ -140,7 +142,7 @@ TEST(LevelChecks, CatchABrokenOrDullLevel) {
         const char* failure;
     };
     const Pixel e = Levels::pixel(), h = Levels::disabled(), red = Levels::c(1, 0, 0);
-    const Color grey = kCatalogueGrey;
+    const Rgba grey = kCatalogueGrey;
     const Case cases[] = {
         {"shortcut",
          Level(framed({red, e, Levels::calc(0, 0, 1), e, Levels::calc(1, 6, 1), e, red}), grey), 1,

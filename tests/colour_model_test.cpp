@@ -1,16 +1,16 @@
 // The RYB colour model: corners, blends, mixing and the shadow colour.
 #include <gtest/gtest.h>
 
-#include "board/Pixel.h"
+#include "rules/Pixel.h"
 
 namespace {
 
 struct ColourCase {
     RYB ryb;
-    Color expected;
+    Rgba expected;
 };
 
-void expectColour(Color got, Color want, const char* what) {
+void expectColour(Rgba got, Rgba want, const char* what) {
     EXPECT_NEAR(got.r, want.r, 1e-6f) << what;
     EXPECT_NEAR(got.g, want.g, 1e-6f) << what;
     EXPECT_NEAR(got.b, want.b, 1e-6f) << what;
@@ -40,19 +40,25 @@ TEST(ColourModel, CornersAndBlendsGiveTheTableColours) {
 }
 
 TEST(ColourModel, CornersAreExact) {
-    EXPECT_EQ(Pixel::rybToColor({0, 0, 0}), (Color{1, 1, 1, 1}));
-    EXPECT_EQ(Pixel::rybToColor({1, 1, 1}), (Color{0.2f, 0.094f, 0, 1}));
-    EXPECT_EQ(Pixel::rybToColor({0, 0, 1}), (Color{0.163f, 0.5f, 0.8f, 1}));
+    EXPECT_EQ(Pixel::rybToColor({0, 0, 0}), (Rgba{1, 1, 1, 1}));
+    EXPECT_EQ(Pixel::rybToColor({1, 1, 1}), (Rgba{0.2f, 0.094f, 0, 1}));
+    EXPECT_EQ(Pixel::rybToColor({0, 0, 1}), (Rgba{0.163f, 0.5f, 0.8f, 1}));
 }
 
-TEST(ColourModel, MixingAveragesAndLeavesInputsAlone) {
+TEST(ColourModel, MixingAveragesEvenIntoOneOfItsOwnInputs) {
     const RYB none{0, 0, 0}, full{1, 1, 1}, red{1, 0, 0}, blue{0, 0, 1};
     EXPECT_EQ(Pixel::mixTwoColors(none, full), (RYB{0.5f, 0.5f, 0.5f}));
     EXPECT_EQ(Pixel::mixTwoColors(red, blue), (RYB{0.5f, 0, 0.5f}));
     const RYB odd{0.2999375f, 0.5757199f, 0.1f};
     EXPECT_EQ(Pixel::mixTwoColors(odd, odd), odd);
-    EXPECT_EQ(red, (RYB{1, 0, 0}));
-    EXPECT_EQ(blue, (RYB{0, 0, 1}));
+    // The paint walk mixes into the paint it carries: every component must be read before
+    // any is written.
+    RYB carried{0.25f, 0.5f, 1};
+    carried = Pixel::mixTwoColors(carried, RYB{1, 0, 0.5f});
+    EXPECT_EQ(carried, (RYB{0.625f, 0.25f, 0.75f}));
+    RYB top{1, 0, 0.5f};
+    top = Pixel::mixTwoColors(RYB{0.25f, 0.5f, 1}, top);
+    EXPECT_EQ(top, (RYB{0.625f, 0.25f, 0.75f}));
     // The worked crossing of the fourth level.
     RYB crossed = Pixel::mixTwoColors({0.273f, 1, 0}, {1, 0.15f, 0.15f});
     EXPECT_NEAR(crossed[0], 0.6365f, 1e-6f);
@@ -65,7 +71,7 @@ TEST(ColourModel, MixingClampsOutOfRangePaint) {
 }
 
 TEST(ColourModel, ShadowScalesAlphaToo) {
-    EXPECT_EQ(Pixel::getShadowColor({1, 0, 0}), (Color{0.9f, 0, 0, 0.9f}));
+    EXPECT_EQ(Pixel::getShadowColor({1, 0, 0}), (Rgba{0.9f, 0, 0, 0.9f}));
 }
 
 TEST(Cells, NewCellHasNoPaintMarkerButZeroRedIsPaint) {
@@ -77,7 +83,6 @@ TEST(Cells, NewCellHasNoPaintMarkerButZeroRedIsPaint) {
     EXPECT_LT(cell.colorForCalculation[0], 0);
     EXPECT_FALSE(cell.location);
     EXPECT_FALSE(cell.calculateTarget);
-    EXPECT_FALSE(cell.colorVertices);
 }
 
 }  // namespace

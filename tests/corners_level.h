@@ -2,9 +2,9 @@
 // state machine tests.
 #pragma once
 
-#include "levels/Levels.h"
+#include "rules/Levels.h"
 
-constexpr Color kCornersBackground{0.2f, 0.4f, 0.6f, 1};
+constexpr Rgba kCornersBackground{0.2f, 0.4f, 0.6f, 1};
 
 // 3 rows x 4 columns; start cells in the four corners, holes at (0, 1) and (2, 1).
 //   S . . S      (0,0) sees (3,0) to its right; (3,0) sees (0,0) and (3,2)

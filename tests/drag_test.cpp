@@ -1,5 +1,6 @@
 // The drag gesture: presses, direction choice and lock, layout, mixing on the way, finish
 // detection and the pulse of the pressed dot.
+#include "game/Colours.h"
 #include "play_fixture.h"
 
 namespace {
@@ -299,8 +300,8 @@ TEST(Drag, TheBodyAcrossAPaintedCellFadesFromTheOldColourToTheNew) {
             std::fabs(m.animateVerticesTo[i + 2].x - (cx + 0.5f)) > 1e-5f)
             continue;
         found = true;
-        EXPECT_EQ(m.colors[i], Pixel::rybToColor(kRed));
-        EXPECT_EQ(m.colors[i + 2], Pixel::rybToColor({0.5f, 0, 0.5f}));
+        EXPECT_EQ(m.colors[i], paintColor(kRed));
+        EXPECT_EQ(m.colors[i + 2], paintColor({0.5f, 0, 0.5f}));
     }
     EXPECT_TRUE(found);
 }
@@ -318,7 +319,7 @@ TEST(Drag, AShadowDotMarksAnUnpaintedCellOfTwoSolutionStripesUntilItIsPainted) {
     b.stroke({0, 1}, {1, 1}, false);
     EXPECT_EQ(b.dragMesh().verticesCount(), kStripeVertices + kDotVertices);
     bool shadowSeen = false;
-    for (const Color& c : b.dragMesh().colors) shadowSeen |= c == Pixel::getShadowColor(kRed);
+    for (const Color& c : b.dragMesh().colors) shadowSeen |= c == toColor(Pixel::getShadowColor(kRed));
     EXPECT_TRUE(shadowSeen);
     b.release();
     b.settle();
@@ -331,7 +332,7 @@ TEST(Drag, AShadowDotMarksAnUnpaintedCellOfTwoSolutionStripesUntilItIsPainted) {
 }
 
 float rimRadius(PlayBoard& b, int col, int row) {
-    const Pixel& c = b.cell(col, row);
+    const Game::CellDisc& c = b.game().cellDiscs[static_cast<std::size_t>(row * b.grid().cols() + col)];
     const Vec3 rim = b.board().vertices[static_cast<std::size_t>((*c.colorVertices)[0] + 1)];
     return (rim - c.position).magnitude();
 }

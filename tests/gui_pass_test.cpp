@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "game/Game.h"
-#include "levels/Levels.h"
 #include "app/sim/HeadlessGame.h"
 #include "game/Mesh.h"
+#include "rules/Levels.h"
 
 namespace {
 

@@ -6,11 +6,12 @@
 
 #include "BareScene.h"
 #include "corners_level.h"
+#include "game/Colours.h"
 #include "game/Game.h"
-#include "levels/Levels.h"
-#include "engine/Camera.h"
 #include "app/sim/HeadlessGame.h"
+#include "engine/Camera.h"
 #include "game/Mesh.h"
+#include "rules/Levels.h"
 
 namespace {
 
@@ -89,21 +90,25 @@ TEST(LevelLoad, DrawsStartDiscsWithHelpersOnOpenSidesSmallDiscsOnEmptyCellsAndNo
         for (int j = 0; j < grid.cols(); ++j) {
             SCOPED_TRACE("cell column " + std::to_string(j) + ", row " + std::to_string(i));
             Pixel& c = grid(i, j);
+            const Game::CellDisc& disc = lg.game().cellDiscs[static_cast<std::size_t>(i * grid.cols() + j)];
             const Vec3 position{1.5f * static_cast<float>(j), -1.5f * static_cast<float>(i), 0};
             ASSERT_TRUE(c.location.has_value());
             EXPECT_EQ(*c.location, Int2(j, i));
-            EXPECT_EQ(c.position, position);
+            EXPECT_EQ(disc.position, position);
+            if (!c.isStartColor) {
+                EXPECT_FALSE(disc.colorVertices.has_value());
+            }
             if (c.isDisabled) continue;
             ASSERT_LE(at + 73, m.vertices.size());
             if (c.isStartColor) {
-                ASSERT_TRUE(c.colorVertices.has_value());
-                EXPECT_EQ(*c.colorVertices,
+                ASSERT_TRUE(disc.colorVertices.has_value());
+                EXPECT_EQ(*disc.colorVertices,
                           (std::array<std::int32_t, 2>{static_cast<int>(at), 73}));
-                EXPECT_NEAR(readCircle(m, at, position, c.color()), 1, 1e-5f);
+                EXPECT_NEAR(readCircle(m, at, position, toColor(c.color())), 1, 1e-5f);
                 at += 73;
                 const std::size_t helpersAt = at;
                 EXPECT_EQ(readHelpers(m, at, position), open[i][j]);
-                for (std::size_t k = helpersAt; k < at; ++k) EXPECT_EQ(m.colors[k], c.color());
+                for (std::size_t k = helpersAt; k < at; ++k) EXPECT_EQ(m.colors[k], toColor(c.color()));
                 ++startDiscs;
             } else {
                 EXPECT_NEAR(readCircle(m, at, position, emptyDisc), 0.15f, 1e-5f);

@@ -1,7 +1,7 @@
 // The level record, the cell builders and the first catalogue levels.
 #include <gtest/gtest.h>
 
-#include "levels/Levels.h"
+#include "rules/Levels.h"
 
 namespace {
 
@@ -9,9 +9,9 @@ PixelGrid tiny() { return PixelGrid{{Levels::c(1, 0, 0), Levels::pixel(), Levels
 
 TEST(LevelRecord, BackgroundDefaultsToTheGreyOrTakesTheGivenColour) {
     Level plain(tiny());
-    EXPECT_EQ(plain.backgroundColor, (Color{0.11764706f, 0.11764706f, 0.11764706f, 1}));
-    Level coloured(tiny(), Color{0.5f, 0.25f, 0, 1});
-    EXPECT_EQ(coloured.backgroundColor, (Color{0.5f, 0.25f, 0, 1}));
+    EXPECT_EQ(plain.backgroundColor, (Rgba{0.11764706f, 0.11764706f, 0.11764706f, 1}));
+    Level coloured(tiny(), Rgba{0.5f, 0.25f, 0, 1});
+    EXPECT_EQ(coloured.backgroundColor, (Rgba{0.5f, 0.25f, 0, 1}));
 }
 
 TEST(LevelRecord, OnlyCountsOfOneOrMoreAreExplicit) {

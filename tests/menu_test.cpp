@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "game/Game.h"
-#include "levels/Levels.h"
 #include "app/sim/HeadlessGame.h"
-#include "game/Mesh.h"
 #include "game/Menu.h"
+#include "game/Mesh.h"
+#include "rules/Levels.h"
 
 namespace {
 

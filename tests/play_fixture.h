@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "game/Game.h"
-#include "levels/Levels.h"
 #include "app/sim/HeadlessGame.h"
 #include "game/Mesh.h"
+#include "rules/Levels.h"
 
 inline Pixel dot(float r, float y, float b) { return Levels::c(r, y, b); }
 inline Pixel blank() { return Levels::pixel(); }

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "levels/LevelFacts.h"
-#include "levels/Levels.h"
 #include "engine/Log.h"
+#include "rules/LevelFacts.h"
+#include "rules/Levels.h"
+#include "game/SolverLog.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void expectRyb(const RYB& got, const RYB& want, const std::string& what) {
 TEST(Solver, WorkedExampleLevel4) {
     Level level = catalogueLevel(4);
     LinesLog log;
-    Level& solved = Levels::solve(level, &log);
+    Level& solved = solveLogged(level, log);
     EXPECT_EQ(&solved, &level);
     EXPECT_TRUE(log.lines.empty());
     EXPECT_EQ(level.stripesNeeded, 2);
@@ -52,7 +53,7 @@ TEST(Solver, WorkedExampleLevel4) {
     // Id 0, the yellow stripe up column 2.
     expectRyb(g(0, 2).getRYB(), {0.273f, 1, 0}, "end of id 0");
     EXPECT_TRUE(g(0, 2).isStartColor);
-    const Color shown = g(0, 2).getColor();
+    const Rgba shown = g(0, 2).getColor();
     EXPECT_FLOAT_EQ(shown.r, 1);
     EXPECT_NEAR(shown.g, 0.8635f, 1e-6f);
     EXPECT_FLOAT_EQ(shown.b, 0);
@@ -64,7 +65,7 @@ TEST(Solver, WorkedExampleLevel4) {
     expectRyb(g(2, 2).colorForCalculation, {0.6365f, 0.575f, 0.075f}, "crossing");
     expectRyb(g(2, 3).colorForCalculation, {0.6365f, 0.575f, 0.075f}, "column 3");
     expectRyb(g(2, 4).getRYB(), {0.6365f, 0.575f, 0.075f}, "end of id 1");
-    const Color mixed = g(2, 4).getColor();
+    const Rgba mixed = g(2, 4).getColor();
     EXPECT_NEAR(mixed.r, 0.9425f, 1e-4f);
     EXPECT_NEAR(mixed.g, 0.5264f, 1e-4f);
     EXPECT_NEAR(mixed.b, 0.1623f, 1e-4f);
@@ -135,7 +136,7 @@ TEST(Solver, SolvingTwiceGivesTheSameBoard) {
         Levels::solve(level);
         const Level first = level;
         LinesLog log;
-        Levels::solve(level, &log);
+        solveLogged(level, log);
         EXPECT_TRUE(log.lines.empty()) << "level " << n;
         EXPECT_EQ(level.stripesNeeded, first.stripesNeeded) << "level " << n;
         for (int i = 0; i < level.levelData.rows(); ++i)
@@ -172,7 +173,7 @@ TEST(Solver, IdsOutOfOrderAreExchangedOncePerPair) {
         {calc(2, 0, 0), e(), e(), calc(0, 3, 0)},
     });
     LinesLog log;
-    Levels::solve(level, &log);
+    solveLogged(level, log);
     EXPECT_EQ(log.of("info"), std::vector<std::string>{"Fixing ids: 1 -> 0"});
     EXPECT_TRUE(log.of("error").empty());
     EXPECT_EQ(level.levelData(0, 3).calculateId, 0);
@@ -184,14 +185,14 @@ TEST(Solver, IdsOutOfOrderAreExchangedOncePerPair) {
     Level chain(
         PixelGrid{{c(1, 0, 0), e(), calc(7, 0, 0), e(), calc(5, 2, 0), e(), calc(3, 4, 0)}});
     LinesLog chainLog;
-    Levels::solve(chain, &chainLog);
+    solveLogged(chain, chainLog);
     EXPECT_FALSE(chainLog.of("info").empty());
     EXPECT_LT(chain.levelData(0, 2).calculateId, chain.levelData(0, 4).calculateId);
     EXPECT_LT(chain.levelData(0, 4).calculateId, chain.levelData(0, 6).calculateId);
     for (int col : {2, 4, 6}) expectRyb(chain.levelData(0, col).getRYB(), {1, 0, 0}, "chain end");
     // Solved again, the ids are in order and nothing more is exchanged.
     LinesLog again;
-    Levels::solve(chain, &again);
+    solveLogged(chain, again);
     EXPECT_TRUE(again.lines.empty());
 }
 
@@ -202,7 +203,7 @@ TEST(Solver, DuplicateIdsWarnOnceAndPlayTheLaterCell) {
         {calc(0, 0, 0), e(), e()},
     });
     LinesLog log;
-    Levels::solve(level, &log);
+    solveLogged(level, log);
     EXPECT_EQ(log.of("warning"), std::vector<std::string>{"Error! Multiple IDs: 0"});
     EXPECT_EQ(level.stripesNeeded, 1);
     EXPECT_TRUE(level.levelData(2, 0).isStartColor);
@@ -262,7 +263,7 @@ TEST(Solver, BrokenLevelsAreSkippedAndReported) {
     for (const Case& k : cases) {
         Level level(k.grid);
         LinesLog log;
-        Levels::solve(level, &log);
+        solveLogged(level, log);
         const auto errors = log.of("error");
         ASSERT_EQ(errors.size(), k.errors.size()) << k.name;
         for (std::size_t i = 0; i < errors.size(); ++i) {
@@ -275,7 +276,7 @@ TEST(Solver, BrokenLevelsAreSkippedAndReported) {
         EXPECT_EQ(level.stripesNeeded, k.stillPlayed) << k.name;
         // The same problems are reported again on the next load, and only those.
         LinesLog again;
-        Levels::solve(level, &again);
+        solveLogged(level, again);
         EXPECT_EQ(again.of("error").size(), k.errors.size()) << k.name;
     }
 }

@@ -8,8 +8,8 @@
 #include <limits>
 
 #include "game/Game.h"
-#include "levels/Levels.h"
 #include "app/sim/HeadlessGame.h"
+#include "rules/Levels.h"
 
 namespace {
 

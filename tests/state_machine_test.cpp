@@ -5,12 +5,13 @@
 #include <cmath>
 
 #include "corners_level.h"
+#include "game/Colours.h"
 #include "game/Easing.h"
 #include "game/Game.h"
-#include "levels/Levels.h"
-#include "engine/Camera.h"
 #include "app/sim/HeadlessGame.h"
+#include "engine/Camera.h"
 #include "game/Mesh.h"
+#include "rules/Levels.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST_F(StateMachineTest, LevelStartingGlidesAShareOfTheGapAndArrivesOnXAlone) {
         const float expectedX = p.x + (target.x - p.x) * 0.15f;
         EXPECT_FLOAT_EQ(camera().position().x, expectedX);
         EXPECT_FLOAT_EQ(camera().position().y, p.y + (target.y - p.y) * 0.15f);
-        const Color blended = Color::lerp(background, kCornersBackground, 0.15f);
+        const Color blended = Color::lerp(background, toColor(kCornersBackground), 0.15f);
         EXPECT_FLOAT_EQ(camera().backgroundColor.g, blended.g);
         EXPECT_FLOAT_EQ(camera().backgroundColor.b, blended.b);
 

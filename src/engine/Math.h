@@ -23,6 +23,9 @@ struct Vec3 {
 struct Color {
     float r = 0, g = 0, b = 0, a = 1;
 
+    constexpr Color() = default;
+    constexpr Color(float r_, float g_, float b_, float a_ = 1) : r(r_), g(g_), b(b_), a(a_) {}
+
     friend bool operator==(Color p, Color q) { return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a; }
     friend Color operator*(Color c, float s) { return {c.r * s, c.g * s, c.b * s, c.a * s}; }
     static Color lerp(Color from, Color to, float t) {

@@ -10,20 +10,17 @@
 
 namespace {
 
-// A stripe is accepted when its red, yellow and blue differ from the target's by less than
-// this in total.
-constexpr float kCloseColorsLimit = 0.02f;
 constexpr float kAdSpacingSeconds = 90;
 constexpr const char* kAdPlacement = "video";
 
 }  // namespace
 
 bool Game::areCloseColorsEnough(const RYB& ryb1, const RYB& ryb2) {
-    const float d = std::fabs(ryb1[0] - ryb2[0]) + std::fabs(ryb1[1] - ryb2[1]) + std::fabs(ryb1[2] - ryb2[2]);
+    const float d = paintDifference(ryb1, ryb2);
     std::ostringstream line;
     line << "Color difference: " << d;
     services().log.info(line.str());
-    return d < kCloseColorsLimit;
+    return closeEnough(d);
 }
 
 void Game::finishDrag() {

@@ -2,7 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/Pixel.h"
+#include "rules/Pixel.h"
+#include "game/Colours.h"
 #include "game/Easing.h"
 #include "game/Game.h"
 #include "engine/Services.h"
@@ -169,11 +170,11 @@ void Game::layoutWalk() {
         if (k == 1) {
             const Pixel& start = grid.at(dragStart);
             const Vec3 from{dragStartPos.x, dragStartPos.y, -zIndex};
-            mesh_animated->drawStripe(from, from + D * (gridSpacing - kBodyHalfLength), start.color(), kStripeWidth);
+            mesh_animated->drawStripe(from, from + D * (gridSpacing - kBodyHalfLength), toColor(start.color()), kStripeWidth);
             dragCurrentColor = start.getRYB();
         } else {
             mesh_animated->drawStripe(p - D * (gridSpacing - kBodyHalfLength), p - D * kBodyHalfLength,
-                                      Pixel::rybToColor(dragCurrentColor), kStripeWidth);
+                                      paintColor(dragCurrentColor), kStripeWidth);
         }
 
         dragPreviousColor = dragCurrentColor;
@@ -184,16 +185,16 @@ void Game::layoutWalk() {
 
         if (cell.stripesOverlapping >= kShadowDotMinOverlaps && cell.previousColors.empty())
             mesh_animated->drawCircle({p.x, p.y, -kShadowDotLift - zIndex}, kShadowDotSize,
-                                      Pixel::getShadowColor(dragCurrentColor), kShadowDotSides);
+                                      toColor(Pixel::getShadowColor(dragCurrentColor)), kShadowDotSides);
 
         mesh_animated->drawStripe(p - D * kBodyHalfLength, p + D * kBodyHalfLength,
-                                  Pixel::rybToColor(dragCurrentColor), kStripeWidth,
-                                  Pixel::rybToColor(dragPreviousColor));
+                                  paintColor(dragCurrentColor), kStripeWidth,
+                                  paintColor(dragPreviousColor));
 
         const Int2 next = c + dir;
         if (grid.contains(next) && grid.at(next).isStartColor) {
             dragFinish = next;
-            mesh_animated->drawStripe(p + D * kBodyHalfLength, centre(next), Pixel::rybToColor(dragCurrentColor),
+            mesh_animated->drawStripe(p + D * kBodyHalfLength, centre(next), paintColor(dragCurrentColor),
                                       kStripeWidth);
             break;
         }
@@ -223,8 +224,9 @@ void Game::animateBall(int x, int y, float animationLength) {
             endTime = now + animationLength;
         }
         if (!currentLevel || !inGrid(x, y)) return false;
-        const Pixel& cell = currentLevel->levelData(y, x);
-        if (!cell.colorVertices) return false;
+        const std::size_t at = static_cast<std::size_t>(y * currentLevel->levelData.cols() + x);
+        if (at >= cellDiscs.size() || !cellDiscs[at].colorVertices) return false;
+        const CellDisc& cell = cellDiscs[at];
         const auto [first, count] = *cell.colorVertices;
         if (now < endTime) {
             const float t = (now + animationLength - endTime) / animationLength;

@@ -1,15 +1,16 @@
 // Creation, scene start with the first-level choice, the per-frame state machine, and the
 // quit and pause reports.
+#include "game/Colours.h"
 #include "game/Game.h"
 
 #include <cmath>
 #include <limits>
 
 #include "game/Easing.h"
-#include "levels/Levels.h"
 #include "engine/Services.h"
 #include "game/Mesh.h"
 #include "game/Sounds.h"
+#include "rules/Levels.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ void Game::runStateMachine() {
             Vec3 p = camera->position();
             camera->setPosition(p + (target - p) * kGlideShare);
             camera->backgroundColor =
-                Color::lerp(camera->backgroundColor, currentLevel->backgroundColor, kGlideShare);
+                Color::lerp(camera->backgroundColor, toColor(currentLevel->backgroundColor), kGlideShare);
             if (std::fabs(camera->position().x - target.x) < kArrivalDistance) {
                 camera->setPosition(target);
                 gameState = clickToContinueFromHelp ? States::SHOW_HELP : States::WAITING_INPUT;

@@ -14,16 +14,16 @@
 #include <string>
 #include <vector>
 
-#include "board/Int2.h"
-#include "board/Ryb.h"
-#include "game/Stripe.h"
-#include "levels/Level.h"
 #include "engine/Camera.h"
 #include "engine/EngineMesh.h"
 #include "engine/Gui.h"
 #include "engine/Math.h"
 #include "engine/Scene.h"
 #include "engine/TextLabel.h"
+#include "game/Stripe.h"
+#include "rules/Int2.h"
+#include "rules/Level.h"
+#include "rules/Ryb.h"
 
 class Mesh;
 class Sounds;
@@ -48,6 +48,13 @@ class Game : public Component {
 public:
     Camera* cameraRef = nullptr;
     Level* currentLevel = nullptr;
+    // Where each cell's disc is drawn, row-major: its world position and, for a dot, the
+    // vertex range of its disc in the board mesh. Filled by level loading.
+    struct CellDisc {
+        Vec3 position;
+        std::optional<std::array<std::int32_t, 2>> colorVertices;
+    };
+    std::vector<CellDisc> cellDiscs;
     int currentLevelI = 0;
     std::vector<Stripe> stripes;
     float gridSpacing = 1.5f;

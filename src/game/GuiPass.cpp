@@ -3,10 +3,10 @@
 #include <string>
 
 #include "game/Game.h"
-#include "levels/Levels.h"
 #include "engine/Services.h"
 #include "game/Mesh.h"
 #include "game/Sounds.h"
+#include "rules/Levels.h"
 
 namespace {
 

@@ -2,8 +2,9 @@
 #include <cmath>
 #include <string>
 
-#include "board/Pixel.h"
+#include "game/Colours.h"
 #include "game/GameArt.h"
+#include "rules/Pixel.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ constexpr float kStripe = 76;     // stripe width
 constexpr float kTextLine = 56;
 constexpr float kHintLine = 38;
 
-Color paint(const RYB& ryb) { return Pixel::rybToColor(ryb); }
+Color paint(const RYB& ryb) { return paintColor(ryb); }
 const RYB kRed{1, 0, 0}, kYellow{0, 1, 0}, kBlue{0, 0, 1};
 
 // Board cell (column, row) of a picture whose top-left cell centre is at `origin`.

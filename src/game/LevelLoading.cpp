@@ -2,10 +2,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/Colours.h"
 #include "game/Game.h"
-#include "levels/Levels.h"
 #include "engine/Services.h"
 #include "game/Mesh.h"
+#include "rules/Levels.h"
+#include "game/SolverLog.h"
 
 namespace {
 
@@ -42,29 +44,31 @@ void Game::loadLevelWithData(Level& level, bool fromLeft) {
     levelPlayTime = 0;
     mesh->clear();
     mesh_animated->clear();
-    Levels::solve(level, &services().log);
+    solveLogged(level, services().log);
     currentLevel = &level;
     zIndex = zIndexDelta;
     stripes.clear();
     fails = 0;
 
     PixelGrid& grid = level.levelData;
-    const Color emptyDisc = Color::lerp(level.backgroundColor, kMidGrey, 0.5f);
+    cellDiscs.assign(static_cast<std::size_t>(grid.rows() * grid.cols()), CellDisc{});
+    const Color emptyDisc = Color::lerp(toColor(level.backgroundColor), kMidGrey, 0.5f);
     for (int i = 0; i < grid.rows(); ++i)
         for (int j = 0; j < grid.cols(); ++j) {
             Pixel& c = grid(i, j);
+            CellDisc& disc = cellDiscs[static_cast<std::size_t>(i * grid.cols() + j)];
             c.resetLists();
             c.location = Int2(j, i);
-            c.position = {gridSpacing * static_cast<float>(j), -gridSpacing * static_cast<float>(i), 0};
+            disc.position = {gridSpacing * static_cast<float>(j), -gridSpacing * static_cast<float>(i), 0};
             if (c.isDisabled) continue;
             if (c.isStartColor) {
-                c.colorVertices = mesh->drawCircle(c.position, kStartDiscSize, c.color(), kDiscSides);
+                disc.colorVertices = mesh->drawCircle(disc.position, kStartDiscSize, toColor(c.color()), kDiscSides);
                 Int2 cell(j, i);
-                mesh->drawHelpers(c.position, kStartDiscSize, c.color(),
+                mesh->drawHelpers(disc.position, kStartDiscSize, toColor(c.color()),
                                   isValidDirection(cell, Int2(0, -1)), isValidDirection(cell, Int2(1, 0)),
                                   isValidDirection(cell, Int2(0, 1)), isValidDirection(cell, Int2(-1, 0)));
             } else {
-                mesh->drawCircle(c.position, kEmptyDiscSize, emptyDisc, kDiscSides);
+                mesh->drawCircle(disc.position, kEmptyDiscSize, emptyDisc, kDiscSides);
             }
         }
     mesh->render();

@@ -7,10 +7,10 @@
 
 #include "game/Easing.h"
 #include "game/Game.h"
-#include "levels/Levels.h"
 #include "engine/Services.h"
 #include "game/Mesh.h"
 #include "game/Sounds.h"
+#include "rules/Levels.h"
 
 namespace {
 

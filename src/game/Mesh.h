@@ -10,11 +10,11 @@
 #include <optional>
 #include <vector>
 
-#include "board/Int2.h"
 #include "engine/EngineMesh.h"
 #include "engine/Math.h"
 #include "engine/Scene.h"
 #include "game/MeshHolder.h"
+#include "rules/Int2.h"
 
 class Game;
 

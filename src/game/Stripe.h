@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "board/Int2.h"
+#include "rules/Int2.h"
 
 struct Stripe {
     Int2 from;

@@ -6,6 +6,7 @@
 
 #include "GlTestGame.h"
 #include "app/replay/ScreenPoints.h"
+#include "game/Colours.h"
 #include "game/Game.h"
 #include "platform/gl/PngFile.h"
 
@@ -76,13 +77,13 @@ TEST(Screenshot, LevelFourShowsEveryDotInItsColourAndTheButtons) {
     ASSERT_EQ(image.width, kWidth);
 
     const Level& level = *game.currentLevel;
-    const Rgb emptyDisc = rgbOf(Color::lerp(level.backgroundColor, kMidGrey, 0.5f));
+    const Rgb emptyDisc = rgbOf(Color::lerp(toColor(level.backgroundColor), kMidGrey, 0.5f));
     int dots = 0, empties = 0;
     for (int row = 0; row < level.levelData.rows(); ++row)
         for (int col = 0; col < level.levelData.cols(); ++col) {
             const Pixel& cell = level.levelData(row, col);
             if (cell.isDisabled) continue;
-            Rgb want = cell.isStartColor ? rgbOf(cell.color()) : emptyDisc;
+            Rgb want = cell.isStartColor ? rgbOf(toColor(cell.color())) : emptyDisc;
             Rgb got = pixelAt(image, *cellScreenPoint(game, t.game().screen(), col, row));
             EXPECT_LE(difference(got, want), kTolerance) << "cell (" << col << ", " << row << "): " << got
                                                          << " instead of " << want;
@@ -112,7 +113,7 @@ TEST(Screenshot, SolvingLevelOneLeavesTheStripeInItsColourBetweenTheDots) {
     Capture image = t.capture();
     keep(image, "level1-solved.png");
     Game& game = t.game().game();
-    const Rgb yellow = rgbOf(game.currentLevel->levelData(1, 0).color());
+    const Rgb yellow = rgbOf(toColor(game.currentLevel->levelData(1, 0).color()));
     // Along the stripe's middle, from dot to dot; the board has only begun its hop.
     Vec3 a = *cellScreenPoint(game, t.game().screen(), 0, 1), b = *cellScreenPoint(game, t.game().screen(), 3, 1);
     for (float share : {0.25f, 0.5f, 0.75f}) {

@@ -9,6 +9,7 @@
 
 #include "GlTestGame.h"
 #include "app/replay/ScreenPoints.h"
+#include "game/Colours.h"
 #include "game/Game.h"
 #include "app/sim/HeadlessGame.h"
 
@@ -85,7 +86,7 @@ TEST(Window, AReplaySolvesLevelOneInTheWindowAndTheScreenshotShowsTheStripe) {
     headless.screen = {540, 960};
     headless.create();
     headless.game().loadLevel(0, false);
-    const Rgb yellow = rgbOf(headless.game().currentLevel->levelData(1, 0).color());
+    const Rgb yellow = rgbOf(toColor(headless.game().currentLevel->levelData(1, 0).color()));
     Capture image{png.width, png.height, png.rgba};
     Vec3 a = *cellScreenPoint(headless, 0, 1), b = *cellScreenPoint(headless, 3, 1);
     for (float share : {0.25f, 0.5f, 0.75f}) {

@@ -34,7 +34,7 @@ void writeCatalogue(std::ostream& out, const std::vector<Level>& levels, unsigne
            "// and 9 are the given ones; the others come from tools/levelgen (seed "
         << seed
         << ").\n"
-           "#include \"levels/Levels.h\"\n"
+           "#include \"rules/Levels.h\"\n"
            "\n"
            "namespace {\n"
            "\n"
@@ -44,7 +44,7 @@ void writeCatalogue(std::ostream& out, const std::vector<Level>& levels, unsigne
            "Pixel calc(int orderID, int targetX, int targetY) { return Levels::calc(orderID, "
            "targetX, targetY); }\n"
            "\n"
-           "constexpr Color grey{0.1176471f, 0.1176471f, 0.1176471f, 1};\n"
+           "constexpr Rgba grey{0.1176471f, 0.1176471f, 0.1176471f, 1};\n"
            "\n"
            "}  // namespace\n"
            "\n"

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <vector>
 
-#include "levels/Level.h"
+#include "rules/Level.h"
 
 // `levels` in catalogue order; each is written with the grey background and its count.
 void writeCatalogue(std::ostream& out, const std::vector<Level>& levels, unsigned long long seed);

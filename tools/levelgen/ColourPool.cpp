@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "Plan.h"
-#include "levels/LevelFacts.h"
+#include "rules/LevelFacts.h"
 
 std::map<int, std::vector<ColourSlot>> dealColourSlots(std::uint64_t seed) {
     std::map<int, std::vector<ColourSlot>> slots;
@@ -84,7 +84,7 @@ RYB OneOffColours::make(const ColourSlot& slot, const std::vector<RYB>& near, fl
         // A one-off colour must not pass for a repeated one on the board either.
         bool clear = true;
         for (const RYB& other : near)
-            if (colourDifference(c, other) < spacing) clear = false;
+            if (paintDifference(c, other) < spacing) clear = false;
         if (clear || attempt > 400) return c;
     }
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Rng.h"
-#include "board/Ryb.h"
+#include "rules/Ryb.h"
 
 struct ColourSlot {
     bool fixed = false;  // a colour that repeats, given in `colour`

@@ -1,7 +1,7 @@
 // The given levels, taken from the catalogue where they stand as written.
 #include "GivenLevels.h"
 
-#include "levels/Levels.h"
+#include "rules/Levels.h"
 
 std::map<int, Level> givenLevels() {
     const std::vector<Level> catalogue = buildCatalogue();

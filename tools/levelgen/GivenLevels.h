@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "levels/Level.h"
+#include "rules/Level.h"
 
 // Keyed by level number (counting from 1).
 std::map<int, Level> givenLevels();

@@ -6,14 +6,14 @@
 #include <map>
 #include <set>
 
-#include "levels/LevelFacts.h"
-#include "levels/Levels.h"
+#include "rules/LevelFacts.h"
+#include "rules/Levels.h"
 
 namespace {
 
 constexpr int kMinLength = 2, kMaxLength = 8;
 constexpr int kMaxFromStartCell = 4;
-constexpr Color kGrey{0.1176471f, 0.1176471f, 0.1176471f, 1};
+constexpr Rgba kGrey{0.1176471f, 0.1176471f, 0.1176471f, 1};
 // Short stripes leave room for more of them; a few long ones make the board read.
 constexpr double kLengthWeight[kMaxLength + 1] = {0, 0, 1.0, 0.55, 0.25, 0.1, 0.05, 0.03, 0.02};
 constexpr double kCrossingBoost = 5.0;
@@ -375,7 +375,7 @@ bool coloursPlayWell(const LevelFacts& f, int level, std::string& why) {
     for (const Crossing& c : f.crossings) {
         if (c.wrongOrderMiss >= kVisibleMiss)
             forced = true;
-        else if (c.wrongOrderMiss >= kMatchTolerance) {
+        else if (!closeEnough(c.wrongOrderMiss)) {
             why = "a crossing misses by too little in the wrong order";
             return false;
         }
@@ -403,8 +403,8 @@ bool coloursPlayWell(const LevelFacts& f, int level, std::string& why) {
             if (f.solved(i, j).isStartColor) dots.push_back(f.solved(i, j).getRYB());
     for (std::size_t a = 0; a < dots.size(); ++a)
         for (std::size_t b = a + 1; b < dots.size(); ++b) {
-            const float d = colourDifference(dots[a], dots[b]);
-            if (d >= kMatchTolerance && d < kDotSpacing) {
+            const float d = paintDifference(dots[a], dots[b]);
+            if (!closeEnough(d) && d < kDotSpacing) {
                 why = "two dots too alike";
                 return false;
             }
@@ -453,7 +453,7 @@ std::optional<Level> makeLevel(const LevelPlan& plan, const std::vector<ColourSl
             bool spaced = true;
             for (std::size_t a = 0; a < startColours.size(); ++a)
                 for (std::size_t b = a + 1; b < startColours.size(); ++b) {
-                    const float d = colourDifference(startColours[a], startColours[b]);
+                    const float d = paintDifference(startColours[a], startColours[b]);
                     if (d > 0 && d < kStartSpacing) spaced = false;
                 }
             if (!spaced) {

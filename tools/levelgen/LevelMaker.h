@@ -10,7 +10,7 @@
 #include "ColourPool.h"
 #include "Plan.h"
 #include "Rng.h"
-#include "levels/Level.h"
+#include "rules/Level.h"
 
 struct MakeReport {
     long structures = 0;  // stripe layouts tried

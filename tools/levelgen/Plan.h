@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "board/Ryb.h"
+#include "rules/Ryb.h"
 
 struct LevelPlan {
     int level;  // counting from 1

@@ -14,7 +14,7 @@
 #include "GivenLevels.h"
 #include "LevelMaker.h"
 #include "Plan.h"
-#include "levels/LevelFacts.h"
+#include "rules/LevelFacts.h"
 
 namespace {
 

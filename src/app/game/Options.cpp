@@ -3,7 +3,7 @@
 
 #include <charconv>
 
-#include "levels/Levels.h"
+#include "rules/Levels.h"
 
 namespace {
 

@@ -11,13 +11,12 @@
 #include "app/sim/Commands.h"
 #include "app/replay/ScreenPoints.h"
 #include "game/Game.h"
-#include "levels/Levels.h"
 #include "app/sim/HeadlessGame.h"
+#include "rules/Board.h"
+#include "rules/Levels.h"
 
 namespace {
 
-// How close a stripe's colour must come to its far dot; the game's own acceptance limit.
-constexpr float kMatchLimit = 0.02f;
 // Pointer moves per cell of a stripe, so the drag crosses every cell on its way.
 constexpr int kMovesPerCell = 3;
 constexpr int kArrivalFrameLimit = 1200;
@@ -96,35 +95,32 @@ std::vector<Segment> solutionStripes(const Level& level) {
     return out;
 }
 
+// The game's board as a rules board: its present stripes laid again in the order they were
+// laid. Taking a stripe back needs it uncrossed, so the paint comes out as the game's.
+Board boardOf(const Game& game) {
+    Board board(*game.currentLevel);
+    for (const Stripe& s : game.stripes) {
+        if (s.deleted) continue;
+        const Int2 dir(s.to.x > s.from.x ? 1 : (s.to.x < s.from.x ? -1 : 0),
+                       s.to.y > s.from.y ? 1 : (s.to.y < s.from.y ? -1 : 0));
+        board.lay(board.preview(s.from, dir));
+    }
+    return board;
+}
+
 // A stripe the player could add now: two aligned colour dots with only empty cells between,
 // no stripe on that segment yet, and a carried colour that matches the far dot.
 std::optional<Segment> furtherMatchingStripe(const Game& game) {
-    const PixelGrid& grid = game.currentLevel->levelData;
+    const Board board = boardOf(game);
+    const PixelGrid& grid = board.cells();
     const Int2 directions[] = {Int2(1, 0), Int2(0, 1), Int2(-1, 0), Int2(0, -1)};
     for (int row = 0; row < grid.rows(); ++row)
         for (int col = 0; col < grid.cols(); ++col) {
             const Int2 from(col, row);
-            const Pixel& start = grid.at(from);
-            if (!start.isStartColor) continue;
+            if (!grid.at(from).isStartColor) continue;
             for (Int2 dir : directions) {
-                const Int2 first = from + dir;
-                if (!grid.contains(first) || grid.at(first).isStartColor) continue;
-                bool taken = false;
-                for (std::int32_t id : grid.at(first).stripeIDs) {
-                    const Stripe& s = game.stripes[static_cast<std::size_t>(id)];
-                    if (!s.deleted && (s.from == from || s.to == from)) taken = true;
-                }
-                if (taken) continue;
-                RYB carried = start.getRYB();
-                Int2 c = first;
-                for (; grid.contains(c) && !grid.at(c).isStartColor && !grid.at(c).isDisabled; c = c + dir)
-                    if (!grid.at(c).previousColors.empty())
-                        carried = Pixel::mixTwoColors(carried, grid.at(c).previousColors.back());
-                if (!grid.contains(c) || !grid.at(c).isStartColor) continue;
-                const RYB target = grid.at(c).getRYB();
-                const float d = std::fabs(carried[0] - target[0]) + std::fabs(carried[1] - target[1]) +
-                                std::fabs(carried[2] - target[2]);
-                if (d < kMatchLimit) return Segment{from, c};
+                const StripePreview p = board.preview(from, dir);
+                if (!p.takeBack && board.accepts(p)) return Segment{from, *p.finish};
             }
         }
     return std::nullopt;

@@ -7,9 +7,9 @@
 
 #include "app/sim/Commands.h"
 #include "app/sim/Json.h"
-#include "levels/CatalogueFigures.h"
-#include "levels/LevelFacts.h"
-#include "levels/Levels.h"
+#include "rules/CatalogueFigures.h"
+#include "rules/LevelFacts.h"
+#include "rules/Levels.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ std::string cellText(Int2 c) {
 }
 
 // Display colours to four places: enough to tell them apart.
-std::string colourText(const Color& c) {
+std::string colourText(const Rgba& c) {
     std::ostringstream out;
     out << std::setprecision(4) << "(" << c.r << ", " << c.g << ", " << c.b << ")";
     return out.str();

@@ -9,10 +9,10 @@
 #include "app/replay/ReplayPlayer.h"
 #include "app/replay/ScreenPoints.h"
 #include "game/Game.h"
-#include "levels/Levels.h"
 #include "app/sim/HeadlessGame.h"
-#include "game/Mesh.h"
 #include "game/Menu.h"
+#include "game/Mesh.h"
+#include "rules/Levels.h"
 
 namespace {
 

@@ -2,11 +2,17 @@
 // solver that works out every target colour from a level's stored solution.
 #pragma once
 
+#include <string>
 #include <vector>
 
-#include "levels/Level.h"
+#include "rules/Level.h"
 
-class Log;
+// Something the solver has to say about a level, at the level of importance the game logs it.
+struct SolverNote {
+    enum class Kind { info, warning, error };
+    Kind kind = Kind::info;
+    std::string text;
+};
 
 class Levels {
 public:
@@ -19,8 +25,8 @@ public:
     static std::vector<Level>& levelSet1();
 
     // Plays the stored solution in id order and leaves the target colours in the solution
-    // cells. Problems are written to `log` when one is given.
-    static Level& solve(Level& level, Log* log = nullptr);
+    // cells. Problems, and the ids it had to exchange, are added to `notes` when it is given.
+    static Level& solve(Level& level, std::vector<SolverNote>* notes = nullptr);
     static Level& clearLevelColorCalculations(Level& level);
 };
 

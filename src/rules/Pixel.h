@@ -1,14 +1,16 @@
 // One cell of a level: its paint, kind flags, solver fields and per-level stripe lists;
-// and the colour model (mixing paints, paint to display colour).
+// and the colour model (paint to display colour).
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
-#include "board/Int2.h"
-#include "board/Ryb.h"
 #include "engine/Math.h"
+#include "rules/Int2.h"
+#include "rules/Rgba.h"
+#include "rules/Ryb.h"
 
 class Pixel {
 public:
@@ -17,7 +19,6 @@ public:
     bool isDisabled = false;
     bool isStartColor = false;
     std::optional<Int2> location;
-    Vec3 position;
     std::int32_t stripesOverlapping = 0;
     bool isCalculatedColor = false;
     bool calculateColor = false;
@@ -26,13 +27,12 @@ public:
     RYB colorForCalculation = kNoPaint;
     std::vector<RYB> previousColors;
     std::vector<std::int32_t> stripeIDs;
-    std::optional<std::array<std::int32_t, 2>> colorVertices;
 
     // The eight corners of the RYB cube as display colours (RGB).
     static const std::array<float, 3> white, red, yellow, blue, violet, green, orange, black;
 
-    Color color() const { return getColor(); }
-    Color getColor() const { return rybToColor(getRYB()); }
+    Rgba color() const { return getColor(); }
+    Rgba getColor() const { return rybToColor(getRYB()); }
     RYB getRYB() const { return {R, Y, B}; }
     void setRYB(const RYB& ryb) {
         R = ryb[0];
@@ -46,13 +46,13 @@ public:
     }
     void clearCalculatedColor() { colorForCalculation = kNoPaint; }
 
-    // The average of two paints, clamped to [0, 1].
-    static RYB mixTwoColors(const RYB& ryb1, const RYB& ryb2);
+    // The average of two paints, clamped to [0, 1] (the one in rules/Ryb.h).
+    static RYB mixTwoColors(const RYB& ryb1, const RYB& ryb2) { return ::mixTwoColors(ryb1, ryb2); }
     // Trilinear blend of the corner colours; alpha 1.
-    static Color rybToColor(const RYB& ryb);
+    static Rgba rybToColor(const RYB& ryb);
     static float getRed(float r, float y, float b);
     static float getGreen(float r, float y, float b);
     static float getBlue(float r, float y, float b);
     // The display colour darkened to 90 %, alpha included.
-    static Color getShadowColor(const RYB& ryb);
+    static Rgba getShadowColor(const RYB& ryb);
 };

@@ -1,16 +1,17 @@
 // Describes and checks a level: solution stripes, crossings, sight lines and a replay of the
 // solution with the drag gesture's mixing rule.
-#include "levels/LevelFacts.h"
+#include "rules/LevelFacts.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <set>
 
-#include "levels/Levels.h"
 #include "engine/Log.h"
+#include "rules/Levels.h"
 
 namespace {
 
@@ -19,13 +20,18 @@ constexpr int kMinStripeLength = 2, kMaxStripeLength = 8;
 constexpr int kMaxStripesPerStartCell = 4;
 constexpr int kMaxSignificantDigits = 7;
 
-class CollectingLog : public Log {
-  public:
-    void info(const std::string& text) override { lines.push_back("info: " + text); }
-    void warning(const std::string& text) override { lines.push_back("warning: " + text); }
-    void error(const std::string& text) override { lines.push_back("error: " + text); }
-    std::vector<std::string> lines;
-};
+// A solver note as a log would show it: "info: ...", "warning: ...", "error: ...".
+std::string noteLine(const SolverNote& note) {
+    switch (note.kind) {
+        case SolverNote::Kind::info:
+            return "info: " + note.text;
+        case SolverNote::Kind::warning:
+            return "warning: " + note.text;
+        case SolverNote::Kind::error:
+            break;
+    }
+    return "error: " + note.text;
+}
 
 bool isEmptyCell(const Pixel& p) {
     return !p.isDisabled && !p.isStartColor && !p.isCalculatedColor;
@@ -81,40 +87,27 @@ int significantDigits(float v) {
     return digits == 0 ? 1 : digits;
 }
 
-float colourDifference(const RYB& a, const RYB& b) {
-    return std::fabs(a[0] - b[0]) + std::fabs(a[1] - b[1]) + std::fabs(a[2] - b[2]);
+Board startingBoard(const LevelFacts& facts) { return Board(facts.solved, facts.stripesNeeded); }
+
+StripePreview previewOf(const Board& board, const Segment& stripe) {
+    const Int2 dir(stripe.to.x > stripe.from.x ? 1 : (stripe.to.x < stripe.from.x ? -1 : 0),
+                   stripe.to.y > stripe.from.y ? 1 : (stripe.to.y < stripe.from.y ? -1 : 0));
+    StripePreview p = board.preview(stripe.from, dir);
+    if (p.finish != stripe.to) p.finish.reset();
+    return p;
 }
 
-PaintedBoard::PaintedBoard(const PixelGrid& solved)
-    : grid_(solved), paint_(static_cast<std::size_t>(solved.rows() * solved.cols())) {}
-
-RYB PaintedBoard::carriedTo(const Segment& stripe) const {
-    RYB carried = grid_.at(stripe.from).getRYB();
-    for (Int2 q : stripe.inner) {
-        const auto& paint = paint_[static_cast<std::size_t>(q.y * grid_.cols() + q.x)];
-        if (!paint.empty()) carried = Pixel::mixTwoColors(carried, paint.back());
-    }
-    return carried;
+float missOn(const Board& board, const Segment& stripe) {
+    const StripePreview p = previewOf(board, stripe);
+    if (!p.finish) return std::numeric_limits<float>::infinity();
+    return paintDifference(p.arriving, board.cells().at(stripe.to).getRYB());
 }
 
-RYB PaintedBoard::commit(const Segment& stripe) {
-    RYB carried = grid_.at(stripe.from).getRYB();
-    for (Int2 q : stripe.inner) {
-        auto& paint = paint_[static_cast<std::size_t>(q.y * grid_.cols() + q.x)];
-        if (!paint.empty()) carried = Pixel::mixTwoColors(carried, paint.back());
-        paint.push_back(carried);
-    }
-    return carried;
-}
-
-float PaintedBoard::miss(const Segment& stripe) const {
-    return colourDifference(carriedTo(stripe), grid_.at(stripe.to).getRYB());
-}
+bool layOn(Board& board, const Segment& stripe) { return board.lay(previewOf(board, stripe)) >= 0; }
 
 LevelFacts describeLevel(const Level& level) {
     Level copy = level;
-    CollectingLog quiet;
-    Levels::solve(copy, &quiet);
+    Levels::solve(copy);
     LevelFacts f;
     f.solved = copy.levelData;
     const PixelGrid& g = f.solved;
@@ -169,7 +162,9 @@ LevelFacts describeLevel(const Level& level) {
         f.maxDepth = std::max(f.maxDepth, depth);
     }
 
-    // Crossings, with what drawing the pair in the wrong order does.
+    // Crossings, with what drawing the pair in the wrong order does. boards[k] holds the
+    // first k solution stripes.
+    std::vector<Board> boards{startingBoard(f)};
     std::map<std::pair<int, int>, std::vector<int>> passing;
     for (std::size_t k = 0; k < f.stripes.size(); ++k)
         for (Int2 q : f.stripes[k].inner) passing[{q.y, q.x}].push_back(static_cast<int>(k));
@@ -180,14 +175,16 @@ LevelFacts describeLevel(const Level& level) {
                 c.first = list[a];
                 c.second = list[b];
                 c.cell = Int2(cell.second, cell.first);
-                PaintedBoard board(g);
-                for (int k = 0; k < c.first; ++k)
-                    board.commit(f.stripes[static_cast<std::size_t>(k)]);
+                while (static_cast<int>(boards.size()) <= c.first) {
+                    boards.push_back(boards.back());
+                    layOn(boards.back(), f.stripes[boards.size() - 2]);
+                }
+                Board board = boards[static_cast<std::size_t>(c.first)];
                 const Segment& early = f.stripes[static_cast<std::size_t>(c.second)];
-                c.wrongOrderMiss = board.miss(early);
-                if (c.wrongOrderMiss < kMatchTolerance) {
-                    board.commit(early);
-                    c.wrongOrderMiss = board.miss(f.stripes[static_cast<std::size_t>(c.first)]);
+                c.wrongOrderMiss = missOn(board, early);
+                if (closeEnough(c.wrongOrderMiss)) {
+                    layOn(board, early);
+                    c.wrongOrderMiss = missOn(board, f.stripes[static_cast<std::size_t>(c.first)]);
                 }
                 f.crossings.push_back(c);
             }
@@ -224,8 +221,7 @@ std::vector<Segment> matchingExtraPairs(const LevelFacts& f) {
             f.stripes.begin(), f.stripes.end(),
             [&](const SolutionStripe& s) { return sameSegment(s, line.from, line.to); });
         if (isSolution) continue;
-        if (colourDifference(f.solved.at(line.from).getRYB(), f.solved.at(line.to).getRYB()) <
-            kMatchTolerance)
+        if (closeEnough(f.solved.at(line.from).getRYB(), f.solved.at(line.to).getRYB()))
             pairs.push_back(line);
     }
     return pairs;
@@ -388,11 +384,11 @@ std::vector<std::string> checkLevel(const Level& level, int number) {
 
     // Solving: silent, and the same the second time.
     Level once = level;
-    CollectingLog log;
-    Levels::solve(once, &log);
-    for (const auto& line : log.lines) fail("solver wrote \"" + line + "\"");
+    std::vector<SolverNote> notes;
+    Levels::solve(once, &notes);
+    for (const SolverNote& note : notes) fail("solver wrote \"" + noteLine(note) + "\"");
     Level twice = once;
-    Levels::solve(twice, &log);
+    Levels::solve(twice, &notes);
     for (int i = 0; i < g.rows(); ++i)
         for (int j = 0; j < g.cols(); ++j) {
             const Pixel &a = once.levelData(i, j), &b = twice.levelData(i, j);
@@ -406,13 +402,13 @@ std::vector<std::string> checkLevel(const Level& level, int number) {
     const int solutionStripes = static_cast<int>(f.stripes.size());
 
     // The stored solution plays in id order.
-    PaintedBoard board(f.solved);
+    Board board = startingBoard(f);
     for (const SolutionStripe& s : f.stripes) {
-        const float miss = board.miss(s);
-        if (miss >= kMatchTolerance)
+        const float miss = missOn(board, s);
+        if (!closeEnough(miss))
             fail("solution stripe " + std::to_string(s.id) + " misses its target by " +
                  std::to_string(miss));
-        board.commit(s);
+        layOn(board, s);
     }
 
     // Order matters where stripes cross, and a wrong order shows.
@@ -420,7 +416,7 @@ std::vector<std::string> checkLevel(const Level& level, int number) {
     for (const Crossing& c : f.crossings) {
         if (c.wrongOrderMiss >= kVisibleMiss)
             forced = true;
-        else if (c.wrongOrderMiss >= kMatchTolerance)
+        else if (!closeEnough(c.wrongOrderMiss))
             fail("stripes " + std::to_string(f.stripes[static_cast<std::size_t>(c.first)].id) +
                  " and " + std::to_string(f.stripes[static_cast<std::size_t>(c.second)].id) +
                  " crossing at " + at(c.cell) + " miss by only " +
@@ -450,8 +446,8 @@ std::vector<std::string> checkLevel(const Level& level, int number) {
     for (std::size_t a = 0; a < dots.size(); ++a)
         for (std::size_t b = a + 1; b < dots.size(); ++b) {
             const RYB ca = f.solved.at(dots[a]).getRYB(), cb = f.solved.at(dots[b]).getRYB();
-            const float d = colourDifference(ca, cb);
-            if (d >= kMatchTolerance && d < kVisibleMiss)
+            const float d = paintDifference(ca, cb);
+            if (!closeEnough(d) && d < kVisibleMiss)
                 fail("dots " + at(dots[a]) + " " + rybText(ca) + " and " + at(dots[b]) + " " +
                      rybText(cb) + " are too alike");
         }

@@ -1,7 +1,7 @@
 // The built-in levels: one row-major matrix of cell builders per level, with its background
 // colour and its explicit stripe count (-1: the number of solution stripes). Levels 1 to 5
 // and 9 are the given ones; the others come from tools/levelgen (seed 20240611).
-#include "levels/Levels.h"
+#include "rules/Levels.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ Pixel pixel() { return Levels::pixel(); }
 Pixel disabled() { return Levels::disabled(); }
 Pixel calc(int orderID, int targetX, int targetY) { return Levels::calc(orderID, targetX, targetY); }
 
-constexpr Color grey{0.1176471f, 0.1176471f, 0.1176471f, 1};
+constexpr Rgba grey{0.1176471f, 0.1176471f, 0.1176471f, 1};
 
 }  // namespace
 

@@ -1,5 +1,5 @@
 // The level record's constructor and grid.
-#include "levels/Level.h"
+#include "rules/Level.h"
 
 #include <stdexcept>
 
@@ -12,7 +12,7 @@ PixelGrid::PixelGrid(std::initializer_list<std::initializer_list<Pixel>> rows) {
     }
 }
 
-Level::Level(PixelGrid data, std::optional<Color> background, int customStripesNeeded) {
+Level::Level(PixelGrid data, std::optional<Rgba> background, int customStripesNeeded) {
     backgroundColor = kDefaultBackground;
     stripesNeeded = -1;
     if (background) backgroundColor = *background;

@@ -6,8 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "board/Pixel.h"
 #include "engine/Math.h"
+#include "rules/Pixel.h"
+#include "rules/Rgba.h"
 
 // A rows x cols array of cells, indexed (row, column).
 class PixelGrid {
@@ -32,16 +33,16 @@ private:
     std::vector<Pixel> cells_;
 };
 
-inline constexpr Color kDefaultBackground{0.11764706f, 0.11764706f, 0.11764706f, 1};
+inline constexpr Rgba kDefaultBackground{0.11764706f, 0.11764706f, 0.11764706f, 1};
 
 class Level {
 public:
-    Color backgroundColor = kDefaultBackground;
+    Rgba backgroundColor = kDefaultBackground;
     PixelGrid levelData;
     std::int32_t stripesNeeded = -1;
     bool customStripesNeededCount = false;
 
     // A count of 1 or more is taken as the explicit number of stripes; 0 and below are ignored.
-    explicit Level(PixelGrid levelData, std::optional<Color> backgroundColor = std::nullopt,
+    explicit Level(PixelGrid levelData, std::optional<Rgba> backgroundColor = std::nullopt,
                    int customStripesNeeded = -1);
 };

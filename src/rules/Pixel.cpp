@@ -1,7 +1,5 @@
-// The RYB colour model: mixing and conversion to display colours.
-#include "board/Pixel.h"
-
-#include <algorithm>
+// The RYB colour model: conversion to display colours.
+#include "rules/Pixel.h"
 
 const std::array<float, 3> Pixel::white{1, 1, 1};
 const std::array<float, 3> Pixel::red{1, 0, 0};
@@ -11,15 +9,6 @@ const std::array<float, 3> Pixel::violet{0.5f, 0, 0.5f};
 const std::array<float, 3> Pixel::green{0, 0.8f, 0};
 const std::array<float, 3> Pixel::orange{1, 0.5f, 0};
 const std::array<float, 3> Pixel::black{0.2f, 0.094f, 0};
-
-RYB Pixel::mixTwoColors(const RYB& ryb1, const RYB& ryb2) {
-    RYB out;
-    for (int i = 0; i < 3; ++i) {
-        float mixed = ryb1[i] + (ryb2[i] - ryb1[i]) * 0.5f;
-        out[i] = std::clamp(mixed, 0.0f, 1.0f);
-    }
-    return out;
-}
 
 namespace {
 
@@ -42,9 +31,9 @@ float Pixel::getRed(float r, float y, float b) { return blend(0, r, y, b); }
 float Pixel::getGreen(float r, float y, float b) { return blend(1, r, y, b); }
 float Pixel::getBlue(float r, float y, float b) { return blend(2, r, y, b); }
 
-Color Pixel::rybToColor(const RYB& ryb) {
+Rgba Pixel::rybToColor(const RYB& ryb) {
     return {getRed(ryb[0], ryb[1], ryb[2]), getGreen(ryb[0], ryb[1], ryb[2]),
             getBlue(ryb[0], ryb[1], ryb[2]), 1};
 }
 
-Color Pixel::getShadowColor(const RYB& ryb) { return rybToColor(ryb) * 0.9f; }
+Rgba Pixel::getShadowColor(const RYB& ryb) { return rybToColor(ryb) * 0.9f; }

@@ -1,5 +1,5 @@
 // The cell builders and the catalogue, built once.
-#include "levels/Levels.h"
+#include "rules/Levels.h"
 
 Pixel Levels::c(float R, float Y, float B) {
     Pixel p;

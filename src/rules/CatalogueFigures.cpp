@@ -1,11 +1,11 @@
 // Counts the catalogue's figures and sets them beside the ones it is meant to have.
-#include "levels/CatalogueFigures.h"
+#include "rules/CatalogueFigures.h"
 
 #include <algorithm>
 #include <map>
 #include <utility>
 
-#include "levels/LevelFacts.h"
+#include "rules/LevelFacts.h"
 
 namespace {
 

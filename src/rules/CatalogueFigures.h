@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "levels/Level.h"
+#include "rules/Level.h"
 
 struct Figure {
     std::string name;

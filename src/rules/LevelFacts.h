@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "levels/Level.h"
+#include "rules/Board.h"
+#include "rules/Level.h"
 
 // A stripe the player may draw: ends at `to`, drawn out of `from`, over `inner`.
 struct Segment {
@@ -52,29 +53,19 @@ int significantDigits(float v);
 // "(r, y, b)" with each paint in its shortest form.
 std::string rybText(const RYB& c);
 
-// The sum of the absolute differences of the three paints: the game's colour test.
-float colourDifference(const RYB& a, const RYB& b);
-inline constexpr float kMatchTolerance = 0.02f;  // a stripe is accepted below this difference
 inline constexpr float kVisibleMiss = 0.1f;      // a wrong order must miss by at least this
-inline constexpr Color kCatalogueGrey{0.1176471f, 0.1176471f, 0.1176471f, 1};
+inline constexpr Rgba kCatalogueGrey{0.1176471f, 0.1176471f, 0.1176471f, 1};
 
-// The board as the player paints it: per cell, the colours committed stripes left there.
-class PaintedBoard {
-  public:
-    explicit PaintedBoard(const PixelGrid& solved);
-    PaintedBoard(const PaintedBoard&) = default;
-    // The colour a stripe carries at its far end, mixing with the newest paint of each inner
-    // cell as the drag gesture does.
-    RYB carriedTo(const Segment& stripe) const;
-    // Draws the stripe and leaves its colours in the inner cells; returns the colour at the end.
-    RYB commit(const Segment& stripe);
-    // How far the stripe misses its far end's colour when drawn now.
-    float miss(const Segment& stripe) const;
-
-  private:
-    const PixelGrid& grid_;
-    std::vector<std::vector<RYB>> paint_;
-};
+// The board a level's facts are played on: `facts.solved` with nothing laid on it.
+Board startingBoard(const LevelFacts& facts);
+// The segment as the player would draw it out of `from` on `board` now; no finish when the
+// gesture could not draw it there.
+StripePreview previewOf(const Board& board, const Segment& stripe);
+// How far the stripe misses its far dot's paint when drawn now; infinite when the gesture
+// could not draw it there.
+float missOn(const Board& board, const Segment& stripe);
+// Lays the stripe whether its paint matches or not; false when it cannot be drawn there.
+bool layOn(Board& board, const Segment& stripe);
 
 // Aligned dot pairs (other than solution stripes) whose colours match on the starting board.
 std::vector<Segment> matchingExtraPairs(const LevelFacts& facts);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "levels/Levels.h"
 #include "engine/Log.h"
+#include "rules/Levels.h"
 
 namespace {
 
@@ -17,13 +17,16 @@ std::string cellName(Int2 cell) {
 // once as an error naming the cell, and the stripe it concerns is not played.
 class Problems {
   public:
-    explicit Problems(Log* log) : log_(log) {}
+    explicit Problems(std::vector<SolverNote>* notes) : notes_(notes) {}
     void report(Int2 cell, const std::string& what) {
-        if (log_) log_->error("Broken level: solution cell at " + cellName(cell) + " " + what);
+        note(SolverNote::Kind::error, "Broken level: solution cell at " + cellName(cell) + " " + what);
+    }
+    void note(SolverNote::Kind kind, std::string text) {
+        if (notes_) notes_->push_back({kind, std::move(text)});
     }
 
   private:
-    Log* log_;
+    std::vector<SolverNote>* notes_;
 };
 
 // The direction from `source` towards `end` along their shared row or column.
@@ -126,7 +129,7 @@ void dropUnplayable(const PixelGrid& grid, std::map<int, Int2>& ends, Problems& 
 // Exchanges ids until every stripe drawn out of a solution cell is played after the stripe
 // that ends there. Each exchange moves the larger id one step down a chain, so on chains
 // without cycles the pass ends after at most n^3 exchanges; the bound is only a safety net.
-void fixIds(PixelGrid& grid, std::map<int, Int2>& ends, Log* log, Problems& problems) {
+void fixIds(PixelGrid& grid, std::map<int, Int2>& ends, Problems& problems) {
     const long n = static_cast<long>(ends.size());
     const long maxExchanges = n * n * n + 1;
     long exchanges = 0;
@@ -146,9 +149,8 @@ void fixIds(PixelGrid& grid, std::map<int, Int2>& ends, Log* log, Problems& prob
             const Int2 endAt = endCell;
             ends[sourceOld] = endAt;
             ends[endOld] = sourceCell;
-            if (log)
-                log->info("Fixing ids: " + std::to_string(end.calculateId) + " -> " +
-                          std::to_string(source.calculateId));
+            problems.note(SolverNote::Kind::info, "Fixing ids: " + std::to_string(end.calculateId) +
+                                                      " -> " + std::to_string(source.calculateId));
             rescan = true;
             break;
         }
@@ -167,25 +169,26 @@ Level& Levels::clearLevelColorCalculations(Level& level) {
     return level;
 }
 
-Level& Levels::solve(Level& level, Log* log) {
+Level& Levels::solve(Level& level, std::vector<SolverNote>* notes) {
     clearLevelColorCalculations(level);
     PixelGrid& grid = level.levelData;
-    Problems problems(log);
+    Problems problems(notes);
 
     std::map<int, Int2> ends;
     for (int i = 0; i < grid.rows(); ++i)
         for (int j = 0; j < grid.cols(); ++j) {
             const Pixel& cell = grid(i, j);
             if (!cell.calculateColor) continue;
-            if (ends.count(cell.calculateId) && log)
-                log->warning("Error! Multiple IDs: " + std::to_string(cell.calculateId));
+            if (ends.count(cell.calculateId))
+                problems.note(SolverNote::Kind::warning,
+                              "Error! Multiple IDs: " + std::to_string(cell.calculateId));
             ends[cell.calculateId] = Int2(j, i);
         }
 
     dropUnplayable(grid, ends, problems);
     // Counted after the unplayable stripes are gone, so that a broken level stays winnable.
     if (!level.customStripesNeededCount) level.stripesNeeded = static_cast<int>(ends.size());
-    fixIds(grid, ends, log, problems);
+    fixIds(grid, ends, problems);
 
     for (const auto& entry : ends) {
         const Int2 end = entry.second;
