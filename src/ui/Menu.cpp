@@ -138,14 +138,14 @@ void Game::disableMenu() {
 
 void Game::animateMenu(float animationLength) {
     const Time& time = services().time;
-    const float end = time.time + animationLength;
+    const double end = time.time + animationLength;
     scene().startRoutine([this, &time, end, animationLength] {
         if (time.time >= end) {
             menu->setPosition(menuScrollTo);
             gameState = States::MENU;
             return false;
         }
-        const float t = (time.time + animationLength - end) / animationLength;
+        const float t = static_cast<float>((time.time + animationLength - end) / animationLength);
         const Vec3 below{0, kOpeningDepthFactor * cam()->orthographicSize, 0};
         menu->setPosition(below - (below - menuScrollTo) * Easing::easeOutElastic(t));
         return true;

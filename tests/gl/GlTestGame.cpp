@@ -22,7 +22,7 @@ public:
     void setScreen(int width, int height) override { t_.game().setScreenSize(width, height); }
     Prefs& prefs() override { return t_.game().prefs(); }
     Scene& scene() override { return t_.game().scene(); }
-    float clock() override { return t_.game().time().time; }
+    double clock() override { return t_.game().time().time; }
     void setFrameTime(float dt) override { dt_ = dt; }
 
 private:

@@ -26,7 +26,7 @@ public:
     void setScreen(int width, int height) override { app_.resizeScreen(width, height); }
     Prefs& prefs() override { return app_.game().prefs(); }
     Scene& scene() override { return app_.game().scene(); }
-    float clock() override { return app_.game().time().time; }
+    double clock() override { return app_.game().time().time; }
     void setFrameTime(float dt) override { app_.setFixedFrameTime(dt); }
 
 private:

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int kDefaultDragSteps = 12;
-constexpr float kWaitSlack = 1e-6f;  // the clock sums frame times in float
+constexpr double kWaitSlack = 1e-6;  // frame times are floats: 1/60 s is not exact
 
 }  // namespace
 
@@ -74,7 +74,7 @@ void ReplayPlayer::begin(const ReplayCommand& c) {
         for (int i = 0; i < whole(0); ++i) frames_.push_back([] {});
     } else if (c.name == "wait") {
         waiting_ = true;
-        waitUntil_ = target_.clock() + number(0);
+        waitUntil_ = target_.clock() + n[0];
     } else if (c.name == "press" || c.name == "move") {
         at({number(0), number(1), 0}, c.name == "press");
     } else if (c.name == "release") {

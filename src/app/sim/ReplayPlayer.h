@@ -27,7 +27,7 @@ public:
     virtual void setScreen(int width, int height) = 0;
     virtual Prefs& prefs() = 0;
     virtual Scene& scene() = 0;
-    virtual float clock() = 0;  // the game clock
+    virtual double clock() = 0;  // the game clock
     virtual void setFrameTime(float dt) = 0;
     virtual void dump() {}
 };
@@ -56,6 +56,6 @@ private:
     bool created_ = false;
     std::deque<std::function<void()>> frames_;  // each sets one frame's input
     bool waiting_ = false;
-    float waitUntil_ = 0;
+    double waitUntil_ = 0;
     std::string error_;
 };
