@@ -49,7 +49,7 @@ public:
         for (int i = 0; i < limit && game().gameState != States::WAITING_INPUT; ++i) g.frame();
     }
     void wait(float seconds) {
-        const float until = g.time.time + seconds;
+        const double until = g.time.time + seconds;
         while (g.time.time < until) g.frame();
     }
 

@@ -103,7 +103,7 @@ class FrozenClockTarget : public ReplayTarget {
     const Screen& screen() override { return g.screen; }
     void setScreen(int width, int height) override { g.screen = {width, height}; }
     Prefs& prefs() override { return *g.prefs; }
-    float clock() override { return frozen ? 5 : g.time.time; }
+    double clock() override { return frozen ? 5 : g.time.time; }
     void setFrameTime(float dt) override { g.dt = dt; }
 
     // Plays the script and counts the frames it asks for.

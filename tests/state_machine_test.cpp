@@ -139,7 +139,9 @@ TEST_F(StateMachineTest, ASolvedLevelHopsThenTheCameraGlidesOnToTheNextLevel) {
     EXPECT_NEAR(Easing::sinwave(0.5f, 0.2f), 0.2f, 1e-6f);
     g.frame();
     EXPECT_EQ(game().mesh->object().position(), Vec3{}) << "the board is put back";
-    EXPECT_FLOAT_EQ(camera().position().x, start.x + (parkX - start.x) * 0.15f);
+    // A quarter-second frame glides as far as fifteen 60ths of 15 % each would.
+    const float share = 1 - std::pow(0.85f, 15.0f);
+    EXPECT_NEAR(camera().position().x, start.x + (parkX - start.x) * share, 1e-4f);
 
     const std::size_t before = eventCount();
     runWhile(States::LEVEL_COMPLETED);

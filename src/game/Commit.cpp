@@ -101,9 +101,9 @@ void Game::finishDrag() {
 
 void Game::ShowVideoInterstitialAd() {
     Services& s = services();
-    const float now = s.time.time;
+    const double now = s.time.time;
     if (now >= nextAdShowtime && s.ads.isReady(kAdPlacement)) {
         s.ads.show(kAdPlacement);
-        nextAdShowtime = now + kAdSpacingSeconds;
+        nextAdShowtime = static_cast<float>(now + kAdSpacingSeconds);
     }
 }

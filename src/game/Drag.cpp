@@ -217,8 +217,8 @@ bool Game::isValidDirection(Int2 start, Int2 direction) {
 void Game::cancelDrag(Vec3 animationTo, bool flip) { mesh_animated->animateClear(animationTo, flip); }
 
 void Game::animateBall(int x, int y, float animationLength) {
-    scene().startRoutine([this, x, y, animationLength, started = false, endTime = 0.0f]() mutable {
-        const float now = services().time.time;
+    scene().startRoutine([this, x, y, animationLength, started = false, endTime = 0.0]() mutable {
+        const double now = services().time.time;
         if (!started) {
             started = true;
             endTime = now + animationLength;
@@ -229,7 +229,7 @@ void Game::animateBall(int x, int y, float animationLength) {
         const CellDisc& cell = cellDiscs[at];
         const auto [first, count] = *cell.colorVertices;
         if (now < endTime) {
-            const float t = (now + animationLength - endTime) / animationLength;
+            const float t = static_cast<float>((now + animationLength - endTime) / animationLength);
             mesh->animateCirle(first, count, cell.position, Easing::growAndBack(t, kPulseGrowth));
             return true;
         }

@@ -21,3 +21,17 @@ float Easing::easeOutElastic(float t) {
 }
 
 float Easing::sinwave(float t, float howMuch) { return howMuch * std::sin(t * PI); }
+
+float Easing::shareFor(float sharePerFrame, float dt) {
+    const float frames = framesIn(dt);
+    if (frames == 1) return sharePerFrame;
+    return static_cast<float>(
+        1 - std::pow(1 - static_cast<double>(sharePerFrame), static_cast<double>(frames)));
+}
+
+float Easing::factorFor(float factorPerFrame, float dt) {
+    const float frames = framesIn(dt);
+    if (frames == 1) return factorPerFrame;
+    return static_cast<float>(
+        std::pow(static_cast<double>(factorPerFrame), static_cast<double>(frames)));
+}

@@ -14,8 +14,10 @@
 
 namespace {
 
-constexpr float kGlideShare = 0.15f;
+constexpr float kGlideShare = 0.15f;  // of the remaining way, per 60th of a second
 constexpr float kArrivalDistance = 0.01f;
+// A press while the arriving board is this close to rest, on screen, waits for it to stop.
+constexpr float kPressNearRestPixels = 4;
 constexpr float kShakeAmplitude = 0.8f;
 constexpr float kShakeWaves = 3;
 constexpr float kHopHeight = 0.2f;
@@ -109,14 +111,17 @@ void Game::runStateMachine() {
     const Input& input = s.input;
     const float dt = s.time.deltaTime;
     const int n = static_cast<int>(Levels::levelSet1().size());
+    const float glideShare = Easing::shareFor(kGlideShare, dt);
     // Moves the camera a share of the way to x = targetX; true on arrival.
     auto glideTo = [&](float targetX) {
         Camera* camera = cam();
         Vec3 p = camera->position();
         Vec3 target{targetX, p.y, p.z};
-        camera->setPosition(p + (target - p) * kGlideShare);
+        camera->setPosition(p + (target - p) * glideShare);
         return std::fabs(camera->position().x - targetX) < kArrivalDistance;
     };
+
+    if (gameState != States::LEVEL_STARTING) pressNearRest = false;
 
     switch (gameState) {
         case States::MENU:
@@ -128,12 +133,24 @@ void Game::runStateMachine() {
             const Vec3 target = boardCameraPosition();
             Camera* camera = cam();
             Vec3 p = camera->position();
-            camera->setPosition(p + (target - p) * kGlideShare);
+            camera->setPosition(p + (target - p) * glideShare);
             camera->backgroundColor =
-                Color::lerp(camera->backgroundColor, toColor(currentLevel->backgroundColor), kGlideShare);
+                Color::lerp(camera->backgroundColor, toColor(currentLevel->backgroundColor), glideShare);
+            // The board looks still a few frames before it arrives: a press then is kept, and
+            // if the pointer is still down on arrival the drag starts from where it is now.
+            if (input.pressedThisFrame()) {
+                const Vec3 gap = target - camera->position();
+                const float pixelsPerUnit =
+                    static_cast<float>(s.screen.height) / (2 * camera->orthographicSize);
+                pressNearRest = std::hypot(gap.x, gap.y) * pixelsPerUnit <= kPressNearRestPixels;
+            }
+            if (!input.isDown()) pressNearRest = false;
             if (std::fabs(camera->position().x - target.x) < kArrivalDistance) {
                 camera->setPosition(target);
                 gameState = clickToContinueFromHelp ? States::SHOW_HELP : States::WAITING_INPUT;
+                if (gameState == States::WAITING_INPUT && pressNearRest)
+                    startDrag(input.position());
+                pressNearRest = false;
             }
             break;
         }

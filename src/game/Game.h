@@ -111,6 +111,8 @@ public:
     bool clickToContinueFromHelp = false;
     float UIScale = 1.5f;
     float nextAdShowtime = 100;
+    // A press landed while the arriving board was within a few pixels of rest and is held.
+    bool pressNearRest = false;
 
     // Lifecycle (game/Game.cpp).
     void awake() override;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/Easing.h"
 #include "game/Game.h"
 #include "engine/Services.h"
 #include "game/Mesh.h"
@@ -15,7 +16,7 @@ constexpr float kButtonBaseSize = 64;
 constexpr float kEdgeMargin = 20;
 constexpr float kMenuButtonX = 30;
 constexpr float kNextButtonFromRight = 120;
-constexpr float kLabelGlideShare = 0.1f;
+constexpr float kLabelGlideShare = 0.1f;  // of the remaining way, per 60th of a second
 constexpr float kLabelOffLeft = -1000;
 constexpr float kLabelParked = 1000;
 constexpr int kSoundOn = 1;
@@ -38,6 +39,7 @@ void Game::guiPass() {
     const float guiHeight = screenH / scale;
     const float b = kButtonBaseSize * UIScale;
     const int n = static_cast<int>(Levels::levelSet1().size());
+    const float dt = s.time.deltaTime;
 
     gui.setMatrix(scale, scale);
     gui.setSkin(guiskin);
@@ -87,20 +89,22 @@ void Game::guiPass() {
 
     switch (gameState) {
         case States::LEVEL_STARTING: {
-            const float share = moveForward ? kLabelGlideShare : -kLabelGlideShare;
+            // Moving back the share is negative: the label speeds up as it leaves to the right.
+            const float share =
+                Easing::shareFor(moveForward ? kLabelGlideShare : -kLabelGlideShare, dt);
             animateGUIx += (kLabelOffLeft - animateGUIx) * share;
             gui.label({animateGUIx, 0, kGuiWidth, guiHeight}, levelLabel(currentLevelI + 1));
             break;
         }
         case States::LEVEL_COMPLETED:
             if (levelCompletedWaitDelta > levelCompletedWait) {
-                animateGUIx += (0 - animateGUIx) * kLabelGlideShare;
+                animateGUIx += (0 - animateGUIx) * Easing::shareFor(kLabelGlideShare, dt);
                 if (currentLevelI + 1 < n)
                     gui.label({animateGUIx, 0, kGuiWidth, guiHeight}, levelLabel(currentLevelI + 2));
             }
             break;
         case States::LEVEL_PREVIOUS:
-            animateGUIx += (0 - animateGUIx) * kLabelGlideShare;
+            animateGUIx += (0 - animateGUIx) * Easing::shareFor(kLabelGlideShare, dt);
             gui.label({-animateGUIx, 0, kGuiWidth, guiHeight}, levelLabel(currentLevelI + 1));
             break;
         case States::SHOW_HELP: {

@@ -28,12 +28,25 @@ constexpr float kOpeningLength = 1.3f;
 constexpr float kOpeningDepthFactor = -1.5f;  // the menu rises from this many ortho sizes below
 constexpr int kScrollHistory = 10;
 constexpr float kTapMaxTime = 0.4f;
+// A tap moves less than this in every frame. The fling's speeds are movements per 60th of a
+// second, whatever the frame rate, and the shares are shares of the way per 60th of a second.
 constexpr float kTapMaxMovement = 0.02f;
 constexpr float kFlingStopSpeed = 0.01f;
 constexpr float kFlingDecayPerSecond = 5;
+constexpr float kFlingDecayPerFrame = 1 - kFlingDecayPerSecond / Easing::REFERENCE_FRAME_RATE;
 constexpr float kFlingShare = 0.7f;
 constexpr float kBounceBackShare = 0.4f;
 constexpr float kDiscHitRadiusSquared = 0.25f;
+
+// A coast slows by kFlingDecayPerFrame every 60th of a second and moves kFlingShare of its
+// speed in each. Over a longer frame that ends with the coast at `speedAfter`, it moves as far
+// as those 60ths together: speedAfter × (1 + 1/d + … + 1/d^(frames-1)).
+float coastFrames(float frames) {
+    if (frames == 1) return 1;
+    const double d = kFlingDecayPerFrame;
+    const double dk = std::pow(d, static_cast<double>(frames));
+    return static_cast<float>(d * (1 - dk) / (dk * (1 - d)));
+}
 
 constexpr Color kLockedColor{0.31f, 0.31f, 0.31f, 1};
 constexpr Color kUnlockedColor{1, 184 / 255.0f, 20 / 255.0f, 1};
@@ -145,14 +158,14 @@ void Game::disableMenu() {
 
 void Game::animateMenu(float animationLength) {
     const Time& time = services().time;
-    const float end = time.time + animationLength;
+    const double end = time.time + animationLength;
     scene().startRoutine([this, &time, end, animationLength] {
         if (time.time >= end) {
             menu->setPosition(menuScrollTo);
             gameState = States::MENU;
             return false;
         }
-        const float t = (time.time + animationLength - end) / animationLength;
+        const float t = static_cast<float>((time.time + animationLength - end) / animationLength);
         const Vec3 below{0, kOpeningDepthFactor * cam()->orthographicSize, 0};
         menu->setPosition(below - (below - menuScrollTo) * Easing::easeOutElastic(t));
         return true;
@@ -163,6 +176,7 @@ void Game::handleMenu() {
     const Services& s = services();
     const Input& input = s.input;
     const float dt = s.time.deltaTime;
+    const float frames = Easing::framesIn(dt);
     Camera* camera = cam();
     auto rootY = [this] { return menu->position().y; };
     auto setRootY = [this](float y) { menu->setPosition({0, y, 0}); };
@@ -196,6 +210,9 @@ void Game::handleMenu() {
                     }
                 }
             }
+            // The coast counts its speed per 60th of a second; the frames of the drag are taken
+            // to have lasted as long as this one.
+            if (frames > 0) scrollDelta /= frames;
         }
     } else if (input.pressedThisFrame()) {
         scrolling = true;
@@ -217,11 +234,12 @@ void Game::handleMenu() {
         setRootY(rootY() - scrollDelta);
         scrollDeltas.back() -= rootY();
     } else if (std::fabs(scrollDelta) > kFlingStopSpeed) {
-        scrollDelta *= 1 - kFlingDecayPerSecond * dt;
-        setRootY(rootY() - kFlingShare * scrollDelta);
+        scrollDelta *= Easing::factorFor(kFlingDecayPerFrame, dt);
+        setRootY(rootY() - kFlingShare * scrollDelta * coastFrames(frames));
     }
 
-    if (rootY() < 0) setRootY(rootY() + (0 - rootY()) * kBounceBackShare);
+    const float bounceShare = Easing::shareFor(kBounceBackShare, dt);
+    if (rootY() < 0) setRootY(rootY() + (0 - rootY()) * bounceShare);
     const float yMax = static_cast<float>(levelCount() / kMenuColumns) * gridSpacing;
-    if (rootY() > yMax) setRootY(rootY() + (yMax - rootY()) * kBounceBackShare);
+    if (rootY() > yMax) setRootY(rootY() + (yMax - rootY()) * bounceShare);
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-// Share of the remaining gap the reveal point covers per frame.
+// Share of the remaining gap the reveal point covers per 60th of a second.
 constexpr float kRevealSmoothing = 0.3f;
 // The pulse rewrites circles drawn with 64 sides: two rim vertices per 11.25-degree step.
 constexpr float kPulseStepDegrees = -11.25f;
@@ -77,7 +77,8 @@ void Mesh::update() {
         render();
     } else if (isDragged) {
         float& smoothed = axis(animationToSmoothed, yAxis);
-        smoothed += (axis(animationTo, yAxis) - smoothed) * kRevealSmoothing;
+        smoothed += (axis(animationTo, yAxis) - smoothed) *
+                    Easing::shareFor(kRevealSmoothing, services().time.deltaTime);
         // The reveal keeps what lies between the drag's start and the smoothed point.
         const bool towardsLower = axis(animationFrom, yAxis) > axis(animationTo, yAxis);
         for (std::size_t i = 0; i < n; ++i) {

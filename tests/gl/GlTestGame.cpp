@@ -21,7 +21,7 @@ public:
     const Screen& screen() override { return t_.game().screen(); }
     void setScreen(int width, int height) override { t_.game().setScreenSize(width, height); }
     Prefs& prefs() override { return t_.game().prefs(); }
-    float clock() override { return t_.game().time().time; }
+    double clock() override { return t_.game().time().time; }
     void setFrameTime(float dt) override { dt_ = dt; }
 
 private:

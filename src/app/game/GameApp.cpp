@@ -26,7 +26,7 @@ public:
     const Screen& screen() override { return app_.game().screen(); }
     void setScreen(int width, int height) override { app_.resizeScreen(width, height); }
     Prefs& prefs() override { return app_.game().prefs(); }
-    float clock() override { return app_.game().time().time; }
+    double clock() override { return app_.game().time().time; }
     void setFrameTime(float dt) override { app_.setFixedFrameTime(dt); }
 
 private:

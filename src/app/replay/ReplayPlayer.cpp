@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr float kWaitSlack = 1e-6f;  // the clock sums frame times in float
+constexpr double kWaitSlack = 1e-6;  // frame times are floats: 1/60 s is not exact
 // A wait ends on the clock; these extra frames past its length in frames only come into play
 // where a float clock no longer moves by a frame time.
 constexpr long kWaitSpareFrames = 2;
@@ -85,7 +85,7 @@ void ReplayPlayer::begin(const ReplayCommand& c) {
         idleFrames_ = static_cast<long>(n[0]);
     } else if (c.name == "wait") {
         waiting_ = true;
-        waitUntil_ = target_.clock() + number(0);
+        waitUntil_ = target_.clock() + n[0];
         waitFramesLeft_ = static_cast<long>(std::ceil(n[0] / frameTime_)) + kWaitSpareFrames;
     } else if (c.name == "press" || c.name == "move") {
         at({number(0), number(1), 0}, c.name == "press");

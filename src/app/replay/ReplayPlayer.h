@@ -26,7 +26,7 @@ public:
     virtual const Screen& screen() = 0;
     virtual void setScreen(int width, int height) = 0;
     virtual Prefs& prefs() = 0;
-    virtual float clock() = 0;  // the game clock
+    virtual double clock() = 0;  // the game clock
     virtual void setFrameTime(float dt) = 0;
     virtual void dump() {}
 };
@@ -55,9 +55,9 @@ private:
     bool created_ = false;
     std::deque<std::function<void()>> frames_;  // each sets one frame's input
     long idleFrames_ = 0;                       // frames that change no input
-    float frameTime_ = kReplayFrameTime;        // as the last dt command set it
+    double frameTime_ = kReplayFrameTime;        // as the last dt command set it
     bool waiting_ = false;
-    float waitUntil_ = 0;
+    double waitUntil_ = 0;
     long waitFramesLeft_ = 0;
     std::string error_;
 };

@@ -12,3 +12,14 @@ inline std::string jsonNumber(float v) {
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
     return ec == std::errc() ? std::string(buf, end) : "0";
 }
+
+// A clock reading in seconds, to the microsecond, without trailing zeros: 1.3, 604800.016667.
+inline std::string jsonSeconds(double v) {
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 6);
+    if (ec != std::errc()) return "0";
+    std::string text(buf, end);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text == "-0" ? "0" : text;
+}

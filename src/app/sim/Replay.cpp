@@ -72,7 +72,7 @@ std::string dumpFields(HeadlessGame& headless) {
 std::string formatEvent(const Event& e, bool json) {
     std::ostringstream o;
     if (json) {
-        o << "{\"frame\":" << e.frame << ",\"time\":" << jsonNumber(e.time) << ",\"kind\":" << jsonString(e.kind);
+        o << "{\"frame\":" << e.frame << ",\"time\":" << jsonSeconds(e.time) << ",\"kind\":" << jsonString(e.kind);
         if (e.kind == "log")
             o << ",\"level\":" << jsonString(e.level) << ",\"text\":" << jsonString(e.text);
         else if (e.kind == "report" && e.type == "screen")
@@ -118,7 +118,7 @@ public:
     const Screen& screen() override { return g_.screen; }
     void setScreen(int width, int height) override { g_.screen = {width, height}; }
     Prefs& prefs() override { return *g_.prefs; }
-    float clock() override { return g_.time.time; }
+    double clock() override { return g_.time.time; }
     void setFrameTime(float dt) override { g_.dt = dt; }
     void dump() override {
         Event e;

@@ -8,7 +8,7 @@
 
 struct Event {
     long frame = 0;
-    float time = 0;
+    double time = 0;  // the game clock
     std::string kind;  // "log", "report", "sound", "state", "ad"
     std::string level, text;                              // log
     std::string type, title, category, action, label;     // report ("screen" or "event")
