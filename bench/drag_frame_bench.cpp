@@ -57,9 +57,9 @@ struct DraggingBoard {
         const int level = largestLevel();
         for (int i = 0; i < level; ++i) g.prefs->set("level_completed_" + std::to_string(i), 1);
         g.create();
-        if (level == 0) game().loadLevel(0, false);
-        for (int i = 0; i < 2000 && game().gameState != States::WAITING_INPUT; ++i) {
-            if (game().gameState == States::SHOW_HELP) g.input.pointerDown(1, 1);
+        if (level == 0) game().flow.loadLevel(0, false);
+        for (int i = 0; i < 2000 && game().flow.gameState != States::WAITING_INPUT; ++i) {
+            if (game().flow.gameState == States::SHOW_HELP) g.input.pointerDown(1, 1);
             g.frame();
             g.input.pointerUp();
         }
@@ -70,13 +70,13 @@ struct DraggingBoard {
 
     Game& game() { return g.game(); }
     std::string label() {
-        const PixelGrid& grid = game().currentLevel->levelData;
-        return "level " + std::to_string(game().currentLevelI + 1) + " (" + std::to_string(grid.rows()) + "x" +
+        const PixelGrid& grid = game().flow.currentLevel->levelData;
+        return "level " + std::to_string(game().flow.currentLevelI + 1) + " (" + std::to_string(grid.rows()) + "x" +
                std::to_string(grid.cols()) + "), " + std::to_string(innerCells) + " inner cells";
     }
 
     Vec3 screenOf(float col, float row) {
-        return game().cam()->worldToScreenPoint({game().gridSpacing * col, -game().gridSpacing * row, 0});
+        return game().rig.cam()->worldToScreenPoint({game().rig.gridSpacing * col, -game().rig.gridSpacing * row, 0});
     }
     void pointerAt(float cellsAlong, float crossOffset = 0) {
         const float col = static_cast<float>(start.x) + static_cast<float>(dir.x) * cellsAlong +
@@ -88,14 +88,14 @@ struct DraggingBoard {
     }
 
     void chooseLongestStripe() {
-        const PixelGrid& grid = game().currentLevel->levelData;
+        const PixelGrid& grid = game().flow.currentLevel->levelData;
         int longest = 0;
         const Int2 directions[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
         for (int r = 0; r < grid.rows(); ++r)
             for (int c = 0; c < grid.cols(); ++c) {
                 if (!grid(r, c).isStartColor) continue;
                 for (Int2 d : directions) {
-                    if (!game().isValidDirection(Int2(c, r), d)) continue;
+                    if (!game().gesture.isValidDirection(Int2(c, r), d)) continue;
                     int length = 1;
                     while (!grid.at(Int2(c, r) + d * (length + 1)).isStartColor) ++length;
                     if (length > longest) {
@@ -123,11 +123,11 @@ void BM_DragFrameWithLayoutWalk(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         // Forget the laid-out direction and step to another cell: this frame walks the stripe.
-        board.game().dragDirectionPrev = Int2(0, 0);
+        board.game().gesture.dragDirectionPrev = Int2(0, 0);
         board.pointerAt(frame++ % 2 == 0 ? 2.0f : 1.0f);
         board.g.frame();
     }
-    state.counters["vertices"] = static_cast<double>(board.game().mesh_animated->verticesCount());
+    state.counters["vertices"] = static_cast<double>(board.game().view.mesh_animated->verticesCount());
     state.SetLabel(board.label());
 }
 BENCHMARK(BM_DragFrameWithLayoutWalk);
@@ -139,7 +139,7 @@ void BM_DragFrameSteady(benchmark::State& state) {
         board.pointerAt(frame++ % 2 == 0 ? 1.1f : 1.2f, 0.1f);
         board.g.frame();
     }
-    state.counters["vertices"] = static_cast<double>(board.game().mesh_animated->verticesCount());
+    state.counters["vertices"] = static_cast<double>(board.game().view.mesh_animated->verticesCount());
     state.SetLabel(board.label());
 }
 BENCHMARK(BM_DragFrameSteady);

@@ -62,22 +62,22 @@ void BM_GlFrameWhileDragging(benchmark::State& state) {
     game.session().start();
     game.session().openLevelAtStart(level);
     Game& g = game.game();
-    for (int i = 0; i < 600 && g.gameState != States::WAITING_INPUT; ++i) {
-        if (g.gameState == States::SHOW_HELP) game.session().pointerDown(1, 1);
+    for (int i = 0; i < 600 && g.flow.gameState != States::WAITING_INPUT; ++i) {
+        if (g.flow.gameState == States::SHOW_HELP) game.session().pointerDown(1, 1);
         game.session().step(kStep);
         game.session().pointerUp();
     }
     // The first dot with an open way, dragged to and fro along it.
-    const PixelGrid& grid = g.currentLevel->levelData;
+    const PixelGrid& grid = g.flow.currentLevel->levelData;
     Vec3 from, to;
     bool found = false;
     for (int r = 0; r < grid.rows() && !found; ++r)
         for (int c = 0; c < grid.cols() && !found; ++c) {
             if (!grid(r, c).isStartColor) continue;
             for (Int2 d : {Int2(1, 0), Int2(0, 1), Int2(-1, 0), Int2(0, -1)}) {
-                if (!g.isValidDirection(Int2(c, r), d)) continue;
+                if (!g.gesture.isValidDirection(Int2(c, r), d)) continue;
                 auto screen = [&](float col, float row) {
-                    return g.cam()->worldToScreenPoint({g.gridSpacing * col, -g.gridSpacing * row, 0});
+                    return g.rig.cam()->worldToScreenPoint({g.rig.gridSpacing * col, -g.rig.gridSpacing * row, 0});
                 };
                 from = screen(static_cast<float>(c), static_cast<float>(r));
                 to = screen(static_cast<float>(c) + 1.8f * static_cast<float>(d.x), static_cast<float>(r) + 1.8f * static_cast<float>(d.y));
@@ -103,7 +103,7 @@ void BM_GlFrameWhileDragging(benchmark::State& state) {
         ++frame;
     }
     state.SetLabel("level " + std::to_string(level + 1) + ", " + std::to_string(game.verticesDrawn()) +
-                   " vertices, state " + stateName(g.gameState));
+                   " vertices, state " + stateName(g.flow.gameState));
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 

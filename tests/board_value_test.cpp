@@ -194,8 +194,6 @@ TEST_F(BoardValue, LayingLeavesPaintInTheInnerCellsAndIdsOnTheWholeStripe) {
         EXPECT_EQ(board.stripeIDs(end), (std::vector<std::int32_t>{0}));
     }
     EXPECT_EQ(board.stripeIDs(D), (std::vector<std::int32_t>{1}));
-    // The level's own cells are not painted.
-    EXPECT_TRUE(level.levelData.at({1, 1}).previousColors.empty());
 }
 
 TEST_F(BoardValue, LayingAPreviewThatReachesNoDotChangesNothing) {

@@ -30,7 +30,7 @@ TEST(ColourTest, AcceptsStrictlyBelowTwoHundredthsAndLogsTheDifference) {
     PlayBoard b(releaseGrid());
     for (const Case& c : cases) {
         const std::size_t before = b.mark();
-        EXPECT_EQ(b.game().areCloseColorsEnough(c.a, c.b), c.close) << c.logged;
+        EXPECT_EQ(b.game().flow.areCloseColorsEnough(c.a, c.b), c.close) << c.logged;
         EXPECT_TRUE(b.loggedSince(before, c.logged)) << c.logged;
     }
 }
@@ -57,7 +57,7 @@ TEST(Release, EveryOutcomeGivesItsStateSoundAndMistakeCount) {
     };
     for (const Case& c : cases) {
         PlayBoard b(releaseGrid(), c.stripesNeeded);
-        b.game().hintShownOnThisSession = c.hintAlreadyShown;
+        b.game().flow.hintShownOnThisSession = c.hintAlreadyShown;
         const std::size_t before = b.mark();
         switch (c.gesture) {
             case Gesture::PressOnly:
@@ -69,13 +69,13 @@ TEST(Release, EveryOutcomeGivesItsStateSoundAndMistakeCount) {
             case Gesture::FinishWrong: b.stroke(kWrongFrom, kWrongTo); break;
             case Gesture::FinishRight: b.stroke(kRightFrom, kRightTo); break;
         }
-        EXPECT_EQ(b.game().gameState, c.state) << c.name;
+        EXPECT_EQ(b.game().flow.gameState, c.state) << c.name;
         EXPECT_EQ(b.soundsSince(before), c.sounds) << c.name;
-        EXPECT_EQ(b.game().fails, c.fails) << c.name;
+        EXPECT_EQ(b.game().flow.fails, c.fails) << c.name;
         const bool helpShown = c.state == States::SHOW_HELP;
-        EXPECT_EQ(b.game().hintShownOnThisSession, c.hintAlreadyShown || helpShown) << c.name;
+        EXPECT_EQ(b.game().flow.hintShownOnThisSession, c.hintAlreadyShown || helpShown) << c.name;
         const bool committed = c.gesture == Gesture::FinishRight;
-        EXPECT_EQ(b.game().countStripes(), committed ? 1 : 0) << c.name;
+        EXPECT_EQ(b.game().flow.countStripes(), committed ? 1 : 0) << c.name;
     }
 }
 
@@ -85,27 +85,28 @@ TEST(Release, ARejectedStripeRunsBackIntoItsStartCell) {
     const Mesh& m = b.dragMesh();
     ASSERT_TRUE(m.isClearing);
     EXPECT_NEAR(m.animationFrom.x + m.animationOffset.x, 0, 1e-5f);
-    EXPECT_NEAR(m.animationFrom.y + m.animationOffset.y, -b.game().gridSpacing * 2, 1e-5f);
+    EXPECT_NEAR(m.animationFrom.y + m.animationOffset.y, -b.game().rig.gridSpacing * 2, 1e-5f);
     b.wait(0.5f);
     EXPECT_EQ(b.dragMesh().verticesCount(), 0);
-    EXPECT_EQ(b.game().stripes.size(), 0u);
-    for (int col = 1; col <= 2; ++col) EXPECT_TRUE(b.cell(col, 2).previousColors.empty());
+    EXPECT_EQ(b.stripes().size(), 0u);
+    for (int col = 1; col <= 2; ++col) EXPECT_TRUE(b.paintAt(col, 2).empty());
 }
 
 TEST(Commit, RecordsPaintIdsAndTheGeometryBlockAndEmptiesTheDragMesh) {
     PlayBoard b(releaseGrid());
     const int boardBefore = b.board().verticesCount();
     const int boardTrianglesBefore = b.board().trianglesCount();
-    const float zBefore = b.game().zIndex;
+    const float zBefore = b.game().view.zIndex;
     b.stroke(kRightFrom, kRightTo, false);
     const std::vector<Vec3> laidOut = b.dragMesh().animateVerticesTo;  // before the reveal folded it
     const int dragTriangles = b.dragMesh().trianglesCount();
     b.release();
 
-    ASSERT_EQ(b.game().stripes.size(), 1u);
-    const Stripe& s = b.game().stripes[0];
-    EXPECT_EQ(s.from, kRightFrom);
-    EXPECT_EQ(s.to, kRightTo);
+    ASSERT_EQ(b.stripes().size(), 1u);
+    EXPECT_EQ(b.stripes()[0].from, kRightFrom);
+    EXPECT_EQ(b.stripes()[0].to, kRightTo);
+    ASSERT_EQ(b.game().view.stripes.size(), 1u);
+    const BoardView::StripeMesh& s = b.game().view.stripes[0];
     EXPECT_EQ(s.verticesStartFrom, boardBefore);
     EXPECT_EQ(s.trianglesStartFrom, boardTrianglesBefore);
     EXPECT_EQ(s.verticesCount, static_cast<int>(laidOut.size()));
@@ -115,18 +116,18 @@ TEST(Commit, RecordsPaintIdsAndTheGeometryBlockAndEmptiesTheDragMesh) {
     const std::vector<Vec3> block(b.board().vertices.begin() + boardBefore, b.board().vertices.end());
     EXPECT_EQ(block, laidOut);  // the whole stripe, however far the reveal had got
     EXPECT_EQ(b.dragMesh().verticesCount(), 0);
-    EXPECT_TRUE(b.game().dragList.empty());
-    EXPECT_TRUE(b.game().calculatedColors.empty());
-    EXPECT_NEAR(b.game().zIndex, zBefore + 0.02f, 1e-6f);
+    EXPECT_TRUE(b.game().gesture.dragList.empty());
+    EXPECT_TRUE(b.game().gesture.calculatedColors.empty());
+    EXPECT_NEAR(b.game().view.zIndex, zBefore + 0.02f, 1e-6f);
 
     for (int col = 1; col <= 2; ++col) {
-        ASSERT_EQ(b.cell(col, 0).previousColors.size(), 1u);
-        EXPECT_TRUE(nearRyb(b.cell(col, 0).previousColors[0], {1, 0, 0}));
-        EXPECT_EQ(b.cell(col, 0).stripeIDs, std::vector<std::int32_t>{0});
+        ASSERT_EQ(b.paintAt(col, 0).size(), 1u);
+        EXPECT_TRUE(nearRyb(b.paintAt(col, 0)[0], {1, 0, 0}));
+        EXPECT_EQ(b.idsAt(col, 0), std::vector<std::int32_t>{0});
     }
     for (Int2 end : {kRightFrom, kRightTo}) {
-        EXPECT_TRUE(b.grid().at(end).previousColors.empty());
-        EXPECT_EQ(b.grid().at(end).stripeIDs, std::vector<std::int32_t>{0});
+        EXPECT_TRUE(b.paintAt(end).empty());
+        EXPECT_EQ(b.idsAt(end), std::vector<std::int32_t>{0});
         EXPECT_TRUE(b.grid().at(end).isConnected);
     }
 }
@@ -136,12 +137,12 @@ TEST(Completion, StoresTheLevelReportsWholeSecondsAndMistakesAndPlaysOnlyTheComp
     b.press(0, 0);  // a silent mistake first
     b.release();
     b.stroke(kRightFrom, kRightTo, false);
-    b.game().levelPlayTime = 59.9f;
+    b.game().flow.levelPlayTime = 59.9f;
     const std::size_t before = b.mark();
     b.release();
 
-    const int level = b.game().currentLevelI;
-    EXPECT_EQ(b.game().gameState, States::LEVEL_COMPLETED);
+    const int level = b.game().flow.currentLevelI;
+    EXPECT_EQ(b.game().flow.gameState, States::LEVEL_COMPLETED);
     EXPECT_TRUE(b.loggedSince(before, "LEVEL COMPLETED!"));
     EXPECT_EQ(b.g.prefs->get("level_completed_" + std::to_string(level)), 1);
     std::vector<Event> reports;
@@ -157,41 +158,41 @@ TEST(Completion, StoresTheLevelReportsWholeSecondsAndMistakesAndPlaysOnlyTheComp
     EXPECT_EQ(reports[1].action, "mistakes");
     EXPECT_EQ(reports[1].value, 1);
     EXPECT_EQ(b.soundsSince(before), std::vector<std::string>{"levelCompleted"});
-    EXPECT_TRUE(b.game().moveForward);
-    EXPECT_EQ(b.game().cameraLastPosition, b.game().cam()->position());
+    EXPECT_TRUE(b.game().flow.moveForward);
+    EXPECT_EQ(b.game().rig.cameraLastPosition, b.game().rig.cam()->position());
 }
 
 TEST(Completion, DrawingAndTakingBackTheSameStripeNeverCompletes) {
     PlayBoard b(releaseGrid(), 2);
     for (int round = 0; round < 3; ++round) {
         b.drawStripe(kRightFrom, kRightTo);
-        ASSERT_EQ(b.game().countStripes(), 1);
+        ASSERT_EQ(b.game().flow.countStripes(), 1);
         b.stroke(kRightTo, {2, 0});  // taken back from its far end
         b.settle();
-        ASSERT_EQ(b.game().countStripes(), 0);
+        ASSERT_EQ(b.game().flow.countStripes(), 0);
     }
     b.drawStripe(kRightFrom, kRightTo);
-    EXPECT_EQ(b.game().gameState, States::WAITING_INPUT);
-    EXPECT_EQ(b.game().countStripes(), 1);
-    EXPECT_EQ(b.game().stripes.size(), 4u);
+    EXPECT_EQ(b.game().flow.gameState, States::WAITING_INPUT);
+    EXPECT_EQ(b.game().flow.countStripes(), 1);
+    EXPECT_EQ(b.stripes().size(), 4u);
 }
 
 TEST(HelpScreen, ComesOnceARunAtTheFirstWrongFinishEvenAcrossLevels) {
     PlayBoard b(releaseGrid());
     b.stroke(kWrongFrom, {1, 2});  // an early wrong release shakes and keeps the help screen
-    EXPECT_EQ(b.game().gameState, States::FAIL_ANIMATION);
-    EXPECT_FALSE(b.game().hintShownOnThisSession);
+    EXPECT_EQ(b.game().flow.gameState, States::FAIL_ANIMATION);
+    EXPECT_FALSE(b.game().flow.hintShownOnThisSession);
     b.settle();
 
     b.stroke(kWrongFrom, kWrongTo);
-    EXPECT_EQ(b.game().gameState, States::SHOW_HELP);
+    EXPECT_EQ(b.game().flow.gameState, States::SHOW_HELP);
     b.press(2, 3);  // the click that closes the help screen
     b.release();
     b.settle();
 
     b.load();  // another level, same run
     b.stroke(kWrongFrom, kWrongTo);
-    EXPECT_EQ(b.game().gameState, States::FAIL_ANIMATION);
+    EXPECT_EQ(b.game().flow.gameState, States::FAIL_ANIMATION);
 }
 
 TEST(Ad, ShownOnlyFromGameTimeHundredWhenReadyAndThenNinetySecondsApart) {
@@ -210,9 +211,9 @@ TEST(Ad, ShownOnlyFromGameTimeHundredWhenReadyAndThenNinetySecondsApart) {
         b.g.time.time = s.clock;
         b.g.ads.ready = s.ready;
         const auto adsBefore = b.g.recorder.ofKind("ad").size();
-        b.game().ShowVideoInterstitialAd();
+        b.game().adPacing.ShowVideoInterstitialAd();
         EXPECT_EQ(b.g.recorder.ofKind("ad").size(), adsBefore + (s.shown ? 1 : 0)) << "at " << s.clock;
-        EXPECT_FLOAT_EQ(b.game().nextAdShowtime, s.nextShowtime) << "at " << s.clock;
+        EXPECT_FLOAT_EQ(b.game().adPacing.nextAdShowtime, s.nextShowtime) << "at " << s.clock;
     }
 }
 
@@ -223,7 +224,7 @@ TEST(Ad, OfferedOnCompletionAtMostOnceWithinNinetySeconds) {
         b.load();
         b.g.time.time = clock;
         b.stroke(kRightFrom, kRightTo);
-        ASSERT_EQ(b.game().gameState, States::LEVEL_COMPLETED);
+        ASSERT_EQ(b.game().flow.gameState, States::LEVEL_COMPLETED);
     }
     const auto ads = b.g.recorder.ofKind("ad");
     ASSERT_EQ(ads.size(), 2u);  // at 120 and at 215; not before 100, not at 180

@@ -46,9 +46,9 @@ TEST(Press, OnlyAColourDotInsideTheGridStartsAGestureAndItsPulse) {
         });
         const std::size_t routines = b.g.scene().routineCount();
         b.press(c.col, c.row);
-        EXPECT_EQ(b.game().gameState, c.starts ? States::DRAGGING : States::WAITING_INPUT) << c.name;
+        EXPECT_EQ(b.game().flow.gameState, c.starts ? States::DRAGGING : States::WAITING_INPUT) << c.name;
         EXPECT_EQ(b.g.scene().routineCount(), routines + (c.starts ? 1 : 0)) << c.name;
-        EXPECT_EQ(b.game().dragStart, Int2(static_cast<int>(c.col), static_cast<int>(c.row))) << c.name;
+        EXPECT_EQ(b.game().gesture.dragStart, Int2(static_cast<int>(c.col), static_cast<int>(c.row))) << c.name;
     }
 }
 
@@ -74,7 +74,7 @@ TEST(Drag, DirectionFollowsTheLargerOffsetAndTiesGoVertical) {
         const Vec3 centre = b.screenAt(2, 2);
         b.press(2, 2);
         b.moveAt({centre.x + c.dxPixels, centre.y + c.dyPixels, 0});
-        EXPECT_EQ(b.game().dragDirection, c.direction) << c.name;
+        EXPECT_EQ(b.game().gesture.dragDirection, c.direction) << c.name;
     }
 }
 
@@ -82,11 +82,11 @@ TEST(Drag, TheAxisLocksTheCurrentCellToThePressedRow) {
     PlayBoard b(plusGrid());
     b.press(2, 2);
     b.move(2.8f, 1.4f);  // more right than up, and already over row 1
-    EXPECT_EQ(b.game().dragDirection, Int2(1, 0));
-    EXPECT_EQ(b.game().dragCurrent, Int2(3, 2));
-    ASSERT_EQ(b.game().dragList.size(), 1u);
-    EXPECT_EQ(b.game().dragList[0], Int2(3, 2));
-    EXPECT_EQ(b.game().dragFinish, Int2(4, 2));
+    EXPECT_EQ(b.game().gesture.dragDirection, Int2(1, 0));
+    EXPECT_EQ(b.game().gesture.dragCurrent, Int2(3, 2));
+    ASSERT_EQ(b.game().gesture.dragList.size(), 1u);
+    EXPECT_EQ(b.game().gesture.dragList[0], Int2(3, 2));
+    EXPECT_EQ(b.game().gesture.dragFinish, Int2(4, 2));
 }
 
 TEST(Drag, IsValidDirectionNeedsAnEmptyCellThenADotBeforeAnyHoleOrEdge) {
@@ -113,7 +113,7 @@ TEST(Drag, IsValidDirectionNeedsAnEmptyCellThenADotBeforeAnyHoleOrEdge) {
         {"the edge after empty cells", {3, 0}, {0, 1}, false},
         {"no direction at all", {1, 2}, {0, 0}, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(b.game().isValidDirection(c.start, c.direction), c.valid) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(b.game().gesture.isValidDirection(c.start, c.direction), c.valid) << c.name;
 }
 
 TEST(Drag, AnInvalidDirectionDrawsNothing) {
@@ -125,7 +125,7 @@ TEST(Drag, AnInvalidDirectionDrawsNothing) {
     const Int2 tries[] = {{0, 0}, {0, 2}, {-1, 1}};  // up to the edge, down to the edge, off the grid
     for (Int2 to : tries) {
         b.stroke({0, 1}, to, false);
-        EXPECT_FALSE(b.game().dragStarted);
+        EXPECT_FALSE(b.game().gesture.dragStarted);
         EXPECT_EQ(b.dragMesh().verticesCount(), 0);
         b.release();
         b.settle();
@@ -136,35 +136,35 @@ TEST(Drag, TurningToAnInvalidDirectionKeepsTheStripeItsFinishAndItsReveal) {
     PlayBoard b(rowGrid());
     b.press(0, 1);
     b.move(3, 1);  // the last inner cell
-    ASSERT_TRUE(b.game().dragFinished);
+    ASSERT_TRUE(b.game().gesture.dragFinished);
     const int vertices = b.dragMesh().verticesCount();
     const Vec3 revealTarget = b.dragMesh().animationTo;
 
     b.move(0, 0);  // up: the edge follows an empty cell
-    EXPECT_EQ(b.game().dragDirection, Int2(0, -1));
-    EXPECT_EQ(b.game().dragDirectionPrev, Int2(1, 0));
-    EXPECT_TRUE(b.game().dragFinished);
-    EXPECT_EQ(b.game().dragFinish, Int2(4, 1));
-    EXPECT_EQ(b.game().dragList.size(), 3u);
+    EXPECT_EQ(b.game().gesture.dragDirection, Int2(0, -1));
+    EXPECT_EQ(b.game().gesture.dragDirectionPrev, Int2(1, 0));
+    EXPECT_TRUE(b.game().gesture.dragFinished);
+    EXPECT_EQ(b.game().gesture.dragFinish, Int2(4, 1));
+    EXPECT_EQ(b.game().gesture.dragList.size(), 3u);
     EXPECT_EQ(b.dragMesh().verticesCount(), vertices);
     EXPECT_EQ(b.dragMesh().animationTo, revealTarget);
 
     b.release();  // still finished: the kept stripe is committed
-    EXPECT_EQ(b.game().countStripes(), 1);
+    EXPECT_EQ(b.game().flow.countStripes(), 1);
 }
 
 TEST(Drag, TurningToAnotherValidDirectionRebuildsTheStripe) {
     PlayBoard b(plusGrid());
     b.press(2, 2);
     b.move(3, 2);
-    ASSERT_EQ(b.game().dragFinish, Int2(4, 2));
+    ASSERT_EQ(b.game().gesture.dragFinish, Int2(4, 2));
     b.move(2, 1);
-    EXPECT_EQ(b.game().dragDirectionPrev, Int2(0, -1));
-    EXPECT_EQ(b.game().dragFinish, Int2(2, 0));
-    ASSERT_EQ(b.game().dragList.size(), 1u);
-    EXPECT_EQ(b.game().dragList[0], Int2(2, 1));
-    EXPECT_EQ(b.game().calculatedColors.size(), 1u);
-    EXPECT_TRUE(b.game().dragFinished);  // (2, 1) is the last inner cell upwards
+    EXPECT_EQ(b.game().gesture.dragDirectionPrev, Int2(0, -1));
+    EXPECT_EQ(b.game().gesture.dragFinish, Int2(2, 0));
+    ASSERT_EQ(b.game().gesture.dragList.size(), 1u);
+    EXPECT_EQ(b.game().gesture.dragList[0], Int2(2, 1));
+    EXPECT_EQ(b.game().gesture.calculatedColors.size(), 1u);
+    EXPECT_TRUE(b.game().gesture.dragFinished);  // (2, 1) is the last inner cell upwards
 }
 
 TEST(Drag, TheLayoutWalkRunsOnlyWhenTheDirectionChanges) {
@@ -202,7 +202,7 @@ TEST(Drag, FinishIsReachedOnTheLastInnerCellKeptBeyondAndClearedBackingOff) {
     b.press(0, 1);
     for (const Step& s : path) {
         b.move(s.col, 1);
-        EXPECT_EQ(b.game().dragFinished, s.finished) << s.name;
+        EXPECT_EQ(b.game().gesture.dragFinished, s.finished) << s.name;
     }
 }
 
@@ -243,23 +243,23 @@ TEST(Drag, AFlickThatSkipsCellsEndsAsTheSamePathDraggedSlowly) {
                 at = col;
             }
             b.release();
-            EXPECT_EQ(b.game().countStripes(), c.laid ? 1 : 0) << name;
-            EXPECT_EQ(b.game().fails, c.laid ? 0 : 1) << name;
+            EXPECT_EQ(b.game().flow.countStripes(), c.laid ? 1 : 0) << name;
+            EXPECT_EQ(b.game().flow.fails, c.laid ? 0 : 1) << name;
         }
 }
 
 TEST(Drag, AFlickPastTheFinishThatTakesAStripeBackEndsTheGestureThere) {
     PlayBoard b(rowGrid());
     b.drawStripe({0, 1}, {4, 1});
-    ASSERT_EQ(b.game().countStripes(), 1);
+    ASSERT_EQ(b.game().flow.countStripes(), 1);
     b.press(0, 1);
     b.move(7, 1);  // the first cell on the way meets the stripe, which is free to go
-    EXPECT_TRUE(b.game().stripeDeleted);
-    EXPECT_EQ(b.game().gameState, States::WAITING_INPUT);
-    EXPECT_EQ(b.game().countStripes(), 0);
+    EXPECT_TRUE(b.game().gesture.stripeDeleted);
+    EXPECT_EQ(b.game().flow.gameState, States::WAITING_INPUT);
+    EXPECT_EQ(b.game().flow.countStripes(), 0);
     b.release();
     b.settle();
-    EXPECT_EQ(b.game().fails, 0);
+    EXPECT_EQ(b.game().flow.fails, 0);
 }
 
 TEST(Drag, ACarriedColourMixesWithTheNewestPaintOfEachCellItPasses) {
@@ -277,22 +277,22 @@ TEST(Drag, ACarriedColourMixesWithTheNewestPaintOfEachCellItPasses) {
     };
     for (const Case& c : cases) {
         PlayBoard b(rowGrid());
-        for (const auto& [col, paint] : c.paint) b.cell(col, 1).previousColors = paint;
+        for (const auto& [col, paint] : c.paint) b.game().flow.board->setPaint({col, 1}, paint);
         b.press(0, 1);
         b.move(1, 1);
-        ASSERT_EQ(b.game().calculatedColors.size(), 3u) << c.name;
-        for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(nearRyb(b.game().calculatedColors[i], c.carried[i])) << c.name;
-        EXPECT_TRUE(nearRyb(b.game().dragCurrentColor, c.carried.back())) << c.name;
+        ASSERT_EQ(b.game().gesture.calculatedColors.size(), 3u) << c.name;
+        for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(nearRyb(b.game().gesture.calculatedColors[i], c.carried[i])) << c.name;
+        EXPECT_TRUE(nearRyb(b.game().gesture.dragCurrentColor, c.carried.back())) << c.name;
     }
 }
 
 TEST(Drag, TheBodyAcrossAPaintedCellFadesFromTheOldColourToTheNew) {
     PlayBoard b(rowGrid());
-    b.cell(2, 1).previousColors = {{0, 0, 1}};
+    b.game().flow.board->setPaint({2, 1}, {{0, 0, 1}});
     b.press(0, 1);
     b.move(1, 1);
     const Mesh& m = b.dragMesh();
-    const float cx = b.game().gridSpacing * 2;
+    const float cx = b.game().rig.gridSpacing * 2;
     bool found = false;
     // Quads of four vertices: two at the near end, two at the far end (laid-out positions).
     for (std::size_t i = 0; i + 3 < m.animateVerticesTo.size(); i += 4) {
@@ -326,13 +326,13 @@ TEST(Drag, AShadowDotMarksAnUnpaintedCellOfTwoSolutionStripesUntilItIsPainted) {
     b.wait(0.5f);  // the early release's stripe runs back
 
     b.drawStripe({2, 0}, {2, 2});  // paints (2, 1)
-    ASSERT_EQ(b.game().countStripes(), 1);
+    ASSERT_EQ(b.game().flow.countStripes(), 1);
     b.stroke({0, 1}, {1, 1}, false);
     EXPECT_EQ(b.dragMesh().verticesCount(), kStripeVertices);
 }
 
 float rimRadius(PlayBoard& b, int col, int row) {
-    const Game::CellDisc& c = b.game().cellDiscs[static_cast<std::size_t>(row * b.grid().cols() + col)];
+    const BoardView::CellDisc& c = b.game().view.cellDiscs[static_cast<std::size_t>(row * b.grid().cols() + col)];
     const Vec3 rim = b.board().vertices[static_cast<std::size_t>((*c.colorVertices)[0] + 1)];
     return (rim - c.position).magnitude();
 }
@@ -365,8 +365,8 @@ TEST(Drag, PointerPositionsFarOffTheScreenStayFarCellsInTheirDirection) {
             b.moveAt({c.x != 0 ? c.x : centre.x, c.y != 0 ? c.y : centre.y, 0});
             EXPECT_LE(std::fabs(b.g.input.position().x), Input::kPositionLimit) << name;
             EXPECT_LE(std::fabs(b.g.input.position().y), Input::kPositionLimit) << name;
-            EXPECT_EQ(b.game().dragDirection, c.direction) << name;
-            const Int2 current = b.game().dragCurrent;
+            EXPECT_EQ(b.game().gesture.dragDirection, c.direction) << name;
+            const Int2 current = b.game().gesture.dragCurrent;
             // Far beyond the 5 x 5 board on the pointer's side, locked to the pressed row or
             // column.
             const Int2 expectedSide(c.direction.x * 100, c.direction.y * 100);
@@ -381,9 +381,9 @@ TEST(Drag, PointerPositionsFarOffTheScreenStayFarCellsInTheirDirection) {
                                               : current.y < expectedSide.y)
                     << name;
             }
-            EXPECT_EQ(b.game().gameState, States::DRAGGING) << name;
+            EXPECT_EQ(b.game().flow.gameState, States::DRAGGING) << name;
             b.release();
-            EXPECT_NE(b.game().gameState, States::DRAGGING) << name;
+            EXPECT_NE(b.game().flow.gameState, States::DRAGGING) << name;
         }
 }
 

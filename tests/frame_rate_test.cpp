@@ -119,11 +119,11 @@ struct NearRest {
         HeadlessGame dry;
         dry.prefs->set("level_completed_0", 1);
         dry.create();
-        while (dry.game().gameState == States::LEVEL_STARTING && glideFrames < 600) {
+        while (dry.game().flow.gameState == States::LEVEL_STARTING && glideFrames < 600) {
             dry.frame();
             ++glideFrames;
         }
-        const Level& level = *g.game().currentLevel;
+        const Level& level = *g.game().flow.currentLevel;
         bool found = false;
         for (int row = 0; row < level.levelData.rows() && !found; ++row)
             for (int col = 0; col < level.levelData.cols() && !found; ++col)
@@ -134,8 +134,8 @@ struct NearRest {
     }
 
     float pixelsFromRest() {
-        Camera& cam = *g.game().cam();
-        const Vec3 gap = g.game().boardCameraPosition() - cam.position();
+        Camera& cam = *g.game().rig.cam();
+        const Vec3 gap = g.game().rig.boardCameraPosition() - cam.position();
         return std::hypot(gap.x, gap.y) * static_cast<float>(g.screen.height) /
                (2 * cam.orthographicSize);
     }
@@ -160,7 +160,7 @@ TEST(PressNearRest, APressHeldFromTheLastFramesOfTheGlideStartsTheDragOnArrival)
         const int pressAt =
             c.pressFramesBeforeRest < 0 ? 1 : t.glideFrames - c.pressFramesBeforeRest + 1;
         for (int frame = 1; frame < pressAt; ++frame) t.g.frame();
-        ASSERT_EQ(t.g.game().gameState, States::LEVEL_STARTING) << c.name;
+        ASSERT_EQ(t.g.game().flow.gameState, States::LEVEL_STARTING) << c.name;
         if (c.pressFramesBeforeRest > 0) {
             EXPECT_LT(t.pixelsFromRest(), 4) << c.name << ": the board looks still";
         } else {
@@ -172,9 +172,9 @@ TEST(PressNearRest, APressHeldFromTheLastFramesOfTheGlideStartsTheDragOnArrival)
             t.g.input.pointerUp();
             t.g.frame();
         }
-        for (int i = 0; i < 600 && t.g.game().gameState == States::LEVEL_STARTING; ++i) t.g.frame();
+        for (int i = 0; i < 600 && t.g.game().flow.gameState == States::LEVEL_STARTING; ++i) t.g.frame();
         t.g.frame();
-        EXPECT_EQ(t.g.game().gameState, c.drags ? States::DRAGGING : States::WAITING_INPUT)
+        EXPECT_EQ(t.g.game().flow.gameState, c.drags ? States::DRAGGING : States::WAITING_INPUT)
             << c.name;
     }
 }

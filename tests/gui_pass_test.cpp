@@ -26,26 +26,26 @@ bool sameRect(Rect a, Rect b) {
 }
 
 void runUntil(HeadlessGame& g, States state, int maxFrames = 600) {
-    for (int i = 0; i < maxFrames && g.game().gameState != state; ++i) g.frame();
-    ASSERT_EQ(g.game().gameState, state) << "never reached " << stateName(state);
+    for (int i = 0; i < maxFrames && g.game().flow.gameState != state; ++i) g.frame();
+    ASSERT_EQ(g.game().flow.gameState, state) << "never reached " << stateName(state);
 }
 
 // A game idle on level `levelI` with the given levels solved.
 void onLevel(HeadlessGame& g, int levelI, const std::vector<int>& solved) {
     for (int i : solved) g.prefs->set(key(i), 1);
     g.create();
-    if (g.game().gameState == States::LOAD_MENU) runUntil(g, States::MENU);
-    g.game().loadLevel(levelI, false);
+    if (g.game().flow.gameState == States::LOAD_MENU) runUntil(g, States::MENU);
+    g.game().flow.loadLevel(levelI, false);
     runUntil(g, States::WAITING_INPUT, 300);
 }
 
 void onLevelSkippingHelp(HeadlessGame& g, int levelI, const std::vector<int>& solved) {
     for (int i : solved) g.prefs->set(key(i), 1);
     g.create();
-    if (g.game().gameState == States::LOAD_MENU) runUntil(g, States::MENU);
-    g.game().loadLevel(levelI, false);
-    for (int i = 0; i < 300 && g.game().gameState == States::LEVEL_STARTING; ++i) g.frame();
-    g.game().gameState = States::WAITING_INPUT;
+    if (g.game().flow.gameState == States::LOAD_MENU) runUntil(g, States::MENU);
+    g.game().flow.loadLevel(levelI, false);
+    for (int i = 0; i < 300 && g.game().flow.gameState == States::LEVEL_STARTING; ++i) g.frame();
+    g.game().flow.gameState = States::WAITING_INPUT;
 }
 
 // One GUI pass on its own, with the pointer pressed at the centre of `pressAt` if given.
@@ -56,7 +56,7 @@ void pass(HeadlessGame& g, std::optional<Rect> pressAt = std::nullopt) {
                             static_cast<float>(g.screen.height) - (pressAt->y + pressAt->height / 2) * s);
     }
     g.gui.beginPass(g.input, g.screen);
-    g.game().guiPass();
+    g.game().hud.guiPass();
     g.input.pointerUp();
     g.input.endFrame();
 }
@@ -94,7 +94,7 @@ TEST(GuiButtons, TheMatrixMakesTheScreenAThousandUnitsWideAndTheSkinIsSet) {
     for (const GuiCommand& c : g.gui.commands()) {
         EXPECT_FLOAT_EQ(c.scale.x, 1.92f);
         EXPECT_FLOAT_EQ(c.scale.y, 1.92f);
-        EXPECT_EQ(c.skin, g.game().guiskin);
+        EXPECT_EQ(c.skin, g.game().hud.guiskin);
     }
 }
 
@@ -126,14 +126,14 @@ TEST(GuiButtons, NextAndPreviousAreLiveByProgressAndPosition) {
         EXPECT_EQ(buttonImage(g, kSoundRect), "(none)") << c.name;
 
         // A disabled button is inert.
-        const States before = g.game().gameState;
+        const States before = g.game().flow.gameState;
         if (std::string(c.next) == "next-disabled") {
             pass(g, kNextRect);
-            EXPECT_EQ(g.game().gameState, before) << c.name;
+            EXPECT_EQ(g.game().flow.gameState, before) << c.name;
         }
         if (std::string(c.prev) == "prev-disabled") {
             pass(g, kPrevRect);
-            EXPECT_EQ(g.game().gameState, before) << c.name;
+            EXPECT_EQ(g.game().flow.gameState, before) << c.name;
         }
         EXPECT_EQ(soundCount(g, "click"), 0) << c.name;
     }
@@ -146,11 +146,11 @@ TEST(GuiButtons, NextAndPreviousActOnlyWhileWaitingForInput) {
         for (Rect button : {kNextRect, kPrevRect}) {
             HeadlessGame g;
             onLevel(g, 1, {0, 1});
-            g.game().gameState = state;
-            g.game().levelCompletedWaitDelta = 0;
+            g.game().flow.gameState = state;
+            g.game().flow.levelCompletedWaitDelta = 0;
             pass(g, button);
-            EXPECT_EQ(g.game().gameState, state) << stateName(state);
-            EXPECT_EQ(g.game().levelCompletedWaitDelta, 0.0f) << stateName(state);
+            EXPECT_EQ(g.game().flow.gameState, state) << stateName(state);
+            EXPECT_EQ(g.game().flow.levelCompletedWaitDelta, 0.0f) << stateName(state);
             EXPECT_EQ(soundCount(g, "click"), 0) << stateName(state);
         }
 }
@@ -159,13 +159,13 @@ TEST(GuiButtons, NextStartsTheGlideAtOnceWithoutTheHop) {
     HeadlessGame g;
     onLevel(g, 1, {0, 1});
     Game& game = g.game();
-    game.moveForward = false;
-    const Vec3 camera = game.cam()->position();
+    game.flow.moveForward = false;
+    const Vec3 camera = game.rig.cam()->position();
     pass(g, kNextRect);
-    EXPECT_EQ(game.gameState, States::LEVEL_COMPLETED);
-    EXPECT_TRUE(game.moveForward);
-    EXPECT_EQ(game.cameraLastPosition, camera);
-    EXPECT_EQ(game.levelCompletedWaitDelta, game.levelCompletedWait);
+    EXPECT_EQ(game.flow.gameState, States::LEVEL_COMPLETED);
+    EXPECT_TRUE(game.flow.moveForward);
+    EXPECT_EQ(game.rig.cameraLastPosition, camera);
+    EXPECT_EQ(game.flow.levelCompletedWaitDelta, game.flow.levelCompletedWait);
     EXPECT_EQ(soundCount(g, "click"), 1);
     const Event report = g.recorder.ofKind("report").back();
     EXPECT_EQ(report.action, "next-level");
@@ -174,8 +174,8 @@ TEST(GuiButtons, NextStartsTheGlideAtOnceWithoutTheHop) {
 
     // From the next frame on the camera moves and the following level's label glides in.
     g.frame();
-    EXPECT_GT(game.cam()->position().x, camera.x);
-    EXPECT_EQ(game.mesh->object().position(), (Vec3{0, 0, 0}));
+    EXPECT_GT(game.rig.cam()->position().x, camera.x);
+    EXPECT_EQ(game.view.mesh->object().position(), (Vec3{0, 0, 0}));
     auto l = labels(g);
     ASSERT_EQ(l.size(), 1u);
     EXPECT_EQ(l[0].text, "level 3");
@@ -185,11 +185,11 @@ TEST(GuiButtons, PreviousStartsTheGlideBack) {
     HeadlessGame g;
     onLevel(g, 2, {0, 1});
     Game& game = g.game();
-    const Vec3 camera = game.cam()->position();
+    const Vec3 camera = game.rig.cam()->position();
     pass(g, kPrevRect);
-    EXPECT_EQ(game.gameState, States::LEVEL_PREVIOUS);
-    EXPECT_FALSE(game.moveForward);
-    EXPECT_EQ(game.cameraLastPosition, camera);
+    EXPECT_EQ(game.flow.gameState, States::LEVEL_PREVIOUS);
+    EXPECT_FALSE(game.flow.moveForward);
+    EXPECT_EQ(game.rig.cameraLastPosition, camera);
     EXPECT_EQ(soundCount(g, "click"), 1);
     const Event report = g.recorder.ofKind("report").back();
     EXPECT_EQ(report.action, "prev-level");
@@ -203,11 +203,11 @@ TEST(GuiButtons, TheMenuButtonActsInEveryLevelState) {
     for (States state : states) {
         HeadlessGame g;
         onLevel(g, 1, {0});
-        g.game().gameState = state;
+        g.game().flow.gameState = state;
         pass(g, kMenuRect);
-        EXPECT_EQ(g.game().gameState, States::LOAD_MENU) << stateName(state);
+        EXPECT_EQ(g.game().flow.gameState, States::LOAD_MENU) << stateName(state);
         EXPECT_TRUE(g.recorder.hasLog("Menu")) << stateName(state);
-        EXPECT_TRUE(g.game().menu->activeSelf()) << stateName(state);
+        EXPECT_TRUE(g.game().levelMenu.menu->activeSelf()) << stateName(state);
     }
 }
 
@@ -215,7 +215,7 @@ TEST(GuiButtons, TheMenuShowsOnlyTheSoundToggle) {
     for (States state : {States::LOAD_MENU, States::MENU}) {
         HeadlessGame g;
         g.create();
-        g.game().gameState = state;
+        g.game().flow.gameState = state;
         pass(g);
         ASSERT_EQ(g.gui.commands().size(), 1u) << stateName(state);
         EXPECT_TRUE(sameRect(g.gui.commands()[0].rect, kSoundRect)) << stateName(state);
@@ -239,13 +239,13 @@ TEST(GuiSoundToggle, ShowsAndFlipsTheStoredSetting) {
         HeadlessGame g;
         if (c.stored) g.prefs->set("audio", *c.stored);
         g.create();
-        g.game().scrolling = true;
+        g.game().levelMenu.scrolling = true;
         pass(g);
         EXPECT_EQ(buttonImage(g, kSoundRect), c.image) << c.name;
         pass(g, kSoundRect);
         EXPECT_EQ(g.prefs->get("audio"), c.afterPress) << c.name;
-        EXPECT_TRUE(g.game().GUIclick) << c.name;
-        EXPECT_FALSE(g.game().scrolling) << c.name;
+        EXPECT_TRUE(g.game().flow.GUIclick) << c.name;
+        EXPECT_FALSE(g.game().levelMenu.scrolling) << c.name;
         pass(g);
         EXPECT_EQ(buttonImage(g, kSoundRect), c.afterPress == 1 ? "audio-on" : "audio-off") << c.name;
     }
@@ -259,16 +259,16 @@ TEST(GuiSoundToggle, ThePressIsTakenFromTheMenuForTheNextFrame) {
     g.input.pointerDown(toggle.x, toggle.y);
     g.frame();
     EXPECT_EQ(g.prefs->get("audio"), 0);
-    EXPECT_FALSE(g.game().scrolling);
+    EXPECT_FALSE(g.game().levelMenu.scrolling);
 
     // The next frame does no menu work at all, not even the resize after a rotation.
     g.screen = {1920, 1080};
     g.input.pointerUp();
     g.frame();
-    EXPECT_FLOAT_EQ(g.game().cam()->orthographicSize, 7);
+    EXPECT_FLOAT_EQ(g.game().rig.cam()->orthographicSize, 7);
     g.frame();
-    EXPECT_FLOAT_EQ(g.game().cam()->orthographicSize, 6.5f * 1080 / 1920);
-    EXPECT_EQ(g.game().gameState, States::MENU);
+    EXPECT_FLOAT_EQ(g.game().rig.cam()->orthographicSize, 6.5f * 1080 / 1920);
+    EXPECT_EQ(g.game().flow.gameState, States::MENU);
     for (const Event& e : g.recorder.ofKind("log")) EXPECT_EQ(e.text.rfind("CLICK: ", 0), std::string::npos);
 }
 
@@ -299,10 +299,10 @@ TEST(GuiLevelLabel, GlidesWithTheTransitionAndNamesTheRightLevel) {
         HeadlessGame g;
         onLevelSkippingHelp(g, c.level, {});
         Game& game = g.game();
-        game.gameState = c.state;
-        game.moveForward = c.moveForward;
-        game.levelCompletedWaitDelta = c.waitDelta;
-        game.animateGUIx = c.state == States::WAITING_INPUT ? 0 : 1000;
+        game.flow.gameState = c.state;
+        game.flow.moveForward = c.moveForward;
+        game.flow.levelCompletedWaitDelta = c.waitDelta;
+        game.hud.animateGUIx = c.state == States::WAITING_INPUT ? 0 : 1000;
         pass(g);
         auto l = labels(g);
         if (!c.labelX) {
@@ -315,7 +315,7 @@ TEST(GuiLevelLabel, GlidesWithTheTransitionAndNamesTheRightLevel) {
             EXPECT_FLOAT_EQ(l[0].rect.height, 1920 / 1.08f) << c.name;
             EXPECT_EQ(l[0].text, c.text) << c.name;
         }
-        EXPECT_FLOAT_EQ(game.animateGUIx, c.animateGUIxAfter) << c.name;
+        EXPECT_FLOAT_EQ(game.hud.animateGUIx, c.animateGUIxAfter) << c.name;
     }
 }
 
@@ -333,8 +333,8 @@ TEST(GuiHelp, TheImageDependsOnTheLevelAndTheFailsAndHidesTheBoard) {
         HeadlessGame g;
         onLevelSkippingHelp(g, c.level, {});
         Game& game = g.game();
-        game.gameState = States::SHOW_HELP;
-        game.fails = c.fails;
+        game.flow.gameState = States::SHOW_HELP;
+        game.flow.fails = c.fails;
         pass(g);
         const auto& commands = g.gui.commands();
         ASSERT_FALSE(commands.empty());
@@ -342,8 +342,8 @@ TEST(GuiHelp, TheImageDependsOnTheLevelAndTheFailsAndHidesTheBoard) {
         EXPECT_EQ(top.kind, GuiCommand::Kind::Image);
         ASSERT_NE(top.texture, nullptr);
         EXPECT_EQ(top.texture->name, c.image) << "level " << c.level << ", fails " << c.fails;
-        EXPECT_FALSE(game.mesh->meshrenderer->enabled);
-        EXPECT_FALSE(game.mesh_animated->meshrenderer->enabled);
+        EXPECT_FALSE(game.view.mesh->meshrenderer->enabled);
+        EXPECT_FALSE(game.view.mesh_animated->meshrenderer->enabled);
     }
 }
 
@@ -361,7 +361,7 @@ TEST(GuiHelp, TheImageIsTheLargestCentredSquare) {
         HeadlessGame g;
         g.screen = {c.width, c.height};
         onLevelSkippingHelp(g, 1, {0});
-        g.game().gameState = States::SHOW_HELP;
+        g.game().flow.gameState = States::SHOW_HELP;
         pass(g);
         const Rect r = g.gui.commands().back().rect;
         EXPECT_FLOAT_EQ(r.x, c.square.x) << c.width << "x" << c.height;
@@ -375,14 +375,14 @@ TEST(GuiHelp, ArrivingOnTheFirstLevelShowsItsHelpUntilAPress) {
     HeadlessGame g;
     g.create();
     runUntil(g, States::MENU);
-    g.game().loadLevel(0, false);
+    g.game().flow.loadLevel(0, false);
     runUntil(g, States::SHOW_HELP);
     g.frame();
     EXPECT_EQ(g.gui.commands().back().texture->name, "help1");
     g.input.pointerDown(540, 960);
     g.frame();
-    EXPECT_EQ(g.game().gameState, States::WAITING_INPUT);
-    EXPECT_TRUE(g.game().mesh->meshrenderer->enabled);
+    EXPECT_EQ(g.game().flow.gameState, States::WAITING_INPUT);
+    EXPECT_TRUE(g.game().view.mesh->meshrenderer->enabled);
 }
 
 TEST(GuiScale, ScalesToAnEightHundredBySixHundredAreaWithoutAffectingTheGamePass) {

@@ -30,10 +30,10 @@ struct LoadedGame {
         g.screen = screen;
         g.prefs->set("level_completed_0", 1);
         g.create();
-        g.game().loadLevelWithData(level, fromLeft);
+        g.game().flow.loadLevelWithData(level, fromLeft);
     }
     Game& game() { return g.game(); }
-    Camera& camera() { return *g.game().cam(); }
+    Camera& camera() { return *g.game().rig.cam(); }
 };
 
 bool near(Vec3 a, Vec3 b, float tolerance = 1e-4f) {
@@ -76,7 +76,7 @@ Sides readHelpers(const Mesh& m, std::size_t& at, Vec3 centre) {
 
 TEST(LevelLoad, DrawsStartDiscsWithHelpersOnOpenSidesSmallDiscsOnEmptyCellsAndNothingOnHoles) {
     LoadedGame lg;
-    const Mesh& m = *lg.game().mesh;
+    const Mesh& m = *lg.game().view.mesh;
     PixelGrid& grid = lg.level.levelData;
     const Color emptyDisc{0.35f, 0.45f, 0.55f, 1};  // the background half-way to mid grey
     const Sides open[3][4] = {
@@ -90,7 +90,7 @@ TEST(LevelLoad, DrawsStartDiscsWithHelpersOnOpenSidesSmallDiscsOnEmptyCellsAndNo
         for (int j = 0; j < grid.cols(); ++j) {
             SCOPED_TRACE("cell column " + std::to_string(j) + ", row " + std::to_string(i));
             Pixel& c = grid(i, j);
-            const Game::CellDisc& disc = lg.game().cellDiscs[static_cast<std::size_t>(i * grid.cols() + j)];
+            const BoardView::CellDisc& disc = lg.game().view.cellDiscs[static_cast<std::size_t>(i * grid.cols() + j)];
             const Vec3 position{1.5f * static_cast<float>(j), -1.5f * static_cast<float>(i), 0};
             ASSERT_TRUE(c.location.has_value());
             EXPECT_EQ(*c.location, Int2(j, i));
@@ -120,33 +120,45 @@ TEST(LevelLoad, DrawsStartDiscsWithHelpersOnOpenSidesSmallDiscsOnEmptyCellsAndNo
     EXPECT_EQ(startDiscs, 4);
     EXPECT_EQ(emptyDiscs, 6);
     EXPECT_EQ(m.mesh->vertices, m.vertices) << "the board is uploaded";
-    EXPECT_EQ(lg.game().mesh_animated->verticesCount(), 0);
+    EXPECT_EQ(lg.game().view.mesh_animated->verticesCount(), 0);
 }
 
 TEST(LevelLoad, ResetsThePerLevelFields) {
     LoadedGame lg;
     Game& game = lg.game();
-    game.stripes.push_back(Stripe{});
-    game.fails = 3;
-    game.zIndex = 0.5f;
-    game.levelPlayTime = 12;
-    game.levelCompletedWaitDelta = 1;
-    game.mesh_animated->drawStripe({}, {3, 0, 0}, {1, 0, 0, 1}, 1);
-    lg.level.levelData(0, 1).previousColors.push_back({1, 0, 0});
-    lg.level.levelData(0, 1).stripeIDs.push_back(0);
+    game.view.stripes.push_back({});
+    game.flow.fails = 3;
+    game.view.zIndex = 0.5f;
+    game.flow.levelPlayTime = 12;
+    game.flow.levelCompletedWaitDelta = 1;
+    game.view.mesh_animated->drawStripe({}, {3, 0, 0}, {1, 0, 0, 1}, 1);
+    // A stripe on the board value: out of the first dot that has one.
+    Board& board = *game.flow.board;
+    const PixelGrid& cells = lg.level.levelData;
+    for (int i = 0; i < cells.rows() && board.stripes().empty(); ++i)
+        for (int j = 0; j < cells.cols() && board.stripes().empty(); ++j)
+            for (Int2 dir : {Int2(1, 0), Int2(0, 1)})
+                if (cells(i, j).isStartColor && board.isValidDirection(Int2(j, i), dir) &&
+                    board.stripes().empty())
+                    board.lay(board.preview(Int2(j, i), dir));
+    ASSERT_FALSE(board.stripes().empty());
 
-    game.loadLevelWithData(lg.level, false);
-    EXPECT_TRUE(game.stripes.empty());
-    EXPECT_EQ(game.fails, 0);
-    EXPECT_FLOAT_EQ(game.zIndex, 0.02f);
-    EXPECT_FLOAT_EQ(game.levelPlayTime, 0);
-    EXPECT_FLOAT_EQ(game.levelCompletedWaitDelta, 0);
-    EXPECT_EQ(game.mesh_animated->verticesCount(), 0);
-    EXPECT_TRUE(lg.level.levelData(0, 1).previousColors.empty());
-    EXPECT_TRUE(lg.level.levelData(0, 1).stripeIDs.empty());
-    EXPECT_EQ(game.currentLevel, &lg.level);
-    EXPECT_EQ(game.gameState, States::LEVEL_STARTING);
-    EXPECT_EQ(game.mesh->verticesCount(), 10 * 73 + 6 * 3) << "redrawn from scratch, not added to";
+    game.flow.loadLevelWithData(lg.level, false);
+    EXPECT_TRUE(game.view.stripes.empty());
+    EXPECT_TRUE(game.flow.board->stripes().empty());
+    EXPECT_EQ(game.flow.fails, 0);
+    EXPECT_FLOAT_EQ(game.view.zIndex, 0.02f);
+    EXPECT_FLOAT_EQ(game.flow.levelPlayTime, 0);
+    EXPECT_FLOAT_EQ(game.flow.levelCompletedWaitDelta, 0);
+    EXPECT_EQ(game.view.mesh_animated->verticesCount(), 0);
+    for (int i = 0; i < cells.rows(); ++i)
+        for (int j = 0; j < cells.cols(); ++j) {
+            EXPECT_TRUE(game.flow.board->previousColors(Int2(j, i)).empty());
+            EXPECT_TRUE(game.flow.board->stripeIDs(Int2(j, i)).empty());
+        }
+    EXPECT_EQ(game.flow.currentLevel, &lg.level);
+    EXPECT_EQ(game.flow.gameState, States::LEVEL_STARTING);
+    EXPECT_EQ(game.view.mesh->verticesCount(), 10 * 73 + 6 * 3) << "redrawn from scratch, not added to";
 }
 
 TEST(LevelLoad, ParksTheCameraBesideTheBoardCentre) {
@@ -191,16 +203,16 @@ TEST(CameraSize, FollowsTheScreenShape) {
     for (const Case& c : cases) {
         LoadedGame lg;
         lg.g.screen = c.screen;
-        lg.game().setCameraSize(true, c.overrideSize);
+        lg.game().rig.setCameraSize(true, c.overrideSize);
         const std::string name =
             std::to_string(c.screen.width) + "x" + std::to_string(c.screen.height);
         EXPECT_NEAR(lg.camera().orthographicSize, c.size, 1e-5f) << name;
-        const Vec3 scale = lg.game().backgroundTexture->localScale;
+        const Vec3 scale = lg.game().rig.backgroundTexture->localScale;
         EXPECT_NEAR(scale.x, c.backgroundScale, 1e-4f) << name;
         EXPECT_EQ(scale.x, scale.y) << name;
         EXPECT_EQ(scale.x, scale.z) << name;
-        EXPECT_EQ(lg.game().screenWidth, c.screen.width) << name;
-        EXPECT_EQ(lg.game().screenHeight, c.screen.height) << name;
+        EXPECT_EQ(lg.game().rig.screenWidth, c.screen.width) << name;
+        EXPECT_EQ(lg.game().rig.screenHeight, c.screen.height) << name;
     }
 }
 
@@ -208,13 +220,13 @@ TEST(CameraSize, UnforcedActsOnlyOnceAfterAScreenChange) {
     LoadedGame lg;
     Camera& camera = lg.camera();
     camera.orthographicSize = 99;
-    lg.game().setCameraSize(false, -1);
+    lg.game().rig.setCameraSize(false, -1);
     EXPECT_EQ(camera.orthographicSize, 99) << "unchanged screen";
     lg.g.screen = {1920, 1080};
-    lg.game().setCameraSize(false, -1);
+    lg.game().rig.setCameraSize(false, -1);
     EXPECT_NEAR(camera.orthographicSize, 3.375f, 1e-5f) << "after a rotation";
     camera.orthographicSize = 99;
-    lg.game().setCameraSize(false, -1);
+    lg.game().rig.setCameraSize(false, -1);
     EXPECT_EQ(camera.orthographicSize, 99) << "only once";
 }
 
@@ -225,11 +237,11 @@ TEST(LevelLoad, ScreenReportNamesTheIndexAndLevelsZeroAndThreeAskForHelp) {
     Game& game = g.game();
     const std::pair<int, bool> cases[] = {{0, true}, {3, true}, {1, false}, {2, false}};
     for (const auto& [levelI, help] : cases) {
-        game.loadLevel(levelI, false);
+        game.flow.loadLevel(levelI, false);
         EXPECT_EQ(g.recorder.ofKind("report").back().title, "Level-" + std::to_string(levelI));
-        EXPECT_EQ(game.currentLevelI, levelI);
-        EXPECT_EQ(game.clickToContinueFromHelp, help) << levelI;
-        EXPECT_EQ(game.currentLevel, &Levels::levelSet1()[static_cast<std::size_t>(levelI)]);
+        EXPECT_EQ(game.flow.currentLevelI, levelI);
+        EXPECT_EQ(game.flow.clickToContinueFromHelp, help) << levelI;
+        EXPECT_EQ(game.flow.currentLevel, &Levels::levelSet1()[static_cast<std::size_t>(levelI)]);
     }
 }
 
@@ -239,17 +251,17 @@ TEST(LevelLoad, NextLevelMovesOnOrReloadsTheLastFromTheOtherSide) {
     g.create();
     Game& game = g.game();
     auto parkedRight = [&] {
-        const PixelGrid& grid = game.currentLevel->levelData;
-        return game.cam()->position().x > 1.5f * static_cast<float>(grid.cols() - 1) * 0.5f;
+        const PixelGrid& grid = game.flow.currentLevel->levelData;
+        return game.rig.cam()->position().x > 1.5f * static_cast<float>(grid.cols() - 1) * 0.5f;
     };
-    game.loadNextLevel(false);
-    EXPECT_EQ(game.currentLevelI, 2);
+    game.flow.loadNextLevel(false);
+    EXPECT_EQ(game.flow.currentLevelI, 2);
     EXPECT_FALSE(parkedRight());
 
     const int last = static_cast<int>(Levels::levelSet1().size()) - 1;
-    game.loadLevel(last, false);
-    game.loadNextLevel(false);
-    EXPECT_EQ(game.currentLevelI, last);
+    game.flow.loadLevel(last, false);
+    game.flow.loadNextLevel(false);
+    EXPECT_EQ(game.flow.currentLevelI, last);
     EXPECT_EQ(g.recorder.ofKind("report").back().title, "Level-" + std::to_string(last));
     EXPECT_TRUE(parkedRight()) << "reloaded with fromLeft true";
 }
@@ -259,11 +271,11 @@ TEST(GridMapping, RoundsHalvesToEvenAndTestsTheBounds) {
     const Game& game = lg.game();
     const std::pair<float, int> xs[] = {{0.75f, 0}, {2.25f, 2},  {3.75f, 2}, {5.25f, 4},
                                         {0.76f, 1}, {-0.75f, 0}, {-1, -1}};
-    for (const auto& [world, grid] : xs) EXPECT_EQ(game.getGridX(world), grid) << world;
-    EXPECT_EQ(game.getGridY(-1.5f), 1);
-    EXPECT_EQ(game.getGridY(-2.25f), 2);
-    EXPECT_EQ(game.getGridY(1.6f), -1);
-    EXPECT_EQ(game.getGrid({3.1f, -2.9f, -10}), Int2(2, 2));
+    for (const auto& [world, grid] : xs) EXPECT_EQ(game.rig.getGridX(world), grid) << world;
+    EXPECT_EQ(game.rig.getGridY(-1.5f), 1);
+    EXPECT_EQ(game.rig.getGridY(-2.25f), 2);
+    EXPECT_EQ(game.rig.getGridY(1.6f), -1);
+    EXPECT_EQ(game.rig.getGrid({3.1f, -2.9f, -10}), Int2(2, 2));
 
     struct Case {
         int x, y;
@@ -271,15 +283,15 @@ TEST(GridMapping, RoundsHalvesToEvenAndTestsTheBounds) {
     };
     const Case cells[] = {{-1, 0, false}, {4, 0, false}, {0, 3, false}, {0, -1, false},
                           {0, 2, true},   {3, 2, true},  {0, 0, true}};
-    for (const Case& c : cells) EXPECT_EQ(game.inGrid(c.x, c.y), c.inside) << c.x << "," << c.y;
+    for (const Case& c : cells) EXPECT_EQ(game.rig.inGrid(c.x, c.y), c.inside) << c.x << "," << c.y;
 }
 
 TEST(CameraLookup, AMissingCameraIsReportedOnEveryUseUntilOneIsThere) {
     BareScene bare;
     SceneObject& object = bare.scene.createObject("no camera");
     Game& game = object.addComponent<Game>();
-    EXPECT_EQ(game.cam(), nullptr);
-    EXPECT_EQ(game.cam(), nullptr);
+    EXPECT_EQ(game.rig.cam(), nullptr);
+    EXPECT_EQ(game.rig.cam(), nullptr);
     auto errorCount = [&] {
         int n = 0;
         for (const Event& e : bare.recorder.ofKind("log"))
@@ -288,8 +300,8 @@ TEST(CameraLookup, AMissingCameraIsReportedOnEveryUseUntilOneIsThere) {
     };
     EXPECT_EQ(errorCount(), 2);
     Camera& camera = object.addComponent<Camera>();
-    EXPECT_EQ(game.cam(), &camera);
-    EXPECT_EQ(game.cam(), &camera);
+    EXPECT_EQ(game.rig.cam(), &camera);
+    EXPECT_EQ(game.rig.cam(), &camera);
     EXPECT_EQ(errorCount(), 2);
 }
 

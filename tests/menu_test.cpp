@@ -9,7 +9,7 @@
 
 #include "game/Game.h"
 #include "app/sim/HeadlessGame.h"
-#include "game/Menu.h"
+#include "game/LevelMenu.h"
 #include "game/Mesh.h"
 #include "rules/Levels.h"
 
@@ -22,8 +22,8 @@ int levelCount() { return static_cast<int>(Levels::levelSet1().size()); }
 std::string key(int i) { return "level_completed_" + std::to_string(i); }
 
 void runUntil(HeadlessGame& g, States state, int maxFrames = 600) {
-    for (int i = 0; i < maxFrames && g.game().gameState != state; ++i) g.frame();
-    ASSERT_EQ(g.game().gameState, state) << "never reached " << stateName(state);
+    for (int i = 0; i < maxFrames && g.game().flow.gameState != state; ++i) g.frame();
+    ASSERT_EQ(g.game().flow.gameState, state) << "never reached " << stateName(state);
 }
 
 // A game in the open, interactive menu; it opens at start while level 0 is unsolved or all are.
@@ -33,11 +33,11 @@ void openMenu(HeadlessGame& g, const std::vector<int>& solved = {}) {
     runUntil(g, States::MENU);
 }
 
-float rootY(HeadlessGame& g) { return g.game().menu->position().y; }
+float rootY(HeadlessGame& g) { return g.game().levelMenu.menu->position().y; }
 
 // Screen pixel of a point given in the menu mesh's frame, where it shows now.
 Vec3 menuPoint(HeadlessGame& g, float x, float y) {
-    return g.game().cam()->worldToScreenPoint({x - 3, y - 2 + rootY(g), 0});
+    return g.game().rig.cam()->worldToScreenPoint({x - 3, y - 2 + rootY(g), 0});
 }
 Vec3 discPoint(HeadlessGame& g, int level) {
     return menuPoint(g, 1.5f * static_cast<float>(level % 5), -1.5f * static_cast<float>(level / 5));
@@ -80,16 +80,16 @@ TEST(MenuDiscs, StateColourAndLabelFollowTheStoredProgress) {
         HeadlessGame g;
         for (int i : c.solved) g.prefs->set(key(i), 1);
         g.create();
-        g.game().enableMenu();
+        g.game().levelMenu.enableMenu();
         Game& game = g.game();
-        ASSERT_EQ(game.menuNumbers.size(), static_cast<std::size_t>(levelCount())) << c.name;
+        ASSERT_EQ(game.levelMenu.menuNumbers.size(), static_cast<std::size_t>(levelCount())) << c.name;
         for (int i = 0; i < levelCount(); ++i) {
             const S want = i < static_cast<int>(c.firstDiscs.size()) ? c.firstDiscs[static_cast<std::size_t>(i)]
                                                                      : S::Locked;
             EXPECT_EQ(menuDiscState(*g.prefs, i), want) << c.name << " disc " << i;
-            EXPECT_EQ(menuDiscStateShown(game, i), want) << c.name << " disc " << i;
+            EXPECT_EQ(menuDiscStateShown(game.levelMenu, i), want) << c.name << " disc " << i;
             const std::string label = want == S::Locked ? "h" : std::to_string(i + 1);
-            EXPECT_EQ(game.menuNumbers[static_cast<std::size_t>(i)]->text, label) << c.name << " disc " << i;
+            EXPECT_EQ(game.levelMenu.menuNumbers[static_cast<std::size_t>(i)]->text, label) << c.name << " disc " << i;
         }
     }
 }
@@ -104,19 +104,19 @@ TEST(MenuDiscs, DiscsAndLabelsSitInAFiveColumnGridUnderTheMenuRoot) {
     HeadlessGame g;
     openMenu(g);
     Game& game = g.game();
-    SceneObject& meshObject = game.menu_mesh->object();
-    EXPECT_EQ(meshObject.parent(), game.menu);
+    SceneObject& meshObject = game.levelMenu.menu_mesh->object();
+    EXPECT_EQ(meshObject.parent(), game.levelMenu.menu);
     EXPECT_EQ(meshObject.localPosition, (Vec3{-3, -2, -1}));
-    ASSERT_EQ(game.menu_mesh->verticesCount(), levelCount() * kDiscVertices);
+    ASSERT_EQ(game.levelMenu.menu_mesh->verticesCount(), levelCount() * kDiscVertices);
     for (int i = 0; i < levelCount(); ++i) {
         const float col = static_cast<float>(i % 5), row = static_cast<float>(i / 5);
-        EXPECT_EQ(game.menu_mesh->vertices[static_cast<std::size_t>(i * kDiscVertices)],
+        EXPECT_EQ(game.levelMenu.menu_mesh->vertices[static_cast<std::size_t>(i * kDiscVertices)],
                   (Vec3{1.5f * col, -1.5f * row, 0}))
             << "disc " << i;
-        SceneObject& label = game.menuNumbers[static_cast<std::size_t>(i)]->object();
+        SceneObject& label = game.levelMenu.menuNumbers[static_cast<std::size_t>(i)]->object();
         EXPECT_EQ(label.parent(), &meshObject) << "label " << i;
         EXPECT_EQ(label.localPosition, (Vec3{1.5f * col, 0.5f - 1.5f * row, -0.1f})) << "label " << i;
-        EXPECT_EQ(game.menuNumbers[static_cast<std::size_t>(i)]->characterSize, game.menuText->characterSize);
+        EXPECT_EQ(game.levelMenu.menuNumbers[static_cast<std::size_t>(i)]->characterSize, game.levelMenu.menuText->characterSize);
     }
 }
 
@@ -124,17 +124,17 @@ TEST(MenuDiscs, LabelsAreMadeOnceAndRewrittenAtEveryOpening) {
     HeadlessGame g;
     openMenu(g);
     Game& game = g.game();
-    const std::vector<TextLabel*> first = game.menuNumbers;
+    const std::vector<TextLabel*> first = game.levelMenu.menuNumbers;
     const std::size_t objects = g.scene().objects().size();
     EXPECT_EQ(first[1]->text, "h");
 
     g.prefs->set(key(0), 1);
-    game.enableMenu();
-    EXPECT_EQ(game.menuNumbers, first);
+    game.levelMenu.enableMenu();
+    EXPECT_EQ(game.levelMenu.menuNumbers, first);
     EXPECT_EQ(g.scene().objects().size(), objects);
     EXPECT_EQ(first[1]->text, "2");
-    EXPECT_EQ(menuDiscStateShown(game, 0), MenuDiscState::Completed);
-    EXPECT_EQ(game.menu_mesh->verticesCount(), levelCount() * kDiscVertices);  // redrawn, not appended
+    EXPECT_EQ(menuDiscStateShown(game.levelMenu, 0), MenuDiscState::Completed);
+    EXPECT_EQ(game.levelMenu.menu_mesh->verticesCount(), levelCount() * kDiscVertices);  // redrawn, not appended
 }
 
 TEST(MenuOpening, CameraSizeFollowsTheScreenShape) {
@@ -149,7 +149,7 @@ TEST(MenuOpening, CameraSizeFollowsTheScreenShape) {
         HeadlessGame g;
         g.screen = {c.width, c.height};
         g.create();
-        Camera* camera = g.game().cam();
+        Camera* camera = g.game().rig.cam();
         EXPECT_FLOAT_EQ(camera->orthographicSize, c.size) << c.width << "x" << c.height;
         EXPECT_EQ(camera->position(), (Vec3{0, 0, -10}));
     }
@@ -159,19 +159,19 @@ TEST(MenuOpening, RisesFromBelowWithAnOvershootAndSettlesWhereItWasLeft) {
     HeadlessGame g;
     g.create();
     Game& game = g.game();
-    EXPECT_EQ(game.gameState, States::LOAD_MENU);
-    EXPECT_TRUE(game.menu->activeSelf());
-    EXPECT_FALSE(game.mesh->object().activeSelf());
-    EXPECT_FALSE(game.mesh_animated->object().activeSelf());
+    EXPECT_EQ(game.flow.gameState, States::LOAD_MENU);
+    EXPECT_TRUE(game.levelMenu.menu->activeSelf());
+    EXPECT_FALSE(game.view.mesh->object().activeSelf());
+    EXPECT_FALSE(game.view.mesh_animated->object().activeSelf());
     EXPECT_EQ(soundCount(g, "menu"), 1);
     EXPECT_FLOAT_EQ(rootY(g), -1.5f * 7);  // the first step runs at once
 
     float highest = rootY(g);
-    while (game.gameState == States::LOAD_MENU && g.time.time < 2) {
+    while (game.flow.gameState == States::LOAD_MENU && g.time.time < 2) {
         g.frame();
         highest = std::max(highest, rootY(g));
     }
-    EXPECT_EQ(game.gameState, States::MENU);
+    EXPECT_EQ(game.flow.gameState, States::MENU);
     EXPECT_GE(g.time.time, 1.3f - 1e-4f);
     EXPECT_LE(g.time.time, 1.3f + 1.0f / 60 + 1e-4f);
     EXPECT_GT(highest, 0.0f);  // the elastic overshoot
@@ -199,11 +199,11 @@ TEST(MenuScrolling, ReopeningReturnsToThePositionOfTheLastRelease) {
     scrollBy(g, menuPoint(g, 0.75f, 0.75f), pixels, 8, 30);
     EXPECT_NEAR(rootY(g), 0.8f, 1e-4f);
     const float released = rootY(g);
-    EXPECT_EQ(g.game().menuScrollTo.y, released);
+    EXPECT_EQ(g.game().levelMenu.menuScrollTo.y, released);
 
     tap(g, discPoint(g, 0));
-    ASSERT_EQ(g.game().gameState, States::LEVEL_STARTING);
-    g.game().enableMenu();
+    ASSERT_EQ(g.game().flow.gameState, States::LEVEL_STARTING);
+    g.game().levelMenu.enableMenu();
     runUntil(g, States::MENU);
     EXPECT_EQ(rootY(g), released);
 }
@@ -228,9 +228,9 @@ TEST(MenuScrolling, AFastReleaseFlingsWithTheLargestRecentMovementAndComesToRest
     const float fastSample = -6 * kPortraitWorldPerPixel;
     g.input.pointerUp();
     g.frame();
-    EXPECT_FALSE(game.scrolling);
+    EXPECT_FALSE(game.levelMenu.scrolling);
     const float decayed = fastSample * (1 - 5 * g.dt);
-    EXPECT_NEAR(game.scrollDelta, decayed, 1e-4f);
+    EXPECT_NEAR(game.levelMenu.scrollDelta, decayed, 1e-4f);
     EXPECT_NEAR(rootY(g) - before, -0.7f * decayed, 1e-4f);
 
     float last = rootY(g);
@@ -239,7 +239,7 @@ TEST(MenuScrolling, AFastReleaseFlingsWithTheLargestRecentMovementAndComesToRest
         EXPECT_GE(rootY(g), last);  // coasting on in the drag's direction, never back
         last = rootY(g);
     }
-    EXPECT_LE(std::fabs(game.scrollDelta), 0.01f);
+    EXPECT_LE(std::fabs(game.levelMenu.scrollDelta), 0.01f);
     g.frames(10);
     EXPECT_EQ(rootY(g), last);
     EXPECT_FALSE(clicked(g));
@@ -257,7 +257,7 @@ TEST(MenuScrolling, OnlyTheLastTenFramesCountForTheFling) {
     const float before = rootY(g);
     g.input.pointerUp();
     g.frame();
-    EXPECT_EQ(g.game().scrollDelta, 0.0f);
+    EXPECT_EQ(g.game().levelMenu.scrollDelta, 0.0f);
     EXPECT_EQ(rootY(g), before);
 }
 
@@ -300,17 +300,17 @@ TEST(MenuClicks, ATapOnAnOpenDiscLoadsItsLevelFromTheRight) {
     HeadlessGame g;
     openMenu(g);
     Game& game = g.game();
-    game.moveForward = true;
+    game.flow.moveForward = true;
     tap(g, discPoint(g, 0));
     EXPECT_TRUE(g.recorder.hasLog("CLICK: 0"));
     EXPECT_EQ(soundCount(g, "click"), 1);
-    EXPECT_EQ(game.gameState, States::LEVEL_STARTING);
-    EXPECT_EQ(game.currentLevelI, 0);
-    EXPECT_FALSE(game.moveForward);
+    EXPECT_EQ(game.flow.gameState, States::LEVEL_STARTING);
+    EXPECT_EQ(game.flow.currentLevelI, 0);
+    EXPECT_FALSE(game.flow.moveForward);
     EXPECT_EQ(g.recorder.ofKind("report").back().title, "Level-0");
-    EXPECT_LT(game.cam()->position().x, 2.25f);  // parked left of the board: it enters from the right
-    EXPECT_FALSE(game.menu->activeSelf());
-    EXPECT_TRUE(game.mesh->object().activeSelf());
+    EXPECT_LT(game.rig.cam()->position().x, 2.25f);  // parked left of the board: it enters from the right
+    EXPECT_FALSE(game.levelMenu.menu->activeSelf());
+    EXPECT_TRUE(game.view.mesh->object().activeSelf());
 }
 
 TEST(MenuClicks, TapsThatAreNotClicksOnAnOpenLevelDoNothing) {
@@ -330,7 +330,7 @@ TEST(MenuClicks, TapsThatAreNotClicksOnAnOpenLevelDoNothing) {
         tap(g, menuPoint(g, c.x, c.y));
         EXPECT_FALSE(clicked(g)) << c.name;
         EXPECT_EQ(soundCount(g, "click"), 0) << c.name;
-        EXPECT_EQ(g.game().gameState, States::MENU) << c.name;
+        EXPECT_EQ(g.game().flow.gameState, States::MENU) << c.name;
     }
 }
 
@@ -357,7 +357,7 @@ TEST(MenuClicks, TapsFarOffTheScreenAreNoLevel) {
             openMenu(g);
             tap(g, {c.x, c.y, 0});
             EXPECT_FALSE(clicked(g)) << c.name << " on " << screen.width << " px";
-            EXPECT_EQ(g.game().gameState, States::MENU)
+            EXPECT_EQ(g.game().flow.gameState, States::MENU)
                 << c.name << " on " << screen.width << " px";
         }
 }
@@ -369,7 +369,7 @@ TEST(MenuClicks, TheSlotAfterTheLastLevelIsNoLevel) {
     openMenu(g, all);
     tap(g, discPoint(g, levelCount()));
     EXPECT_FALSE(clicked(g));
-    EXPECT_EQ(g.game().gameState, States::MENU);
+    EXPECT_EQ(g.game().flow.gameState, States::MENU);
 }
 
 TEST(MenuClicks, TheDiscEdgeIsOutsideAndJustInsideIsIn) {
@@ -383,7 +383,7 @@ TEST(MenuClicks, TheDiscEdgeIsOutsideAndJustInsideIsIn) {
     for (const Case& c : cases) {
         HeadlessGame g;
         openMenu(g, {1});
-        g.game().menu->setPosition({0, 1.5f, 0});
+        g.game().levelMenu.menu->setPosition({0, 1.5f, 0});
         tap(g, {540, c.screenY, 0});
         EXPECT_EQ(clicked(g), c.clicks) << c.name;
         EXPECT_EQ(g.recorder.hasLog("CLICK: 2"), c.clicks) << c.name;
@@ -421,7 +421,7 @@ TEST(MenuClicks, OnlyAShortStillTapIsAClick) {
 
 // A board left hidden or moved through the menu button, or by a load from the menu, is put back.
 void expectBoardRestored(HeadlessGame& g, const char* name) {
-    for (Mesh* m : {g.game().mesh, g.game().mesh_animated}) {
+    for (Mesh* m : {g.game().view.mesh, g.game().view.mesh_animated}) {
         EXPECT_TRUE(m->meshrenderer->enabled) << name;
         EXPECT_EQ(m->object().position(), (Vec3{0, 0, 0})) << name;
     }
@@ -453,22 +453,22 @@ TEST(MenuBoardRestore, LeavingAHopAShakeOrAHelpScreenThroughTheMenuButton) {
         g.create();  // starts on level 1
         runUntil(g, States::WAITING_INPUT);
         Game& game = g.game();
-        game.cameraLastPosition = game.cam()->position();
-        game.gameState = c.state;
+        game.rig.cameraLastPosition = game.rig.cam()->position();
+        game.flow.gameState = c.state;
         g.frames(c.frames);
-        ASSERT_EQ(game.gameState, c.state) << c.name;
+        ASSERT_EQ(game.flow.gameState, c.state) << c.name;
         if (c.state == States::SHOW_HELP) {
-            ASSERT_FALSE(game.mesh->meshrenderer->enabled) << c.name;
+            ASSERT_FALSE(game.view.mesh->meshrenderer->enabled) << c.name;
         } else {
-            ASSERT_NE(game.mesh->object().position(), (Vec3{0, 0, 0})) << c.name;
+            ASSERT_NE(game.view.mesh->object().position(), (Vec3{0, 0, 0})) << c.name;
         }
         if (c.viaButton)
             pressMenuButton(g);
         else
-            game.enableMenu();
-        EXPECT_EQ(game.gameState, States::LOAD_MENU) << c.name;
+            game.levelMenu.enableMenu();
+        EXPECT_EQ(game.flow.gameState, States::LOAD_MENU) << c.name;
         expectBoardRestored(g, c.name);
-        EXPECT_EQ(game.failAnimationDelta, 0.0f) << c.name;  // the next shake lasts its full length
+        EXPECT_EQ(game.flow.failAnimationDelta, 0.0f) << c.name;  // the next shake lasts its full length
     }
 }
 
@@ -476,15 +476,15 @@ TEST(MenuBoardRestore, LoadingALevelFromTheMenuShowsTheBoardAtTheOrigin) {
     HeadlessGame g;
     openMenu(g);
     Game& game = g.game();
-    for (Mesh* m : {game.mesh, game.mesh_animated}) {
+    for (Mesh* m : {game.view.mesh, game.view.mesh_animated}) {
         m->meshrenderer->enabled = false;
         m->object().setPosition({0.4f, 0.1f, 0});
     }
     tap(g, discPoint(g, 0));
-    ASSERT_EQ(game.gameState, States::LEVEL_STARTING);
+    ASSERT_EQ(game.flow.gameState, States::LEVEL_STARTING);
     expectBoardRestored(g, "menu click");
-    EXPECT_TRUE(game.mesh->object().activeSelf());
-    EXPECT_TRUE(game.mesh_animated->object().activeSelf());
+    EXPECT_TRUE(game.view.mesh->object().activeSelf());
+    EXPECT_TRUE(game.view.mesh_animated->object().activeSelf());
 }
 
 }  // namespace

@@ -284,14 +284,14 @@ TEST(MeshSetUp, GameMeshesDrawOnTheirOwnObjectsWithTheGamesShader) {
     HeadlessGame g;
     g.create();
     Game& game = g.game();
-    for (Mesh* m : {game.mesh, game.mesh_animated, game.menu_mesh}) {
+    for (Mesh* m : {game.view.mesh, game.view.mesh_animated, game.levelMenu.menu_mesh}) {
         ASSERT_NE(m, nullptr);
         EXPECT_EQ(m->object().getComponent<MeshFilter>(), m->meshfilter);
         EXPECT_EQ(m->object().getComponent<MeshRenderer>(), m->meshrenderer);
         EXPECT_EQ(m->mesh, &m->meshfilter->mesh);
-        EXPECT_EQ(m->meshrenderer->material.shader, game.meshShader);
+        EXPECT_EQ(m->meshrenderer->material.shader, game.view.meshShader);
     }
-    EXPECT_NE(game.meshShader, nullptr);
+    EXPECT_NE(game.view.meshShader, nullptr);
 }
 
 }  // namespace

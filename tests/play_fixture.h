@@ -40,13 +40,13 @@ public:
 
     // Lays the board out afresh, as a new level (stripes, paint and fails start over).
     void load() {
-        game().loadLevelWithData(level_, false);
+        game().flow.loadLevelWithData(level_, false);
         settle();
     }
 
     // Frames until the game waits for input again (after a glide, a shake, a clearing).
     void settle(int limit = 600) {
-        for (int i = 0; i < limit && game().gameState != States::WAITING_INPUT; ++i) g.frame();
+        for (int i = 0; i < limit && game().flow.gameState != States::WAITING_INPUT; ++i) g.frame();
     }
     void wait(float seconds) {
         const double until = g.time.time + seconds;
@@ -56,11 +56,18 @@ public:
     Game& game() { return g.game(); }
     Pixel& cell(int col, int row) { return level_.levelData(row, col); }
     PixelGrid& grid() { return level_.levelData; }
-    Mesh& board() { return *game().mesh; }
-    Mesh& dragMesh() { return *game().mesh_animated; }
+    Mesh& board() { return *game().view.mesh; }
+    // The board value: the stripes laid and each cell's paint.
+    const Board& laid() { return *game().flow.board; }
+    const std::vector<LaidStripe>& stripes() { return laid().stripes(); }
+    const std::vector<RYB>& paintAt(Int2 c) { return laid().previousColors(c); }
+    const std::vector<RYB>& paintAt(int col, int row) { return paintAt(Int2(col, row)); }
+    const std::vector<std::int32_t>& idsAt(Int2 c) { return laid().stripeIDs(c); }
+    const std::vector<std::int32_t>& idsAt(int col, int row) { return idsAt(Int2(col, row)); }
+    Mesh& dragMesh() { return *game().view.mesh_animated; }
 
     Vec3 screenAt(float col, float row) {
-        return game().cam()->worldToScreenPoint({game().gridSpacing * col, -game().gridSpacing * row, 0});
+        return game().rig.cam()->worldToScreenPoint({game().rig.gridSpacing * col, -game().rig.gridSpacing * row, 0});
     }
     void pressAt(Vec3 p) {
         g.input.pointerDown(p.x, p.y);
@@ -101,8 +108,7 @@ public:
         const Int2 step(to.x > from.x ? 1 : (to.x < from.x ? -1 : 0), to.y > from.y ? 1 : (to.y < from.y ? -1 : 0));
         RYB carried = grid().at(from).getRYB();
         for (Int2 c = from + step; c != to; c = c + step)
-            if (!grid().at(c).previousColors.empty())
-                carried = Pixel::mixTwoColors(carried, grid().at(c).previousColors.back());
+            if (!paintAt(c).empty()) carried = Pixel::mixTwoColors(carried, paintAt(c).back());
         grid().at(to).setRYB(carried);
         drawStripe(from, to);
     }
@@ -124,7 +130,7 @@ public:
     std::vector<std::vector<RYB>> paintOfAllCells() {
         std::vector<std::vector<RYB>> out;
         for (int r = 0; r < grid().rows(); ++r)
-            for (int c = 0; c < grid().cols(); ++c) out.push_back(cell(c, r).previousColors);
+            for (int c = 0; c < grid().cols(); ++c) out.push_back(paintAt(c, r));
         return out;
     }
 

@@ -10,43 +10,70 @@ Int2 stepBetween(Int2 from, Int2 to) {
     return Int2(to.x > from.x ? 1 : (to.x < from.x ? -1 : 0), to.y > from.y ? 1 : (to.y < from.y ? -1 : 0));
 }
 
+// A laid stripe as the board value and the board view know it together.
+struct StripeView {
+    Int2 from, to;
+    bool deleted = false;
+    std::int32_t verticesStartFrom = 0, verticesCount = 0, trianglesStartFrom = 0, trianglesCount = 0;
+};
+
+std::vector<StripeView> stripesOf(const Game& game) {
+    std::vector<StripeView> out;
+    if (!game.flow.board) return out;
+    const std::vector<LaidStripe>& laid = game.flow.board->stripes();
+    for (std::size_t i = 0; i < laid.size(); ++i) {
+        StripeView v{laid[i].from, laid[i].to, laid[i].deleted};
+        if (i < game.view.stripes.size()) {
+            const BoardView::StripeMesh& m = game.view.stripes[i];
+            v.verticesStartFrom = m.verticesStartFrom;
+            v.verticesCount = m.verticesCount;
+            v.trianglesStartFrom = m.trianglesStartFrom;
+            v.trianglesCount = m.trianglesCount;
+        }
+        out.push_back(v);
+    }
+    return out;
+}
+
 // Remembers what each stripe left behind when it was committed and checks that the board
 // still agrees.
 class BoardInvariants {
 public:
     void check(Game& game, const std::string& where) {
-        if (!game.currentLevel) return;
-        if (game.currentLevel != level_ || game.stripes.size() < committed_.size()) {
-            level_ = game.currentLevel;
+        if (!game.flow.currentLevel) return;
+        const std::vector<StripeView> stripes = stripesOf(game);
+        const Board& laid = *game.flow.board;
+        if (game.flow.currentLevel != level_ || stripes.size() < committed_.size()) {
+            level_ = game.flow.currentLevel;
             committed_.clear();
         }
-        if (game.stripes.empty()) layoutVertices_ = game.mesh->verticesCount();
-        while (committed_.size() < game.stripes.size()) remember(game, game.stripes[committed_.size()]);
+        if (stripes.empty()) layoutVertices_ = game.view.mesh->verticesCount();
+        while (committed_.size() < stripes.size()) remember(game, stripes[committed_.size()]);
 
-        PixelGrid& grid = game.currentLevel->levelData;
+        PixelGrid& grid = game.flow.currentLevel->levelData;
         int present = 0;
-        for (const Stripe& s : game.stripes) present += s.deleted ? 0 : 1;
-        ASSERT_EQ(game.countStripes(), present) << where;
+        for (const StripeView& s : stripes) present += s.deleted ? 0 : 1;
+        ASSERT_EQ(game.flow.countStripes(), present) << where;
 
         // Each cell's paint: one entry per present stripe passing it, in commit order.
         for (int row = 0; row < grid.rows(); ++row)
             for (int col = 0; col < grid.cols(); ++col) {
-                const Pixel& cell = grid(row, col);
+                const Int2 cell(col, row);
                 std::vector<RYB> expected;
-                for (std::int32_t id : cell.stripeIDs) {
+                for (std::int32_t id : laid.stripeIDs(cell)) {
                     const Remembered& r = committed_[static_cast<std::size_t>(id)];
-                    if (game.stripes[static_cast<std::size_t>(id)].deleted) continue;
+                    if (stripes[static_cast<std::size_t>(id)].deleted) continue;
                     for (const auto& [inner, colour] : r.paint)
                         if (inner == Int2(col, row)) expected.push_back(colour);
                 }
-                ASSERT_EQ(cell.previousColors, expected) << where << ": paint of cell " << col << "," << row;
+                ASSERT_EQ(laid.previousColors(cell), expected) << where << ": paint of cell " << col << "," << row;
             }
 
         // Present stripes' blocks follow the layout in commit order and hold their own geometry.
-        const Mesh& board = *game.mesh;
+        const Mesh& board = *game.view.mesh;
         int nextVertex = layoutVertices_;
-        for (std::size_t id = 0; id < game.stripes.size(); ++id) {
-            const Stripe& s = game.stripes[id];
+        for (std::size_t id = 0; id < stripes.size(); ++id) {
+            const StripeView& s = stripes[id];
             if (s.deleted) continue;
             ASSERT_EQ(s.verticesStartFrom, nextVertex) << where << ": stripe " << id;
             ASSERT_LE(s.verticesStartFrom + s.verticesCount, board.verticesCount()) << where;
@@ -72,13 +99,13 @@ private:
         std::vector<int> triangles;
     };
 
-    void remember(Game& game, const Stripe& s) {
+    void remember(Game& game, const StripeView& s) {
         Remembered r;
-        PixelGrid& grid = game.currentLevel->levelData;
+        const Board& laid = *game.flow.board;
         const Int2 step = stepBetween(s.from, s.to);
-        for (Int2 c = s.from + step; c != s.to; c = c + step) r.paint.push_back({c, grid.at(c).previousColors.back()});
-        const Mesh& board = *game.mesh;
-        const float spacing = game.gridSpacing;
+        for (Int2 c = s.from + step; c != s.to; c = c + step) r.paint.push_back({c, laid.previousColors(c).back()});
+        const Mesh& board = *game.view.mesh;
+        const float spacing = game.rig.gridSpacing;
         const float minX = spacing * static_cast<float>(std::min(s.from.x, s.to.x)) - 0.5f;
         const float maxX = spacing * static_cast<float>(std::max(s.from.x, s.to.x)) + 0.5f;
         const float minY = -spacing * static_cast<float>(std::max(s.from.y, s.to.y)) - 0.5f;
@@ -109,8 +136,8 @@ public:
 
     void step(HeadlessGame& g) {
         Game& game = g.game();
-        if (!game.currentLevel || !game.cam()) return;
-        const PixelGrid& grid = game.currentLevel->levelData;
+        if (!game.flow.currentLevel || !game.rig.cam()) return;
+        const PixelGrid& grid = game.flow.currentLevel->levelData;
         if (!g.input.isDown()) {
             if (chance(0.2f)) {
                 const Int2 start = chance(0.8f) ? randomDot(grid) : Int2(pick(-1, grid.cols()), pick(-1, grid.rows()));
@@ -127,7 +154,7 @@ public:
         if (chance(0.1f)) target_ = centre(game, Int2(pick(-1, grid.cols()), pick(-1, grid.rows())));
         const float share = uniform(0.2f, 0.9f);
         pointer_ = pointer_ + (target_ - pointer_) * share + Vec3{uniform(-0.3f, 0.3f), uniform(-0.3f, 0.3f), 0};
-        const Vec3 screen = game.cam()->worldToScreenPoint(pointer_);
+        const Vec3 screen = game.rig.cam()->worldToScreenPoint(pointer_);
         g.input.pointerMove(screen.x, screen.y);
     }
 
@@ -137,12 +164,12 @@ private:
     int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
 
     static Vec3 centre(Game& game, Int2 c) {
-        return {game.gridSpacing * static_cast<float>(c.x), -game.gridSpacing * static_cast<float>(c.y), 0};
+        return {game.rig.gridSpacing * static_cast<float>(c.x), -game.rig.gridSpacing * static_cast<float>(c.y), 0};
     }
     static bool near(Vec3 a, Vec3 b) { return (a - b).magnitude() < 0.3f; }
 
     void press(HeadlessGame& g, Vec3 world) {
-        const Vec3 screen = g.game().cam()->worldToScreenPoint(world);
+        const Vec3 screen = g.game().rig.cam()->worldToScreenPoint(world);
         g.input.pointerDown(screen.x, screen.y);
     }
 
@@ -187,8 +214,8 @@ TEST(PlayProperty, RandomGesturesKeepPaintRangesAndCountConsistent) {
                                           ", frame " + std::to_string(frame);
                 invariants.check(g.game(), where);
                 if (::testing::Test::HasFatalFailure()) return;
-                if (g.game().stripes.size() > lastStripes) ++commits;
-                lastStripes = g.game().stripes.size();
+                if (stripesOf(g.game()).size() > lastStripes) ++commits;
+                lastStripes = stripesOf(g.game()).size();
             }
             EXPECT_GT(commits, 0) << "seed " << seed << ", level " << level + 1 << ": the player never committed";
         }

@@ -31,7 +31,7 @@ TEST(Startup, EmptyStoreCountsTheStartReportsHomeAndOpensTheMenu) {
     EXPECT_EQ(r[1].action, "started");
     EXPECT_EQ(r[1].label, "count");
     EXPECT_EQ(r[1].value, 1);
-    EXPECT_EQ(g.game().gameState, States::LOAD_MENU);
+    EXPECT_EQ(g.game().flow.gameState, States::LOAD_MENU);
 }
 
 TEST(Startup, StartCountGrowsFromTheStoredValueAndStopsAtTheLargestInt) {
@@ -91,7 +91,7 @@ TEST(Startup, ProgressThatCannotBeReadIsLeftAsItIsAndTheGameStartsFromMemory) {
             g.scene().quit();
             EXPECT_EQ(g.prefs->get("start-count"), 1) << name;
             EXPECT_EQ(reports(g)[1].value, 1) << name;
-            EXPECT_EQ(g.game().gameState, States::LOAD_MENU) << name;
+            EXPECT_EQ(g.game().flow.gameState, States::LOAD_MENU) << name;
             std::vector<std::string> warnings;
             for (const Event& e : g.recorder.ofKind("log"))
                 if (e.level == "warning") warnings.push_back(e.text);
@@ -123,10 +123,10 @@ TEST(Startup, FirstLevelChoiceResumesAtTheLowestUnsolvedIndexFromOne) {
         g.create();
         std::string name = "solved " + std::to_string(c.solved.size());
         if (c.expectedLevel < 0) {
-            EXPECT_EQ(g.game().gameState, States::LOAD_MENU) << name;
+            EXPECT_EQ(g.game().flow.gameState, States::LOAD_MENU) << name;
         } else {
-            EXPECT_EQ(g.game().gameState, States::LEVEL_STARTING) << name;
-            EXPECT_EQ(g.game().currentLevelI, c.expectedLevel) << name;
+            EXPECT_EQ(g.game().flow.gameState, States::LEVEL_STARTING) << name;
+            EXPECT_EQ(g.game().flow.currentLevelI, c.expectedLevel) << name;
             EXPECT_EQ(reports(g).back().title, "Level-" + std::to_string(c.expectedLevel)) << name;
         }
     }
@@ -140,7 +140,7 @@ TEST(Startup, AllLevelsSolvedReportsOnceAndOpensTheMenu) {
     int allCompleted = 0;
     for (const Event& e : reports(g)) allCompleted += e.action == "all_completed" ? 1 : 0;
     EXPECT_EQ(allCompleted, 1);
-    EXPECT_EQ(g.game().gameState, States::LOAD_MENU);
+    EXPECT_EQ(g.game().flow.gameState, States::LOAD_MENU);
 }
 
 TEST(Startup, AllButTheFirstSolvedOpensTheMenuWithoutTheReport) {
@@ -149,7 +149,7 @@ TEST(Startup, AllButTheFirstSolvedOpensTheMenuWithoutTheReport) {
     for (int i = 1; i < n; ++i) g.prefs->set(key(i), 1);
     g.create();
     for (const Event& e : reports(g)) EXPECT_NE(e.action, "all_completed");
-    EXPECT_EQ(g.game().gameState, States::LOAD_MENU);
+    EXPECT_EQ(g.game().flow.gameState, States::LOAD_MENU);
 }
 
 TEST(Startup, QuitAndPauseReportTheFixedClockInWholeSeconds) {

@@ -18,7 +18,7 @@ namespace {
 constexpr int kFrameLimit = 1000;
 
 Vec3 boardCentre(const Game& game) {
-    const PixelGrid& grid = game.currentLevel->levelData;
+    const PixelGrid& grid = game.flow.currentLevel->levelData;
     return {1.5f * static_cast<float>(grid.cols() - 1) * 0.5f,
             1.5f * static_cast<float>(1 - grid.rows()) * 0.5f, -10};
 }
@@ -33,12 +33,12 @@ struct StateMachineTest : ::testing::Test {
         g.create();
     }
     Game& game() { return g.game(); }
-    Camera& camera() { return *g.game().cam(); }
+    Camera& camera() { return *g.game().rig.cam(); }
 
     // Frames until the state changes; the number of frames run.
     int runWhile(States state) {
         int frames = 0;
-        while (game().gameState == state && frames < kFrameLimit) {
+        while (game().flow.gameState == state && frames < kFrameLimit) {
             g.frame();
             ++frames;
         }
@@ -46,10 +46,10 @@ struct StateMachineTest : ::testing::Test {
     }
     // Loads a catalogue level and lets it arrive, past its help screen if it has one.
     void arriveOn(int levelI) {
-        game().loadLevel(levelI, false);
+        game().flow.loadLevel(levelI, false);
         runWhile(States::LEVEL_STARTING);
-        if (game().gameState == States::SHOW_HELP) game().gameState = States::WAITING_INPUT;
-        ASSERT_EQ(game().gameState, States::WAITING_INPUT);
+        if (game().flow.gameState == States::SHOW_HELP) game().flow.gameState = States::WAITING_INPUT;
+        ASSERT_EQ(game().flow.gameState, States::WAITING_INPUT);
     }
     std::size_t eventCount() const { return g.recorder.events.size(); }
     std::vector<std::string> screenReportsSince(std::size_t from) const {
@@ -70,8 +70,8 @@ TEST_F(StateMachineTest, LevelStartingGlidesAShareOfTheGapAndArrivesOnXAlone) {
     const Case cases[] = {{false, States::WAITING_INPUT, 0}, {true, States::SHOW_HELP, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.help ? "with help" : "without help");
-        game().loadLevelWithData(level, false);
-        game().clickToContinueFromHelp = c.help;
+        game().flow.loadLevelWithData(level, false);
+        game().flow.clickToContinueFromHelp = c.help;
         const Vec3 target = boardCentre(game());
         Vec3 p = camera().position() + Vec3{0, 1000, 0};  // far off in y: arrival ignores it
         camera().setPosition(p);
@@ -86,16 +86,16 @@ TEST_F(StateMachineTest, LevelStartingGlidesAShareOfTheGapAndArrivesOnXAlone) {
         EXPECT_FLOAT_EQ(camera().backgroundColor.b, blended.b);
 
         int frames = 1;
-        while (game().gameState == States::LEVEL_STARTING && frames < kFrameLimit) {
+        while (game().flow.gameState == States::LEVEL_STARTING && frames < kFrameLimit) {
             EXPECT_GE(std::fabs(camera().position().x - target.x), 0.01f) << "frame " << frames;
             p = camera().position();
             g.frame();
             ++frames;
         }
-        EXPECT_EQ(game().gameState, c.arrivesIn);
+        EXPECT_EQ(game().flow.gameState, c.arrivesIn);
         EXPECT_GT(std::fabs(p.y - target.y), 0.5f) << "y was still far off the frame before";
         EXPECT_EQ(camera().position(), target) << "snapped in all three coordinates";
-        EXPECT_FLOAT_EQ(game().levelPlayTime,
+        EXPECT_FLOAT_EQ(game().flow.levelPlayTime,
                         static_cast<float>(frames + c.countedBeforeArrival) * g.dt);
     }
 }
@@ -103,50 +103,50 @@ TEST_F(StateMachineTest, LevelStartingGlidesAShareOfTheGapAndArrivesOnXAlone) {
 TEST_F(StateMachineTest, RejectionShakesBothMeshesThenHandsBackToPlay) {
     arriveOn(1);
     g.dt = 0.125f;
-    game().failAnimationLength = 0.5f;
-    game().gameState = States::FAIL_ANIMATION;
-    const float playTime = game().levelPlayTime;
+    game().flow.failAnimationLength = 0.5f;
+    game().flow.gameState = States::FAIL_ANIMATION;
+    const float playTime = game().flow.levelPlayTime;
     for (int frame = 1; frame <= 4; ++frame) {
         g.frame();
         const float x = Easing::shake(0.125f * static_cast<float>(frame) / 0.5f, 0.8f, 3);
-        EXPECT_EQ(game().gameState, States::FAIL_ANIMATION)
+        EXPECT_EQ(game().flow.gameState, States::FAIL_ANIMATION)
             << "frame " << frame << ": 0.5 s is not past 0.5 s";
-        EXPECT_EQ(game().mesh->object().position(), (Vec3{x, 0, 0})) << frame;
-        EXPECT_EQ(game().mesh_animated->object().position(), (Vec3{x, 0, 0})) << frame;
-        EXPECT_FLOAT_EQ(game().levelPlayTime, playTime) << "shaking is not play time";
+        EXPECT_EQ(game().view.mesh->object().position(), (Vec3{x, 0, 0})) << frame;
+        EXPECT_EQ(game().view.mesh_animated->object().position(), (Vec3{x, 0, 0})) << frame;
+        EXPECT_FLOAT_EQ(game().flow.levelPlayTime, playTime) << "shaking is not play time";
     }
     g.frame();
-    EXPECT_EQ(game().gameState, States::WAITING_INPUT);
-    EXPECT_EQ(game().mesh->object().position(), Vec3{});
-    EXPECT_EQ(game().mesh_animated->object().position(), Vec3{});
-    EXPECT_FLOAT_EQ(game().failAnimationDelta, 0);
-    EXPECT_FLOAT_EQ(game().levelPlayTime, playTime + 0.125f) << "the frame back in play counts";
+    EXPECT_EQ(game().flow.gameState, States::WAITING_INPUT);
+    EXPECT_EQ(game().view.mesh->object().position(), Vec3{});
+    EXPECT_EQ(game().view.mesh_animated->object().position(), Vec3{});
+    EXPECT_FLOAT_EQ(game().flow.failAnimationDelta, 0);
+    EXPECT_FLOAT_EQ(game().flow.levelPlayTime, playTime + 0.125f) << "the frame back in play counts";
 }
 
 TEST_F(StateMachineTest, ASolvedLevelHopsThenTheCameraGlidesOnToTheNextLevel) {
     arriveOn(1);
     g.dt = 0.25f;
     const Vec3 start = camera().position();
-    game().cameraLastPosition = start;
-    game().gameState = States::LEVEL_COMPLETED;
+    game().rig.cameraLastPosition = start;
+    game().flow.gameState = States::LEVEL_COMPLETED;
     const float parkX = start.x + 1.55f * camera().orthographicSize;  // portrait screen
     for (int frame = 1; frame <= 8; ++frame) {                        // 2 s: the hop, camera still
         g.frame();
         const float hop = Easing::sinwave(0.25f * static_cast<float>(frame) / 2, 0.2f);
-        EXPECT_EQ(game().mesh->object().position(), (Vec3{0, hop, 0})) << frame;
+        EXPECT_EQ(game().view.mesh->object().position(), (Vec3{0, hop, 0})) << frame;
         EXPECT_EQ(camera().position(), start) << frame;
     }
     EXPECT_NEAR(Easing::sinwave(0.5f, 0.2f), 0.2f, 1e-6f);
     g.frame();
-    EXPECT_EQ(game().mesh->object().position(), Vec3{}) << "the board is put back";
+    EXPECT_EQ(game().view.mesh->object().position(), Vec3{}) << "the board is put back";
     // A quarter-second frame glides as far as fifteen 60ths of 15 % each would.
     const float share = 1 - std::pow(0.85f, 15.0f);
     EXPECT_NEAR(camera().position().x, start.x + (parkX - start.x) * share, 1e-4f);
 
     const std::size_t before = eventCount();
     runWhile(States::LEVEL_COMPLETED);
-    ASSERT_EQ(game().gameState, States::LEVEL_STARTING);
-    EXPECT_EQ(game().currentLevelI, 2);
+    ASSERT_EQ(game().flow.gameState, States::LEVEL_STARTING);
+    EXPECT_EQ(game().flow.currentLevelI, 2);
     EXPECT_EQ(screenReportsSince(before), std::vector<std::string>{"Level-2"});
     bool loggedIndexFirst = false;
     for (std::size_t i = before; i < g.recorder.events.size(); ++i) {
@@ -158,17 +158,17 @@ TEST_F(StateMachineTest, ASolvedLevelHopsThenTheCameraGlidesOnToTheNextLevel) {
     const Vec3 centre = boardCentre(game());
     EXPECT_NEAR(camera().position().x, centre.x - 1.55f * camera().orthographicSize, 1e-4f)
         << "parked left: the next board comes in from the right";
-    EXPECT_FLOAT_EQ(game().levelPlayTime, g.dt) << "the hand-over frame into LEVEL_STARTING counts";
+    EXPECT_FLOAT_EQ(game().flow.levelPlayTime, g.dt) << "the hand-over frame into LEVEL_STARTING counts";
 }
 
 TEST_F(StateMachineTest, SolvingTheLastLevelOpensTheMenuAfterTheGlide) {
     const int last = static_cast<int>(Levels::levelSet1().size()) - 1;
     arriveOn(last);
-    game().cameraLastPosition = camera().position();
-    game().gameState = States::LEVEL_COMPLETED;
+    game().rig.cameraLastPosition = camera().position();
+    game().flow.gameState = States::LEVEL_COMPLETED;
     const std::size_t before = eventCount();
     runWhile(States::LEVEL_COMPLETED);
-    EXPECT_EQ(game().gameState, States::LOAD_MENU);
+    EXPECT_EQ(game().flow.gameState, States::LOAD_MENU);
     EXPECT_TRUE(screenReportsSince(before).empty());
     EXPECT_TRUE(g.recorder.hasLog(std::to_string(last)));
 }
@@ -183,16 +183,16 @@ TEST_F(StateMachineTest, PreviousGlidesLeftWithoutAHopAndLoadsTheLevelBefore) {
         SCOPED_TRACE("from level " + std::to_string(c.from));
         arriveOn(c.from);
         const Vec3 start = camera().position();
-        game().cameraLastPosition = start;
-        game().gameState = States::LEVEL_PREVIOUS;
+        game().rig.cameraLastPosition = start;
+        game().flow.gameState = States::LEVEL_PREVIOUS;
         g.frame();
-        EXPECT_EQ(game().mesh->object().position(), Vec3{});
+        EXPECT_EQ(game().view.mesh->object().position(), Vec3{});
         EXPECT_FLOAT_EQ(camera().position().x, start.x - 1.55f * camera().orthographicSize * 0.15f);
 
         const std::size_t before = eventCount();
         runWhile(States::LEVEL_PREVIOUS);
-        EXPECT_EQ(game().gameState, States::LEVEL_STARTING);
-        EXPECT_EQ(game().currentLevelI, c.to);
+        EXPECT_EQ(game().flow.gameState, States::LEVEL_STARTING);
+        EXPECT_EQ(game().flow.currentLevelI, c.to);
         EXPECT_EQ(screenReportsSince(before),
                   std::vector<std::string>{"Level-" + std::to_string(c.to)});
         const float centreX = boardCentre(game()).x;
@@ -201,57 +201,57 @@ TEST_F(StateMachineTest, PreviousGlidesLeftWithoutAHopAndLoadsTheLevelBefore) {
 }
 
 TEST_F(StateMachineTest, ThePressThatClosesAHelpScreenStartsNoDrag) {
-    game().loadLevelWithData(level, false);
-    game().clickToContinueFromHelp = true;
+    game().flow.loadLevelWithData(level, false);
+    game().flow.clickToContinueFromHelp = true;
     runWhile(States::LEVEL_STARTING);
-    ASSERT_EQ(game().gameState, States::SHOW_HELP);
-    game().mesh->meshrenderer->enabled = false;
-    game().mesh_animated->meshrenderer->enabled = false;
+    ASSERT_EQ(game().flow.gameState, States::SHOW_HELP);
+    game().view.mesh->meshrenderer->enabled = false;
+    game().view.mesh_animated->meshrenderer->enabled = false;
 
     const Vec3 startCell = camera().worldToScreenPoint({0, 0, 0});
     g.input.pointerDown(startCell.x, startCell.y);
     g.frame();
-    EXPECT_EQ(game().gameState, States::WAITING_INPUT);
-    EXPECT_TRUE(game().mesh->meshrenderer->enabled);
-    EXPECT_TRUE(game().mesh_animated->meshrenderer->enabled);
+    EXPECT_EQ(game().flow.gameState, States::WAITING_INPUT);
+    EXPECT_TRUE(game().view.mesh->meshrenderer->enabled);
+    EXPECT_TRUE(game().view.mesh_animated->meshrenderer->enabled);
     g.frame();
-    EXPECT_EQ(game().gameState, States::WAITING_INPUT) << "the held press no longer counts";
+    EXPECT_EQ(game().flow.gameState, States::WAITING_INPUT) << "the held press no longer counts";
 
     g.input.pointerUp();
     g.frame();
     g.input.pointerDown(startCell.x, startCell.y);
     g.frame();
-    EXPECT_EQ(game().gameState, States::DRAGGING) << "a fresh press on the same start cell drags";
+    EXPECT_EQ(game().flow.gameState, States::DRAGGING) << "a fresh press on the same start cell drags";
 }
 
 TEST_F(StateMachineTest, ATouchAlsoClosesAHelpScreen) {
-    game().loadLevelWithData(level, false);
-    game().clickToContinueFromHelp = true;
+    game().flow.loadLevelWithData(level, false);
+    game().flow.clickToContinueFromHelp = true;
     runWhile(States::LEVEL_STARTING);
-    const float playTime = game().levelPlayTime;
+    const float playTime = game().flow.levelPlayTime;
     g.frames(3);
-    EXPECT_EQ(game().gameState, States::SHOW_HELP);
-    EXPECT_FLOAT_EQ(game().levelPlayTime, playTime) << "a help screen is not play time";
+    EXPECT_EQ(game().flow.gameState, States::SHOW_HELP);
+    EXPECT_FLOAT_EQ(game().flow.levelPlayTime, playTime) << "a help screen is not play time";
     g.input.setTouchCount(1);
     g.frame();
-    EXPECT_EQ(game().gameState, States::WAITING_INPUT);
+    EXPECT_EQ(game().flow.gameState, States::WAITING_INPUT);
 }
 
 TEST(StateMachineMenu, AConsumedGuiPressSkipsOneMenuFrame) {
     HeadlessGame g;
     g.create();
     Game& game = g.game();
-    for (int i = 0; i < kFrameLimit && game.gameState != States::MENU; ++i) g.frame();
-    ASSERT_EQ(game.gameState, States::MENU);
+    for (int i = 0; i < kFrameLimit && game.flow.gameState != States::MENU; ++i) g.frame();
+    ASSERT_EQ(game.flow.gameState, States::MENU);
 
     g.screen = {1920, 1080};
-    game.GUIclick = true;
+    game.flow.GUIclick = true;
     g.frame();
-    EXPECT_EQ(game.screenWidth, 1080) << "no camera resize on the skipped frame";
-    EXPECT_FALSE(game.GUIclick) << "cleared after the frame's updates";
+    EXPECT_EQ(game.rig.screenWidth, 1080) << "no camera resize on the skipped frame";
+    EXPECT_FALSE(game.flow.GUIclick) << "cleared after the frame's updates";
     g.frame();
-    EXPECT_EQ(game.screenWidth, 1920);
-    EXPECT_NEAR(game.cam()->orthographicSize, 6.5f * 1080 / 1920, 1e-5f);
+    EXPECT_EQ(game.rig.screenWidth, 1920);
+    EXPECT_NEAR(game.rig.cam()->orthographicSize, 6.5f * 1080 / 1920, 1e-5f);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ struct Block {
     std::vector<int> triangles;  // counted from the block's first vertex
 };
 
-Block blockOf(PlayBoard& b, const Stripe& s) {
+Block blockOf(PlayBoard& b, const BoardView::StripeMesh& s) {
     const Mesh& m = b.board();
     Block out;
     for (int i = 0; i < s.verticesCount; ++i) {
@@ -63,17 +63,17 @@ TEST(TakingBack, FromEitherEndTheStripeVanishesFromThatEndAndItsPaintGoes) {
         PlayBoard b(crossGrid());
         const int layoutVertices = b.board().verticesCount();
         b.drawMatching(A, G);
-        ASSERT_EQ(b.game().countStripes(), 1) << name;
-        const int stripeVertices = b.game().stripes[0].verticesCount;
+        ASSERT_EQ(b.game().flow.countStripes(), 1) << name;
+        const int stripeVertices = b.game().view.stripes[0].verticesCount;
 
         const std::size_t before = b.mark();
         const Int2 start = fromItsStart ? A : G;
         b.stroke(start, towards(start, fromItsStart ? G : A), false);
-        EXPECT_EQ(b.game().gameState, States::WAITING_INPUT) << name;
-        EXPECT_TRUE(b.game().stripeDeleted) << name;
-        EXPECT_TRUE(b.game().stripes[0].deleted) << name;
-        EXPECT_EQ(b.game().countStripes(), 0) << name;
-        for (int row = 1; row <= 3; ++row) EXPECT_TRUE(b.cell(1, row).previousColors.empty()) << name;
+        EXPECT_EQ(b.game().flow.gameState, States::WAITING_INPUT) << name;
+        EXPECT_TRUE(b.game().gesture.stripeDeleted) << name;
+        EXPECT_TRUE(b.stripes()[0].deleted) << name;
+        EXPECT_EQ(b.game().flow.countStripes(), 0) << name;
+        for (int row = 1; row <= 3; ++row) EXPECT_TRUE(b.paintAt(1, row).empty()) << name;
         EXPECT_EQ(b.board().verticesCount(), layoutVertices) << name;
         EXPECT_EQ(b.dragMesh().verticesCount(), stripeVertices) << name;
         EXPECT_TRUE(b.loggedSince(before, "Stripe in there")) << name;
@@ -83,7 +83,7 @@ TEST(TakingBack, FromEitherEndTheStripeVanishesFromThatEndAndItsPaintGoes) {
         // The clearing eats the stripe from the end the gesture pressed on, towards the other.
         const Mesh& m = b.dragMesh();
         ASSERT_TRUE(m.isClearing) << name;
-        const float spacing = b.game().gridSpacing;
+        const float spacing = b.game().rig.gridSpacing;
         EXPECT_NEAR(m.animationFrom.y, -spacing * static_cast<float>(start.y), 1e-5f) << name;
         EXPECT_NEAR(m.animationFrom.y + m.animationOffset.y, -spacing * static_cast<float>(fromItsStart ? G.y : A.y),
                     1e-5f)
@@ -92,10 +92,10 @@ TEST(TakingBack, FromEitherEndTheStripeVanishesFromThatEndAndItsPaintGoes) {
         // The gesture is over: the release neither commits nor counts as a mistake.
         b.release();
         b.wait(0.5f);
-        EXPECT_EQ(b.game().fails, 0) << name;
+        EXPECT_EQ(b.game().flow.fails, 0) << name;
         EXPECT_TRUE(b.soundsSince(before).empty()) << name;
         EXPECT_EQ(b.dragMesh().verticesCount(), 0) << name;
-        EXPECT_EQ(b.game().countStripes(), 0) << name;
+        EXPECT_EQ(b.game().flow.countStripes(), 0) << name;
     }
 }
 
@@ -114,7 +114,7 @@ TEST(TakingBack, ACrossedStripeStaysUntilTheCrossingStripeIsTakenBack) {
         PlayBoard b(crossGrid());
         b.drawMatching(A, G);
         b.drawMatching(c.crossFrom, c.crossTo);  // drawing across a stripe is never blocked
-        ASSERT_EQ(b.game().countStripes(), 2) << c.name;
+        ASSERT_EQ(b.game().flow.countStripes(), 2) << c.name;
         const auto paint = b.paintOfAllCells();
         const int boardVertices = b.board().verticesCount();
 
@@ -124,18 +124,18 @@ TEST(TakingBack, ACrossedStripeStaysUntilTheCrossingStripeIsTakenBack) {
             b.settle();
             EXPECT_TRUE(b.loggedSince(before, "Stripe in there")) << c.name;
             EXPECT_TRUE(b.loggedSince(before, c.crossedLine)) << c.name;
-            EXPECT_EQ(b.game().countStripes(), 2) << c.name;
+            EXPECT_EQ(b.game().flow.countStripes(), 2) << c.name;
             EXPECT_EQ(b.paintOfAllCells(), paint) << c.name;
             EXPECT_EQ(b.board().verticesCount(), boardVertices) << c.name;
-            EXPECT_FALSE(b.game().stripes[0].disabled) << c.name;
+            EXPECT_FALSE(b.stripes()[0].deleted) << c.name;
         }
 
         takeBack(b, c.crossFrom, c.crossTo);  // the newer stripe is free
         b.settle();
-        ASSERT_EQ(b.game().countStripes(), 1) << c.name;
+        ASSERT_EQ(b.game().flow.countStripes(), 1) << c.name;
         takeBack(b, A, G);
         b.settle();
-        EXPECT_EQ(b.game().countStripes(), 0) << c.name;
+        EXPECT_EQ(b.game().flow.countStripes(), 0) << c.name;
         for (const auto& cellPaint : b.paintOfAllCells()) EXPECT_TRUE(cellPaint.empty()) << c.name;
     }
 }
@@ -144,7 +144,7 @@ TEST(TakingBack, ARefusedTakeBackIsDecidedAndLoggedOnceAndItsReleaseIsAMistake) 
     PlayBoard b(crossGrid());
     b.drawMatching(A, G);
     b.drawMatching(C, D);
-    const int fails = b.game().fails;
+    const int fails = b.game().flow.fails;
     auto count = [&](std::size_t since, const std::string& text) {
         int n = 0;
         for (std::size_t i = since; i < b.g.recorder.events.size(); ++i)
@@ -162,15 +162,15 @@ TEST(TakingBack, ARefusedTakeBackIsDecidedAndLoggedOnceAndItsReleaseIsAMistake) 
     EXPECT_EQ(count(before, "Stripe in there"), 1);
     EXPECT_EQ(count(before, "Stripe crossed: 0, 1, 1"), 1);
     EXPECT_EQ(b.dragMesh().verticesCount(), 0);
-    EXPECT_TRUE(b.game().dragList.empty());
+    EXPECT_TRUE(b.game().gesture.dragList.empty());
 
     // The release of a gesture that laid nothing out counts as a mistake, silently.
     b.release();
     b.settle();
-    EXPECT_EQ(b.game().fails, fails + 1);
+    EXPECT_EQ(b.game().flow.fails, fails + 1);
     EXPECT_TRUE(b.soundsSince(before).empty());
-    EXPECT_EQ(b.game().countStripes(), 2);
-    EXPECT_FALSE(b.game().stripes[0].disabled);
+    EXPECT_EQ(b.game().flow.countStripes(), 2);
+    EXPECT_FALSE(b.stripes()[0].deleted);
 }
 
 TEST(TakingBack, AStripeWithASingleInnerCellCanBeCrossed) {
@@ -185,9 +185,9 @@ TEST(TakingBack, AStripeWithASingleInnerCellCanBeCrossed) {
     takeBack(b, {1, 0}, {1, 2});
     b.settle();
     EXPECT_TRUE(b.loggedSince(before, "Stripe crossed: 0, 1, 1"));
-    EXPECT_EQ(b.game().countStripes(), 2);
-    ASSERT_EQ(b.cell(1, 1).previousColors.size(), 2u);
-    EXPECT_TRUE(nearRyb(b.cell(1, 1).previousColors[1], {0.5f, 0, 0.5f}));
+    EXPECT_EQ(b.game().flow.countStripes(), 2);
+    ASSERT_EQ(b.paintAt(1, 1).size(), 2u);
+    EXPECT_TRUE(nearRyb(b.paintAt(1, 1)[1], {0.5f, 0, 0.5f}));
 }
 
 TEST(TakingBack, RemovingNewestFirstRestoresEveryCellsPaintExactly) {
@@ -198,7 +198,7 @@ TEST(TakingBack, RemovingNewestFirstRestoresEveryCellsPaintExactly) {
         b.drawMatching(from, to);
         history.push_back(b.paintOfAllCells());
     }
-    ASSERT_EQ(b.game().countStripes(), 4);
+    ASSERT_EQ(b.game().flow.countStripes(), 4);
     for (int i = 3; i >= 1; --i) {
         takeBack(b, order[i].first, order[i].second);
         b.settle();
@@ -208,9 +208,9 @@ TEST(TakingBack, RemovingNewestFirstRestoresEveryCellsPaintExactly) {
     b.press(static_cast<float>(E.x), static_cast<float>(E.y));
     b.move(1, 3);
     const RYB violetish = Pixel::mixTwoColors(b.cell(E.x, E.y).getRYB(), {1, 0, 0});
-    ASSERT_EQ(b.game().calculatedColors.size(), 4u);
-    EXPECT_TRUE(nearRyb(b.game().calculatedColors[0], violetish));
-    EXPECT_TRUE(nearRyb(b.game().calculatedColors[3], violetish));
+    ASSERT_EQ(b.game().gesture.calculatedColors.size(), 4u);
+    EXPECT_TRUE(nearRyb(b.game().gesture.calculatedColors[0], violetish));
+    EXPECT_TRUE(nearRyb(b.game().gesture.calculatedColors[3], violetish));
 }
 
 TEST(TakingBack, LaterStripesKeepPointingAtTheirOwnGeometryWhicheverTwoGoFirst) {
@@ -223,15 +223,15 @@ TEST(TakingBack, LaterStripesKeepPointingAtTheirOwnGeometryWhicheverTwoGoFirst) 
         std::vector<Block> blocks;
         for (const auto& [from, to] : stripes) {
             b.drawMatching(from, to);
-            blocks.push_back(blockOf(b, b.game().stripes.back()));
+            blocks.push_back(blockOf(b, b.game().view.stripes.back()));
         }
         for (int id : {first, second}) {
             takeBack(b, stripes[id].first, stripes[id].second);
             b.settle();
         }
         const int kept = 3 - first - second;
-        const Stripe& s = b.game().stripes[static_cast<std::size_t>(kept)];
-        ASSERT_FALSE(s.deleted) << name;
+        ASSERT_FALSE(b.stripes()[static_cast<std::size_t>(kept)].deleted) << name;
+        const BoardView::StripeMesh& s = b.game().view.stripes[static_cast<std::size_t>(kept)];
         EXPECT_EQ(b.board().verticesCount(), layoutVertices + s.verticesCount) << name;
         EXPECT_EQ(s.verticesStartFrom, layoutVertices) << name;
         EXPECT_TRUE(sameBlock(blockOf(b, s), blocks[static_cast<std::size_t>(kept)])) << name;

@@ -169,7 +169,12 @@ bool FilePrefs::save() {
 // The damaged bytes go under the first name not yet taken, so no older copy is overwritten.
 int FilePrefs::setAside() {
     for (int n = 0;; ++n) {
-        const std::string name = path_ + ".corrupt" + (n == 0 ? "" : "." + std::to_string(n));
+        // Built by appending: GCC 12 at -O2 warns falsely (-Wrestrict) on "literal" + string.
+        std::string name = path_ + ".corrupt";
+        if (n > 0) {
+            name += '.';
+            name += std::to_string(n);
+        }
         const int fd =
             calls_.open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
         if (fd < 0 && errno == EEXIST) continue;

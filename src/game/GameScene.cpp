@@ -39,19 +39,19 @@ GameScene buildGameScene(Scene& scene, const GameAssets& assets) {
 
     Game& game = cameraObject.addComponent<Game>();
     built.game = &game;
-    game.meshShader = &assets.meshShader;
-    game.guiskin = &assets.skin;
-    game.menuTexture = &assets.menu;
-    game.prevTexture = &assets.prev;
-    game.nextTexture = &assets.next;
-    game.nextDisabledTexture = &assets.nextDisabled;
-    game.prevDisabledTexture = &assets.prevDisabled;
-    game.audioOnTexture = &assets.audioOn;
-    game.audioOffTexture = &assets.audioOff;
-    game.help1Texture = &assets.help1;
-    game.help2Texture = &assets.help2;
-    game.help3Texture = &assets.help3;
-    game.backgroundTexture = built.background;
-    game.menuText = &menuText;
+    game.view.meshShader = &assets.meshShader;
+    game.hud.guiskin = &assets.skin;
+    game.hud.menuTexture = &assets.menu;
+    game.hud.prevTexture = &assets.prev;
+    game.hud.nextTexture = &assets.next;
+    game.hud.nextDisabledTexture = &assets.nextDisabled;
+    game.hud.prevDisabledTexture = &assets.prevDisabled;
+    game.hud.audioOnTexture = &assets.audioOn;
+    game.hud.audioOffTexture = &assets.audioOff;
+    game.hud.help1Texture = &assets.help1;
+    game.hud.help2Texture = &assets.help2;
+    game.hud.help3Texture = &assets.help3;
+    game.rig.backgroundTexture = built.background;
+    game.levelMenu.menuText = &menuText;
     return built;
 }

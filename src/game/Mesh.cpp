@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/Game.h"
 #include "engine/Services.h"
 
 namespace {
@@ -30,7 +29,7 @@ void Mesh::awake() {
 }
 
 void Mesh::start() {
-    if (game && meshrenderer) meshrenderer->material.shader = game->meshShader;
+    if (shader && meshrenderer) meshrenderer->material.shader = shader;
 }
 
 void Mesh::render() {

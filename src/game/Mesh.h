@@ -16,7 +16,6 @@
 #include "game/MeshHolder.h"
 #include "rules/Int2.h"
 
-class Game;
 
 class Mesh : public Component {
 public:
@@ -27,7 +26,7 @@ public:
     std::vector<Vec3> normals;
     std::vector<int> triangles;
     std::vector<Color> colors;
-    Game* game = nullptr;
+    const Shader* shader = nullptr;  // set on the renderer when the mesh starts
     float animateSpeed = 0.25f;
     float animationSpeedDelta = 0;
     bool isDragged = false;

@@ -24,7 +24,7 @@ void Session::openLevelAtStart(int levelI) {
     // The menu may be sliding in (a first run); its opening ends in the menu state, so it runs
     // to its end first, lest it take the state back once the level shows.
     for (int i = 0; i < kMenuOpeningFrames && scene_.routineCount() > 0; ++i) step(kStartStep);
-    game().loadLevel(levelI, false);
+    game().flow.loadLevel(levelI, false);
 }
 
 void Session::step(float dt) {

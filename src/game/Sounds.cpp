@@ -1,14 +1,8 @@
-// The sound effects and the "audio" setting.
+// The sound effects, each played only while the sound setting is on.
 #include "game/Sounds.h"
 
 #include "engine/Services.h"
-
-namespace {
-
-constexpr const char* kAudioKey = "audio";
-constexpr int kSoundOn = 1;
-
-}  // namespace
+#include "game/Progress.h"
 
 void Sounds::awake() {
     audio = services().audio.createSource();
@@ -17,10 +11,8 @@ void Sounds::awake() {
 
 namespace {
 
-// Sound is on while the key is missing or holds 1; read on every call so the toggle acts at once.
-bool soundOn(const Prefs& prefs) {
-    return !prefs.has(kAudioKey) || prefs.get(kAudioKey) == kSoundOn;
-}
+// Sound is on while the setting is missing or on; read on every call so the toggle acts at once.
+bool soundOn(Prefs& prefs) { return !Progress(prefs).soundOff(); }
 
 // One source: a new effect cuts off the one still playing.
 void playOn(AudioSource& source, const SoundClip* clip) {

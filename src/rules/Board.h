@@ -73,6 +73,10 @@ class Board {
     // deleted. False, and nothing changes, when it cannot be taken back.
     bool takeBack(std::int32_t id);
 
+    // Sets a cell's paint directly, as if stripes no longer on the board had left it: for
+    // setting up a position by hand.
+    void setPaint(Int2 c, std::vector<RYB> paint) { cells_[index(c)].previousColors = std::move(paint); }
+
     // The stripes laid and not taken back.
     int countStripes() const;
     // As many stripes on the board as the level needs.

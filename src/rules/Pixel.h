@@ -1,5 +1,5 @@
-// One cell of a level: its paint, kind flags, solver fields and per-level stripe lists;
-// and the colour model (paint to display colour).
+// One cell of a level: its paint, kind flags and solver fields (the paint stripes leave on it
+// in play is the board value's); and the colour model (paint to display colour).
 #pragma once
 
 #include <array>
@@ -25,8 +25,6 @@ public:
     std::int32_t calculateId = 0;
     std::optional<Int2> calculateTarget;
     RYB colorForCalculation = kNoPaint;
-    std::vector<RYB> previousColors;
-    std::vector<std::int32_t> stripeIDs;
 
     // The eight corners of the RYB cube as display colours (RGB).
     static const std::array<float, 3> white, red, yellow, blue, violet, green, orange, black;
@@ -40,10 +38,6 @@ public:
         B = ryb[2];
     }
     bool isClickable() const { return isStartColor || isCalculatedColor; }
-    void resetLists() {
-        previousColors.clear();
-        stripeIDs.clear();
-    }
     void clearCalculatedColor() { colorForCalculation = kNoPaint; }
 
     // The average of two paints, clamped to [0, 1] (the one in rules/Ryb.h).

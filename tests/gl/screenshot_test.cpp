@@ -71,12 +71,12 @@ TEST(Screenshot, LevelFourShowsEveryDotInItsColourAndTheButtons) {
     // Level 4 opens with a help screen: let the camera arrive, then tap it away.
     t.replay("wait 2\ntap 540 960\nframes 3\n", 3);
     Game& game = t.game().game();
-    ASSERT_EQ(game.gameState, States::WAITING_INPUT);
+    ASSERT_EQ(game.flow.gameState, States::WAITING_INPUT);
     Capture image = t.capture();
     keep(image, "level4.png");
     ASSERT_EQ(image.width, kWidth);
 
-    const Level& level = *game.currentLevel;
+    const Level& level = *game.flow.currentLevel;
     const Rgb emptyDisc = rgbOf(Color::lerp(toColor(level.backgroundColor), kMidGrey, 0.5f));
     int dots = 0, empties = 0;
     for (int row = 0; row < level.levelData.rows(); ++row)
@@ -113,7 +113,7 @@ TEST(Screenshot, SolvingLevelOneLeavesTheStripeInItsColourBetweenTheDots) {
     Capture image = t.capture();
     keep(image, "level1-solved.png");
     Game& game = t.game().game();
-    const Rgb yellow = rgbOf(toColor(game.currentLevel->levelData(1, 0).color()));
+    const Rgb yellow = rgbOf(toColor(game.flow.currentLevel->levelData(1, 0).color()));
     // Along the stripe's middle, from dot to dot; the board has only begun its hop.
     Vec3 a = *cellScreenPoint(game, t.game().screen(), 0, 1), b = *cellScreenPoint(game, t.game().screen(), 3, 1);
     for (float share : {0.25f, 0.5f, 0.75f}) {
@@ -128,10 +128,10 @@ TEST(Screenshot, MenuFromAnEmptyStoreShowsLevelOneOpenAndLevelTwoLocked) {
     t.start();
     t.steps(120);
     Game& game = t.game().game();
-    ASSERT_EQ(game.gameState, States::MENU);
+    ASSERT_EQ(game.flow.gameState, States::MENU);
     Capture image = t.capture();
     keep(image, "menu.png");
-    const float unit = kHeight / (2 * game.cam()->orthographicSize);  // pixels per world unit
+    const float unit = kHeight / (2 * game.rig.cam()->orthographicSize);  // pixels per world unit
 
     auto discCentre = [&](int level) {
         Vec3 p = *levelDiscScreenPoint(game, level);

@@ -170,7 +170,7 @@ TEST(DesktopKeys, ActAsTheButtonsTheyNameWhereThoseShow) {
     t.start();
     t.steps(100);
     Game& game = t.game().game();
-    ASSERT_EQ(game.gameState, States::MENU);
+    ASSERT_EQ(game.flow.gameState, States::MENU);
     // M: the sound toggle of the menu.
     t.game().session().pressKey(GameKey::SoundToggle);
     t.steps(1);
@@ -181,23 +181,23 @@ TEST(DesktopKeys, ActAsTheButtonsTheyNameWhereThoseShow) {
     // Esc does nothing in the menu, where no menu button shows.
     t.game().session().pressKey(GameKey::Menu);
     t.steps(1);
-    EXPECT_EQ(game.gameState, States::MENU);
+    EXPECT_EQ(game.flow.gameState, States::MENU);
 
-    game.loadLevel(1, false);
+    game.flow.loadLevel(1, false);
     t.steps(90);
-    ASSERT_EQ(game.gameState, States::WAITING_INPUT);
+    ASSERT_EQ(game.flow.gameState, States::WAITING_INPUT);
     // Right: level 2 is not solved, so next is disabled. Left: back to level 1.
     t.game().session().pressKey(GameKey::Next);
     t.steps(1);
-    EXPECT_EQ(game.gameState, States::WAITING_INPUT);
+    EXPECT_EQ(game.flow.gameState, States::WAITING_INPUT);
     t.game().session().pressKey(GameKey::Previous);
     t.steps(1);
-    EXPECT_EQ(game.gameState, States::LEVEL_PREVIOUS);
+    EXPECT_EQ(game.flow.gameState, States::LEVEL_PREVIOUS);
     t.steps(90);
-    EXPECT_EQ(game.currentLevelI, 0);
+    EXPECT_EQ(game.flow.currentLevelI, 0);
     t.game().session().pressKey(GameKey::Menu);
     t.steps(1);
-    EXPECT_EQ(game.gameState, States::LOAD_MENU);
+    EXPECT_EQ(game.flow.gameState, States::LOAD_MENU);
 }
 
 TEST(Pointer, AQuickTapStillReachesTheGameAsAPressAndARelease) {

@@ -85,8 +85,8 @@ TEST(Window, AReplaySolvesLevelOneInTheWindowAndTheScreenshotShowsTheStripe) {
     HeadlessGame headless;
     headless.screen = {540, 960};
     headless.create();
-    headless.game().loadLevel(0, false);
-    const Rgb yellow = rgbOf(toColor(headless.game().currentLevel->levelData(1, 0).color()));
+    headless.game().flow.loadLevel(0, false);
+    const Rgb yellow = rgbOf(toColor(headless.game().flow.currentLevel->levelData(1, 0).color()));
     Capture image{png.width, png.height, png.rgba};
     Vec3 a = *cellScreenPoint(headless, 0, 1), b = *cellScreenPoint(headless, 3, 1);
     for (float share : {0.25f, 0.5f, 0.75f}) {

@@ -6,21 +6,21 @@
 #include "game/Game.h"
 
 std::optional<Vec3> cellScreenPoint(Game& game, const Screen& screen, int column, int row) {
-    if (!game.currentLevel || !game.cam()) return std::nullopt;
-    Vec3 world{game.gridSpacing * static_cast<float>(column), -game.gridSpacing * static_cast<float>(row), 0};
-    return Camera::worldToScreen(game.boardCameraPosition(), game.cam()->orthographicSize, screen, world);
+    if (!game.flow.currentLevel || !game.rig.cam()) return std::nullopt;
+    Vec3 world{game.rig.gridSpacing * static_cast<float>(column), -game.rig.gridSpacing * static_cast<float>(row), 0};
+    return Camera::worldToScreen(game.rig.boardCameraPosition(), game.rig.cam()->orthographicSize, screen, world);
 }
 
 std::optional<Vec3> levelDiscScreenPoint(Game& game, int level) {
-    if (!game.menu || !game.menu->activeInHierarchy() || !game.cam()) return std::nullopt;
+    if (!game.levelMenu.menu || !game.levelMenu.menu->activeInHierarchy() || !game.rig.cam()) return std::nullopt;
     constexpr float kMenuMeshX = -3, kMenuMeshY = -2;
-    Vec3 world{game.gridSpacing * static_cast<float>(level % 5) + kMenuMeshX,
-               -game.gridSpacing * static_cast<float>(level / 5) + kMenuMeshY + game.menu->position().y, 0};
-    return game.cam()->worldToScreenPoint(world);
+    Vec3 world{game.rig.gridSpacing * static_cast<float>(level % 5) + kMenuMeshX,
+               -game.rig.gridSpacing * static_cast<float>(level / 5) + kMenuMeshY + game.levelMenu.menu->position().y, 0};
+    return game.rig.cam()->worldToScreenPoint(world);
 }
 
 std::optional<Vec3> buttonScreenPoint(Game& game, const Screen& screen, const std::string& name) {
-    const float b = 64 * game.UIScale;
+    const float b = 64 * game.hud.UIScale;
     float x;
     if (name == "sound")
         x = 1000 - b - 20;

@@ -95,23 +95,10 @@ std::vector<Segment> solutionStripes(const Level& level) {
     return out;
 }
 
-// The game's board as a rules board: its present stripes laid again in the order they were
-// laid. Taking a stripe back needs it uncrossed, so the paint comes out as the game's.
-Board boardOf(const Game& game) {
-    Board board(*game.currentLevel);
-    for (const Stripe& s : game.stripes) {
-        if (s.deleted) continue;
-        const Int2 dir(s.to.x > s.from.x ? 1 : (s.to.x < s.from.x ? -1 : 0),
-                       s.to.y > s.from.y ? 1 : (s.to.y < s.from.y ? -1 : 0));
-        board.lay(board.preview(s.from, dir));
-    }
-    return board;
-}
-
 // A stripe the player could add now: two aligned colour dots with only empty cells between,
 // no stripe on that segment yet, and a carried colour that matches the far dot.
 std::optional<Segment> furtherMatchingStripe(const Game& game) {
-    const Board board = boardOf(game);
+    const Board& board = *game.flow.board;
     const PixelGrid& grid = board.cells();
     const Int2 directions[] = {Int2(1, 0), Int2(0, 1), Int2(-1, 0), Int2(0, -1)};
     for (int row = 0; row < grid.rows(); ++row)
@@ -137,16 +124,16 @@ public:
         if (!arrive()) return fail("the level never waited for input");
         const long arrival = g_.time.frameCount;
 
-        for (const Segment& s : solutionStripes(*game().currentLevel)) {
+        for (const Segment& s : solutionStripes(*game().flow.currentLevel)) {
             if (completed()) break;
             if (!draw(s)) return failAt(arrival);
         }
-        const int limit = 4 * game().currentLevel->stripesNeeded + 8;
+        const int limit = 4 * game().flow.currentLevel->stripesNeeded + 8;
         for (int tries = 0; !completed() && tries < limit; ++tries) {
             std::optional<Segment> next = furtherMatchingStripe(game());
             if (!next) {
-                run_.failure = "no further matching stripe with " + std::to_string(game().countStripes()) + " of " +
-                               std::to_string(game().currentLevel->stripesNeeded);
+                run_.failure = "no further matching stripe with " + std::to_string(game().flow.countStripes()) + " of " +
+                               std::to_string(game().flow.currentLevel->stripesNeeded);
                 return failAt(arrival);
             }
             if (!draw(*next)) return failAt(arrival);
@@ -160,7 +147,7 @@ public:
 
 private:
     Game& game() { return g_.game(); }
-    bool completed() { return game().gameState == States::LEVEL_COMPLETED; }
+    bool completed() { return game().flow.gameState == States::LEVEL_COMPLETED; }
 
     LevelRun fail(const std::string& why) {
         run_.failure = why;
@@ -187,9 +174,9 @@ private:
     // Levels after the first open from the stored progress; the first one by tapping its
     // menu disc.
     bool openLevel() {
-        if (index_ > 0) return game().currentLevelI == index_ && game().gameState == States::LEVEL_STARTING;
-        for (int i = 0; i < kArrivalFrameLimit && game().gameState != States::LEVEL_STARTING; ++i) {
-            if (game().gameState == States::MENU) {
+        if (index_ > 0) return game().flow.currentLevelI == index_ && game().flow.gameState == States::LEVEL_STARTING;
+        for (int i = 0; i < kArrivalFrameLimit && game().flow.gameState != States::LEVEL_STARTING; ++i) {
+            if (game().flow.gameState == States::MENU) {
                 if (auto disc = levelDiscScreenPoint(g_, 0)) {
                     pressAt(*disc);
                     release();
@@ -198,14 +185,14 @@ private:
             }
             g_.frame();
         }
-        return game().gameState == States::LEVEL_STARTING && game().currentLevelI == index_;
+        return game().flow.gameState == States::LEVEL_STARTING && game().flow.currentLevelI == index_;
     }
 
     // Waits for the camera to settle on the board, dismissing an arrival help screen.
     bool arrive() {
         for (int i = 0; i < kArrivalFrameLimit; ++i) {
-            if (game().gameState == States::WAITING_INPUT) return true;
-            if (game().gameState == States::SHOW_HELP) {
+            if (game().flow.gameState == States::WAITING_INPUT) return true;
+            if (game().flow.gameState == States::SHOW_HELP) {
                 pressAt({static_cast<float>(g_.screen.width) / 2, static_cast<float>(g_.screen.height) / 2, 0});
                 release();
             } else {
@@ -223,9 +210,9 @@ private:
             run_.failure = "no board on screen for stripe " + name;
             return false;
         }
-        const int before = game().countStripes();
+        const int before = game().flow.countStripes();
         pressAt(*a);
-        if (game().gameState != States::DRAGGING) {
+        if (game().flow.gameState != States::DRAGGING) {
             run_.failure = "the press on " + cellText(s.from) + " did not start a stripe";
             release();
             return false;
@@ -235,9 +222,9 @@ private:
         for (int i = 1; i <= moves; ++i) moveTo(*a + (*b - *a) * (static_cast<float>(i) / static_cast<float>(moves)));
         release();
         ++run_.stripesDrawn;
-        for (int i = 0; i < kSettleFrameLimit && game().gameState != States::WAITING_INPUT && !completed(); ++i)
+        for (int i = 0; i < kSettleFrameLimit && game().flow.gameState != States::WAITING_INPUT && !completed(); ++i)
             g_.frame();
-        if (game().countStripes() != before + 1) {
+        if (game().flow.countStripes() != before + 1) {
             run_.failure = "stripe " + name + " was not accepted";
             return false;
         }

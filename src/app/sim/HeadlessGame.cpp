@@ -34,12 +34,12 @@ void HeadlessGame::frame(std::optional<float> frameTime) {
 }
 
 void HeadlessGame::recordState() {
-    int state = static_cast<int>(game().gameState);
+    int state = static_cast<int>(game().flow.gameState);
     if (lastState_ && *lastState_ == state) return;
     lastState_ = state;
     Event e;
     e.kind = "state";
-    e.name = stateName(game().gameState);
+    e.name = stateName(game().flow.gameState);
     recorder.add(std::move(e));
 }
 

@@ -10,7 +10,7 @@
 #include "app/replay/ScreenPoints.h"
 #include "game/Game.h"
 #include "app/sim/HeadlessGame.h"
-#include "game/Menu.h"
+#include "game/LevelMenu.h"
 #include "game/Mesh.h"
 #include "rules/Levels.h"
 
@@ -28,7 +28,7 @@ std::string cellJson(Int2 c) {
 
 // The disc as the menu last drew it; "none" before the menu was ever built.
 const char* discState(const Game& game, int i) {
-    std::optional<MenuDiscState> shown = menuDiscStateShown(game, i);
+    std::optional<MenuDiscState> shown = menuDiscStateShown(game.levelMenu, i);
     return shown ? menuDiscStateName(*shown) : "none";
 }
 
@@ -37,32 +37,32 @@ const char* discState(const Game& game, int i) {
 std::string dumpFields(HeadlessGame& headless) {
     Game& game = headless.game();
     std::ostringstream o;
-    o << "\"gameState\":" << jsonString(stateName(game.gameState))
-      << ",\"currentLevelI\":" << game.currentLevelI << ",\"stripes\":[";
-    for (std::size_t i = 0; i < game.stripes.size(); ++i) {
-        const Stripe& s = game.stripes[i];
+    o << "\"gameState\":" << jsonString(stateName(game.flow.gameState))
+      << ",\"currentLevelI\":" << game.flow.currentLevelI << ",\"stripes\":[";
+    const std::vector<LaidStripe> none;
+    const std::vector<LaidStripe>& stripes = game.flow.board ? game.flow.board->stripes() : none;
+    for (std::size_t i = 0; i < stripes.size(); ++i) {
+        const LaidStripe& s = stripes[i];
         o << (i ? "," : "") << "{\"from\":" << cellJson(s.from) << ",\"to\":" << cellJson(s.to)
           << ",\"deleted\":" << (s.deleted ? "true" : "false") << "}";
     }
-    int present = 0;
-    for (const Stripe& s : game.stripes) present += s.deleted ? 0 : 1;
-    o << "],\"presentStripes\":" << present << ",\"stripesNeeded\":"
-      << (game.currentLevel ? game.currentLevel->stripesNeeded : 0) << ",\"fails\":" << game.fails
-      << ",\"levelPlayTime\":" << jsonNumber(game.levelPlayTime) << ",\"prefs\":{";
+    o << "],\"presentStripes\":" << game.flow.countStripes() << ",\"stripesNeeded\":"
+      << (game.flow.currentLevel ? game.flow.currentLevel->stripesNeeded : 0) << ",\"fails\":" << game.flow.fails
+      << ",\"levelPlayTime\":" << jsonNumber(game.flow.levelPlayTime) << ",\"prefs\":{";
     bool first = true;
     for (const auto& [k, v] : headless.prefs->entries()) {
         o << (first ? "" : ",") << jsonString(k) << ":" << v;
         first = false;
     }
     o << "}";
-    if (Camera* cam = game.cameraRef ? game.cameraRef : game.object().getComponent<Camera>()) {
+    if (Camera* cam = game.rig.cameraRef ? game.rig.cameraRef : game.object().getComponent<Camera>()) {
         Vec3 p = cam->position();
         o << ",\"camera\":{\"x\":" << jsonNumber(p.x) << ",\"y\":" << jsonNumber(p.y)
           << ",\"z\":" << jsonNumber(p.z) << ",\"size\":" << jsonNumber(cam->orthographicSize) << "}";
     }
-    o << ",\"boardVertices\":" << (game.mesh ? game.mesh->verticesCount() : 0)
-      << ",\"dragVertices\":" << (game.mesh_animated ? game.mesh_animated->verticesCount() : 0);
-    o << ",\"menuRootY\":" << jsonNumber(game.menu ? game.menu->position().y : 0) << ",\"discs\":[";
+    o << ",\"boardVertices\":" << (game.view.mesh ? game.view.mesh->verticesCount() : 0)
+      << ",\"dragVertices\":" << (game.view.mesh_animated ? game.view.mesh_animated->verticesCount() : 0);
+    o << ",\"menuRootY\":" << jsonNumber(game.levelMenu.menu ? game.levelMenu.menu->position().y : 0) << ",\"discs\":[";
     const int n = static_cast<int>(Levels::levelSet1().size());
     for (int i = 0; i < n; ++i) o << (i ? "," : "") << jsonString(discState(game, i));
     o << "]";

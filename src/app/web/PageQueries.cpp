@@ -32,14 +32,14 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* stripemix_state() {
     WebApp* app = runningWebApp();
     if (!app || !app->game().started()) return give("");
-    return give(stateName(app->game().game().gameState));
+    return give(stateName(app->game().game().flow.gameState));
 }
 
 // The index of the level on the board (0 is level 1); -1 before the game runs.
 EMSCRIPTEN_KEEPALIVE int stripemix_level() {
     WebApp* app = runningWebApp();
     if (!app || !app->game().started()) return -1;
-    return app->game().game().currentLevelI;
+    return app->game().game().flow.currentLevelI;
 }
 
 // "x y" for "disc" (a: level index), "cell" (a: column, b: row) or a button ("menu", "next",

@@ -1,5 +1,5 @@
 // The level-select menu: building and opening it, its slide-in, scrolling and level clicks.
-#include "game/Menu.h"
+#include "game/LevelMenu.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +9,7 @@
 #include "game/Game.h"
 #include "engine/Services.h"
 #include "game/Mesh.h"
+#include "game/Progress.h"
 #include "game/Sounds.h"
 #include "rules/Levels.h"
 
@@ -59,25 +60,13 @@ int wholeCells(float v) {
     return static_cast<int>(std::floor(std::fmin(std::fmax(v, -kFarthestCell), kFarthestCell)));
 }
 
-std::string completionKey(int levelI) { return "level_completed_" + std::to_string(levelI); }
-
 int levelCount() { return static_cast<int>(Levels::levelSet1().size()); }
-
-// A board left mid-hop, mid-shake or behind a help screen is put back as it should be drawn,
-// and a shake cut short does not shorten the next one.
-void restoreBoardMeshes(Game& game) {
-    for (Mesh* m : {game.mesh, game.mesh_animated}) {
-        m->meshrenderer->enabled = true;
-        m->object().setPosition({0, 0, 0});
-    }
-    game.failAnimationDelta = 0;
-}
 
 }  // namespace
 
 MenuDiscState menuDiscState(const Prefs& prefs, int levelI) {
-    if (levelI > 0 && !prefs.has(completionKey(levelI - 1))) return MenuDiscState::Locked;
-    return prefs.has(completionKey(levelI)) ? MenuDiscState::Completed : MenuDiscState::Unlocked;
+    if (levelI > 0 && !prefs.has(Progress::completionKey(levelI - 1))) return MenuDiscState::Locked;
+    return prefs.has(Progress::completionKey(levelI)) ? MenuDiscState::Completed : MenuDiscState::Unlocked;
 }
 
 Color menuDiscColor(MenuDiscState state) {
@@ -98,10 +87,10 @@ const char* menuDiscStateName(MenuDiscState state) {
     return "?";
 }
 
-std::optional<MenuDiscState> menuDiscStateShown(const Game& game, int levelI) {
+std::optional<MenuDiscState> menuDiscStateShown(const LevelMenu& menu, int levelI) {
     const int n = levelCount();
-    if (!game.menu_mesh || levelI < 0 || levelI >= n) return std::nullopt;
-    const std::vector<Color>& colors = game.menu_mesh->colors;
+    if (!menu.menu_mesh || levelI < 0 || levelI >= n) return std::nullopt;
+    const std::vector<Color>& colors = menu.menu_mesh->colors;
     // Every disc has the same number of vertices, drawn in level order.
     if (colors.empty() || colors.size() % static_cast<std::size_t>(n) != 0) return std::nullopt;
     const Color c = colors[static_cast<std::size_t>(levelI) * (colors.size() / static_cast<std::size_t>(n))];
@@ -110,11 +99,19 @@ std::optional<MenuDiscState> menuDiscStateShown(const Game& game, int levelI) {
     return std::nullopt;
 }
 
-void Game::enableMenu() {
-    const Screen& screen = services().screen;
-    const Prefs& prefs = services().prefs;
-    cam()->setPosition({0, 0, kMenuCameraZ});
-    setCameraSize(true, screen.width > screen.height ? kLandscapeMenuSize : kPortraitMenuSize);
+void LevelMenu::createMesh(Scene& scene) {
+    menu = scene.find("Menu");
+    SceneObject& menuMeshObject = scene.createObject("menu_mesh");
+    menu_mesh = &menuMeshObject.addComponent<Mesh>();
+    menu_mesh->shader = g.view.meshShader;
+    menuMeshObject.setParent(menu);
+}
+
+void LevelMenu::enableMenu() {
+    const Screen& screen = g.services().screen;
+    const Prefs& prefs = g.services().prefs;
+    g.rig.cam()->setPosition({0, 0, kMenuCameraZ});
+    g.rig.setCameraSize(true, screen.width > screen.height ? kLandscapeMenuSize : kPortraitMenuSize);
 
     menu_mesh->clear();
     const int n = levelCount();
@@ -122,62 +119,67 @@ void Game::enableMenu() {
         const float column = static_cast<float>(i % kMenuColumns);
         const float row = static_cast<float>(i / kMenuColumns);
         if (!menuHasNumbers) {
-            SceneObject& labelObject = scene().createObject("menu_number_" + std::to_string(i));
+            SceneObject& labelObject = g.scene().createObject("menu_number_" + std::to_string(i));
             TextLabel& label = labelObject.addComponent<TextLabel>();
             if (menuText) label.copyStyle(*menuText);
             // Placed in the menu mesh's own frame, where it will stay as the menu moves.
             labelObject.setParent(&menu_mesh->object());
-            labelObject.localPosition = {gridSpacing * column, kLabelRise - gridSpacing * row, kLabelNearer};
+            labelObject.localPosition = {g.rig.gridSpacing * column, kLabelRise - g.rig.gridSpacing * row, kLabelNearer};
             menuNumbers.push_back(&label);
         }
         const MenuDiscState state = menuDiscState(prefs, i);
         menuNumbers[static_cast<std::size_t>(i)]->text =
             state == MenuDiscState::Locked ? kLockedLabel : std::to_string(i + 1);
-        menu_mesh->drawCircle({gridSpacing * column, -gridSpacing * row, 0}, kDiscSize, menuDiscColor(state),
+        menu_mesh->drawCircle({g.rig.gridSpacing * column, -g.rig.gridSpacing * row, 0}, kDiscSize, menuDiscColor(state),
                               kDiscSides);
     }
     menuHasNumbers = true;
     menu_mesh->render();
     menu_mesh->object().localPosition = kMenuMeshOffset;
 
-    gameState = States::LOAD_MENU;
+    g.flow.gameState = States::LOAD_MENU;
     menu->setActive(true);
-    restoreBoardMeshes(*this);
-    mesh->object().setActive(false);
-    mesh_animated->object().setActive(false);
-    sounds->playMenu();
+    restoreBoard();
+    g.view.setActive(false);
+    g.sounds->playMenu();
     animateMenu(kOpeningLength);
 }
 
-void Game::disableMenu() {
-    menu->setActive(false);
-    restoreBoardMeshes(*this);
-    mesh->object().setActive(true);
-    mesh_animated->object().setActive(true);
+// A board left mid-hop, mid-shake or behind a help screen is put back as it should be drawn,
+// and a shake cut short does not shorten the next one.
+void LevelMenu::restoreBoard() {
+    g.view.restore();
+    g.flow.failAnimationDelta = 0;
 }
 
-void Game::animateMenu(float animationLength) {
-    const Time& time = services().time;
+void LevelMenu::disableMenu() {
+    menu->setActive(false);
+    restoreBoard();
+    g.view.setActive(true);
+}
+
+void LevelMenu::animateMenu(float animationLength) {
+    const Time& time = g.services().time;
     const double end = time.time + animationLength;
-    scene().startRoutine([this, &time, end, animationLength] {
+    g.scene().startRoutine([this, &time, end, animationLength] {
         if (time.time >= end) {
             menu->setPosition(menuScrollTo);
-            gameState = States::MENU;
+            g.flow.gameState = States::MENU;
             return false;
         }
         const float t = static_cast<float>((time.time + animationLength - end) / animationLength);
-        const Vec3 below{0, kOpeningDepthFactor * cam()->orthographicSize, 0};
+        const Vec3 below{0, kOpeningDepthFactor * g.rig.cam()->orthographicSize, 0};
         menu->setPosition(below - (below - menuScrollTo) * Easing::easeOutElastic(t));
         return true;
     });
 }
 
-void Game::handleMenu() {
-    const Services& s = services();
+void LevelMenu::handleMenu() {
+    const Services& s = g.services();
     const Input& input = s.input;
     const float dt = s.time.deltaTime;
     const float frames = Easing::framesIn(dt);
-    Camera* camera = cam();
+    Camera* camera = g.rig.cam();
     auto rootY = [this] { return menu->position().y; };
     auto setRootY = [this](float y) { menu->setPosition({0, y, 0}); };
 
@@ -192,21 +194,21 @@ void Game::handleMenu() {
             if (scrollTime < kTapMaxTime && std::fabs(scrollDelta) < kTapMaxMovement) {
                 const Vec3 w = camera->screenToWorldPoint(input.position());
                 const Vec3 p{w.x - kMenuMeshOffset.x, w.y - rootY() - kMenuMeshOffset.y, 0};
-                const int col = wholeCells(p.x / gridSpacing + 0.5f);
-                const int row = wholeCells(std::fabs(p.y / gridSpacing - 0.5f));
+                const int col = wholeCells(p.x / g.rig.gridSpacing + 0.5f);
+                const int row = wholeCells(std::fabs(p.y / g.rig.gridSpacing - 0.5f));
                 const int level = row * kMenuColumns + col;
                 const bool opens = level >= 0 && level < levelCount() &&
-                                   (level == 0 || s.prefs.has(completionKey(level - 1)));
+                                   (level == 0 || g.progress().isSolved(level - 1));
                 if (opens) {
-                    const Vec3 centre{gridSpacing * static_cast<float>(level % kMenuColumns),
-                                      -gridSpacing * static_cast<float>(level / kMenuColumns), 0};
+                    const Vec3 centre{g.rig.gridSpacing * static_cast<float>(level % kMenuColumns),
+                                      -g.rig.gridSpacing * static_cast<float>(level / kMenuColumns), 0};
                     const Vec3 d = p - centre;
                     if (d.x * d.x + d.y * d.y + d.z * d.z < kDiscHitRadiusSquared) {
                         s.log.info("CLICK: " + std::to_string(level));
-                        currentLevelI = level;
-                        moveForward = false;
-                        sounds->playClick();
-                        loadLevel(level, false);
+                        g.flow.currentLevelI = level;
+                        g.flow.moveForward = false;
+                        g.sounds->playClick();
+                        g.flow.loadLevel(level, false);
                     }
                 }
             }
@@ -240,6 +242,6 @@ void Game::handleMenu() {
 
     const float bounceShare = Easing::shareFor(kBounceBackShare, dt);
     if (rootY() < 0) setRootY(rootY() + (0 - rootY()) * bounceShare);
-    const float yMax = static_cast<float>(levelCount() / kMenuColumns) * gridSpacing;
+    const float yMax = static_cast<float>(levelCount() / kMenuColumns) * g.rig.gridSpacing;
     if (rootY() > yMax) setRootY(rootY() + (yMax - rootY()) * bounceShare);
 }

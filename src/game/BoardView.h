@@ -1,0 +1,78 @@
+// The board on screen: the board mesh with the level's discs, helpers and laid stripes, and the
+// drag mesh with the stripe being drawn. Built from the board value and the gesture's preview;
+// it decides nothing.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/Math.h"
+#include "rules/Board.h"
+
+class Game;
+class Mesh;
+class Scene;
+struct Shader;
+
+class BoardView {
+public:
+    explicit BoardView(Game& game) : g(game) {}
+
+    // Where each cell's disc is drawn, row-major: its world position and, for a dot, the vertex
+    // range of its disc in the board mesh.
+    struct CellDisc {
+        Vec3 position;
+        std::optional<std::array<std::int32_t, 2>> colorVertices;
+    };
+    // Where a laid stripe's geometry sits in the board mesh; indexed by stripe id.
+    struct StripeMesh {
+        std::int32_t verticesStartFrom = 0;
+        std::int32_t verticesCount = 0;
+        std::int32_t trianglesStartFrom = 0;
+        std::int32_t trianglesCount = 0;
+    };
+
+    Mesh* mesh = nullptr;
+    Mesh* mesh_animated = nullptr;
+    const Shader* meshShader = nullptr;
+    float zIndex = 0;
+    float zIndexDelta = 0.02f;
+    std::vector<CellDisc> cellDiscs;
+    std::vector<StripeMesh> stripes;
+
+    // The board mesh "mesh" and the drag mesh "mesh_animated".
+    void createMeshes(Scene& scene);
+    // Both meshes emptied, then the level's discs and direction helpers drawn.
+    void drawLevel(const Level& level, const Board& board);
+    // The drag mesh shows the previewed stripe out of the dot at `startPos`, ready to be
+    // revealed up to the pointer.
+    void drawPreview(const StripePreview& preview, Vec3 startPos);
+    void clearPreview();
+    // The drag mesh as it is becomes what the reveal shows along `dir`.
+    void snapshotPreview(Int2 dir);
+    // The drag mesh reveals the stripe from `from` up to `to`.
+    void revealPreview(Vec3 from, Vec3 to);
+    // The stripe being drawn runs back to `to`.
+    void cancelPreview(Vec3 to, bool flip);
+    // The drawn stripe joins the board mesh as stripe `id`'s geometry.
+    void keepPreview(std::int32_t id);
+    // Stripe `id` leaves the board mesh and clears away from `from`, starting at the pressed end.
+    void liftStripe(std::int32_t id, Int2 from, bool fromPressedEnd);
+    // The pulse of the dot at (x, y).
+    void animateBall(int x, int y, float animationLength);
+
+    // The shake moves both meshes; the hop only the board.
+    void shake(float x);
+    void hop(float y);
+    // Hidden behind a help screen, or shown.
+    void show(bool shown);
+    // Put back as it should be drawn: shown and in place.
+    void restore();
+    // Both meshes on or off with the board (off while the menu shows).
+    void setActive(bool active);
+
+private:
+    Game& g;
+};

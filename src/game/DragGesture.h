@@ -1,0 +1,47 @@
+// The drag gesture: a pointer pressed on a dot, locked to a row or column, turned into a move
+// on the board value (a stripe previewed, then laid on release, or a laid stripe taken back).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/Math.h"
+#include "rules/Board.h"
+
+class Game;
+
+class DragGesture {
+public:
+    explicit DragGesture(Game& game) : g(game) {}
+
+    Vec3 dragStartPos;
+    Int2 dragStart, dragCurrent, dragDirection, dragDirectionPrev;
+    std::optional<Int2> dragFinish;
+    bool dragFinished = false;
+    bool dragStarted = false;
+    RYB dragCurrentColor{0, 0, 0}, dragPreviousColor{0, 0, 0};
+    std::vector<Int2> dragList;
+    std::vector<RYB> calculatedColors;
+    bool stripeDeleted = false;
+
+    // A press at `screenPoint`: on a colour dot the gesture begins and the state is DRAGGING.
+    void startDrag(Vec3 screenPoint);
+    // The pointer moved (or stayed) at `screenPoint` this frame.
+    void drag(Vec3 screenPoint);
+    bool isValidDirection(Int2 start, Int2 direction) const;
+    void cancelDrag(Vec3 animationTo, bool flip);
+    // The stripe as the gesture laid it out, for the board value to lay.
+    StripePreview laidOut() const;
+    // After a stripe was laid: nothing is being drawn any more.
+    void forgetStripe();
+
+private:
+    // The pointer's axis cell becomes `cell`: layout and finish detection for it. False when the
+    // gesture ended there (a stripe was taken back).
+    bool enterDragCell(Int2 cell);
+    void layoutWalk();
+    void applyRemovalRule(std::int32_t stripe);
+
+    Game& g;
+};

@@ -1,0 +1,137 @@
+// The GUI pass: sound toggle, menu/next/previous buttons, the sliding level label, help screens.
+#include "game/Hud.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/Easing.h"
+#include "game/Game.h"
+#include "engine/Services.h"
+#include "game/Progress.h"
+#include "game/Sounds.h"
+#include "rules/Levels.h"
+
+namespace {
+
+constexpr float kGuiWidth = 1000;
+constexpr float kButtonBaseSize = 64;
+constexpr float kEdgeMargin = 20;
+constexpr float kMenuButtonX = 30;
+constexpr float kNextButtonFromRight = 120;
+constexpr float kLabelGlideShare = 0.1f;  // of the remaining way, per 60th of a second
+constexpr float kLabelOffLeft = -1000;
+constexpr float kLabelParked = 1000;
+constexpr int kSecondHelpLevel = 3;
+
+std::string levelLabel(int shownNumber) { return "level " + std::to_string(shownNumber); }
+
+}  // namespace
+
+std::optional<Rect> Hud::buttonRect(const std::string& name) const {
+    const float b = kButtonBaseSize * UIScale;
+    if (name == "sound") return Rect{kGuiWidth - b - kEdgeMargin, kEdgeMargin, b, b};
+    if (name == "menu") return Rect{kMenuButtonX, kEdgeMargin, b, b};
+    if (name == "next") return Rect{kGuiWidth - kNextButtonFromRight, kEdgeMargin, b, b};
+    if (name == "prev") return Rect{kGuiWidth - kNextButtonFromRight - b, kEdgeMargin, b, b};
+    return std::nullopt;
+}
+
+float Hud::guiScale() const { return static_cast<float>(g.services().screen.width) / kGuiWidth; }
+
+void Hud::guiPass() {
+    Services& s = g.services();
+    Gui& gui = s.gui;
+    const float screenW = static_cast<float>(s.screen.width);
+    const float screenH = static_cast<float>(s.screen.height);
+    const float scale = screenW / kGuiWidth;
+    const float guiHeight = screenH / scale;
+    const int n = static_cast<int>(Levels::levelSet1().size());
+    const float dt = s.time.deltaTime;
+
+    gui.setMatrix(scale, scale);
+    gui.setSkin(guiskin);
+
+    if (g.flow.gameState == States::MENU || g.flow.gameState == States::LOAD_MENU) {
+        const bool off = g.progress().soundOff();
+        if (gui.imageButton(*buttonRect("sound"), off ? audioOffTexture : audioOnTexture)) {
+            g.flow.GUIclick = true;
+            g.levelMenu.scrolling = false;
+            g.progress().setSound(off);
+        }
+        return;
+    }
+
+    if (gui.imageButton(*buttonRect("menu"), menuTexture)) {
+        s.log.info("Menu");
+        g.levelMenu.enableMenu();
+    }
+
+    const Rect nextRect = *buttonRect("next");
+    if (g.progress().isSolved(g.flow.currentLevelI) && g.flow.currentLevelI + 1 < n) {
+        if (gui.imageButton(nextRect, nextTexture) && g.flow.gameState == States::WAITING_INPUT) {
+            g.rig.cameraLastPosition = g.rig.cam()->position();
+            g.flow.moveForward = true;
+            g.flow.gameState = States::LEVEL_COMPLETED;
+            g.flow.levelCompletedWaitDelta = g.flow.levelCompletedWait;  // no hop: the camera leaves at once
+            g.sounds->playClick();
+            g.reporter->event("game", "next-level", "level", g.flow.currentLevelI);
+        }
+    } else {
+        gui.imageButton(nextRect, nextDisabledTexture);
+    }
+
+    const Rect prevRect = *buttonRect("prev");
+    if (g.flow.currentLevelI >= 1) {
+        if (gui.imageButton(prevRect, prevTexture) && g.flow.gameState == States::WAITING_INPUT) {
+            g.rig.cameraLastPosition = g.rig.cam()->position();
+            g.flow.moveForward = false;
+            g.flow.gameState = States::LEVEL_PREVIOUS;
+            g.sounds->playClick();
+            g.reporter->event("game", "prev-level", "level", g.flow.currentLevelI);
+        }
+    } else {
+        gui.imageButton(prevRect, prevDisabledTexture);
+    }
+
+    switch (g.flow.gameState) {
+        case States::LEVEL_STARTING: {
+            // Moving back the share is negative: the label speeds up as it leaves to the right.
+            const float share =
+                Easing::shareFor(g.flow.moveForward ? kLabelGlideShare : -kLabelGlideShare, dt);
+            animateGUIx += (kLabelOffLeft - animateGUIx) * share;
+            gui.label({animateGUIx, 0, kGuiWidth, guiHeight}, levelLabel(g.flow.currentLevelI + 1));
+            break;
+        }
+        case States::LEVEL_COMPLETED:
+            if (g.flow.levelCompletedWaitDelta > g.flow.levelCompletedWait) {
+                animateGUIx += (0 - animateGUIx) * Easing::shareFor(kLabelGlideShare, dt);
+                if (g.flow.currentLevelI + 1 < n)
+                    gui.label({animateGUIx, 0, kGuiWidth, guiHeight}, levelLabel(g.flow.currentLevelI + 2));
+            }
+            break;
+        case States::LEVEL_PREVIOUS:
+            animateGUIx += (0 - animateGUIx) * Easing::shareFor(kLabelGlideShare, dt);
+            gui.label({-animateGUIx, 0, kGuiWidth, guiHeight}, levelLabel(g.flow.currentLevelI + 1));
+            break;
+        case States::SHOW_HELP: {
+            g.view.show(false);
+            const Texture* image = help3Texture;
+            if (g.flow.currentLevelI == 0)
+                image = help1Texture;
+            else if (g.flow.currentLevelI == kSecondHelpLevel)
+                image = g.flow.fails == 0 ? help2Texture : help3Texture;
+            const float m = std::min(screenW, screenH);
+            const Rect square = screenW > screenH ? Rect{(screenW - m) / scale * 0.5f, 0, m / scale, m / scale}
+                                                  : Rect{0, (screenH - m) / scale * 0.5f, m / scale, m / scale};
+            gui.drawTexture(square, image);
+            break;
+        }
+        case States::WAITING_INPUT:
+        case States::DRAGGING:
+        case States::FAIL_ANIMATION:
+            animateGUIx = kLabelParked;
+            break;
+        default:
+            break;
+    }
+}

@@ -1,0 +1,38 @@
+// The on-screen buttons (menu, previous, next, the sound toggle in the menu), the level label
+// that slides in and out, and the help screens. The GUI is 1000 units wide.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/Gui.h"
+
+class Game;
+
+class Hud {
+public:
+    explicit Hud(Game& game) : g(game) {}
+
+    const GuiSkin* guiskin = nullptr;
+    const Texture* menuTexture = nullptr;
+    const Texture* prevTexture = nullptr;
+    const Texture* nextTexture = nullptr;
+    const Texture* nextDisabledTexture = nullptr;
+    const Texture* prevDisabledTexture = nullptr;
+    const Texture* audioOnTexture = nullptr;
+    const Texture* audioOffTexture = nullptr;
+    const Texture* help1Texture = nullptr;
+    const Texture* help2Texture = nullptr;
+    const Texture* help3Texture = nullptr;
+    float animateGUIx = 0;
+    float UIScale = 1.5f;
+
+    void guiPass();
+    // Where a button is, in GUI units from the top left: "menu", "prev", "next" or "sound".
+    std::optional<Rect> buttonRect(const std::string& name) const;
+    // Screen pixels per GUI unit.
+    float guiScale() const;
+
+private:
+    Game& g;
+};

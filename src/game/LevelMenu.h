@@ -1,0 +1,52 @@
+// The level-select menu: building and opening it, its slide-in, scrolling and fling, level
+// clicks; and how progress decides and colours its discs.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Scene.h"
+#include "engine/TextLabel.h"
+
+class Game;
+class Mesh;
+class Prefs;
+
+enum class MenuDiscState { Locked, Unlocked, Completed };
+
+// Level 0 is always open; any other level opens once its predecessor is solved.
+MenuDiscState menuDiscState(const Prefs& prefs, int levelI);
+Color menuDiscColor(MenuDiscState state);
+const char* menuDiscStateName(MenuDiscState state);
+
+class LevelMenu {
+public:
+    explicit LevelMenu(Game& game) : g(game) {}
+
+    SceneObject* menu = nullptr;
+    Mesh* menu_mesh = nullptr;
+    bool menuHasNumbers = false;
+    const TextLabel* menuText = nullptr;
+    std::vector<TextLabel*> menuNumbers;
+    bool scrolling = false;
+    float scrollStart = 0, scrollDelta = 0, scrollTarget = 0, scrollTime = 0;
+    std::vector<float> scrollDeltas = std::vector<float>(5, 0.0f);
+    Vec3 menuStartPos, menuScrollTo;
+
+    // Finds the menu root "Menu" and makes the menu mesh "menu_mesh" under it.
+    void createMesh(Scene& scene);
+    void enableMenu();
+    void disableMenu();
+    void animateMenu(float animationLength);
+    // One frame of the open menu: scrolling, the fling, the bounce back, a tap on a disc.
+    void handleMenu();
+
+private:
+    void restoreBoard();
+
+    Game& g;
+};
+
+// The state that disc `levelI` shows in the menu mesh as last drawn; empty when not drawn.
+std::optional<MenuDiscState> menuDiscStateShown(const LevelMenu& menu, int levelI);

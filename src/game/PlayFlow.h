@@ -1,0 +1,65 @@
+// The play flow: the state machine, loading levels and moving between them, judging a released
+// stripe, and completing a level. It owns the board value of the level in play.
+#pragma once
+
+#include <optional>
+
+#include "rules/Board.h"
+#include "rules/Level.h"
+
+class Game;
+
+enum class States : int {
+    MENU = 0,
+    LEVEL_STARTING = 1,
+    LEVEL_COMPLETED = 2,
+    WAITING_INPUT = 3,
+    DRAGGING = 4,
+    LEVEL_PREVIOUS = 5,
+    LEVEL_COMPLETED_CONTINUE = 6,
+    FAIL_ANIMATION = 7,
+    LOAD_MENU = 8,
+    SHOW_HELP = 9,
+};
+
+const char* stateName(States state);
+
+class PlayFlow {
+public:
+    explicit PlayFlow(Game& game) : g(game) {}
+
+    States gameState = States::LOAD_MENU;
+    Level* currentLevel = nullptr;
+    int currentLevelI = 0;
+    // The stripes laid on the level in play and each cell's paint; empty before the first load.
+    std::optional<Board> board;
+    float levelCompletedWait = 2.0f;
+    float levelCompletedWaitDelta = 0;
+    float failAnimationLength = 0.6f;
+    float failAnimationDelta = 0;
+    int fails = 0;
+    float levelPlayTime = 0;
+    bool hintShownOnThisSession = false;
+    bool clickToContinueFromHelp = false;
+    bool moveForward = true;
+    bool GUIclick = false;
+    // A press landed while the arriving board was within a few pixels of rest and is held.
+    bool pressNearRest = false;
+
+    // The level the stored progress points at, or the menu.
+    void chooseFirstLevel();
+    void runStateMachine();
+    void loadLevel(int levelI, bool fromLeft);
+    void loadLevelWithData(Level& level, bool fromLeft);
+    void loadNextLevel(bool fromLeft);
+    // The pointer was let go while drawing: commit, reject or take back, and maybe complete.
+    void finishDrag();
+    bool areCloseColorsEnough(const RYB& ryb1, const RYB& ryb2);
+    int countStripes() const { return board ? board->countStripes() : 0; }
+
+private:
+    void glideOntoBoard(float share);
+    void completeLevel();
+
+    Game& g;
+};

@@ -1,0 +1,23 @@
+// What the game keeps between runs: the levels solved, the start count and the sound setting,
+// under the stored keys "level_completed_N", "start-count" and "audio".
+#pragma once
+
+#include <string>
+
+class Prefs;
+
+class Progress {
+public:
+    explicit Progress(Prefs& prefs) : prefs_(prefs) {}
+
+    static std::string completionKey(int levelI);
+    bool isSolved(int levelI) const;
+    void markSolved(int levelI);
+    // Counts this start; the count stops at the largest int. Returns the new count.
+    int countStart();
+    bool soundOff() const;
+    void setSound(bool on);
+
+private:
+    Prefs& prefs_;
+};
