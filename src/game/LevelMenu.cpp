@@ -99,6 +99,13 @@ std::optional<MenuDiscState> menuDiscStateShown(const LevelMenu& menu, int level
     return std::nullopt;
 }
 
+Vec3 LevelMenu::discPosition(int levelI) const {
+    const float spacing = g.rig.gridSpacing;
+    const Vec3 inMesh{spacing * static_cast<float>(levelI % kMenuColumns),
+                      -spacing * static_cast<float>(levelI / kMenuColumns), 0};
+    return inMesh + Vec3{kMenuMeshOffset.x, kMenuMeshOffset.y + menu->position().y, 0};
+}
+
 void LevelMenu::createMesh(Scene& scene) {
     menu = scene.find("Menu");
     SceneObject& menuMeshObject = scene.createObject("menu_mesh");

@@ -41,6 +41,8 @@ public:
     void animateMenu(float animationLength);
     // One frame of the open menu: scrolling, the fling, the bounce back, a tap on a disc.
     void handleMenu();
+    // Where the disc of level index `levelI` is in the world, as the menu stands now.
+    Vec3 discPosition(int levelI) const;
 
 private:
     void restoreBoard();
