@@ -54,7 +54,9 @@ TEST_F(PlantedTree, EachPlantedFaultIsNamed) {
     };
     const Case cases[] = {
         {"rules/Solver.cpp", "#include \"game/Play.h\"\n",
-         "rules includes game/Play.h from the layer above"},
+         "rules stands alone but includes game/Play.h"},
+        {"game/Menu.cpp", "#include \"platform/gl/Draw.h\"\n",
+         "game includes platform/gl/Draw.h from the layer above"},
         {"engine/Time.h", "\n\n#include \"rules/Paint.h\"\n",
          "engine/Time.h:3: engine includes rules/Paint.h"},
         {"game/View.cpp", "#include <GLES2/gl2.h>\n", "<GLES2/gl2.h> belongs in platform/gl"},
@@ -63,6 +65,7 @@ TEST_F(PlantedTree, EachPlantedFaultIsNamed) {
         {"rules/Audio.cpp", "#include <AL/al.h>\n", "<AL/al.h> belongs in platform/openal"},
         {"game/Loop.cpp", "#include <emscripten.h>\n", "<emscripten.h> belongs in platform/web"},
         {"extras/Thing.cpp", "#include <vector>\n", "folder 'extras' belongs to no layer"},
+        {"rules/Level.h", "#include \"engine/Scene.h\"\n", "rules stands alone but includes engine/Scene.h"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

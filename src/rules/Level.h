@@ -6,7 +6,6 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Math.h"
 #include "rules/Pixel.h"
 #include "rules/Rgba.h"
 

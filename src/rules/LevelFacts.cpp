@@ -10,7 +10,6 @@
 #include <map>
 #include <set>
 
-#include "engine/Log.h"
 #include "rules/Levels.h"
 
 namespace {

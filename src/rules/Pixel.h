@@ -7,7 +7,6 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Math.h"
 #include "rules/Int2.h"
 #include "rules/Rgba.h"
 #include "rules/Ryb.h"

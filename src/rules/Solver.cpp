@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
 #include "rules/Levels.h"
 
 namespace {

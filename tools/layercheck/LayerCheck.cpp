@@ -30,6 +30,8 @@ const LayerTable& projectLayers() {
             // The web program exports its page queries itself.
             {"emscripten", {"platform/web", "app/web"}},
         },
+        // The rules are plain values that any front end, tool or test can use alone.
+        {"rules"},
     };
     return table;
 }
@@ -153,7 +155,11 @@ std::vector<LayerViolation> checkLayers(const fs::path& root, const LayerTable& 
                                    "includes folder '" + to + "', which belongs to no layer"});
                 continue;
             }
-            if (*toLayer > *fromLayer)
+            if (std::find(table.standalone.begin(), table.standalone.end(), from) !=
+                table.standalone.end())
+                out.push_back(
+                    {relative, inc.line, from + " stands alone but includes " + inc.target});
+            else if (*toLayer > *fromLayer)
                 out.push_back(
                     {relative, inc.line,
                      from + " includes " + inc.target + " from the layer above (" + to + ")"});

@@ -16,6 +16,8 @@ struct LayerTable {
         std::vector<std::string> folders;
     };
     std::vector<Confined> confined;
+    // Folders that include nothing of the project outside themselves (the standard library only).
+    std::vector<std::string> standalone;
 };
 
 // The project's own layers.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sim/CellText.h"
 #include "app/sim/Commands.h"
 #include "app/replay/ScreenPoints.h"
 #include "game/Game.h"
@@ -31,16 +32,6 @@ struct LevelRun {
     long frames = 0;
     std::string failure;  // empty when the level was completed
 };
-
-// Built by appending: GCC 12 at -O2 warns falsely (-Wrestrict) on "literal" + std::string.
-std::string cellText(Int2 c) {
-    std::string text = "(";
-    text += std::to_string(c.x);
-    text += ',';
-    text += std::to_string(c.y);
-    text += ')';
-    return text;
-}
 
 bool parseInt(const std::string& text, int& out) {
     const char* end = text.data() + text.size();
@@ -203,7 +194,7 @@ private:
     }
 
     bool draw(const Segment& s) {
-        const std::string name = cellText(s.from) + "->" + cellText(s.to);
+        const std::string name = cellText(s.from, ",") + "->" + cellText(s.to, ",");
         auto a = cellScreenPoint(g_, s.from.x, s.from.y);
         auto b = cellScreenPoint(g_, s.to.x, s.to.y);
         if (!a || !b) {
@@ -213,7 +204,7 @@ private:
         const int before = game().flow.countStripes();
         pressAt(*a);
         if (game().flow.gameState != States::DRAGGING) {
-            run_.failure = "the press on " + cellText(s.from) + " did not start a stripe";
+            run_.failure = "the press on " + cellText(s.from, ",") + " did not start a stripe";
             release();
             return false;
         }

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "app/sim/CellText.h"
 #include "app/sim/Commands.h"
 #include "app/sim/Json.h"
 #include "rules/CatalogueFigures.h"
@@ -15,27 +16,11 @@ namespace {
 
 constexpr const char* kUsage = "usage: stripemix-sim levels show N | stats | validate [--json]\n";
 
-// Text is built by appending here: GCC 12 at -O2 warns falsely (-Wrestrict) on
-// "literal" + std::string.
-std::string joined(const char* open, const std::string& a, const char* between,
-                   const std::string& b, const char* close) {
-    std::string text = open;
-    text += a;
-    text += between;
-    text += b;
-    text += close;
-    return text;
-}
-
 std::string bracketed(int id) {
     std::string text = "[";
     text += std::to_string(id);
     text += ']';
     return text;
-}
-
-std::string cellText(Int2 c) {
-    return joined("(", std::to_string(c.x), ", ", std::to_string(c.y), ")");
 }
 
 // Display colours to four places: enough to tell them apart.
@@ -54,10 +39,6 @@ std::string jsonTriple(const RYB& c) {
     text += jsonNumber(c[2]);
     text += ']';
     return text;
-}
-
-std::string jsonCell(Int2 c) {
-    return joined("[", std::to_string(c.x), ",", std::to_string(c.y), "]");
 }
 
 // Start cells are lettered a, b, c ... in row order.

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/sim/CellText.h"
 #include "app/sim/Json.h"
 #include "app/replay/ReplayPlayer.h"
 #include "app/replay/ScreenPoints.h"
@@ -15,16 +16,6 @@
 #include "rules/Levels.h"
 
 namespace {
-
-// Built by appending: GCC 12 at -O2 warns falsely (-Wrestrict) on "literal" + std::string.
-std::string cellJson(Int2 c) {
-    std::string text = "[";
-    text += std::to_string(c.x);
-    text += ',';
-    text += std::to_string(c.y);
-    text += ']';
-    return text;
-}
 
 // The disc as the menu last drew it; "none" before the menu was ever built.
 const char* discState(const Game& game, int i) {
@@ -43,7 +34,7 @@ std::string dumpFields(HeadlessGame& headless) {
     const std::vector<LaidStripe>& stripes = game.flow.board ? game.flow.board->stripes() : none;
     for (std::size_t i = 0; i < stripes.size(); ++i) {
         const LaidStripe& s = stripes[i];
-        o << (i ? "," : "") << "{\"from\":" << cellJson(s.from) << ",\"to\":" << cellJson(s.to)
+        o << (i ? "," : "") << "{\"from\":" << jsonCell(s.from) << ",\"to\":" << jsonCell(s.to)
           << ",\"deleted\":" << (s.deleted ? "true" : "false") << "}";
     }
     o << "],\"presentStripes\":" << game.flow.countStripes() << ",\"stripesNeeded\":"
