@@ -14,8 +14,11 @@ std::optional<Vec3> cellScreenPoint(Game& game, const Screen& screen, int column
 std::optional<Vec3> levelDiscScreenPoint(Game& game, int level) {
     if (!game.menu || !game.menu->activeInHierarchy() || !game.cam()) return std::nullopt;
     constexpr float kMenuMeshX = -3, kMenuMeshY = -2;
-    Vec3 world{game.gridSpacing * static_cast<float>(level % 5) + kMenuMeshX,
-               -game.gridSpacing * static_cast<float>(level / 5) + kMenuMeshY + game.menu->position().y, 0};
+    // Five discs to a row: the row and column are whole numbers before they become positions.
+    const int row = level / 5, column = level % 5;
+    Vec3 world{game.gridSpacing * static_cast<float>(column) + kMenuMeshX,
+               -game.gridSpacing * static_cast<float>(row) + kMenuMeshY + game.menu->position().y,
+               0};
     return game.cam()->worldToScreenPoint(world);
 }
 
