@@ -47,7 +47,13 @@ std::string linkTarget(const std::string& path) {
         const ssize_t n = ::readlink(at.c_str(), link, sizeof link);
         if (n <= 0 || n == static_cast<ssize_t>(sizeof link)) return at;
         const std::string target(link, static_cast<std::size_t>(n));
-        at = target[0] == '/' ? target : folderOf(at) + "/" + target;
+        if (target[0] == '/') {
+            at = target;
+        } else {
+            at = folderOf(at);
+            at += '/';
+            at += target;
+        }
     }
     errno = ELOOP;
     return "";

@@ -159,7 +159,9 @@ float ArtCanvas::paragraph(const GlyphSource& font, const std::string& text, Vec
     std::vector<std::string> lines;
     std::string line;
     for (std::string word; words >> word;) {
-        std::string longer = line.empty() ? word : line + " " + word;
+        std::string longer = line;
+        if (!longer.empty()) longer += ' ';
+        longer += word;
         if (!line.empty() && textWidth(font, longer, lineHeight) > maxWidth) {
             lines.push_back(line);
             line = word;

@@ -101,8 +101,8 @@ std::optional<MenuDiscState> menuDiscStateShown(const LevelMenu& menu, int level
 
 Vec3 LevelMenu::discPosition(int levelI) const {
     const float spacing = g.rig.gridSpacing;
-    const Vec3 inMesh{spacing * static_cast<float>(levelI % kMenuColumns),
-                      -spacing * static_cast<float>(levelI / kMenuColumns), 0};
+    const int row = levelI / kMenuColumns, column = levelI % kMenuColumns;
+    const Vec3 inMesh{spacing * static_cast<float>(column), -spacing * static_cast<float>(row), 0};
     return inMesh + Vec3{kMenuMeshOffset.x, kMenuMeshOffset.y + menu->position().y, 0};
 }
 
@@ -124,7 +124,8 @@ void LevelMenu::enableMenu() {
     const int n = levelCount();
     for (int i = 0; i < n; ++i) {
         const float column = static_cast<float>(i % kMenuColumns);
-        const float row = static_cast<float>(i / kMenuColumns);
+        const int wholeRow = i / kMenuColumns;  // rows are whole before they become positions
+        const auto row = static_cast<float>(wholeRow);
         if (!menuHasNumbers) {
             SceneObject& labelObject = g.scene().createObject("menu_number_" + std::to_string(i));
             TextLabel& label = labelObject.addComponent<TextLabel>();
@@ -207,8 +208,9 @@ void LevelMenu::handleMenu() {
                 const bool opens = level >= 0 && level < levelCount() &&
                                    (level == 0 || g.progress().isSolved(level - 1));
                 if (opens) {
+                    const int levelRow = level / kMenuColumns;
                     const Vec3 centre{g.rig.gridSpacing * static_cast<float>(level % kMenuColumns),
-                                      -g.rig.gridSpacing * static_cast<float>(level / kMenuColumns), 0};
+                                      -g.rig.gridSpacing * static_cast<float>(levelRow), 0};
                     const Vec3 d = p - centre;
                     if (d.x * d.x + d.y * d.y + d.z * d.z < kDiscHitRadiusSquared) {
                         s.log.info("CLICK: " + std::to_string(level));
@@ -249,6 +251,7 @@ void LevelMenu::handleMenu() {
 
     const float bounceShare = Easing::shareFor(kBounceBackShare, dt);
     if (rootY() < 0) setRootY(rootY() + (0 - rootY()) * bounceShare);
-    const float yMax = static_cast<float>(levelCount() / kMenuColumns) * g.rig.gridSpacing;
+    const int lastRow = levelCount() / kMenuColumns;
+    const float yMax = static_cast<float>(lastRow) * g.rig.gridSpacing;
     if (rootY() > yMax) setRootY(rootY() + (yMax - rootY()) * bounceShare);
 }

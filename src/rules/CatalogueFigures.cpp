@@ -76,6 +76,7 @@ std::vector<Figure> catalogueFigures(const std::vector<Level>& levels) {
     };
 
     std::vector<LevelFacts> facts;
+    facts.reserve(levels.size());
     for (const Level& level : levels) facts.push_back(describeLevel(level));
     const int n = static_cast<int>(levels.size());
 

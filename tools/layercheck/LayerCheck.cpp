@@ -8,6 +8,7 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -48,7 +49,7 @@ bool isSource(const fs::path& p) {
 std::string folderOf(const std::string& relative, const LayerTable& table) {
     const auto slash = relative.find('/');
     if (slash == std::string::npos) return "";
-    const std::string top = relative.substr(0, slash);
+    std::string top = relative.substr(0, slash);
     for (const auto& layer : table.layers)
         for (const std::string& name : layer)
             if (name == top + "/*") {
@@ -156,13 +157,16 @@ std::vector<LayerViolation> checkLayers(const fs::path& root, const LayerTable& 
                 continue;
             }
             if (std::find(table.standalone.begin(), table.standalone.end(), from) !=
-                table.standalone.end())
-                out.push_back(
-                    {relative, inc.line, from + " stands alone but includes " + inc.target});
-            else if (*toLayer > *fromLayer)
-                out.push_back(
-                    {relative, inc.line,
-                     from + " includes " + inc.target + " from the layer above (" + to + ")"});
+                table.standalone.end()) {
+                std::string message = from;
+                message.append(" stands alone but includes ").append(inc.target);
+                out.push_back({relative, inc.line, std::move(message)});
+            } else if (*toLayer > *fromLayer) {
+                std::string message = from;
+                message.append(" includes ").append(inc.target);
+                message.append(" from the layer above (").append(to).append(")");
+                out.push_back({relative, inc.line, std::move(message)});
+            }
             edges[from].insert(to);
         }
     }

@@ -1,6 +1,8 @@
 // The plan table and the colour quotas of the authored levels.
 #include "Plan.h"
 
+#include <cmath>
+
 const std::vector<LevelPlan>& levelPlan() {
     // level, rows, cols, starts, stripes, holes, chained, depth, count
     // clang-format off
@@ -137,6 +139,6 @@ std::vector<int> idsFor(int level, int stripes) {
 
 int crossingsWanted(const LevelPlan& plan) {
     const double share = 0.15 + 0.30 * (plan.level - 6) / 84.0;
-    const int wanted = static_cast<int>(plan.stripes * share + 0.5);
+    const int wanted = static_cast<int>(std::lround(plan.stripes * share));
     return wanted < 1 ? 1 : wanted;
 }

@@ -32,7 +32,7 @@ std::unique_ptr<AudioDevice> openAudio(const GlGameOptions& options, Log& log) {
 
 }  // namespace
 
-GlGame::GlGame(GlGameOptions options)
+GlGame::GlGame(const GlGameOptions& options)
     : ownLog_(options.log ? nullptr : std::make_unique<ConsoleLog>()),
       log_(options.log ? options.log : ownLog_.get()),
       prefsPath_(choosePrefsPath(options, *log_)),

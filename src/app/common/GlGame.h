@@ -54,7 +54,7 @@ struct Capture {
 
 class GlGame {
 public:
-    explicit GlGame(GlGameOptions options = {});
+    explicit GlGame(const GlGameOptions& options = {});
     ~GlGame();
     GlGame(const GlGame&) = delete;
     GlGame& operator=(const GlGame&) = delete;

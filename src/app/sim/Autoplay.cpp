@@ -52,7 +52,7 @@ std::optional<std::pair<int, int>> parseRange(const std::vector<std::string>& ar
             error = "--levels needs a range A-B";
             return std::nullopt;
         }
-        const std::string value = args[++i];
+        const std::string& value = args[++i];
         const auto dash = value.find('-');
         int first = 0, last = 0;
         const bool ok = dash == std::string::npos
@@ -82,6 +82,7 @@ std::vector<Segment> solutionStripes(const Level& level) {
                 byId[cell.calculateId] = {*cell.calculateTarget, Int2(col, row)};
         }
     std::vector<Segment> out;
+    out.reserve(byId.size());
     for (const auto& entry : byId) out.push_back(entry.second);
     return out;
 }

@@ -14,7 +14,7 @@ std::unique_ptr<Prefs> openPrefs(const std::optional<std::string>& path, Log& lo
 
 }  // namespace
 
-HeadlessGame::HeadlessGame(std::optional<std::string> prefsPath)
+HeadlessGame::HeadlessGame(const std::optional<std::string>& prefsPath)
     : prefs(openPrefs(prefsPath, log)),
       services_{time, input, screen, gui, *prefs, log, reporter, ads, audio},
       session_(services_, assets_) {

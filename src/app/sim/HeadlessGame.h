@@ -24,7 +24,7 @@ class Game;
 class HeadlessGame {
 public:
     // With a path the preferences live in that file, otherwise in memory.
-    explicit HeadlessGame(std::optional<std::string> prefsPath = std::nullopt);
+    explicit HeadlessGame(const std::optional<std::string>& prefsPath = std::nullopt);
     ~HeadlessGame();
 
     // Builds the scene and starts it: creation and scene start, frame 0.

@@ -2,6 +2,7 @@
 #include "platform/gl/SceneRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -47,7 +48,9 @@ struct MeshVertex {
     std::uint8_t r, g, b, a;
 };
 
-std::uint8_t channel(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+std::uint8_t channel(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 }  // namespace
 
@@ -127,9 +130,9 @@ void SceneRenderer::drawMesh(const GpuMesh& gpu, const View& view) {
     glEnableVertexAttribArray(kPositionAttribute);
     glEnableVertexAttribArray(kColorAttribute);
     glVertexAttribPointer(kPositionAttribute, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, x)));
+                          bufferOffset(offsetof(MeshVertex, x)));
     glVertexAttribPointer(kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex),
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, r)));
+                          bufferOffset(offsetof(MeshVertex, r)));
     if (gpu.indexed) {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
         glDrawElements(GL_TRIANGLES, gpu.count, GL_UNSIGNED_SHORT, nullptr);

@@ -126,9 +126,9 @@ void TexturedQuads::draw(const std::vector<QuadVertex>& vertices, GLuint texture
     glEnableVertexAttribArray(kPositionAttribute);
     glEnableVertexAttribArray(kUvAttribute);
     glVertexAttribPointer(kPositionAttribute, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
-                          reinterpret_cast<const void*>(offsetof(QuadVertex, x)));
+                          bufferOffset(offsetof(QuadVertex, x)));
     glVertexAttribPointer(kUvAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
-                          reinterpret_cast<const void*>(offsetof(QuadVertex, u)));
+                          bufferOffset(offsetof(QuadVertex, u)));
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     glDisableVertexAttribArray(kUvAttribute);
 }
