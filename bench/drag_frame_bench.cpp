@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "game/Game.h"
 #include "app/sim/HeadlessGame.h"
+#include "game/Game.h"
 #include "game/Mesh.h"
 #include "rules/Levels.h"
 
@@ -23,8 +23,11 @@ int longestStripe(const PixelGrid& grid) {
             for (Int2 d : directions) {
                 int length = 0;
                 Int2 q = Int2(c, r) + d;
-                for (; grid.contains(q) && !grid.at(q).isStartColor && !grid.at(q).isDisabled; q = q + d) ++length;
-                if (grid.contains(q) && grid.at(q).isStartColor) longest = std::max(longest, length);
+                for (; grid.contains(q) && !grid.at(q).isStartColor && !grid.at(q).isDisabled;
+                     q = q + d)
+                    ++length;
+                if (grid.contains(q) && grid.at(q).isStartColor)
+                    longest = std::max(longest, length);
             }
         }
     return longest;
@@ -71,12 +74,14 @@ struct DraggingBoard {
     Game& game() { return g.game(); }
     std::string label() {
         const PixelGrid& grid = game().flow.currentLevel->levelData;
-        return "level " + std::to_string(game().flow.currentLevelI + 1) + " (" + std::to_string(grid.rows()) + "x" +
-               std::to_string(grid.cols()) + "), " + std::to_string(innerCells) + " inner cells";
+        return "level " + std::to_string(game().flow.currentLevelI + 1) + " (" +
+               std::to_string(grid.rows()) + "x" + std::to_string(grid.cols()) + "), " +
+               std::to_string(innerCells) + " inner cells";
     }
 
     Vec3 screenOf(float col, float row) {
-        return game().rig.cam()->worldToScreenPoint({game().rig.gridSpacing * col, -game().rig.gridSpacing * row, 0});
+        return game().rig.cam()->worldToScreenPoint(
+            {game().rig.gridSpacing * col, -game().rig.gridSpacing * row, 0});
     }
     void pointerAt(float cellsAlong, float crossOffset = 0) {
         const float col = static_cast<float>(start.x) + static_cast<float>(dir.x) * cellsAlong +
@@ -127,7 +132,8 @@ void BM_DragFrameWithLayoutWalk(benchmark::State& state) {
         board.pointerAt(frame++ % 2 == 0 ? 2.0f : 1.0f);
         board.g.frame();
     }
-    state.counters["vertices"] = static_cast<double>(board.game().view.mesh_animated->verticesCount());
+    state.counters["vertices"] =
+        static_cast<double>(board.game().view.mesh_animated->verticesCount());
     state.SetLabel(board.label());
 }
 BENCHMARK(BM_DragFrameWithLayoutWalk);
@@ -139,7 +145,8 @@ void BM_DragFrameSteady(benchmark::State& state) {
         board.pointerAt(frame++ % 2 == 0 ? 1.1f : 1.2f, 0.1f);
         board.g.frame();
     }
-    state.counters["vertices"] = static_cast<double>(board.game().view.mesh_animated->verticesCount());
+    state.counters["vertices"] =
+        static_cast<double>(board.game().view.mesh_animated->verticesCount());
     state.SetLabel(board.label());
 }
 BENCHMARK(BM_DragFrameSteady);

@@ -1,17 +1,16 @@
 // The real renderer's cost per frame while a stripe is dragged across the largest level at
 // 1080 x 1920: the game step plus the draw into a framebuffer, finished (with software
 // rendering the draw is CPU work too, so process CPU time counts every rendering thread).
-#include <benchmark/benchmark.h>
-
 #include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "EglContext.h"
-#include "game/Game.h"
 #include "app/common/GlGame.h"
-#include "rules/Levels.h"
+#include "game/Game.h"
 #include "platform/gl/Offscreen.h"
+#include "rules/Levels.h"
 
 namespace {
 
@@ -77,10 +76,12 @@ void BM_GlFrameWhileDragging(benchmark::State& state) {
             for (Int2 d : {Int2(1, 0), Int2(0, 1), Int2(-1, 0), Int2(0, -1)}) {
                 if (!g.gesture.isValidDirection(Int2(c, r), d)) continue;
                 auto screen = [&](float col, float row) {
-                    return g.rig.cam()->worldToScreenPoint({g.rig.gridSpacing * col, -g.rig.gridSpacing * row, 0});
+                    return g.rig.cam()->worldToScreenPoint(
+                        {g.rig.gridSpacing * col, -g.rig.gridSpacing * row, 0});
                 };
                 from = screen(static_cast<float>(c), static_cast<float>(r));
-                to = screen(static_cast<float>(c) + 1.8f * static_cast<float>(d.x), static_cast<float>(r) + 1.8f * static_cast<float>(d.y));
+                to = screen(static_cast<float>(c) + 1.8f * static_cast<float>(d.x),
+                            static_cast<float>(r) + 1.8f * static_cast<float>(d.y));
                 found = true;
                 break;
             }
@@ -102,13 +103,19 @@ void BM_GlFrameWhileDragging(benchmark::State& state) {
         glFinish();
         ++frame;
     }
-    state.SetLabel("level " + std::to_string(level + 1) + ", " + std::to_string(game.verticesDrawn()) +
-                   " vertices, state " + stateName(g.flow.gameState));
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.SetLabel("level " + std::to_string(level + 1) + ", " +
+                   std::to_string(game.verticesDrawn()) + " vertices, state " +
+                   stateName(g.flow.gameState));
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 }  // namespace
 
-BENCHMARK(BM_GlFrameWhileDragging)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->MinTime(3);
+BENCHMARK(BM_GlFrameWhileDragging)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->MinTime(3);
 
 BENCHMARK_MAIN();

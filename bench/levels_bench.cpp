@@ -19,7 +19,8 @@ void ValidateCatalogue(benchmark::State& state) {
     const auto& levels = Levels::levelSet1();
     for (auto _ : state) {
         std::size_t failures = 0;
-        for (std::size_t k = 0; k < levels.size(); ++k) failures += checkLevel(levels[k], static_cast<int>(k) + 1).size();
+        for (std::size_t k = 0; k < levels.size(); ++k)
+            failures += checkLevel(levels[k], static_cast<int>(k) + 1).size();
         for (const Figure& f : catalogueFigures(levels)) failures += f.holds() ? 0 : 1;
         benchmark::DoNotOptimize(failures);
     }

@@ -53,7 +53,7 @@ void play(Board& board, const std::vector<Step>& steps) {
 }
 
 class BoardValue : public ::testing::Test {
-  protected:
+protected:
     Level level = solvedLevel();
     Board board{level};
 

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "game/SolverLog.h"
 #include "rules/CatalogueFigures.h"
 #include "rules/LevelFacts.h"
 #include "rules/Levels.h"
-#include "game/SolverLog.h"
 
 namespace {
 
 class CountingLog : public Log {
-  public:
+public:
     void info(const std::string&) override { ++lines; }
     void warning(const std::string&) override { ++lines; }
     void error(const std::string&) override { ++lines; }
@@ -92,13 +92,15 @@ TEST(Catalogue, EveryLevelCanBePlayedToItsCount) {
         Board board = startingBoard(f);
         int accepted = 0;
         for (const SolutionStripe& s : f.stripes) {
-            EXPECT_LT(missOn(board, s), kCloseEnoughLimit) << "level " << k + 1 << " stripe " << s.id;
+            EXPECT_LT(missOn(board, s), kCloseEnoughLimit)
+                << "level " << k + 1 << " stripe " << s.id;
             EXPECT_TRUE(layOn(board, s)) << "level " << k + 1 << " stripe " << s.id;
             ++accepted;
         }
         for (const Segment& extra : drawableExtras(f)) {
             if (accepted == f.stripesNeeded) break;
-            EXPECT_LT(missOn(board, extra), kCloseEnoughLimit) << "level " << k + 1 << " extra stripe";
+            EXPECT_LT(missOn(board, extra), kCloseEnoughLimit)
+                << "level " << k + 1 << " extra stripe";
             EXPECT_TRUE(layOn(board, extra)) << "level " << k + 1 << " extra stripe";
             ++accepted;
         }

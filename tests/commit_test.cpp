@@ -48,12 +48,48 @@ TEST(Release, EveryOutcomeGivesItsStateSoundAndMistakeCount) {
     };
     const Case cases[] = {
         {"press released in place", Gesture::PressOnly, false, 9, States::WAITING_INPUT, {}, 1},
-        {"early, colour would be right", Gesture::EarlyRight, false, 9, States::WAITING_INPUT, {}, 1},
-        {"early, colour would be wrong", Gesture::EarlyWrong, false, 9, States::FAIL_ANIMATION, {"fail"}, 1},
-        {"finished, wrong, first in the run", Gesture::FinishWrong, false, 9, States::SHOW_HELP, {"fail"}, 1},
-        {"finished, wrong, later", Gesture::FinishWrong, true, 9, States::FAIL_ANIMATION, {"fail"}, 1},
-        {"finished, right, goal not met", Gesture::FinishRight, false, 2, States::WAITING_INPUT, {"correct"}, 0},
-        {"finished, right, goal met", Gesture::FinishRight, false, 1, States::LEVEL_COMPLETED, {"levelCompleted"}, 0},
+        {"early, colour would be right",
+         Gesture::EarlyRight,
+         false,
+         9,
+         States::WAITING_INPUT,
+         {},
+         1},
+        {"early, colour would be wrong",
+         Gesture::EarlyWrong,
+         false,
+         9,
+         States::FAIL_ANIMATION,
+         {"fail"},
+         1},
+        {"finished, wrong, first in the run",
+         Gesture::FinishWrong,
+         false,
+         9,
+         States::SHOW_HELP,
+         {"fail"},
+         1},
+        {"finished, wrong, later",
+         Gesture::FinishWrong,
+         true,
+         9,
+         States::FAIL_ANIMATION,
+         {"fail"},
+         1},
+        {"finished, right, goal not met",
+         Gesture::FinishRight,
+         false,
+         2,
+         States::WAITING_INPUT,
+         {"correct"},
+         0},
+        {"finished, right, goal met",
+         Gesture::FinishRight,
+         false,
+         1,
+         States::LEVEL_COMPLETED,
+         {"levelCompleted"},
+         0},
     };
     for (const Case& c : cases) {
         PlayBoard b(releaseGrid(), c.stripesNeeded);
@@ -64,10 +100,18 @@ TEST(Release, EveryOutcomeGivesItsStateSoundAndMistakeCount) {
                 b.press(0, 0);
                 b.release();
                 break;
-            case Gesture::EarlyRight: b.stroke(kRightFrom, {1, 0}); break;
-            case Gesture::EarlyWrong: b.stroke(kWrongFrom, {1, 2}); break;
-            case Gesture::FinishWrong: b.stroke(kWrongFrom, kWrongTo); break;
-            case Gesture::FinishRight: b.stroke(kRightFrom, kRightTo); break;
+            case Gesture::EarlyRight:
+                b.stroke(kRightFrom, {1, 0});
+                break;
+            case Gesture::EarlyWrong:
+                b.stroke(kWrongFrom, {1, 2});
+                break;
+            case Gesture::FinishWrong:
+                b.stroke(kWrongFrom, kWrongTo);
+                break;
+            case Gesture::FinishRight:
+                b.stroke(kRightFrom, kRightTo);
+                break;
         }
         EXPECT_EQ(b.game().flow.gameState, c.state) << c.name;
         EXPECT_EQ(b.soundsSince(before), c.sounds) << c.name;
@@ -98,7 +142,8 @@ TEST(Commit, RecordsPaintIdsAndTheGeometryBlockAndEmptiesTheDragMesh) {
     const int boardTrianglesBefore = b.board().trianglesCount();
     const float zBefore = b.game().view.zIndex;
     b.stroke(kRightFrom, kRightTo, false);
-    const std::vector<Vec3> laidOut = b.dragMesh().animateVerticesTo;  // before the reveal folded it
+    const std::vector<Vec3> laidOut =
+        b.dragMesh().animateVerticesTo;  // before the reveal folded it
     const int dragTriangles = b.dragMesh().trianglesCount();
     b.release();
 
@@ -113,7 +158,8 @@ TEST(Commit, RecordsPaintIdsAndTheGeometryBlockAndEmptiesTheDragMesh) {
     EXPECT_EQ(s.trianglesCount, dragTriangles);
     EXPECT_EQ(b.board().verticesCount(), boardBefore + s.verticesCount);
     EXPECT_EQ(b.board().trianglesCount(), boardTrianglesBefore + s.trianglesCount);
-    const std::vector<Vec3> block(b.board().vertices.begin() + boardBefore, b.board().vertices.end());
+    const std::vector<Vec3> block(b.board().vertices.begin() + boardBefore,
+                                  b.board().vertices.end());
     EXPECT_EQ(block, laidOut);  // the whole stripe, however far the reveal had got
     EXPECT_EQ(b.dragMesh().verticesCount(), 0);
     EXPECT_TRUE(b.game().gesture.dragList.empty());
@@ -203,8 +249,9 @@ TEST(Ad, ShownOnlyFromGameTimeHundredWhenReadyAndThenNinetySecondsApart) {
         float nextShowtime;
     };
     const Step steps[] = {
-        {50, true, false, 100},  {99.9f, true, false, 100}, {100, false, false, 100}, {100, true, true, 190},
-        {150, true, false, 190}, {189.9f, true, false, 190}, {190, true, true, 280},   {300, false, false, 280},
+        {50, true, false, 100}, {99.9f, true, false, 100}, {100, false, false, 100},
+        {100, true, true, 190}, {150, true, false, 190},   {189.9f, true, false, 190},
+        {190, true, true, 280}, {300, false, false, 280},
     };
     PlayBoard b(releaseGrid());
     for (const Step& s : steps) {
@@ -212,7 +259,8 @@ TEST(Ad, ShownOnlyFromGameTimeHundredWhenReadyAndThenNinetySecondsApart) {
         b.g.ads.ready = s.ready;
         const auto adsBefore = b.g.recorder.ofKind("ad").size();
         b.game().adPacing.ShowVideoInterstitialAd();
-        EXPECT_EQ(b.g.recorder.ofKind("ad").size(), adsBefore + (s.shown ? 1 : 0)) << "at " << s.clock;
+        EXPECT_EQ(b.g.recorder.ofKind("ad").size(), adsBefore + (s.shown ? 1 : 0))
+            << "at " << s.clock;
         EXPECT_FLOAT_EQ(b.game().adPacing.nextAdShowtime, s.nextShowtime) << "at " << s.clock;
     }
 }

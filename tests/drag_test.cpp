@@ -35,7 +35,7 @@ TEST(Press, OnlyAColourDotInsideTheGridStartsAGestureAndItsPulse) {
         bool starts;
     };
     const Case cases[] = {
-        {"colour dot", 0, 1, true},     {"empty cell", 1, 1, false}, {"hole", 2, 0, false},
+        {"colour dot", 0, 1, true},         {"empty cell", 1, 1, false},     {"hole", 2, 0, false},
         {"left of the grid", -1, 1, false}, {"below the grid", 0, 3, false},
     };
     for (const Case& c : cases) {
@@ -46,9 +46,12 @@ TEST(Press, OnlyAColourDotInsideTheGridStartsAGestureAndItsPulse) {
         });
         const std::size_t routines = b.g.scene().routineCount();
         b.press(c.col, c.row);
-        EXPECT_EQ(b.game().flow.gameState, c.starts ? States::DRAGGING : States::WAITING_INPUT) << c.name;
+        EXPECT_EQ(b.game().flow.gameState, c.starts ? States::DRAGGING : States::WAITING_INPUT)
+            << c.name;
         EXPECT_EQ(b.g.scene().routineCount(), routines + (c.starts ? 1 : 0)) << c.name;
-        EXPECT_EQ(b.game().gesture.dragStart, Int2(static_cast<int>(c.col), static_cast<int>(c.row))) << c.name;
+        EXPECT_EQ(b.game().gesture.dragStart,
+                  Int2(static_cast<int>(c.col), static_cast<int>(c.row)))
+            << c.name;
     }
 }
 
@@ -113,7 +116,8 @@ TEST(Drag, IsValidDirectionNeedsAnEmptyCellThenADotBeforeAnyHoleOrEdge) {
         {"the edge after empty cells", {3, 0}, {0, 1}, false},
         {"no direction at all", {1, 2}, {0, 0}, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(b.game().gesture.isValidDirection(c.start, c.direction), c.valid) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(b.game().gesture.isValidDirection(c.start, c.direction), c.valid) << c.name;
 }
 
 TEST(Drag, AnInvalidDirectionDrawsNothing) {
@@ -122,7 +126,8 @@ TEST(Drag, AnInvalidDirectionDrawsNothing) {
         {dot(1, 0, 0), blank(), dot(1, 0, 0), blank()},
         {blank(), blank(), blank(), blank()},
     });
-    const Int2 tries[] = {{0, 0}, {0, 2}, {-1, 1}};  // up to the edge, down to the edge, off the grid
+    const Int2 tries[] = {
+        {0, 0}, {0, 2}, {-1, 1}};  // up to the edge, down to the edge, off the grid
     for (Int2 to : tries) {
         b.stroke({0, 1}, to, false);
         EXPECT_FALSE(b.game().gesture.dragStarted);
@@ -195,9 +200,11 @@ TEST(Drag, FinishIsReachedOnTheLastInnerCellKeptBeyondAndClearedBackingOff) {
         const char* name;
     };
     const Step path[] = {
-        {1, false, "first inner cell"},   {2, true, "last inner cell"}, {3, true, "on the finish"},
-        {4, true, "overshoot"},           {6, true, "far overshoot"},  {8, true, "off the grid"},
-        {1, false, "back on the stripe"}, {2, true, "forward again"},  {0.3f, false, "back on the start"},
+        {1, false, "first inner cell"},     {2, true, "last inner cell"},
+        {3, true, "on the finish"},         {4, true, "overshoot"},
+        {6, true, "far overshoot"},         {8, true, "off the grid"},
+        {1, false, "back on the stripe"},   {2, true, "forward again"},
+        {0.3f, false, "back on the start"},
     };
     b.press(0, 1);
     for (const Step& s : path) {
@@ -267,7 +274,7 @@ TEST(Drag, ACarriedColourMixesWithTheNewestPaintOfEachCellItPasses) {
     struct Case {
         const char* name;
         std::vector<std::pair<int, std::vector<RYB>>> paint;  // column of row 1, its paint
-        std::vector<RYB> carried;                              // after each inner cell
+        std::vector<RYB> carried;                             // after each inner cell
     };
     const Case cases[] = {
         {"unpainted cells", {}, {kRed, kRed, kRed}},
@@ -281,7 +288,8 @@ TEST(Drag, ACarriedColourMixesWithTheNewestPaintOfEachCellItPasses) {
         b.press(0, 1);
         b.move(1, 1);
         ASSERT_EQ(b.game().gesture.calculatedColors.size(), 3u) << c.name;
-        for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(nearRyb(b.game().gesture.calculatedColors[i], c.carried[i])) << c.name;
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_TRUE(nearRyb(b.game().gesture.calculatedColors[i], c.carried[i])) << c.name;
         EXPECT_TRUE(nearRyb(b.game().gesture.dragCurrentColor, c.carried.back())) << c.name;
     }
 }
@@ -314,12 +322,13 @@ TEST(Drag, AShadowDotMarksAnUnpaintedCellOfTwoSolutionStripesUntilItIsPainted) {
     });
     b.cell(2, 1).stripesOverlapping = 2;
     constexpr int kStripeVertices = 3 * 8 + 4;  // connector and body per inner cell, closing piece
-    constexpr int kDotVertices = 73;             // a 64-sided disc
+    constexpr int kDotVertices = 73;            // a 64-sided disc
 
     b.stroke({0, 1}, {1, 1}, false);
     EXPECT_EQ(b.dragMesh().verticesCount(), kStripeVertices + kDotVertices);
     bool shadowSeen = false;
-    for (const Color& c : b.dragMesh().colors) shadowSeen |= c == toColor(Pixel::getShadowColor(kRed));
+    for (const Color& c : b.dragMesh().colors)
+        shadowSeen |= c == toColor(Pixel::getShadowColor(kRed));
     EXPECT_TRUE(shadowSeen);
     b.release();
     b.settle();
@@ -332,7 +341,8 @@ TEST(Drag, AShadowDotMarksAnUnpaintedCellOfTwoSolutionStripesUntilItIsPainted) {
 }
 
 float rimRadius(PlayBoard& b, int col, int row) {
-    const BoardView::CellDisc& c = b.game().view.cellDiscs[static_cast<std::size_t>(row * b.grid().cols() + col)];
+    const BoardView::CellDisc& c =
+        b.game().view.cellDiscs[static_cast<std::size_t>(row * b.grid().cols() + col)];
     const Vec3 rim = b.board().vertices[static_cast<std::size_t>((*c.colorVertices)[0] + 1)];
     return (rim - c.position).magnitude();
 }

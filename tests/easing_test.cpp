@@ -1,10 +1,10 @@
 // The easing curves at the points the animations rely on.
+#include "game/Easing.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-
-#include "game/Easing.h"
 
 namespace {
 

@@ -98,7 +98,8 @@ class FilePrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("stripemix-prefs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+              ("stripemix-prefs-" +
+               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
@@ -158,7 +159,9 @@ TEST_F(FilePrefsTest, RewriteReplacesTheWholeFile) {
 }
 
 TEST_F(FilePrefsTest, CorruptFileKeepsReadableEntriesWarnsOnceAndSetsTheOriginalAside) {
-    const std::string damaged = "start-count 3\nlevel_completed_0 1\ngarbage here now\naudio x\n\x01\x02\xff\nlevel_completed_1 1\n";
+    const std::string damaged =
+        "start-count 3\nlevel_completed_0 1\ngarbage here now\naudio "
+        "x\n\x01\x02\xff\nlevel_completed_1 1\n";
     write(path, damaged);
     FilePrefs prefs(path, log);
     EXPECT_EQ(prefs.get("start-count"), 3);
@@ -211,20 +214,24 @@ TEST_F(FilePrefsTest, AFileThatIsThereButCannotBeReadIsWarnedOnceAndNeverWritten
     };
     const Case cases[] = {
         {"no read permission", progress, {"open", "prefs.txt", EACCES}, "Permission denied"},
-        {"an I/O error after the first block", progress, {"read", "prefs.txt", EIO, 1},
+        {"an I/O error after the first block",
+         progress,
+         {"read", "prefs.txt", EIO, 1},
          "Input/output error"},
         {"a folder in its place",
          [](const fs::path& file) {
              fs::create_directory(file);
              std::ofstream(file / "keep") << "mine";
          },
-         {}, "Is a directory"},
+         {},
+         "Is a directory"},
         {"a loop of symlinks",
          [](const fs::path& file) {
              fs::create_symlink("other.txt", file);
              fs::create_symlink("prefs.txt", file.parent_path() / "other.txt");
          },
-         {}, "Too many levels of symbolic links"},
+         {},
+         "Too many levels of symbolic links"},
     };
     for (const Case& c : cases) {
         const fs::path folder = caseFolder(c.name);
@@ -258,7 +265,7 @@ TEST_F(FilePrefsTest, ASymlinkedFileIsWrittenThroughToItsTargetAndStaysALink) {
     struct Case {
         const char* name;
         std::vector<std::pair<std::string, std::string>> links;  // link, target (in order)
-        std::string target;                                       // where the text lands
+        std::string target;                                      // where the text lands
     };
     const Case cases[] = {
         {"relative, same folder", {{"prefs.txt", "real.txt"}}, "real.txt"},
@@ -337,9 +344,14 @@ TEST_F(FilePrefsTest, ASaveSyncsTheNewFileBeforeTheRenameAndTheFolderAfterIt) {
     calls.calls.clear();
     prefs.set("start-count", 2);
     const std::vector<std::string> wanted{
-        "open prefs.txt.tmp", "write prefs.txt.tmp", "fsync prefs.txt.tmp",
-        "close prefs.txt.tmp", "rename prefs.txt.tmp prefs.txt", "open .",
-        "fsync .", "close .",
+        "open prefs.txt.tmp",
+        "write prefs.txt.tmp",
+        "fsync prefs.txt.tmp",
+        "close prefs.txt.tmp",
+        "rename prefs.txt.tmp prefs.txt",
+        "open .",
+        "fsync .",
+        "close .",
     };
     EXPECT_EQ(calls.calls, wanted);
     EXPECT_EQ(read(path), "start-count 2\n");
@@ -352,7 +364,9 @@ TEST_F(FilePrefsTest, ASetAsideCopyIsSyncedBeforeTheFileIsReplaced) {
     calls.calls.clear();
     prefs.set("start-count", 2);
     const auto& c = calls.calls;
-    auto at = [&](const std::string& call) { return std::find(c.begin(), c.end(), call) - c.begin(); };
+    auto at = [&](const std::string& call) {
+        return std::find(c.begin(), c.end(), call) - c.begin();
+    };
     EXPECT_LT(at("fsync prefs.txt.corrupt"), at("rename prefs.txt.tmp prefs.txt"));
     EXPECT_LT(at("fsync ."), at("rename prefs.txt.tmp prefs.txt"));  // its name too
 }

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/sim/Replay.h"
 #include "app/replay/ReplayScript.h"
 #include "app/replay/ScreenPoints.h"
-#include "game/Game.h"
 #include "app/sim/HeadlessGame.h"
+#include "app/sim/Replay.h"
+#include "game/Game.h"
 
 namespace {
 
@@ -172,7 +172,8 @@ TEST(PressNearRest, APressHeldFromTheLastFramesOfTheGlideStartsTheDragOnArrival)
             t.g.input.pointerUp();
             t.g.frame();
         }
-        for (int i = 0; i < 600 && t.g.game().flow.gameState == States::LEVEL_STARTING; ++i) t.g.frame();
+        for (int i = 0; i < 600 && t.g.game().flow.gameState == States::LEVEL_STARTING; ++i)
+            t.g.frame();
         t.g.frame();
         EXPECT_EQ(t.g.game().flow.gameState, c.drags ? States::DRAGGING : States::WAITING_INPUT)
             << c.name;

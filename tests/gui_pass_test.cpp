@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/Game.h"
 #include "app/sim/HeadlessGame.h"
+#include "game/Game.h"
 #include "game/Mesh.h"
 #include "rules/Levels.h"
 
@@ -52,8 +52,9 @@ void onLevelSkippingHelp(HeadlessGame& g, int levelI, const std::vector<int>& so
 void pass(HeadlessGame& g, std::optional<Rect> pressAt = std::nullopt) {
     if (pressAt) {
         const float s = static_cast<float>(g.screen.width) / 1000;
-        g.input.pointerDown((pressAt->x + pressAt->width / 2) * s,
-                            static_cast<float>(g.screen.height) - (pressAt->y + pressAt->height / 2) * s);
+        g.input.pointerDown(
+            (pressAt->x + pressAt->width / 2) * s,
+            static_cast<float>(g.screen.height) - (pressAt->y + pressAt->height / 2) * s);
     }
     g.gui.beginPass(g.input, g.screen);
     g.game().hud.guiPass();
@@ -140,8 +141,9 @@ TEST(GuiButtons, NextAndPreviousAreLiveByProgressAndPosition) {
 }
 
 TEST(GuiButtons, NextAndPreviousActOnlyWhileWaitingForInput) {
-    const States idleOnly[] = {States::DRAGGING, States::FAIL_ANIMATION, States::LEVEL_STARTING,
-                               States::LEVEL_COMPLETED, States::LEVEL_PREVIOUS, States::SHOW_HELP};
+    const States idleOnly[] = {States::DRAGGING,       States::FAIL_ANIMATION,
+                               States::LEVEL_STARTING, States::LEVEL_COMPLETED,
+                               States::LEVEL_PREVIOUS, States::SHOW_HELP};
     for (States state : idleOnly)
         for (Rect button : {kNextRect, kPrevRect}) {
             HeadlessGame g;
@@ -197,8 +199,9 @@ TEST(GuiButtons, PreviousStartsTheGlideBack) {
 }
 
 TEST(GuiButtons, TheMenuButtonActsInEveryLevelState) {
-    const States states[] = {States::WAITING_INPUT,   States::DRAGGING,       States::FAIL_ANIMATION,
-                             States::LEVEL_STARTING,  States::LEVEL_COMPLETED, States::LEVEL_PREVIOUS,
+    const States states[] = {States::WAITING_INPUT,   States::DRAGGING,
+                             States::FAIL_ANIMATION,  States::LEVEL_STARTING,
+                             States::LEVEL_COMPLETED, States::LEVEL_PREVIOUS,
                              States::SHOW_HELP};
     for (States state : states) {
         HeadlessGame g;
@@ -247,7 +250,8 @@ TEST(GuiSoundToggle, ShowsAndFlipsTheStoredSetting) {
         EXPECT_TRUE(g.game().flow.GUIclick) << c.name;
         EXPECT_FALSE(g.game().levelMenu.scrolling) << c.name;
         pass(g);
-        EXPECT_EQ(buttonImage(g, kSoundRect), c.afterPress == 1 ? "audio-on" : "audio-off") << c.name;
+        EXPECT_EQ(buttonImage(g, kSoundRect), c.afterPress == 1 ? "audio-on" : "audio-off")
+            << c.name;
     }
 }
 
@@ -269,7 +273,8 @@ TEST(GuiSoundToggle, ThePressIsTakenFromTheMenuForTheNextFrame) {
     g.frame();
     EXPECT_FLOAT_EQ(g.game().rig.cam()->orthographicSize, 6.5f * 1080 / 1920);
     EXPECT_EQ(g.game().flow.gameState, States::MENU);
-    for (const Event& e : g.recorder.ofKind("log")) EXPECT_EQ(e.text.rfind("CLICK: ", 0), std::string::npos);
+    for (const Event& e : g.recorder.ofKind("log"))
+        EXPECT_EQ(e.text.rfind("CLICK: ", 0), std::string::npos);
 }
 
 TEST(GuiLevelLabel, GlidesWithTheTransitionAndNamesTheRightLevel) {
@@ -285,12 +290,16 @@ TEST(GuiLevelLabel, GlidesWithTheTransitionAndNamesTheRightLevel) {
     };
     const int last = levelCount() - 1;
     const std::vector<Case> cases = {
-        {"starting, forward: leaves to the left", States::LEVEL_STARTING, true, 0, 1, 800.0f, "level 2", 800},
-        {"starting, back: leaves to the right", States::LEVEL_STARTING, false, 0, 1, 1200.0f, "level 2", 1200},
-        {"completed, still hopping", States::LEVEL_COMPLETED, true, 1.0f, 1, std::nullopt, "", 1000},
+        {"starting, forward: leaves to the left", States::LEVEL_STARTING, true, 0, 1, 800.0f,
+         "level 2", 800},
+        {"starting, back: leaves to the right", States::LEVEL_STARTING, false, 0, 1, 1200.0f,
+         "level 2", 1200},
+        {"completed, still hopping", States::LEVEL_COMPLETED, true, 1.0f, 1, std::nullopt, "",
+         1000},
         {"completed, moving on", States::LEVEL_COMPLETED, true, 2.1f, 1, 900.0f, "level 3", 900},
         {"completed, last level", States::LEVEL_COMPLETED, true, 2.1f, last, std::nullopt, "", 900},
-        {"previous: comes in from the left", States::LEVEL_PREVIOUS, false, 0, 2, -900.0f, "level 3", 900},
+        {"previous: comes in from the left", States::LEVEL_PREVIOUS, false, 0, 2, -900.0f,
+         "level 3", 900},
         {"waiting parks it", States::WAITING_INPUT, true, 0, 1, std::nullopt, "", 1000},
         {"dragging parks it", States::DRAGGING, true, 0, 1, std::nullopt, "", 1000},
         {"shaking parks it", States::FAIL_ANIMATION, true, 0, 1, std::nullopt, "", 1000},

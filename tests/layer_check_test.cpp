@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class PlantedTree : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         root = fs::temp_directory_path() /
                ("layercheck-" +
@@ -65,7 +65,8 @@ TEST_F(PlantedTree, EachPlantedFaultIsNamed) {
         {"rules/Audio.cpp", "#include <AL/al.h>\n", "<AL/al.h> belongs in platform/openal"},
         {"game/Loop.cpp", "#include <emscripten.h>\n", "<emscripten.h> belongs in platform/web"},
         {"extras/Thing.cpp", "#include <vector>\n", "folder 'extras' belongs to no layer"},
-        {"rules/Level.h", "#include \"engine/Scene.h\"\n", "rules stands alone but includes engine/Scene.h"},
+        {"rules/Level.h", "#include \"engine/Scene.h\"\n",
+         "rules stands alone but includes engine/Scene.h"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

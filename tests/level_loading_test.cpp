@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "BareScene.h"
+#include "app/sim/HeadlessGame.h"
 #include "corners_level.h"
+#include "engine/Camera.h"
 #include "game/Colours.h"
 #include "game/Game.h"
-#include "app/sim/HeadlessGame.h"
-#include "engine/Camera.h"
 #include "game/Mesh.h"
 #include "rules/Levels.h"
 
@@ -90,7 +90,8 @@ TEST(LevelLoad, DrawsStartDiscsWithHelpersOnOpenSidesSmallDiscsOnEmptyCellsAndNo
         for (int j = 0; j < grid.cols(); ++j) {
             SCOPED_TRACE("cell column " + std::to_string(j) + ", row " + std::to_string(i));
             Pixel& c = grid(i, j);
-            const BoardView::CellDisc& disc = lg.game().view.cellDiscs[static_cast<std::size_t>(i * grid.cols() + j)];
+            const BoardView::CellDisc& disc =
+                lg.game().view.cellDiscs[static_cast<std::size_t>(i * grid.cols() + j)];
             const Vec3 position{1.5f * static_cast<float>(j), -1.5f * static_cast<float>(i), 0};
             ASSERT_TRUE(c.location.has_value());
             EXPECT_EQ(*c.location, Int2(j, i));
@@ -108,7 +109,8 @@ TEST(LevelLoad, DrawsStartDiscsWithHelpersOnOpenSidesSmallDiscsOnEmptyCellsAndNo
                 at += 73;
                 const std::size_t helpersAt = at;
                 EXPECT_EQ(readHelpers(m, at, position), open[i][j]);
-                for (std::size_t k = helpersAt; k < at; ++k) EXPECT_EQ(m.colors[k], toColor(c.color()));
+                for (std::size_t k = helpersAt; k < at; ++k)
+                    EXPECT_EQ(m.colors[k], toColor(c.color()));
                 ++startDiscs;
             } else {
                 EXPECT_NEAR(readCircle(m, at, position, emptyDisc), 0.15f, 1e-5f);
@@ -158,7 +160,8 @@ TEST(LevelLoad, ResetsThePerLevelFields) {
         }
     EXPECT_EQ(game.flow.currentLevel, &lg.level);
     EXPECT_EQ(game.flow.gameState, States::LEVEL_STARTING);
-    EXPECT_EQ(game.view.mesh->verticesCount(), 10 * 73 + 6 * 3) << "redrawn from scratch, not added to";
+    EXPECT_EQ(game.view.mesh->verticesCount(), 10 * 73 + 6 * 3)
+        << "redrawn from scratch, not added to";
 }
 
 TEST(LevelLoad, ParksTheCameraBesideTheBoardCentre) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/Game.h"
 #include "app/sim/HeadlessGame.h"
+#include "game/Game.h"
 #include "game/LevelMenu.h"
 #include "game/Mesh.h"
 #include "rules/Levels.h"
@@ -40,7 +40,8 @@ Vec3 menuPoint(HeadlessGame& g, float x, float y) {
     return g.game().rig.cam()->worldToScreenPoint({x - 3, y - 2 + rootY(g), 0});
 }
 Vec3 discPoint(HeadlessGame& g, int level) {
-    return menuPoint(g, 1.5f * static_cast<float>(level % 5), -1.5f * static_cast<float>(level / 5));
+    return menuPoint(g, 1.5f * static_cast<float>(level % 5),
+                     -1.5f * static_cast<float>(level / 5));
 }
 
 void tap(HeadlessGame& g, Vec3 p) {
@@ -82,14 +83,17 @@ TEST(MenuDiscs, StateColourAndLabelFollowTheStoredProgress) {
         g.create();
         g.game().levelMenu.enableMenu();
         Game& game = g.game();
-        ASSERT_EQ(game.levelMenu.menuNumbers.size(), static_cast<std::size_t>(levelCount())) << c.name;
+        ASSERT_EQ(game.levelMenu.menuNumbers.size(), static_cast<std::size_t>(levelCount()))
+            << c.name;
         for (int i = 0; i < levelCount(); ++i) {
-            const S want = i < static_cast<int>(c.firstDiscs.size()) ? c.firstDiscs[static_cast<std::size_t>(i)]
-                                                                     : S::Locked;
+            const S want = i < static_cast<int>(c.firstDiscs.size())
+                               ? c.firstDiscs[static_cast<std::size_t>(i)]
+                               : S::Locked;
             EXPECT_EQ(menuDiscState(*g.prefs, i), want) << c.name << " disc " << i;
             EXPECT_EQ(menuDiscStateShown(game.levelMenu, i), want) << c.name << " disc " << i;
             const std::string label = want == S::Locked ? "h" : std::to_string(i + 1);
-            EXPECT_EQ(game.levelMenu.menuNumbers[static_cast<std::size_t>(i)]->text, label) << c.name << " disc " << i;
+            EXPECT_EQ(game.levelMenu.menuNumbers[static_cast<std::size_t>(i)]->text, label)
+                << c.name << " disc " << i;
         }
     }
 }
@@ -115,8 +119,10 @@ TEST(MenuDiscs, DiscsAndLabelsSitInAFiveColumnGridUnderTheMenuRoot) {
             << "disc " << i;
         SceneObject& label = game.levelMenu.menuNumbers[static_cast<std::size_t>(i)]->object();
         EXPECT_EQ(label.parent(), &meshObject) << "label " << i;
-        EXPECT_EQ(label.localPosition, (Vec3{1.5f * col, 0.5f - 1.5f * row, -0.1f})) << "label " << i;
-        EXPECT_EQ(game.levelMenu.menuNumbers[static_cast<std::size_t>(i)]->characterSize, game.levelMenu.menuText->characterSize);
+        EXPECT_EQ(label.localPosition, (Vec3{1.5f * col, 0.5f - 1.5f * row, -0.1f}))
+            << "label " << i;
+        EXPECT_EQ(game.levelMenu.menuNumbers[static_cast<std::size_t>(i)]->characterSize,
+                  game.levelMenu.menuText->characterSize);
     }
 }
 
@@ -134,7 +140,8 @@ TEST(MenuDiscs, LabelsAreMadeOnceAndRewrittenAtEveryOpening) {
     EXPECT_EQ(g.scene().objects().size(), objects);
     EXPECT_EQ(first[1]->text, "2");
     EXPECT_EQ(menuDiscStateShown(game.levelMenu, 0), MenuDiscState::Completed);
-    EXPECT_EQ(game.levelMenu.menu_mesh->verticesCount(), levelCount() * kDiscVertices);  // redrawn, not appended
+    EXPECT_EQ(game.levelMenu.menu_mesh->verticesCount(),
+              levelCount() * kDiscVertices);  // redrawn, not appended
 }
 
 TEST(MenuOpening, CameraSizeFollowsTheScreenShape) {
@@ -143,7 +150,10 @@ TEST(MenuOpening, CameraSizeFollowsTheScreenShape) {
         float size;
     };
     const Case cases[] = {
-        {1080, 1920, 7}, {1000, 1000, 7}, {1920, 1080, 6 * 1080.0f / 1920.0f}, {1080, 2340, 9},
+        {1080, 1920, 7},
+        {1000, 1000, 7},
+        {1920, 1080, 6 * 1080.0f / 1920.0f},
+        {1080, 2340, 9},
     };
     for (const Case& c : cases) {
         HeadlessGame g;
@@ -178,12 +188,14 @@ TEST(MenuOpening, RisesFromBelowWithAnOvershootAndSettlesWhereItWasLeft) {
     EXPECT_EQ(rootY(g), 0.0f);
 }
 
-// Scrolling the menu up by a pointer moved `pixels` up over `frames` frames, held still, then released.
+// Scrolling the menu up by a pointer moved `pixels` up over `frames` frames, held still, then
+// released.
 void scrollBy(HeadlessGame& g, Vec3 from, float pixels, int frames, int stillFrames) {
     g.input.pointerDown(from.x, from.y);
     g.frame();
     for (int i = 1; i <= frames; ++i) {
-        g.input.pointerMove(from.x, from.y + pixels * static_cast<float>(i) / static_cast<float>(frames));
+        g.input.pointerMove(from.x,
+                            from.y + pixels * static_cast<float>(i) / static_cast<float>(frames));
         g.frame();
     }
     for (int i = 0; i < stillFrames; ++i) g.frame();
@@ -308,7 +320,8 @@ TEST(MenuClicks, ATapOnAnOpenDiscLoadsItsLevelFromTheRight) {
     EXPECT_EQ(game.flow.currentLevelI, 0);
     EXPECT_FALSE(game.flow.moveForward);
     EXPECT_EQ(g.recorder.ofKind("report").back().title, "Level-0");
-    EXPECT_LT(game.rig.cam()->position().x, 2.25f);  // parked left of the board: it enters from the right
+    EXPECT_LT(game.rig.cam()->position().x,
+              2.25f);  // parked left of the board: it enters from the right
     EXPECT_FALSE(game.levelMenu.menu->activeSelf());
     EXPECT_TRUE(game.view.mesh->object().activeSelf());
 }
@@ -393,14 +406,14 @@ TEST(MenuClicks, TheDiscEdgeIsOutsideAndJustInsideIsIn) {
 TEST(MenuClicks, OnlyAShortStillTapIsAClick) {
     struct Case {
         const char* name;
-        int heldFrames;      // frames of 0.1 s after the press frame
-        float movePixels;    // pointer movement in one of them
+        int heldFrames;    // frames of 0.1 s after the press frame
+        float movePixels;  // pointer movement in one of them
         bool clicks;
     };
     const Case cases[] = {
         {"quick", 2, 0, true},
         {"held 0.5 s", 4, 0, false},
-        {"small movement", 2, 2, true},        // about 0.015 world units
+        {"small movement", 2, 2, true},             // about 0.015 world units
         {"movement of 0.02 or more", 2, 3, false},  // about 0.022
     };
     for (const Case& c : cases) {
@@ -440,7 +453,8 @@ TEST(MenuBoardRestore, LeavingAHopAShakeOrAHelpScreenThroughTheMenuButton) {
         const char* name;
         States state;
         int frames;
-        bool viaButton;  // a press on the help screen would also dismiss it, so open the menu directly
+        bool viaButton;  // a press on the help screen would also dismiss it, so open the menu
+                         // directly
     };
     const Case cases[] = {
         {"hop", States::LEVEL_COMPLETED, 30, true},
@@ -468,7 +482,8 @@ TEST(MenuBoardRestore, LeavingAHopAShakeOrAHelpScreenThroughTheMenuButton) {
             game.levelMenu.enableMenu();
         EXPECT_EQ(game.flow.gameState, States::LOAD_MENU) << c.name;
         expectBoardRestored(g, c.name);
-        EXPECT_EQ(game.flow.failAnimationDelta, 0.0f) << c.name;  // the next shake lasts its full length
+        EXPECT_EQ(game.flow.failAnimationDelta, 0.0f)
+            << c.name;  // the next shake lasts its full length
     }
 }
 

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "BareScene.h"
-#include "game/Game.h"
 #include "app/sim/HeadlessGame.h"
+#include "game/Game.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "game/Game.h"
 #include "app/sim/HeadlessGame.h"
+#include "game/Game.h"
 #include "game/Mesh.h"
 #include "rules/Levels.h"
 
@@ -21,8 +21,9 @@ inline Pixel hole() { return Levels::disabled(); }
 inline ::testing::AssertionResult nearRyb(const RYB& a, const RYB& b, float eps = 1e-6f) {
     for (int i = 0; i < 3; ++i)
         if (std::fabs(a[i] - b[i]) > eps)
-            return ::testing::AssertionFailure() << "(" << a[0] << ", " << a[1] << ", " << a[2] << ") vs (" << b[0]
-                                                 << ", " << b[1] << ", " << b[2] << ")";
+            return ::testing::AssertionFailure()
+                   << "(" << a[0] << ", " << a[1] << ", " << a[2] << ") vs (" << b[0] << ", "
+                   << b[1] << ", " << b[2] << ")";
     return ::testing::AssertionSuccess();
 }
 
@@ -67,7 +68,8 @@ public:
     Mesh& dragMesh() { return *game().view.mesh_animated; }
 
     Vec3 screenAt(float col, float row) {
-        return game().rig.cam()->worldToScreenPoint({game().rig.gridSpacing * col, -game().rig.gridSpacing * row, 0});
+        return game().rig.cam()->worldToScreenPoint(
+            {game().rig.gridSpacing * col, -game().rig.gridSpacing * row, 0});
     }
     void pressAt(Vec3 p) {
         g.input.pointerDown(p.x, p.y);
@@ -105,7 +107,8 @@ public:
     // Gives `to` the colour the stripe from `from` will carry there, then draws it: the board's
     // paint decides the colour, the test only the order.
     void drawMatching(Int2 from, Int2 to) {
-        const Int2 step(to.x > from.x ? 1 : (to.x < from.x ? -1 : 0), to.y > from.y ? 1 : (to.y < from.y ? -1 : 0));
+        const Int2 step(to.x > from.x ? 1 : (to.x < from.x ? -1 : 0),
+                        to.y > from.y ? 1 : (to.y < from.y ? -1 : 0));
         RYB carried = grid().at(from).getRYB();
         for (Int2 c = from + step; c != to; c = c + step)
             if (!paintAt(c).empty()) carried = Pixel::mixTwoColors(carried, paintAt(c).back());
@@ -122,7 +125,8 @@ public:
     }
     bool loggedSince(std::size_t since, const std::string& text) const {
         for (std::size_t i = since; i < g.recorder.events.size(); ++i)
-            if (g.recorder.events[i].kind == "log" && g.recorder.events[i].text == text) return true;
+            if (g.recorder.events[i].kind == "log" && g.recorder.events[i].text == text)
+                return true;
         return false;
     }
     std::size_t mark() const { return g.recorder.events.size(); }

@@ -7,14 +7,16 @@
 namespace {
 
 Int2 stepBetween(Int2 from, Int2 to) {
-    return Int2(to.x > from.x ? 1 : (to.x < from.x ? -1 : 0), to.y > from.y ? 1 : (to.y < from.y ? -1 : 0));
+    return Int2(to.x > from.x ? 1 : (to.x < from.x ? -1 : 0),
+                to.y > from.y ? 1 : (to.y < from.y ? -1 : 0));
 }
 
 // A laid stripe as the board value and the board view know it together.
 struct StripeView {
     Int2 from, to;
     bool deleted = false;
-    std::int32_t verticesStartFrom = 0, verticesCount = 0, trianglesStartFrom = 0, trianglesCount = 0;
+    std::int32_t verticesStartFrom = 0, verticesCount = 0, trianglesStartFrom = 0,
+                 trianglesCount = 0;
 };
 
 std::vector<StripeView> stripesOf(const Game& game) {
@@ -66,7 +68,8 @@ public:
                     for (const auto& [inner, colour] : r.paint)
                         if (inner == Int2(col, row)) expected.push_back(colour);
                 }
-                ASSERT_EQ(laid.previousColors(cell), expected) << where << ": paint of cell " << col << "," << row;
+                ASSERT_EQ(laid.previousColors(cell), expected)
+                    << where << ": paint of cell " << col << "," << row;
             }
 
         // Present stripes' blocks follow the layout in commit order and hold their own geometry.
@@ -84,7 +87,8 @@ public:
                           r.vertices[static_cast<std::size_t>(i)])
                     << where << ": stripe " << id << " vertex " << i;
             for (int i = 0; i < s.trianglesCount; ++i)
-                ASSERT_EQ(board.triangles[static_cast<std::size_t>(s.trianglesStartFrom + i)] - s.verticesStartFrom,
+                ASSERT_EQ(board.triangles[static_cast<std::size_t>(s.trianglesStartFrom + i)] -
+                              s.verticesStartFrom,
                           r.triangles[static_cast<std::size_t>(i)])
                     << where << ": stripe " << id << " index " << i;
             nextVertex += s.verticesCount;
@@ -103,7 +107,8 @@ private:
         Remembered r;
         const Board& laid = *game.flow.board;
         const Int2 step = stepBetween(s.from, s.to);
-        for (Int2 c = s.from + step; c != s.to; c = c + step) r.paint.push_back({c, laid.previousColors(c).back()});
+        for (Int2 c = s.from + step; c != s.to; c = c + step)
+            r.paint.push_back({c, laid.previousColors(c).back()});
         const Mesh& board = *game.view.mesh;
         const float spacing = game.rig.gridSpacing;
         const float minX = spacing * static_cast<float>(std::min(s.from.x, s.to.x)) - 0.5f;
@@ -113,13 +118,15 @@ private:
         for (int i = 0; i < s.verticesCount; ++i) {
             const Vec3 v = board.vertices[static_cast<std::size_t>(s.verticesStartFrom + i)];
             // Freshly committed, the block must be this stripe's own band.
-            EXPECT_TRUE(v.x >= minX - 1e-4f && v.x <= maxX + 1e-4f && v.y >= minY - 1e-4f && v.y <= maxY + 1e-4f)
+            EXPECT_TRUE(v.x >= minX - 1e-4f && v.x <= maxX + 1e-4f && v.y >= minY - 1e-4f &&
+                        v.y <= maxY + 1e-4f)
                 << "vertex " << i << " of a new stripe lies outside its band";
             r.vertices.push_back(v);
         }
         for (int i = 0; i < s.trianglesCount; ++i)
-            r.triangles.push_back(board.triangles[static_cast<std::size_t>(s.trianglesStartFrom + i)] -
-                                  s.verticesStartFrom);
+            r.triangles.push_back(
+                board.triangles[static_cast<std::size_t>(s.trianglesStartFrom + i)] -
+                s.verticesStartFrom);
         committed_.push_back(std::move(r));
     }
 
@@ -140,7 +147,9 @@ public:
         const PixelGrid& grid = game.flow.currentLevel->levelData;
         if (!g.input.isDown()) {
             if (chance(0.2f)) {
-                const Int2 start = chance(0.8f) ? randomDot(grid) : Int2(pick(-1, grid.cols()), pick(-1, grid.rows()));
+                const Int2 start = chance(0.8f)
+                                       ? randomDot(grid)
+                                       : Int2(pick(-1, grid.cols()), pick(-1, grid.rows()));
                 target_ = aimFrom(grid, start);
                 pointer_ = centre(game, start);
                 press(g, pointer_);
@@ -151,9 +160,11 @@ public:
             g.input.pointerUp();
             return;
         }
-        if (chance(0.1f)) target_ = centre(game, Int2(pick(-1, grid.cols()), pick(-1, grid.rows())));
+        if (chance(0.1f))
+            target_ = centre(game, Int2(pick(-1, grid.cols()), pick(-1, grid.rows())));
         const float share = uniform(0.2f, 0.9f);
-        pointer_ = pointer_ + (target_ - pointer_) * share + Vec3{uniform(-0.3f, 0.3f), uniform(-0.3f, 0.3f), 0};
+        pointer_ = pointer_ + (target_ - pointer_) * share +
+                   Vec3{uniform(-0.3f, 0.3f), uniform(-0.3f, 0.3f), 0};
         const Vec3 screen = game.rig.cam()->worldToScreenPoint(pointer_);
         g.input.pointerMove(screen.x, screen.y);
     }
@@ -164,7 +175,8 @@ private:
     int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
 
     static Vec3 centre(Game& game, Int2 c) {
-        return {game.rig.gridSpacing * static_cast<float>(c.x), -game.rig.gridSpacing * static_cast<float>(c.y), 0};
+        return {game.rig.gridSpacing * static_cast<float>(c.x),
+                -game.rig.gridSpacing * static_cast<float>(c.y), 0};
     }
     static bool near(Vec3 a, Vec3 b) { return (a - b).magnitude() < 0.3f; }
 
@@ -210,14 +222,16 @@ TEST(PlayProperty, RandomGesturesKeepPaintRangesAndCountConsistent) {
             for (int frame = 0; frame < 2500; ++frame) {
                 player.step(g);
                 g.frame();
-                const std::string where = "seed " + std::to_string(seed) + ", level " + std::to_string(level + 1) +
-                                          ", frame " + std::to_string(frame);
+                const std::string where = "seed " + std::to_string(seed) + ", level " +
+                                          std::to_string(level + 1) + ", frame " +
+                                          std::to_string(frame);
                 invariants.check(g.game(), where);
                 if (::testing::Test::HasFatalFailure()) return;
                 if (stripesOf(g.game()).size() > lastStripes) ++commits;
                 lastStripes = stripesOf(g.game()).size();
             }
-            EXPECT_GT(commits, 0) << "seed " << seed << ", level " << level + 1 << ": the player never committed";
+            EXPECT_GT(commits, 0) << "seed " << seed << ", level " << level + 1
+                                  << ": the player never committed";
         }
     }
 }

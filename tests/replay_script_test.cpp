@@ -6,15 +6,17 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/sim/Replay.h"
 #include "app/replay/ReplayPlayer.h"
 #include "app/replay/ReplayScript.h"
 #include "app/sim/HeadlessGame.h"
+#include "app/sim/Replay.h"
 
 namespace {
 
 TEST(ReplayScript, ParsesCommandsSkippingCommentsAndBlankLines) {
-    auto parsed = parseReplayScript("# start\nscreen 1920 1080\n\nprefs audio 0 # off\ndrag-cells 0 1 3 1 20\ntap-button menu\n");
+    auto parsed = parseReplayScript(
+        "# start\nscreen 1920 1080\n\nprefs audio 0 # off\ndrag-cells 0 1 3 1 20\ntap-button "
+        "menu\n");
     ASSERT_TRUE(parsed.error.empty()) << parsed.error;
     ASSERT_EQ(parsed.commands.size(), 4u);
     EXPECT_EQ(parsed.commands[0].line, 2);
@@ -96,7 +98,7 @@ TEST(ReplayScript, TheLargestNumbersInRangeAreKept) {
 // The headless game, except that the clock can be held still, as a float clock is once it
 // is large enough that a frame time no longer moves it.
 class FrozenClockTarget : public ReplayTarget {
-  public:
+public:
     void create() override { g.create(); }
     Game& game() override { return g.game(); }
     Session& session() override { return g.session(); }
@@ -149,7 +151,8 @@ class ReplayRun : public ::testing::Test {
 protected:
     void SetUp() override {
         path = (std::filesystem::temp_directory_path() /
-                ("stripemix-replay-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
+                ("stripemix-replay-" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
                    .string();
         std::remove(path.c_str());
         std::remove((path + ".corrupt").c_str());
@@ -172,9 +175,11 @@ protected:
 TEST_F(ReplayRun, StartCountPersistsBetweenRuns) {
     std::string first = run("frames 1\n");
     EXPECT_NE(first.find(R"("kind":"report","type":"screen","title":"Home")"), std::string::npos);
-    EXPECT_NE(first.find(R"("category":"game","action":"started","label":"count","value":1})"), std::string::npos);
+    EXPECT_NE(first.find(R"("category":"game","action":"started","label":"count","value":1})"),
+              std::string::npos);
     std::string second = run("frames 1\n");
-    EXPECT_NE(second.find(R"("action":"started","label":"count","value":2})"), std::string::npos) << second;
+    EXPECT_NE(second.find(R"("action":"started","label":"count","value":2})"), std::string::npos)
+        << second;
 }
 
 TEST_F(ReplayRun, CorruptPrefsGiveOneWarningAndTheRunGoesOn) {
@@ -190,7 +195,8 @@ TEST_F(ReplayRun, CorruptPrefsGiveOneWarningAndTheRunGoesOn) {
 TEST_F(ReplayRun, CellCommandsWithoutALevelAreAClearError) {
     ReplayOptions options;
     std::ostringstream out, err;
-    EXPECT_EQ(runReplay(parseReplayScript("frames 1\npress-cell 0 0\n").commands, options, out, err), 2);
+    EXPECT_EQ(
+        runReplay(parseReplayScript("frames 1\npress-cell 0 0\n").commands, options, out, err), 2);
     EXPECT_EQ(err.str(), "line 2: press-cell: no level is on the board\n");
 }
 

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "game/SolverLog.h"
 #include "rules/LevelFacts.h"
 #include "rules/Levels.h"
-#include "game/SolverLog.h"
 
 namespace {
 
 class LinesLog : public Log {
-  public:
+public:
     void info(const std::string& text) override { lines.push_back({"info", text}); }
     void warning(const std::string& text) override { lines.push_back({"warning", text}); }
     void error(const std::string& text) override { lines.push_back({"error", text}); }

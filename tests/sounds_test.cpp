@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "BareScene.h"
-#include "game/Game.h"
 #include "app/sim/HeadlessGame.h"
+#include "game/Game.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <limits>
 
-#include "game/Game.h"
 #include "app/sim/HeadlessGame.h"
+#include "game/Game.h"
 #include "rules/Levels.h"
 
 namespace {
@@ -110,12 +110,8 @@ TEST(Startup, FirstLevelChoiceResumesAtTheLowestUnsolvedIndexFromOne) {
         int expectedLevel;  // -1: the menu opens
     };
     const Case cases[] = {
-        {{}, -1},
-        {{1, 2, 3}, -1},  // level 0 unsolved: the menu, whatever else is solved
-        {{0}, 1},
-        {{0, 1}, 2},
-        {{0, 2}, 1},
-        {{0, 1, 2, 4}, 3},
+        {{}, -1}, {{1, 2, 3}, -1},  // level 0 unsolved: the menu, whatever else is solved
+        {{0}, 1}, {{0, 1}, 2},     {{0, 2}, 1}, {{0, 1, 2, 4}, 3},
     };
     for (const Case& c : cases) {
         HeadlessGame g;

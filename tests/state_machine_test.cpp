@@ -4,12 +4,12 @@
 
 #include <cmath>
 
+#include "app/sim/HeadlessGame.h"
 #include "corners_level.h"
+#include "engine/Camera.h"
 #include "game/Colours.h"
 #include "game/Easing.h"
 #include "game/Game.h"
-#include "app/sim/HeadlessGame.h"
-#include "engine/Camera.h"
 #include "game/Mesh.h"
 #include "rules/Levels.h"
 
@@ -48,7 +48,8 @@ struct StateMachineTest : ::testing::Test {
     void arriveOn(int levelI) {
         game().flow.loadLevel(levelI, false);
         runWhile(States::LEVEL_STARTING);
-        if (game().flow.gameState == States::SHOW_HELP) game().flow.gameState = States::WAITING_INPUT;
+        if (game().flow.gameState == States::SHOW_HELP)
+            game().flow.gameState = States::WAITING_INPUT;
         ASSERT_EQ(game().flow.gameState, States::WAITING_INPUT);
     }
     std::size_t eventCount() const { return g.recorder.events.size(); }
@@ -120,7 +121,8 @@ TEST_F(StateMachineTest, RejectionShakesBothMeshesThenHandsBackToPlay) {
     EXPECT_EQ(game().view.mesh->object().position(), Vec3{});
     EXPECT_EQ(game().view.mesh_animated->object().position(), Vec3{});
     EXPECT_FLOAT_EQ(game().flow.failAnimationDelta, 0);
-    EXPECT_FLOAT_EQ(game().flow.levelPlayTime, playTime + 0.125f) << "the frame back in play counts";
+    EXPECT_FLOAT_EQ(game().flow.levelPlayTime, playTime + 0.125f)
+        << "the frame back in play counts";
 }
 
 TEST_F(StateMachineTest, ASolvedLevelHopsThenTheCameraGlidesOnToTheNextLevel) {
@@ -158,7 +160,8 @@ TEST_F(StateMachineTest, ASolvedLevelHopsThenTheCameraGlidesOnToTheNextLevel) {
     const Vec3 centre = boardCentre(game());
     EXPECT_NEAR(camera().position().x, centre.x - 1.55f * camera().orthographicSize, 1e-4f)
         << "parked left: the next board comes in from the right";
-    EXPECT_FLOAT_EQ(game().flow.levelPlayTime, g.dt) << "the hand-over frame into LEVEL_STARTING counts";
+    EXPECT_FLOAT_EQ(game().flow.levelPlayTime, g.dt)
+        << "the hand-over frame into LEVEL_STARTING counts";
 }
 
 TEST_F(StateMachineTest, SolvingTheLastLevelOpensTheMenuAfterTheGlide) {
@@ -221,7 +224,8 @@ TEST_F(StateMachineTest, ThePressThatClosesAHelpScreenStartsNoDrag) {
     g.frame();
     g.input.pointerDown(startCell.x, startCell.y);
     g.frame();
-    EXPECT_EQ(game().flow.gameState, States::DRAGGING) << "a fresh press on the same start cell drags";
+    EXPECT_EQ(game().flow.gameState, States::DRAGGING)
+        << "a fresh press on the same start cell drags";
 }
 
 TEST_F(StateMachineTest, ATouchAlsoClosesAHelpScreen) {

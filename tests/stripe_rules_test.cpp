@@ -25,14 +25,13 @@ PixelGrid crossGrid() {
 const Int2 A{1, 0}, B{3, 0}, C{0, 1}, D{5, 1}, E{0, 3}, F{5, 3}, G{1, 4}, H{3, 4};
 
 Int2 towards(Int2 from, Int2 to) {
-    return from + Int2(to.x > from.x ? 1 : (to.x < from.x ? -1 : 0), to.y > from.y ? 1 : (to.y < from.y ? -1 : 0));
+    return from + Int2(to.x > from.x ? 1 : (to.x < from.x ? -1 : 0),
+                       to.y > from.y ? 1 : (to.y < from.y ? -1 : 0));
 }
 
 // Presses on `start` and drags one cell along the stripe towards `other`: the gesture that
 // takes a stripe back.
-void takeBack(PlayBoard& b, Int2 start, Int2 other) {
-    b.stroke(start, towards(start, other));
-}
+void takeBack(PlayBoard& b, Int2 start, Int2 other) { b.stroke(start, towards(start, other)); }
 
 struct Block {
     std::vector<Vec3> vertices;
@@ -48,12 +47,14 @@ Block blockOf(PlayBoard& b, const BoardView::StripeMesh& s) {
         out.colors.push_back(m.colors[static_cast<std::size_t>(s.verticesStartFrom + i)]);
     }
     for (int i = 0; i < s.trianglesCount; ++i)
-        out.triangles.push_back(m.triangles[static_cast<std::size_t>(s.trianglesStartFrom + i)] - s.verticesStartFrom);
+        out.triangles.push_back(m.triangles[static_cast<std::size_t>(s.trianglesStartFrom + i)] -
+                                s.verticesStartFrom);
     return out;
 }
 
 bool sameBlock(const Block& a, const Block& b) {
-    return a.vertices == b.vertices && a.triangles == b.triangles && a.colors.size() == b.colors.size() &&
+    return a.vertices == b.vertices && a.triangles == b.triangles &&
+           a.colors.size() == b.colors.size() &&
            std::equal(a.colors.begin(), a.colors.end(), b.colors.begin());
 }
 
@@ -85,8 +86,8 @@ TEST(TakingBack, FromEitherEndTheStripeVanishesFromThatEndAndItsPaintGoes) {
         ASSERT_TRUE(m.isClearing) << name;
         const float spacing = b.game().rig.gridSpacing;
         EXPECT_NEAR(m.animationFrom.y, -spacing * static_cast<float>(start.y), 1e-5f) << name;
-        EXPECT_NEAR(m.animationFrom.y + m.animationOffset.y, -spacing * static_cast<float>(fromItsStart ? G.y : A.y),
-                    1e-5f)
+        EXPECT_NEAR(m.animationFrom.y + m.animationOffset.y,
+                    -spacing * static_cast<float>(fromItsStart ? G.y : A.y), 1e-5f)
             << name;
 
         // The gesture is over: the release neither commits nor counts as a mistake.
@@ -202,7 +203,8 @@ TEST(TakingBack, RemovingNewestFirstRestoresEveryCellsPaintExactly) {
     for (int i = 3; i >= 1; --i) {
         takeBack(b, order[i].first, order[i].second);
         b.settle();
-        EXPECT_EQ(b.paintOfAllCells(), history[static_cast<std::size_t>(i)]) << "after taking back stripe " << i;
+        EXPECT_EQ(b.paintOfAllCells(), history[static_cast<std::size_t>(i)])
+            << "after taking back stripe " << i;
     }
     // A stripe drawn again across the remaining A-G mixes with A-G's paint only.
     b.press(static_cast<float>(E.x), static_cast<float>(E.y));
@@ -217,7 +219,8 @@ TEST(TakingBack, LaterStripesKeepPointingAtTheirOwnGeometryWhicheverTwoGoFirst) 
     const std::pair<Int2, Int2> stripes[] = {{A, G}, {B, H}, {D, F}};  // none crosses another
     const std::pair<int, int> removals[] = {{0, 1}, {1, 0}, {0, 2}, {2, 0}, {1, 2}, {2, 1}};
     for (const auto& [first, second] : removals) {
-        const std::string name = "remove " + std::to_string(first) + " then " + std::to_string(second);
+        const std::string name =
+            "remove " + std::to_string(first) + " then " + std::to_string(second);
         PlayBoard b(crossGrid());
         const int layoutVertices = b.board().verticesCount();
         std::vector<Block> blocks;

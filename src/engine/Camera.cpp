@@ -7,8 +7,8 @@
 Vec3 Camera::screenToWorld(Vec3 cameraPos, float orthoSize, const Screen& screen, Vec3 p) {
     float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
     float halfWidth = orthoSize * w / h;
-    return {cameraPos.x + (p.x / w * 2 - 1) * halfWidth, cameraPos.y + (p.y / h * 2 - 1) * orthoSize,
-            cameraPos.z + p.z};
+    return {cameraPos.x + (p.x / w * 2 - 1) * halfWidth,
+            cameraPos.y + (p.y / h * 2 - 1) * orthoSize, cameraPos.z + p.z};
 }
 
 Vec3 Camera::worldToScreen(Vec3 cameraPos, float orthoSize, const Screen& screen, Vec3 p) {

@@ -20,7 +20,8 @@ bool Gui::imageButton(Rect rect, const Texture* texture) {
     commands_.push_back({GuiCommand::Kind::Button, rect, scale_, texture, skin_, {}});
     Vec2 p{pointerPixels_.x / scale_.x, pointerPixels_.y / scale_.y};
     if (pressed_ && rect.contains(p)) return true;
-    return texture && std::find(keyPresses_.begin(), keyPresses_.end(), texture) != keyPresses_.end();
+    return texture &&
+           std::find(keyPresses_.begin(), keyPresses_.end(), texture) != keyPresses_.end();
 }
 
 void Gui::drawTexture(Rect rect, const Texture* texture) {

@@ -14,7 +14,9 @@ struct Screen;
 
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
-    bool contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    bool contains(Vec2 p) const {
+        return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
+    }
 };
 
 // An image; pixels are RGBA8, row 0 at the top. Headless runs may leave them empty.
@@ -35,8 +37,8 @@ struct GuiSkin {
 struct GuiCommand {
     enum class Kind { Image, Button, Label };
     Kind kind = Kind::Image;
-    Rect rect;     // GUI units
-    Vec2 scale;    // the matrix in force: pixels per GUI unit
+    Rect rect;   // GUI units
+    Vec2 scale;  // the matrix in force: pixels per GUI unit
     const Texture* texture = nullptr;
     const GuiSkin* skin = nullptr;
     std::string text;

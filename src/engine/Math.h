@@ -26,7 +26,9 @@ struct Color {
     constexpr Color() = default;
     constexpr Color(float r_, float g_, float b_, float a_ = 1) : r(r_), g(g_), b(b_), a(a_) {}
 
-    friend bool operator==(Color p, Color q) { return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a; }
+    friend bool operator==(Color p, Color q) {
+        return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a;
+    }
     friend Color operator*(Color c, float s) { return {c.r * s, c.g * s, c.b * s, c.a * s}; }
     static Color lerp(Color from, Color to, float t) {
         return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,

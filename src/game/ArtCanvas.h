@@ -48,11 +48,12 @@ public:
     void convexPolygon(const std::vector<Vec2>& corners, Color color);
 
     // One line of text whose middle (half the capital height above the baseline) is at `centre`.
-    void text(const GlyphSource& font, const std::string& text, Vec2 centre, float lineHeight, Color color);
+    void text(const GlyphSource& font, const std::string& text, Vec2 centre, float lineHeight,
+              Color color);
     // Words broken into centred lines no wider than `maxWidth`, the first line's top at `top`.
     // Returns the y below the last line.
-    float paragraph(const GlyphSource& font, const std::string& text, Vec2 top, float lineHeight, float maxWidth,
-                    Color color);
+    float paragraph(const GlyphSource& font, const std::string& text, Vec2 top, float lineHeight,
+                    float maxWidth, Color color);
     float textWidth(const GlyphSource& font, const std::string& text, float lineHeight) const;
 
     // Straight (not premultiplied) RGBA8, row 0 at the top.
@@ -63,7 +64,8 @@ private:
     template <class Distance>
     void fill(Vec2 from, Vec2 to, Distance distance, Color color);
     void blend(int x, int y, Color color, float coverage);
-    void baselineText(const GlyphSource& font, const std::string& text, Vec2 pen, float lineHeight, Color color);
+    void baselineText(const GlyphSource& font, const std::string& text, Vec2 pen, float lineHeight,
+                      Color color);
 
     int width_, height_;
     std::vector<float> pixels_;  // premultiplied RGBA

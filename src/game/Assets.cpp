@@ -10,17 +10,25 @@ void makeAssets(GameAssets& a, bool withMedia, const GlyphSource* font) {
     a.skin.labelColor = {1, 1, 1, 1};
     a.skin.labelAlignment = {0.5f, 0.18f};
     const std::pair<Texture*, const char*> textures[] = {
-        {&a.menu, "menu"},         {&a.prev, "prev"},
-        {&a.next, "next"},         {&a.nextDisabled, "next-disabled"},
-        {&a.prevDisabled, "prev-disabled"}, {&a.audioOn, "audio-on"},
-        {&a.audioOff, "audio-off"}, {&a.help1, "help1"},
-        {&a.help2, "help2"},       {&a.help3, "help3"},
+        {&a.menu, "menu"},
+        {&a.prev, "prev"},
+        {&a.next, "next"},
+        {&a.nextDisabled, "next-disabled"},
+        {&a.prevDisabled, "prev-disabled"},
+        {&a.audioOn, "audio-on"},
+        {&a.audioOff, "audio-off"},
+        {&a.help1, "help1"},
+        {&a.help2, "help2"},
+        {&a.help3, "help3"},
         {&a.background, "background"},
     };
     for (auto [texture, name] : textures) texture->name = name;
     const std::pair<SoundClip*, const char*> clips[] = {
-        {&a.menuClip, "menu"}, {&a.click, "click"}, {&a.correct, "correct"},
-        {&a.fail, "fail"},     {&a.levelCompleted, "levelCompleted"},
+        {&a.menuClip, "menu"},
+        {&a.click, "click"},
+        {&a.correct, "correct"},
+        {&a.fail, "fail"},
+        {&a.levelCompleted, "levelCompleted"},
     };
     for (auto [clip, name] : clips) clip->name = name;
     if (!withMedia) return;

@@ -22,11 +22,13 @@ void paintBackground(Texture& texture) {
             float dy = (static_cast<float>(y) + 0.5f - half) / half;
             float d = std::min(std::sqrt(dx * dx + dy * dy) / 1.41421356f, 1.0f);
             float shade = d * d * (3 - 2 * d);  // smoothstep from the centre to the corners
-            std::uint8_t* p = &texture.rgba[(static_cast<std::size_t>(y) * kBackgroundSize + x) * 4];
+            std::uint8_t* p =
+                &texture.rgba[(static_cast<std::size_t>(y) * kBackgroundSize + x) * 4];
             // White light in the middle fading into black shade at the corners.
             float light = kCentreLight * (1 - shade), dark = kCornerShade * shade;
             float alpha = light + dark;
-            std::uint8_t grey = static_cast<std::uint8_t>(std::lround(alpha > 0 ? 255 * light / alpha : 0));
+            std::uint8_t grey =
+                static_cast<std::uint8_t>(std::lround(alpha > 0 ? 255 * light / alpha : 0));
             p[0] = p[1] = p[2] = grey;
             p[3] = static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255));
         }

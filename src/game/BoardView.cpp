@@ -106,7 +106,8 @@ void BoardView::revealPreview(Vec3 from, Vec3 to) { mesh_animated->startAnimatio
 void BoardView::cancelPreview(Vec3 to, bool flip) { mesh_animated->animateClear(to, flip); }
 
 void BoardView::keepPreview(std::int32_t id) {
-    if (stripes.size() <= static_cast<std::size_t>(id)) stripes.resize(static_cast<std::size_t>(id) + 1);
+    if (stripes.size() <= static_cast<std::size_t>(id))
+        stripes.resize(static_cast<std::size_t>(id) + 1);
     StripeMesh& block = stripes[static_cast<std::size_t>(id)];
     block.verticesStartFrom = mesh->verticesCount();
     block.trianglesStartFrom = mesh->trianglesCount();

@@ -40,8 +40,9 @@ void paintMenu(Texture& texture) {
     ArtCanvas canvas = badge(true);
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
-            canvas.disc({40.0f + 24.0f * static_cast<float>(col), 40.0f + 24.0f * static_cast<float>(row)}, 8.5f,
-                        kSymbol);
+            canvas.disc(
+                {40.0f + 24.0f * static_cast<float>(col), 40.0f + 24.0f * static_cast<float>(row)},
+                8.5f, kSymbol);
     canvas.toTexture(texture);
 }
 

@@ -155,8 +155,8 @@ void DragGesture::applyRemovalRule(std::int32_t stripeID) {
     Log& log = g.services().log;
     log.info("Stripe in there");
     if (const auto crossing = g.flow.board->crossingOf(stripeID)) {
-        log.info("Stripe crossed: " + std::to_string(stripeID) + ", " + std::to_string(crossing->x) +
-                 ", " + std::to_string(crossing->y));
+        log.info("Stripe crossed: " + std::to_string(stripeID) + ", " +
+                 std::to_string(crossing->x) + ", " + std::to_string(crossing->y));
         return;
     }
 

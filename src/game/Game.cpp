@@ -23,7 +23,8 @@ void Game::start() {
 void Game::update() {
     flow.runStateMachine();
     const States state = flow.gameState;
-    if (state == States::LEVEL_STARTING || state == States::WAITING_INPUT || state == States::DRAGGING)
+    if (state == States::LEVEL_STARTING || state == States::WAITING_INPUT ||
+        state == States::DRAGGING)
         flow.levelPlayTime += services().time.deltaTime;
 }
 

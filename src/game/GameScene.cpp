@@ -1,11 +1,11 @@
 // The scene's objects and their asset assignments.
 #include "game/GameScene.h"
 
-#include "game/Game.h"
 #include "engine/Camera.h"
 #include "engine/ImageQuad.h"
 #include "engine/TextLabel.h"
 #include "game/GUIScale.h"
+#include "game/Game.h"
 #include "game/Sounds.h"
 
 GameScene buildGameScene(Scene& scene, const GameAssets& assets) {

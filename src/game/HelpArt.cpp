@@ -19,10 +19,10 @@ constexpr Color kHint{0.45f, 0.46f, 0.50f, 1};
 constexpr Color kPointer{1, 1, 1, 0.9f};
 constexpr Color kGood{0.20f, 0.70f, 0.35f, 1};
 constexpr Color kBad{0.85f, 0.22f, 0.20f, 1};
-constexpr float kCell = 150;      // picture pixels between cell centres
-constexpr float kDot = 56;        // colour dot radius
-constexpr float kEmpty = 9;       // empty cell marker radius
-constexpr float kStripe = 76;     // stripe width
+constexpr float kCell = 150;   // picture pixels between cell centres
+constexpr float kDot = 56;     // colour dot radius
+constexpr float kEmpty = 9;    // empty cell marker radius
+constexpr float kStripe = 76;  // stripe width
 constexpr float kTextLine = 56;
 constexpr float kHintLine = 38;
 
@@ -30,7 +30,9 @@ Color paint(const RYB& ryb) { return paintColor(ryb); }
 const RYB kRed{1, 0, 0}, kYellow{0, 1, 0}, kBlue{0, 0, 1};
 
 // Board cell (column, row) of a picture whose top-left cell centre is at `origin`.
-Vec2 cell(Vec2 origin, float column, float row) { return {origin.x + column * kCell, origin.y + row * kCell}; }
+Vec2 cell(Vec2 origin, float column, float row) {
+    return {origin.x + column * kCell, origin.y + row * kCell};
+}
 
 void stripe(ArtCanvas& c, Vec2 a, Vec2 b, Color color) {
     // Square ends, as on the board.
@@ -41,7 +43,9 @@ void stripe(ArtCanvas& c, Vec2 a, Vec2 b, Color color) {
         c.roundedBox({a.x - h, std::min(a.y, b.y)}, {a.x + h, std::max(a.y, b.y)}, 0, color);
 }
 
-void boardTile(ArtCanvas& c, Vec2 topLeft, Vec2 bottomRight) { c.roundedBox(topLeft, bottomRight, 40, kBoard); }
+void boardTile(ArtCanvas& c, Vec2 topLeft, Vec2 bottomRight) {
+    c.roundedBox(topLeft, bottomRight, 40, kBoard);
+}
 
 void pointer(ArtCanvas& c, Vec2 at) {
     c.disc(at, 34, {1, 1, 1, 0.35f});
@@ -62,14 +66,17 @@ void cross(ArtCanvas& c, Vec2 at) {
 
 ArtCanvas card() {
     ArtCanvas c(kHelpSize, kHelpSize);
-    c.roundedBox({kCardMargin, kCardMargin}, {kHelpSize - kCardMargin, kHelpSize - kCardMargin}, kCardRadius, kCard);
+    c.roundedBox({kCardMargin, kCardMargin}, {kHelpSize - kCardMargin, kHelpSize - kCardMargin},
+                 kCardRadius, kCard);
     return c;
 }
 
 void caption(ArtCanvas& c, const GlyphSource* font, const std::string& text) {
     if (!font) return;
-    c.paragraph(*font, text, {kHelpSize * 0.5f, 680}, kTextLine, kHelpSize - 2 * kCardMargin - 110, kText);
-    c.text(*font, "Tap to continue", {kHelpSize * 0.5f, kHelpSize - kCardMargin - 52}, kHintLine, kHint);
+    c.paragraph(*font, text, {kHelpSize * 0.5f, 680}, kTextLine, kHelpSize - 2 * kCardMargin - 110,
+                kText);
+    c.text(*font, "Tap to continue", {kHelpSize * 0.5f, kHelpSize - kCardMargin - 52}, kHintLine,
+           kHint);
 }
 
 // Press on a dot and drag to the next dot of its row.
@@ -85,8 +92,10 @@ void paintHowToDraw(Texture& texture, const GlyphSource* font) {
     pointer(c, cell(o, 2.35f, 0));
     // The way still to go.
     for (float col : {2.75f, 3.0f, 3.25f}) c.disc(cell(o, col, -0.62f), 6, {1, 1, 1, 0.8f});
-    c.line(cell(o, 3.25f, -0.62f), {cell(o, 3.25f, -0.62f).x - 14, cell(o, 3.25f, -0.62f).y - 12}, 5, {1, 1, 1, 0.8f});
-    c.line(cell(o, 3.25f, -0.62f), {cell(o, 3.25f, -0.62f).x - 14, cell(o, 3.25f, -0.62f).y + 12}, 5, {1, 1, 1, 0.8f});
+    c.line(cell(o, 3.25f, -0.62f), {cell(o, 3.25f, -0.62f).x - 14, cell(o, 3.25f, -0.62f).y - 12},
+           5, {1, 1, 1, 0.8f});
+    c.line(cell(o, 3.25f, -0.62f), {cell(o, 3.25f, -0.62f).x - 14, cell(o, 3.25f, -0.62f).y + 12},
+           5, {1, 1, 1, 0.8f});
     caption(c, font, "Press on a dot and drag along its row or column to the next dot.");
     c.toTexture(texture);
 }
@@ -107,8 +116,10 @@ void paintStripesMix(Texture& texture, const GlyphSource* font) {
     for (auto [col, row] : {std::pair{0.0f, 0.0f}, {2.0f, 0.0f}, {0.0f, 2.0f}, {2.0f, 2.0f}})
         c.disc(cell(o, col, row), kEmpty, kEmptyDot);
     if (font) {
-        c.text(*font, "1", {cell(o, 0.5f, 1.5f).x - 10, cell(o, 0.5f, 1.5f).y - 20}, 56, {1, 1, 1, 0.9f});
-        c.text(*font, "2", {cell(o, 1.5f, 0.5f).x - 20, cell(o, 1.5f, 0.5f).y - 10}, 56, {1, 1, 1, 0.9f});
+        c.text(*font, "1", {cell(o, 0.5f, 1.5f).x - 10, cell(o, 0.5f, 1.5f).y - 20}, 56,
+               {1, 1, 1, 0.9f});
+        c.text(*font, "2", {cell(o, 1.5f, 0.5f).x - 20, cell(o, 1.5f, 0.5f).y - 10}, 56,
+               {1, 1, 1, 0.9f});
     }
     caption(c, font, "Stripes mix where they cross and the mix flows on, so order matters.");
     c.toTexture(texture);

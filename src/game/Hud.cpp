@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/Services.h"
 #include "game/Easing.h"
 #include "game/Game.h"
-#include "engine/Services.h"
 #include "game/Progress.h"
 #include "game/Sounds.h"
 #include "rules/Levels.h"
@@ -72,7 +72,8 @@ void Hud::guiPass() {
             g.rig.cameraLastPosition = g.rig.cam()->position();
             g.flow.moveForward = true;
             g.flow.gameState = States::LEVEL_COMPLETED;
-            g.flow.levelCompletedWaitDelta = g.flow.levelCompletedWait;  // no hop: the camera leaves at once
+            g.flow.levelCompletedWaitDelta =
+                g.flow.levelCompletedWait;  // no hop: the camera leaves at once
             g.sounds->playClick();
             g.reporter->event("game", "next-level", "level", g.flow.currentLevelI);
         }
@@ -106,12 +107,14 @@ void Hud::guiPass() {
             if (g.flow.levelCompletedWaitDelta > g.flow.levelCompletedWait) {
                 animateGUIx += (0 - animateGUIx) * Easing::shareFor(kLabelGlideShare, dt);
                 if (g.flow.currentLevelI + 1 < n)
-                    gui.label({animateGUIx, 0, kGuiWidth, guiHeight}, levelLabel(g.flow.currentLevelI + 2));
+                    gui.label({animateGUIx, 0, kGuiWidth, guiHeight},
+                              levelLabel(g.flow.currentLevelI + 2));
             }
             break;
         case States::LEVEL_PREVIOUS:
             animateGUIx += (0 - animateGUIx) * Easing::shareFor(kLabelGlideShare, dt);
-            gui.label({-animateGUIx, 0, kGuiWidth, guiHeight}, levelLabel(g.flow.currentLevelI + 1));
+            gui.label({-animateGUIx, 0, kGuiWidth, guiHeight},
+                      levelLabel(g.flow.currentLevelI + 1));
             break;
         case States::SHOW_HELP: {
             g.view.show(false);
@@ -121,8 +124,9 @@ void Hud::guiPass() {
             else if (g.flow.currentLevelI == kSecondHelpLevel)
                 image = g.flow.fails == 0 ? help2Texture : help3Texture;
             const float m = std::min(screenW, screenH);
-            const Rect square = screenW > screenH ? Rect{(screenW - m) / scale * 0.5f, 0, m / scale, m / scale}
-                                                  : Rect{0, (screenH - m) / scale * 0.5f, m / scale, m / scale};
+            const Rect square = screenW > screenH
+                                    ? Rect{(screenW - m) / scale * 0.5f, 0, m / scale, m / scale}
+                                    : Rect{0, (screenH - m) / scale * 0.5f, m / scale, m / scale};
             gui.drawTexture(square, image);
             break;
         }

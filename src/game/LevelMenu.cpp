@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
+#include "engine/Services.h"
 #include "game/Easing.h"
 #include "game/Game.h"
-#include "engine/Services.h"
 #include "game/Mesh.h"
 #include "game/Progress.h"
 #include "game/Sounds.h"
@@ -66,23 +66,30 @@ int levelCount() { return static_cast<int>(Levels::levelSet1().size()); }
 
 MenuDiscState menuDiscState(const Prefs& prefs, int levelI) {
     if (levelI > 0 && !prefs.has(Progress::completionKey(levelI - 1))) return MenuDiscState::Locked;
-    return prefs.has(Progress::completionKey(levelI)) ? MenuDiscState::Completed : MenuDiscState::Unlocked;
+    return prefs.has(Progress::completionKey(levelI)) ? MenuDiscState::Completed
+                                                      : MenuDiscState::Unlocked;
 }
 
 Color menuDiscColor(MenuDiscState state) {
     switch (state) {
-        case MenuDiscState::Locked: return kLockedColor;
-        case MenuDiscState::Unlocked: return kUnlockedColor;
-        case MenuDiscState::Completed: return kCompletedColor;
+        case MenuDiscState::Locked:
+            return kLockedColor;
+        case MenuDiscState::Unlocked:
+            return kUnlockedColor;
+        case MenuDiscState::Completed:
+            return kCompletedColor;
     }
     return kLockedColor;
 }
 
 const char* menuDiscStateName(MenuDiscState state) {
     switch (state) {
-        case MenuDiscState::Locked: return "locked";
-        case MenuDiscState::Unlocked: return "unlocked";
-        case MenuDiscState::Completed: return "completed";
+        case MenuDiscState::Locked:
+            return "locked";
+        case MenuDiscState::Unlocked:
+            return "unlocked";
+        case MenuDiscState::Completed:
+            return "completed";
     }
     return "?";
 }
@@ -93,8 +100,10 @@ std::optional<MenuDiscState> menuDiscStateShown(const LevelMenu& menu, int level
     const std::vector<Color>& colors = menu.menu_mesh->colors;
     // Every disc has the same number of vertices, drawn in level order.
     if (colors.empty() || colors.size() % static_cast<std::size_t>(n) != 0) return std::nullopt;
-    const Color c = colors[static_cast<std::size_t>(levelI) * (colors.size() / static_cast<std::size_t>(n))];
-    for (MenuDiscState s : {MenuDiscState::Locked, MenuDiscState::Unlocked, MenuDiscState::Completed})
+    const Color c =
+        colors[static_cast<std::size_t>(levelI) * (colors.size() / static_cast<std::size_t>(n))];
+    for (MenuDiscState s :
+         {MenuDiscState::Locked, MenuDiscState::Unlocked, MenuDiscState::Completed})
         if (menuDiscColor(s) == c) return s;
     return std::nullopt;
 }
@@ -118,7 +127,8 @@ void LevelMenu::enableMenu() {
     const Screen& screen = g.services().screen;
     const Prefs& prefs = g.services().prefs;
     g.rig.cam()->setPosition({0, 0, kMenuCameraZ});
-    g.rig.setCameraSize(true, screen.width > screen.height ? kLandscapeMenuSize : kPortraitMenuSize);
+    g.rig.setCameraSize(true,
+                        screen.width > screen.height ? kLandscapeMenuSize : kPortraitMenuSize);
 
     menu_mesh->clear();
     const int n = levelCount();
@@ -132,14 +142,15 @@ void LevelMenu::enableMenu() {
             if (menuText) label.copyStyle(*menuText);
             // Placed in the menu mesh's own frame, where it will stay as the menu moves.
             labelObject.setParent(&menu_mesh->object());
-            labelObject.localPosition = {g.rig.gridSpacing * column, kLabelRise - g.rig.gridSpacing * row, kLabelNearer};
+            labelObject.localPosition = {g.rig.gridSpacing * column,
+                                         kLabelRise - g.rig.gridSpacing * row, kLabelNearer};
             menuNumbers.push_back(&label);
         }
         const MenuDiscState state = menuDiscState(prefs, i);
         menuNumbers[static_cast<std::size_t>(i)]->text =
             state == MenuDiscState::Locked ? kLockedLabel : std::to_string(i + 1);
-        menu_mesh->drawCircle({g.rig.gridSpacing * column, -g.rig.gridSpacing * row, 0}, kDiscSize, menuDiscColor(state),
-                              kDiscSides);
+        menu_mesh->drawCircle({g.rig.gridSpacing * column, -g.rig.gridSpacing * row, 0}, kDiscSize,
+                              menuDiscColor(state), kDiscSides);
     }
     menuHasNumbers = true;
     menu_mesh->render();

@@ -128,7 +128,9 @@ MeshHolder Mesh::separateFromMesh(int verticesFrom, int verticesCount, int trian
     auto tEnd = tBegin + trianglesCount;
     auto nBegin = normals.begin() + verticesFrom;
     auto cBegin = colors.begin() + verticesFrom;
-    MeshHolder holder{{vBegin, vEnd}, {tBegin, tEnd}, {nBegin, nBegin + verticesCount},
+    MeshHolder holder{{vBegin, vEnd},
+                      {tBegin, tEnd},
+                      {nBegin, nBegin + verticesCount},
                       {cBegin, cBegin + verticesCount}};
     vertices.erase(vBegin, vEnd);
     triangles.erase(tBegin, tEnd);

@@ -16,7 +16,6 @@
 #include "game/MeshHolder.h"
 #include "rules/Int2.h"
 
-
 class Mesh : public Component {
 public:
     MeshFilter* meshfilter = nullptr;

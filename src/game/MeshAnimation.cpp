@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/Easing.h"
 #include "engine/Services.h"
+#include "game/Easing.h"
 #include "game/Mesh.h"
 
 namespace {

@@ -30,16 +30,26 @@ int levelCount() { return static_cast<int>(Levels::levelSet1().size()); }
 
 const char* stateName(States state) {
     switch (state) {
-        case States::MENU: return "MENU";
-        case States::LEVEL_STARTING: return "LEVEL_STARTING";
-        case States::LEVEL_COMPLETED: return "LEVEL_COMPLETED";
-        case States::WAITING_INPUT: return "WAITING_INPUT";
-        case States::DRAGGING: return "DRAGGING";
-        case States::LEVEL_PREVIOUS: return "LEVEL_PREVIOUS";
-        case States::LEVEL_COMPLETED_CONTINUE: return "LEVEL_COMPLETED_CONTINUE";
-        case States::FAIL_ANIMATION: return "FAIL_ANIMATION";
-        case States::LOAD_MENU: return "LOAD_MENU";
-        case States::SHOW_HELP: return "SHOW_HELP";
+        case States::MENU:
+            return "MENU";
+        case States::LEVEL_STARTING:
+            return "LEVEL_STARTING";
+        case States::LEVEL_COMPLETED:
+            return "LEVEL_COMPLETED";
+        case States::WAITING_INPUT:
+            return "WAITING_INPUT";
+        case States::DRAGGING:
+            return "DRAGGING";
+        case States::LEVEL_PREVIOUS:
+            return "LEVEL_PREVIOUS";
+        case States::LEVEL_COMPLETED_CONTINUE:
+            return "LEVEL_COMPLETED_CONTINUE";
+        case States::FAIL_ANIMATION:
+            return "FAIL_ANIMATION";
+        case States::LOAD_MENU:
+            return "LOAD_MENU";
+        case States::SHOW_HELP:
+            return "SHOW_HELP";
     }
     return "?";
 }
@@ -121,8 +131,8 @@ void PlayFlow::runStateMachine() {
             break;
         case States::FAIL_ANIMATION:
             failAnimationDelta += dt;
-            g.view.shake(
-                Easing::shake(failAnimationDelta / failAnimationLength, kShakeAmplitude, kShakeWaves));
+            g.view.shake(Easing::shake(failAnimationDelta / failAnimationLength, kShakeAmplitude,
+                                       kShakeWaves));
             if (failAnimationDelta > failAnimationLength) {
                 failAnimationDelta = 0;
                 g.view.shake(0);

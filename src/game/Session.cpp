@@ -60,9 +60,15 @@ void Session::pointerUp() {
 void Session::pressKey(GameKey key) {
     Gui& gui = services_.gui;
     switch (key) {
-        case GameKey::Menu: gui.pressButtonShowing(&assets_.menu); break;
-        case GameKey::Previous: gui.pressButtonShowing(&assets_.prev); break;
-        case GameKey::Next: gui.pressButtonShowing(&assets_.next); break;
+        case GameKey::Menu:
+            gui.pressButtonShowing(&assets_.menu);
+            break;
+        case GameKey::Previous:
+            gui.pressButtonShowing(&assets_.prev);
+            break;
+        case GameKey::Next:
+            gui.pressButtonShowing(&assets_.next);
+            break;
         case GameKey::SoundToggle:
             // Whichever of the two shows.
             gui.pressButtonShowing(&assets_.audioOn);

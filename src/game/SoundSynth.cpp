@@ -14,10 +14,10 @@ constexpr float kAttack = 0.004f;  // seconds
 constexpr float kPeak = 0.55f;
 
 struct Note {
-    float start;     // seconds
-    float length;    // seconds
-    float frequency; // Hz at the start
-    float glideTo;   // Hz at the end (same as frequency for a steady note)
+    float start;      // seconds
+    float length;     // seconds
+    float frequency;  // Hz at the start
+    float glideTo;    // Hz at the end (same as frequency for a steady note)
     float gain;
     float decay;     // exponential decay rate per second
     float overtone;  // share of the second partial
@@ -57,9 +57,11 @@ void synthesizeClips(GameAssets& a) {
     // A short, soft tick.
     synthesize(a.click, {{0, 0.05f, 1800, 1500, 1, 70, 0.2f}});
     // Two bell-like notes for the menu.
-    synthesize(a.menuClip, {{0, 0.45f, 659.3f, 659.3f, 1, 7, 0.3f}, {0.07f, 0.5f, 987.8f, 987.8f, 0.8f, 7, 0.3f}});
+    synthesize(a.menuClip, {{0, 0.45f, 659.3f, 659.3f, 1, 7, 0.3f},
+                            {0.07f, 0.5f, 987.8f, 987.8f, 0.8f, 7, 0.3f}});
     // Rising "correct": C6 then G6.
-    synthesize(a.correct, {{0, 0.12f, 1046.5f, 1046.5f, 1, 12, 0.25f}, {0.08f, 0.22f, 1568.0f, 1568.0f, 1, 10, 0.25f}});
+    synthesize(a.correct, {{0, 0.12f, 1046.5f, 1046.5f, 1, 12, 0.25f},
+                           {0.08f, 0.22f, 1568.0f, 1568.0f, 1, 10, 0.25f}});
     // A low falling tone.
     synthesize(a.fail, {{0, 0.32f, 220, 150, 1, 6, 0.45f}, {0, 0.32f, 223, 152, 0.5f, 6, 0.2f}});
     // Completion: a quick arpeggio into a held chord.

@@ -41,7 +41,7 @@ struct StripePreview {
 };
 
 class Board {
-  public:
+public:
     // A board with nothing laid on it. `solved` must have gone through Levels::solve.
     explicit Board(const Level& solved);
     Board(const PixelGrid& solvedCells, int stripesNeeded);
@@ -75,14 +75,16 @@ class Board {
 
     // Sets a cell's paint directly, as if stripes no longer on the board had left it: for
     // setting up a position by hand.
-    void setPaint(Int2 c, std::vector<RYB> paint) { cells_[index(c)].previousColors = std::move(paint); }
+    void setPaint(Int2 c, std::vector<RYB> paint) {
+        cells_[index(c)].previousColors = std::move(paint);
+    }
 
     // The stripes laid and not taken back.
     int countStripes() const;
     // As many stripes on the board as the level needs.
     bool solved() const { return countStripes() >= stripesNeeded_; }
 
-  private:
+private:
     std::size_t index(Int2 c) const { return static_cast<std::size_t>(c.y * grid_->cols() + c.x); }
     bool isStripe(std::int32_t id) const {
         return id >= 0 && static_cast<std::size_t>(id) < stripes_.size();

@@ -13,19 +13,24 @@
 class PixelGrid {
 public:
     PixelGrid() = default;
-    PixelGrid(int rows, int cols) : rows_(rows), cols_(cols), cells_(static_cast<std::size_t>(rows * cols)) {}
+    PixelGrid(int rows, int cols)
+        : rows_(rows), cols_(cols), cells_(static_cast<std::size_t>(rows * cols)) {}
     // Row-major rows of equal length.
     PixelGrid(std::initializer_list<std::initializer_list<Pixel>> rows);
 
     int rows() const { return rows_; }
     int cols() const { return cols_; }
-    Pixel& operator()(int row, int col) { return cells_[static_cast<std::size_t>(row * cols_ + col)]; }
+    Pixel& operator()(int row, int col) {
+        return cells_[static_cast<std::size_t>(row * cols_ + col)];
+    }
     const Pixel& operator()(int row, int col) const {
         return cells_[static_cast<std::size_t>(row * cols_ + col)];
     }
     Pixel& at(Int2 cell) { return (*this)(cell.y, cell.x); }
     const Pixel& at(Int2 cell) const { return (*this)(cell.y, cell.x); }
-    bool contains(Int2 cell) const { return cell.x >= 0 && cell.y >= 0 && cell.x < cols_ && cell.y < rows_; }
+    bool contains(Int2 cell) const {
+        return cell.x >= 0 && cell.y >= 0 && cell.x < cols_ && cell.y < rows_;
+    }
 
 private:
     int rows_ = 0, cols_ = 0;

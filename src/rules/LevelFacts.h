@@ -53,7 +53,7 @@ int significantDigits(float v);
 // "(r, y, b)" with each paint in its shortest form.
 std::string rybText(const RYB& c);
 
-inline constexpr float kVisibleMiss = 0.1f;      // a wrong order must miss by at least this
+inline constexpr float kVisibleMiss = 0.1f;  // a wrong order must miss by at least this
 inline constexpr Rgba kCatalogueGrey{0.1176471f, 0.1176471f, 0.1176471f, 1};
 
 // The board a level's facts are played on: `facts.solved` with nothing laid on it.

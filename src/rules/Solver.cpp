@@ -15,16 +15,17 @@ std::string cellName(Int2 cell) {
 // A broken level must never hang, crash or read outside its grid; each problem is written
 // once as an error naming the cell, and the stripe it concerns is not played.
 class Problems {
-  public:
+public:
     explicit Problems(std::vector<SolverNote>* notes) : notes_(notes) {}
     void report(Int2 cell, const std::string& what) {
-        note(SolverNote::Kind::error, "Broken level: solution cell at " + cellName(cell) + " " + what);
+        note(SolverNote::Kind::error,
+             "Broken level: solution cell at " + cellName(cell) + " " + what);
     }
     void note(SolverNote::Kind kind, std::string text) {
         if (notes_) notes_->push_back({kind, std::move(text)});
     }
 
-  private:
+private:
     std::vector<SolverNote>* notes_;
 };
 

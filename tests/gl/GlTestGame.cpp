@@ -14,7 +14,8 @@ constexpr float kStep = 1.0f / 60.0f;
 
 class TestReplayTarget : public ReplayTarget {
 public:
-    TestReplayTarget(GlTestGame& t, std::optional<int> level, float& dt) : t_(t), level_(level), dt_(dt) {}
+    TestReplayTarget(GlTestGame& t, std::optional<int> level, float& dt)
+        : t_(t), level_(level), dt_(dt) {}
     void create() override { t_.start(level_); }
     Game& game() override { return t_.game().game(); }
     Session& session() override { return t_.game().session(); }
@@ -37,25 +38,34 @@ bool LinesLog::has(const std::string& text) const {
 }
 
 int LinesLog::count(const std::string& level) const {
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const Line& l) { return l.level == level; }));
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [&](const Line& l) { return l.level == level; }));
 }
 
-std::ostream& operator<<(std::ostream& out, Rgb c) { return out << "(" << c.r << ", " << c.g << ", " << c.b << ")"; }
+std::ostream& operator<<(std::ostream& out, Rgb c) {
+    return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
 
 Rgb rgbOf(Color c) {
-    auto channel = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    auto channel = [](float v) {
+        return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    };
     return {channel(c.r), channel(c.g), channel(c.b)};
 }
 
-int difference(Rgb a, Rgb b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}); }
+int difference(Rgb a, Rgb b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
 
 int brightness(Rgb c) { return std::min({c.r, c.g, c.b}); }
 
 Rgb pixelAtTopLeft(const Capture& image, float x, float y) {
     int px = std::clamp(static_cast<int>(std::floor(x)), 0, image.width - 1);
     int py = std::clamp(static_cast<int>(std::floor(y)), 0, image.height - 1);
-    const std::uint8_t* p = &image.rgba[(static_cast<std::size_t>(py) * static_cast<std::size_t>(image.width) +
-                                         static_cast<std::size_t>(px)) * 4];
+    const std::uint8_t* p =
+        &image.rgba[(static_cast<std::size_t>(py) * static_cast<std::size_t>(image.width) +
+                     static_cast<std::size_t>(px)) *
+                    4];
     return {p[0], p[1], p[2]};
 }
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "EglContext.h"
+#include "app/common/GlGame.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
-#include "app/common/GlGame.h"
 
 class LinesLog : public Log {
 public:
@@ -69,7 +69,7 @@ private:
     std::string why_;
 };
 
-#define SKIP_WITHOUT_GL(t)                          \
-    do {                                            \
+#define SKIP_WITHOUT_GL(t)                           \
+    do {                                             \
         if (!(t).ready()) GTEST_SKIP() << (t).why(); \
     } while (0)

@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "GlTestGame.h"
-#include "platform/openal/OpenAlLoopback.h"
 #include "game/Sounds.h"
+#include "platform/openal/OpenAlLoopback.h"
 
 namespace {
 
@@ -17,7 +17,9 @@ constexpr int kListenFrames = OpenAlLoopback::kSampleRate / 10;  // 0.1 s after 
 float loudness(const std::vector<float>& samples) {
     double sum = 0;
     for (float s : samples) sum += static_cast<double>(s) * s;
-    return samples.empty() ? 0 : static_cast<float>(std::sqrt(sum / static_cast<double>(samples.size())));
+    return samples.empty()
+               ? 0
+               : static_cast<float>(std::sqrt(sum / static_cast<double>(samples.size())));
 }
 
 struct Effect {
@@ -78,7 +80,8 @@ TEST_F(LoopbackAudio, NothingPlaysWithSoundOff) {
     Sounds& sounds = *t->game().built().sounds;
     for (const Effect& e : effects()) {
         e.play(sounds);
-        EXPECT_EQ(loudness(loopback->render(kListenFrames)), 0.0f) << e.name << " played with sound off";
+        EXPECT_EQ(loudness(loopback->render(kListenFrames)), 0.0f)
+            << e.name << " played with sound off";
     }
     EXPECT_EQ(loopback->playsStarted(), 0);
 }

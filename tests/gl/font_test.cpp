@@ -12,7 +12,8 @@ TEST(FontAtlas, PacksTheEmbeddedFontWithAPadlockForH) {
     const FontAtlas::Glyph& letter = font.atlasGlyph('h', false);
     const FontAtlas::Glyph& padlock = font.atlasGlyph('h', true);
     EXPECT_NE(letter.s0, padlock.s0);
-    EXPECT_EQ(padlock.advance, font.atlasGlyph('0', false).advance) << "the padlock is as wide as a digit";
+    EXPECT_EQ(padlock.advance, font.atlasGlyph('0', false).advance)
+        << "the padlock is as wide as a digit";
     EXPECT_EQ(font.atlasGlyph('A', true).s0, font.atlasGlyph('A', false).s0) << "only h changes";
     // Padlock texels lie in the atlas, below the packed glyphs.
     EXPECT_GT(padlock.t0, font.atlasGlyph('g', false).t1);

@@ -25,7 +25,8 @@ Vec2 buttonImagePoint(float rectX, float u, float v) {
 }
 
 void keep(const Capture& image, const std::string& name) {
-    writePng(std::string(STRIPEMIX_GL_TEST_OUT) + "/" + name, image.width, image.height, image.rgba);
+    writePng(std::string(STRIPEMIX_GL_TEST_OUT) + "/" + name, image.width, image.height,
+             image.rgba);
 }
 
 // The white pixels (the label) around a point, as rows of the box around it.
@@ -38,7 +39,8 @@ WhiteBox whiteAround(const Capture& image, Vec2 centre, float half) {
     WhiteBox box;
     for (int y = static_cast<int>(centre.y - half); y <= static_cast<int>(centre.y + half); ++y)
         for (int x = static_cast<int>(centre.x - half); x <= static_cast<int>(centre.x + half); ++x)
-            if (brightness(pixelAtTopLeft(image, static_cast<float>(x), static_cast<float>(y))) > 200) {
+            if (brightness(pixelAtTopLeft(image, static_cast<float>(x), static_cast<float>(y))) >
+                200) {
                 box.x0 = std::min(box.x0, x);
                 box.x1 = std::max(box.x1, x);
                 box.y0 = std::min(box.y0, y);
@@ -52,7 +54,8 @@ std::vector<int> whiteRuns(const Capture& image, const WhiteBox& box, int y) {
     std::vector<int> runs;
     int run = 0;
     for (int x = box.x0; x <= box.x1 + 1; ++x) {
-        bool white = x <= box.x1 && brightness(pixelAtTopLeft(image, static_cast<float>(x), static_cast<float>(y))) > 200;
+        bool white = x <= box.x1 && brightness(pixelAtTopLeft(image, static_cast<float>(x),
+                                                              static_cast<float>(y))) > 200;
         if (white) {
             ++run;
         } else if (run > 0) {
@@ -85,8 +88,8 @@ TEST(Screenshot, LevelFourShowsEveryDotInItsColourAndTheButtons) {
             if (cell.isDisabled) continue;
             Rgb want = cell.isStartColor ? rgbOf(toColor(cell.color())) : emptyDisc;
             Rgb got = pixelAt(image, *cellScreenPoint(game, t.game().screen(), col, row));
-            EXPECT_LE(difference(got, want), kTolerance) << "cell (" << col << ", " << row << "): " << got
-                                                         << " instead of " << want;
+            EXPECT_LE(difference(got, want), kTolerance)
+                << "cell (" << col << ", " << row << "): " << got << " instead of " << want;
             (cell.isStartColor ? dots : empties) += 1;
         }
     EXPECT_EQ(dots, 4);
@@ -94,13 +97,17 @@ TEST(Screenshot, LevelFourShowsEveryDotInItsColourAndTheButtons) {
 
     // Menu: the middle dot of its grid. Previous (level 4 has one): the chevron's tip. Next:
     // disabled on an unsolved level, so its tip is faded.
-    Rgb menu = pixelAtTopLeft(image, buttonImagePoint(30, 64, 64).x, buttonImagePoint(30, 64, 64).y);
-    Rgb prev = pixelAtTopLeft(image, buttonImagePoint(784, 41, 64).x, buttonImagePoint(784, 41, 64).y);
-    Rgb next = pixelAtTopLeft(image, buttonImagePoint(880, 87, 64).x, buttonImagePoint(880, 87, 64).y);
+    Rgb menu =
+        pixelAtTopLeft(image, buttonImagePoint(30, 64, 64).x, buttonImagePoint(30, 64, 64).y);
+    Rgb prev =
+        pixelAtTopLeft(image, buttonImagePoint(784, 41, 64).x, buttonImagePoint(784, 41, 64).y);
+    Rgb next =
+        pixelAtTopLeft(image, buttonImagePoint(880, 87, 64).x, buttonImagePoint(880, 87, 64).y);
     EXPECT_GT(brightness(menu), 235) << menu;
     EXPECT_GT(brightness(prev), 235) << prev;
     EXPECT_LT(brightness(next), 150) << next;
-    EXPECT_GT(brightness(next), brightness(pixelAtTopLeft(image, 700, 73))) << "the disabled arrow still shows";
+    EXPECT_GT(brightness(next), brightness(pixelAtTopLeft(image, 700, 73)))
+        << "the disabled arrow still shows";
 }
 
 TEST(Screenshot, SolvingLevelOneLeavesTheStripeInItsColourBetweenTheDots) {
@@ -115,10 +122,12 @@ TEST(Screenshot, SolvingLevelOneLeavesTheStripeInItsColourBetweenTheDots) {
     Game& game = t.game().game();
     const Rgb yellow = rgbOf(toColor(game.flow.currentLevel->levelData(1, 0).color()));
     // Along the stripe's middle, from dot to dot; the board has only begun its hop.
-    Vec3 a = *cellScreenPoint(game, t.game().screen(), 0, 1), b = *cellScreenPoint(game, t.game().screen(), 3, 1);
+    Vec3 a = *cellScreenPoint(game, t.game().screen(), 0, 1),
+         b = *cellScreenPoint(game, t.game().screen(), 3, 1);
     for (float share : {0.25f, 0.5f, 0.75f}) {
         Rgb got = pixelAt(image, a + (b - a) * share);
-        EXPECT_LE(difference(got, yellow), 24) << "at " << share << " of the way: " << got << " not " << yellow;
+        EXPECT_LE(difference(got, yellow), 24)
+            << "at " << share << " of the way: " << got << " not " << yellow;
     }
 }
 
@@ -139,8 +148,10 @@ TEST(Screenshot, MenuFromAnEmptyStoreShowsLevelOneOpenAndLevelTwoLocked) {
     };
     // The disc colour beside the label, the label white in the middle.
     Vec2 one = discCentre(0), two = discCentre(1);
-    EXPECT_LE(difference(pixelAtTopLeft(image, one.x - 0.36f * unit, one.y), rgbOf(kUnlocked)), kTolerance);
-    EXPECT_LE(difference(pixelAtTopLeft(image, two.x - 0.36f * unit, two.y), rgbOf(kLocked)), kTolerance);
+    EXPECT_LE(difference(pixelAtTopLeft(image, one.x - 0.36f * unit, one.y), rgbOf(kUnlocked)),
+              kTolerance);
+    EXPECT_LE(difference(pixelAtTopLeft(image, two.x - 0.36f * unit, two.y), rgbOf(kLocked)),
+              kTolerance);
     WhiteBox label = whiteAround(image, one, 0.3f * unit);
     ASSERT_FALSE(label.empty()) << "no label on disc 1";
     EXPECT_GT(label.y1 - label.y0, 0.15f * unit) << "the label is too small to be a digit";

@@ -67,7 +67,8 @@ TEST(PrefsLocation, FollowsXdgDataHomeThenHome) {
     for (const char* ignored : {"", "relative/path"}) {
         ScopedEnv xdg("XDG_DATA_HOME", ignored);
         ScopedEnv home("HOME", (root / "home").c_str());
-        EXPECT_EQ(defaultPrefsPath(log), (root / "home" / ".local" / "share" / "stripemix" / "prefs.txt").string())
+        EXPECT_EQ(defaultPrefsPath(log),
+                  (root / "home" / ".local" / "share" / "stripemix" / "prefs.txt").string())
             << "XDG_DATA_HOME=" << ignored;
     }
     EXPECT_EQ(log.count("warning"), 0);
@@ -92,7 +93,8 @@ TEST(StatsReporter, WritesOneJsonObjectPerReportAndNothingWhenItCannot) {
     std::vector<std::string> lines = linesOf(folder / "stats.jsonl");
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_NE(lines[0].find(R"("type":"screen","title":"Home"})"), std::string::npos) << lines[0];
-    EXPECT_NE(lines[1].find(R"("category":"level-3","action":"mistakes","label":"","value":2})"), std::string::npos)
+    EXPECT_NE(lines[1].find(R"("category":"level-3","action":"mistakes","label":"","value":2})"),
+              std::string::npos)
         << lines[1];
     EXPECT_NE(lines[2].find(R"("action":"say \"hi\"\\")"), std::string::npos) << lines[2];
     EXPECT_EQ(lines[0].rfind("{\"time\":", 0), 0u);
@@ -124,7 +126,8 @@ TEST(GameFiles, ProgressAndStatisticsLiveInTheFolderOfThePreferences) {
     for (const std::string& line : linesOf(folder / "stats.jsonl")) stats += line + "\n";
     auto count = [&](const std::string& what) {
         int n = 0;
-        for (auto at = stats.find(what); at != std::string::npos; at = stats.find(what, at + 1)) ++n;
+        for (auto at = stats.find(what); at != std::string::npos; at = stats.find(what, at + 1))
+            ++n;
         return n;
     };
     EXPECT_EQ(count(R"("title":"Home")"), 1);
@@ -217,8 +220,9 @@ TEST(Pointer, AQuickTapStillReachesTheGameAsAPressAndARelease) {
 }
 
 TEST(GameOptions, ParsesWhatItDocumentsAndRejectsTheRest) {
-    OptionsParse ok = parseGameOptions({"--window", "1080x1920", "--prefs", "p.txt", "--level", "90", "--replay",
-                                        "r.replay", "--screenshot", "s.png", "--frames", "5", "--ads", "--verbose"});
+    OptionsParse ok = parseGameOptions({"--window", "1080x1920", "--prefs", "p.txt", "--level",
+                                        "90", "--replay", "r.replay", "--screenshot", "s.png",
+                                        "--frames", "5", "--ads", "--verbose"});
     ASSERT_EQ(ok.error, "");
     EXPECT_EQ(ok.options.width, 1080);
     EXPECT_EQ(ok.options.height, 1920);
@@ -233,9 +237,9 @@ TEST(GameOptions, ParsesWhatItDocumentsAndRejectsTheRest) {
     EXPECT_FALSE(parseGameOptions({}).options.verbose);
 
     const std::vector<std::vector<std::string>> bad{
-        {"--window", "1080"},      {"--window", "0x10"},  {"--window", "10x-1"}, {"--window"},
-        {"--level", "0"},          {"--level", "91"},     {"--level", "4.5"},    {"--frames", "0"},
-        {"--screenshot", "a.png"}, {"--prefs"},           {"--bogus"},
+        {"--window", "1080"},      {"--window", "0x10"}, {"--window", "10x-1"}, {"--window"},
+        {"--level", "0"},          {"--level", "91"},    {"--level", "4.5"},    {"--frames", "0"},
+        {"--screenshot", "a.png"}, {"--prefs"},          {"--bogus"},
     };
     for (const auto& args : bad) {
         std::string line;

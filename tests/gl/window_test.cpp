@@ -9,9 +9,9 @@
 
 #include "GlTestGame.h"
 #include "app/replay/ScreenPoints.h"
+#include "app/sim/HeadlessGame.h"
 #include "game/Colours.h"
 #include "game/Game.h"
-#include "app/sim/HeadlessGame.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
@@ -60,7 +60,8 @@ Png readPng(const fs::path& path) {
     int channels = 0;
     unsigned char* data = stbi_load(path.c_str(), &png.width, &png.height, &channels, 4);
     if (!data) return png;
-    png.rgba.assign(data, data + static_cast<std::size_t>(png.width) * static_cast<std::size_t>(png.height) * 4);
+    png.rgba.assign(data, data + static_cast<std::size_t>(png.width) *
+                                     static_cast<std::size_t>(png.height) * 4);
     stbi_image_free(data);
     return png;
 }
@@ -91,7 +92,8 @@ TEST(Window, AReplaySolvesLevelOneInTheWindowAndTheScreenshotShowsTheStripe) {
     Vec3 a = *cellScreenPoint(headless, 0, 1), b = *cellScreenPoint(headless, 3, 1);
     for (float share : {0.25f, 0.5f, 0.75f}) {
         Rgb got = pixelAt(image, a + (b - a) * share);
-        EXPECT_LE(difference(got, yellow), 24) << "at " << share << " of the way: " << got << " not " << yellow;
+        EXPECT_LE(difference(got, yellow), 24)
+            << "at " << share << " of the way: " << got << " not " << yellow;
     }
 }
 

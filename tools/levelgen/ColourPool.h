@@ -21,12 +21,12 @@ std::map<int, std::vector<ColourSlot>> dealColourSlots(std::uint64_t seed);
 // Makes one-off colours that no other start cell of the catalogue has, written with at most
 // seven significant digits.
 class OneOffColours {
-  public:
+public:
     explicit OneOffColours(std::set<RYB> taken) : taken_(std::move(taken)) {}
     // A new colour for the slot, at least `spacing` (sum of differences) from each of `near`.
     RYB make(const ColourSlot& slot, const std::vector<RYB>& near, float spacing, Rng& rng) const;
     void keep(const RYB& colour) { taken_.insert(colour); }
 
-  private:
+private:
     std::set<RYB> taken_;
 };

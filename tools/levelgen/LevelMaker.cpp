@@ -44,7 +44,7 @@ struct Option {
 
 // The board while the solution grows.
 class Layout {
-  public:
+public:
     Layout(int rows, int cols)
         : R(rows),
           C(cols),

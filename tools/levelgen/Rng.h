@@ -7,7 +7,7 @@
 #include <vector>
 
 class Rng {
-  public:
+public:
     explicit Rng(std::uint64_t seed) : state_(seed) {}
 
     std::uint64_t next() {
@@ -43,6 +43,6 @@ class Rng {
         return -1;
     }
 
-  private:
+private:
     std::uint64_t state_;
 };

@@ -2,13 +2,13 @@
 #include "app/common/GlGame.h"
 
 #include "engine/FilePrefs.h"
-#include "platform/local/ConsoleLog.h"
 #include "platform/gl/EmbeddedFont.h"
 #include "platform/gl/GuiRenderer.h"
 #include "platform/gl/Offscreen.h"
-#include "platform/local/PrefsLocation.h"
 #include "platform/gl/SceneRenderer.h"
 #include "platform/gl/TexturedQuads.h"
+#include "platform/local/ConsoleLog.h"
+#include "platform/local/PrefsLocation.h"
 
 namespace {
 
@@ -18,7 +18,8 @@ std::optional<std::string> choosePrefsPath(const GlGameOptions& options, Log& lo
     return defaultPrefsPath(log);
 }
 
-std::unique_ptr<Prefs> openPrefs(const GlGameOptions& options, const std::optional<std::string>& path, Log& log) {
+std::unique_ptr<Prefs> openPrefs(const GlGameOptions& options,
+                                 const std::optional<std::string>& path, Log& log) {
     if (options.prefs) return nullptr;
     if (path) return std::make_unique<FilePrefs>(*path, log);
     return std::make_unique<MemoryPrefs>();
@@ -38,7 +39,9 @@ GlGame::GlGame(const GlGameOptions& options)
       prefsPath_(choosePrefsPath(options, *log_)),
       ownPrefs_(openPrefs(options, prefsPath_, *log_)),
       prefsInUse_(options.prefs ? options.prefs : ownPrefs_.get()),
-      reporter_(prefsPath_ ? std::optional<std::string>(statsPathBeside(*prefsPath_)) : std::nullopt, *log_),
+      reporter_(
+          prefsPath_ ? std::optional<std::string>(statsPathBeside(*prefsPath_)) : std::nullopt,
+          *log_),
       ads_(options.ads, *log_),
       ownAudio_(openAudio(options, *log_)),
       audio_(options.audio ? options.audio : ownAudio_.get()),
@@ -53,8 +56,9 @@ bool GlGame::init(int width, int height) {
     makeAssets(assets_, true, font_.ready() ? &font_ : nullptr);
     quads_ = std::make_unique<TexturedQuads>();
     if (!quads_->init(*log_)) return false;
-    GLuint fontTexture =
-        font_.ready() ? quads_->uploadAlpha(font_.pixels(), FontAtlas::kAtlasSize, FontAtlas::kAtlasSize) : 0;
+    GLuint fontTexture = font_.ready() ? quads_->uploadAlpha(font_.pixels(), FontAtlas::kAtlasSize,
+                                                             FontAtlas::kAtlasSize)
+                                       : 0;
     sceneRenderer_ = std::make_unique<SceneRenderer>(*quads_, font_, fontTexture);
     if (!sceneRenderer_->init(*log_)) return false;
     guiRenderer_ = std::make_unique<GuiRenderer>(*quads_, font_, fontTexture);
@@ -81,7 +85,8 @@ Capture GlGame::capture(int supersample) {
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     Capture out;
-    for (int factor = std::max(supersample, 1); factor >= 1 && out.rgba.empty(); factor = factor > 1 ? 1 : 0) {
+    for (int factor = std::max(supersample, 1); factor >= 1 && out.rgba.empty();
+         factor = factor > 1 ? 1 : 0) {
         OffscreenTarget target;
         const int w = screen_.width * factor, h = screen_.height * factor;
         if (!target.create(w, h, *log_)) continue;
@@ -97,4 +102,6 @@ Capture GlGame::capture(int supersample) {
     return out;
 }
 
-std::size_t GlGame::verticesDrawn() const { return sceneRenderer_ ? sceneRenderer_->verticesDrawn() : 0; }
+std::size_t GlGame::verticesDrawn() const {
+    return sceneRenderer_ ? sceneRenderer_->verticesDrawn() : 0;
+}

@@ -18,13 +18,13 @@
 #include "engine/Screen.h"
 #include "engine/Services.h"
 #include "engine/Time.h"
-#include "platform/gl/FontAtlas.h"
-#include "platform/local/LocalAds.h"
-#include "platform/openal/OpenAlAudio.h"
-#include "platform/local/StatsReporter.h"
 #include "game/Assets.h"
 #include "game/GameScene.h"
 #include "game/Session.h"
+#include "platform/gl/FontAtlas.h"
+#include "platform/local/LocalAds.h"
+#include "platform/local/StatsReporter.h"
+#include "platform/openal/OpenAlAudio.h"
 
 class Game;
 class GuiRenderer;

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr float kLongestFrame = 0.1f;   // seconds; a stall does not jump the game ahead
+constexpr float kLongestFrame = 0.1f;  // seconds; a stall does not jump the game ahead
 constexpr int kScreenshotSupersample = 2;
 
 // The game in the window, as a replay drives it.
@@ -43,7 +43,8 @@ std::optional<std::string> readFile(const std::string& path) {
 
 }  // namespace
 
-GameApp::GameApp(GameOptions options, std::unique_ptr<AppWindow> window, Clock::time_point processStart)
+GameApp::GameApp(GameOptions options, std::unique_ptr<AppWindow> window,
+                 Clock::time_point processStart)
     : options_(std::move(options)),
       log_(options_.verbose),
       window_(std::move(window)),
@@ -135,7 +136,9 @@ bool GameApp::frame() {
 
     const Clock::time_point now = Clock::now();
     float dt = fixedDt_;
-    if (!fixedStep_) dt = std::clamp(std::chrono::duration<float>(now - lastFrame_).count(), 0.0f, kLongestFrame);
+    if (!fixedStep_)
+        dt =
+            std::clamp(std::chrono::duration<float>(now - lastFrame_).count(), 0.0f, kLongestFrame);
     lastFrame_ = now;
 
     if (player_ && !player_->nextFrame()) return finish();
@@ -148,7 +151,9 @@ bool GameApp::frame() {
     ++framesDone_;
     if (!firstFrameLogged_) {
         firstFrameLogged_ = true;
-        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - processStart_).count();
+        auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - processStart_)
+                .count();
         game_->log().info("First frame drawn " + std::to_string(ms) + " ms after start");
     }
     if (options_.frames && framesDone_ >= *options_.frames) return finish();
@@ -170,7 +175,8 @@ bool GameApp::finish() {
     }
     if (options_.screenshotPath && exitCode_ == 0) {
         Capture image = game_->capture(kScreenshotSupersample);
-        if (image.rgba.empty() || !writePng(*options_.screenshotPath, image.width, image.height, image.rgba)) {
+        if (image.rgba.empty() ||
+            !writePng(*options_.screenshotPath, image.width, image.height, image.rgba)) {
             game_->log().error("Cannot write the screenshot " + *options_.screenshotPath);
             exitCode_ = 1;
         } else {

@@ -7,8 +7,8 @@
 #include <chrono>
 #include <memory>
 
-#include "app/game/Options.h"
 #include "app/common/GlGame.h"
+#include "app/game/Options.h"
 #include "app/replay/ReplayPlayer.h"
 #include "platform/glfw/AppWindow.h"
 #include "platform/local/DesktopLog.h"

@@ -71,7 +71,8 @@ OptionsParse parseGameOptions(const std::vector<std::string>& args) {
             o.screenshotPath = v;
         } else if (a == "--frames") {
             long n = 0;
-            if (!value(v) || !parseInt(v, n) || n < 1) return {o, "--frames needs a number of frames of at least 1"};
+            if (!value(v) || !parseInt(v, n) || n < 1)
+                return {o, "--frames needs a number of frames of at least 1"};
             o.frames = n;
         } else {
             return {o, "unknown option '" + a + "'"};

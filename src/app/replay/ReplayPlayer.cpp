@@ -53,7 +53,9 @@ bool ReplayPlayer::nextFrame() {
 
 void ReplayPlayer::begin(const ReplayCommand& c) {
     const auto& n = c.numbers;
-    auto fail = [&](const std::string& why) { error_ = "line " + std::to_string(c.line) + ": " + c.name + ": " + why; };
+    auto fail = [&](const std::string& why) {
+        error_ = "line " + std::to_string(c.line) + ": " + c.name + ": " + why;
+    };
     if (c.name == "prefs") {
         target_.prefs().set(c.word, static_cast<int>(n[0]));
         return;
@@ -104,7 +106,8 @@ void ReplayPlayer::begin(const ReplayCommand& c) {
         if (!a || !b) return fail("no level is on the board");
         const int steps = n.size() == 5 ? whole(4) : kReplayDragSteps;
         at(*a, true);
-        for (int i = 1; i <= steps; ++i) at(*a + (*b - *a) * (static_cast<float>(i) / steps), false);
+        for (int i = 1; i <= steps; ++i)
+            at(*a + (*b - *a) * (static_cast<float>(i) / steps), false);
         release();
     } else if (c.name == "tap-level") {
         auto p = levelDiscScreenPoint(target_.game(), whole(0));

@@ -55,7 +55,7 @@ private:
     bool created_ = false;
     std::deque<std::function<void()>> frames_;  // each sets one frame's input
     long idleFrames_ = 0;                       // frames that change no input
-    double frameTime_ = kReplayFrameTime;        // as the last dt command set it
+    double frameTime_ = kReplayFrameTime;       // as the last dt command set it
     bool waiting_ = false;
     double waitUntil_ = 0;
     long waitFramesLeft_ = 0;

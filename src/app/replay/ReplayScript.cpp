@@ -24,12 +24,12 @@ struct Shape {
 
 const std::map<std::string, Shape>& shapes() {
     static const std::map<std::string, Shape> table{
-        {"screen", {2, 2, false}},    {"prefs", {1, 1, true}},      {"dt", {1, 1, false}},
-        {"frames", {1, 1, false}},    {"wait", {1, 1, false}},      {"press", {2, 2, false}},
-        {"move", {2, 2, false}},      {"release", {0, 0, false}},   {"tap", {2, 2, false}},
+        {"screen", {2, 2, false}},     {"prefs", {1, 1, true}},      {"dt", {1, 1, false}},
+        {"frames", {1, 1, false}},     {"wait", {1, 1, false}},      {"press", {2, 2, false}},
+        {"move", {2, 2, false}},       {"release", {0, 0, false}},   {"tap", {2, 2, false}},
         {"press-cell", {2, 2, false}}, {"move-cell", {2, 2, false}}, {"drag-cells", {4, 5, false}},
-        {"tap-level", {1, 1, false}}, {"tap-button", {0, 0, true}}, {"pause", {0, 0, false}},
-        {"resume", {0, 0, false}},    {"quit", {0, 0, false}},      {"dump", {0, 0, false}},
+        {"tap-level", {1, 1, false}},  {"tap-button", {0, 0, true}}, {"pause", {0, 0, false}},
+        {"resume", {0, 0, false}},     {"quit", {0, 0, false}},      {"dump", {0, 0, false}},
     };
     return table;
 }
@@ -58,7 +58,8 @@ std::string check(const ReplayCommand& c) {
         return "screen needs a width and height from 1 to " + str(kMaxScreenSide) + " pixels";
     if (c.name == "prefs" && (!isWhole(n[0]) || std::fabs(n[0]) > 2147483647.0))
         return "prefs needs an integer value";
-    if (c.name == "dt" && !(n[0] > 0 && n[0] <= 1)) return "dt needs a frame time above 0 and at most 1 s";
+    if (c.name == "dt" && !(n[0] > 0 && n[0] <= 1))
+        return "dt needs a frame time above 0 and at most 1 s";
     if (c.name == "frames" && !wholeIn(n[0], 0, kMaxFramesCommand))
         return "frames needs a whole number from 0 to " + str(kMaxFramesCommand);
     if (c.name == "wait" && !(n[0] >= 0 && n[0] <= kMaxWait))

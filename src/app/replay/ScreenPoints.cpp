@@ -2,13 +2,14 @@
 #include "app/replay/ScreenPoints.h"
 
 #include "engine/Screen.h"
-
 #include "game/Game.h"
 
 std::optional<Vec3> cellScreenPoint(Game& game, const Screen& screen, int column, int row) {
     if (!game.flow.currentLevel || !game.rig.cam()) return std::nullopt;
-    Vec3 world{game.rig.gridSpacing * static_cast<float>(column), -game.rig.gridSpacing * static_cast<float>(row), 0};
-    return Camera::worldToScreen(game.rig.boardCameraPosition(), game.rig.cam()->orthographicSize, screen, world);
+    Vec3 world{game.rig.gridSpacing * static_cast<float>(column),
+               -game.rig.gridSpacing * static_cast<float>(row), 0};
+    return Camera::worldToScreen(game.rig.boardCameraPosition(), game.rig.cam()->orthographicSize,
+                                 screen, world);
 }
 
 std::optional<Vec3> levelDiscScreenPoint(Game& game, int level) {
@@ -22,5 +23,6 @@ std::optional<Vec3> buttonScreenPoint(Game& game, const Screen& screen, const st
     if (!r) return std::nullopt;
     // GUI units run from the top left; screen pixels from the bottom left.
     const float s = game.hud.guiScale();
-    return Vec3{(r->x + r->width / 2) * s, static_cast<float>(screen.height) - (r->y + r->height / 2) * s, 0};
+    return Vec3{(r->x + r->width / 2) * s,
+                static_cast<float>(screen.height) - (r->y + r->height / 2) * s, 0};
 }

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/replay/ScreenPoints.h"
 #include "app/sim/CellText.h"
 #include "app/sim/Commands.h"
-#include "app/replay/ScreenPoints.h"
-#include "game/Game.h"
 #include "app/sim/HeadlessGame.h"
+#include "game/Game.h"
 #include "rules/Board.h"
 #include "rules/Levels.h"
 
@@ -55,9 +55,9 @@ std::optional<std::pair<int, int>> parseRange(const std::vector<std::string>& ar
         const std::string& value = args[++i];
         const auto dash = value.find('-');
         int first = 0, last = 0;
-        const bool ok = dash == std::string::npos
-                            ? parseInt(value, first) && (last = first, true)
-                            : parseInt(value.substr(0, dash), first) && parseInt(value.substr(dash + 1), last);
+        const bool ok = dash == std::string::npos ? parseInt(value, first) && (last = first, true)
+                                                  : parseInt(value.substr(0, dash), first) &&
+                                                        parseInt(value.substr(dash + 1), last);
         if (!ok) {
             error = "--levels needs a range A-B of level numbers, got '" + value + "'";
             return std::nullopt;
@@ -124,14 +124,16 @@ public:
         for (int tries = 0; !completed() && tries < limit; ++tries) {
             std::optional<Segment> next = furtherMatchingStripe(game());
             if (!next) {
-                run_.failure = "no further matching stripe with " + std::to_string(game().flow.countStripes()) + " of " +
+                run_.failure = "no further matching stripe with " +
+                               std::to_string(game().flow.countStripes()) + " of " +
                                std::to_string(game().flow.currentLevel->stripesNeeded);
                 return failAt(arrival);
             }
             if (!draw(*next)) return failAt(arrival);
         }
         run_.frames = g_.time.frameCount - arrival;
-        if (!completed()) run_.failure = "not completed";
+        if (!completed())
+            run_.failure = "not completed";
         else if (!g_.prefs->has("level_completed_" + std::to_string(index_)))
             run_.failure = "completion was not stored";
         return run_;
@@ -166,8 +168,11 @@ private:
     // Levels after the first open from the stored progress; the first one by tapping its
     // menu disc.
     bool openLevel() {
-        if (index_ > 0) return game().flow.currentLevelI == index_ && game().flow.gameState == States::LEVEL_STARTING;
-        for (int i = 0; i < kArrivalFrameLimit && game().flow.gameState != States::LEVEL_STARTING; ++i) {
+        if (index_ > 0)
+            return game().flow.currentLevelI == index_ &&
+                   game().flow.gameState == States::LEVEL_STARTING;
+        for (int i = 0; i < kArrivalFrameLimit && game().flow.gameState != States::LEVEL_STARTING;
+             ++i) {
             if (game().flow.gameState == States::MENU) {
                 if (auto disc = levelDiscScreenPoint(g_, 0)) {
                     pressAt(*disc);
@@ -177,7 +182,8 @@ private:
             }
             g_.frame();
         }
-        return game().flow.gameState == States::LEVEL_STARTING && game().flow.currentLevelI == index_;
+        return game().flow.gameState == States::LEVEL_STARTING &&
+               game().flow.currentLevelI == index_;
     }
 
     // Waits for the camera to settle on the board, dismissing an arrival help screen.
@@ -185,7 +191,8 @@ private:
         for (int i = 0; i < kArrivalFrameLimit; ++i) {
             if (game().flow.gameState == States::WAITING_INPUT) return true;
             if (game().flow.gameState == States::SHOW_HELP) {
-                pressAt({static_cast<float>(g_.screen.width) / 2, static_cast<float>(g_.screen.height) / 2, 0});
+                pressAt({static_cast<float>(g_.screen.width) / 2,
+                         static_cast<float>(g_.screen.height) / 2, 0});
                 release();
             } else {
                 g_.frame();
@@ -211,10 +218,13 @@ private:
         }
         const int cells = std::max(std::abs(s.to.x - s.from.x), std::abs(s.to.y - s.from.y));
         const int moves = cells * kMovesPerCell;
-        for (int i = 1; i <= moves; ++i) moveTo(*a + (*b - *a) * (static_cast<float>(i) / static_cast<float>(moves)));
+        for (int i = 1; i <= moves; ++i)
+            moveTo(*a + (*b - *a) * (static_cast<float>(i) / static_cast<float>(moves)));
         release();
         ++run_.stripesDrawn;
-        for (int i = 0; i < kSettleFrameLimit && game().flow.gameState != States::WAITING_INPUT && !completed(); ++i)
+        for (int i = 0; i < kSettleFrameLimit && game().flow.gameState != States::WAITING_INPUT &&
+                        !completed();
+             ++i)
             g_.frame();
         if (game().flow.countStripes() != before + 1) {
             run_.failure = "stripe " + name + " was not accepted";
@@ -241,8 +251,9 @@ int autoplayCommand(const std::vector<std::string>& args) {
     int passed = 0, failed = 0;
     for (int i = range->first; i <= range->second; ++i) {
         LevelRun run = LevelPlayer(i).play();
-        std::cout << "level " << i + 1 << ": " << run.stripesDrawn << " stripes drawn, " << run.frames
-                  << " frames, " << (run.failure.empty() ? "passed" : "failed: " + run.failure) << "\n";
+        std::cout << "level " << i + 1 << ": " << run.stripesDrawn << " stripes drawn, "
+                  << run.frames << " frames, "
+                  << (run.failure.empty() ? "passed" : "failed: " + run.failure) << "\n";
         (run.failure.empty() ? passed : failed) += 1;
     }
     std::cout << passed << " passed, " << failed << " failed\n";

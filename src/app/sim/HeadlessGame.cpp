@@ -1,9 +1,9 @@
 // The headless frame loop, and where things are on its screen.
 #include "app/sim/HeadlessGame.h"
 
-#include "game/Game.h"
 #include "app/replay/ScreenPoints.h"
 #include "engine/FilePrefs.h"
+#include "game/Game.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include "engine/Screen.h"
 #include "engine/Services.h"
 #include "engine/Time.h"
-#include "platform/headless/HeadlessServices.h"
-#include "platform/headless/Recorder.h"
 #include "game/Assets.h"
 #include "game/GameScene.h"
 #include "game/Session.h"
+#include "platform/headless/HeadlessServices.h"
+#include "platform/headless/Recorder.h"
 
 class Game;
 

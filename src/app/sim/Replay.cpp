@@ -5,12 +5,12 @@
 #include <ostream>
 #include <sstream>
 
-#include "app/sim/CellText.h"
-#include "app/sim/Json.h"
 #include "app/replay/ReplayPlayer.h"
 #include "app/replay/ScreenPoints.h"
-#include "game/Game.h"
+#include "app/sim/CellText.h"
 #include "app/sim/HeadlessGame.h"
+#include "app/sim/Json.h"
+#include "game/Game.h"
 #include "game/LevelMenu.h"
 #include "game/Mesh.h"
 #include "rules/Levels.h"
@@ -38,7 +38,8 @@ std::string dumpFields(HeadlessGame& headless) {
           << ",\"deleted\":" << (s.deleted ? "true" : "false") << "}";
     }
     o << "],\"presentStripes\":" << game.flow.countStripes() << ",\"stripesNeeded\":"
-      << (game.flow.currentLevel ? game.flow.currentLevel->stripesNeeded : 0) << ",\"fails\":" << game.flow.fails
+      << (game.flow.currentLevel ? game.flow.currentLevel->stripesNeeded : 0)
+      << ",\"fails\":" << game.flow.fails
       << ",\"levelPlayTime\":" << jsonNumber(game.flow.levelPlayTime) << ",\"prefs\":{";
     bool first = true;
     for (const auto& [k, v] : headless.prefs->entries()) {
@@ -46,14 +47,18 @@ std::string dumpFields(HeadlessGame& headless) {
         first = false;
     }
     o << "}";
-    if (Camera* cam = game.rig.cameraRef ? game.rig.cameraRef : game.object().getComponent<Camera>()) {
+    if (Camera* cam =
+            game.rig.cameraRef ? game.rig.cameraRef : game.object().getComponent<Camera>()) {
         Vec3 p = cam->position();
         o << ",\"camera\":{\"x\":" << jsonNumber(p.x) << ",\"y\":" << jsonNumber(p.y)
-          << ",\"z\":" << jsonNumber(p.z) << ",\"size\":" << jsonNumber(cam->orthographicSize) << "}";
+          << ",\"z\":" << jsonNumber(p.z) << ",\"size\":" << jsonNumber(cam->orthographicSize)
+          << "}";
     }
     o << ",\"boardVertices\":" << (game.view.mesh ? game.view.mesh->verticesCount() : 0)
-      << ",\"dragVertices\":" << (game.view.mesh_animated ? game.view.mesh_animated->verticesCount() : 0);
-    o << ",\"menuRootY\":" << jsonNumber(game.levelMenu.menu ? game.levelMenu.menu->position().y : 0) << ",\"discs\":[";
+      << ",\"dragVertices\":"
+      << (game.view.mesh_animated ? game.view.mesh_animated->verticesCount() : 0);
+    o << ",\"menuRootY\":"
+      << jsonNumber(game.levelMenu.menu ? game.levelMenu.menu->position().y : 0) << ",\"discs\":[";
     const int n = static_cast<int>(Levels::levelSet1().size());
     for (int i = 0; i < n; ++i) o << (i ? "," : "") << jsonString(discState(game, i));
     o << "]";
@@ -63,7 +68,8 @@ std::string dumpFields(HeadlessGame& headless) {
 std::string formatEvent(const Event& e, bool json) {
     std::ostringstream o;
     if (json) {
-        o << "{\"frame\":" << e.frame << ",\"time\":" << jsonSeconds(e.time) << ",\"kind\":" << jsonString(e.kind);
+        o << "{\"frame\":" << e.frame << ",\"time\":" << jsonSeconds(e.time)
+          << ",\"kind\":" << jsonString(e.kind);
         if (e.kind == "log")
             o << ",\"level\":" << jsonString(e.level) << ",\"text\":" << jsonString(e.text);
         else if (e.kind == "report" && e.type == "screen")
@@ -87,8 +93,8 @@ std::string formatEvent(const Event& e, bool json) {
     else if (e.kind == "report" && e.type == "screen")
         o << " screen " << e.title;
     else if (e.kind == "report")
-        o << " event " << e.category << " " << e.action << " " << (e.label.empty() ? "\"\"" : e.label)
-          << " " << e.value;
+        o << " event " << e.category << " " << e.action << " "
+          << (e.label.empty() ? "\"\"" : e.label) << " " << e.value;
     else if (e.kind == "sound" || e.kind == "state")
         o << " " << e.name;
     else if (e.kind == "ad")

@@ -1,6 +1,8 @@
-// What the page may ask the running game: its state, the level on the board, and where a menu disc, a board cell or a
-// button shows, in CSS pixels from the canvas' top left. The browser tests play through these.
+// What the page may ask the running game: its state, the level on the board, and where a menu disc,
+// a board cell or a button shows, in CSS pixels from the canvas' top left. The browser tests play
+// through these.
 #include <emscripten.h>
+
 #include <string>
 
 #include "app/replay/ScreenPoints.h"

@@ -1,9 +1,10 @@
 // Start-up on the page's canvas and the animation-frame step.
 #include "app/web/WebApp.h"
 
-#include <algorithm>
 #include <emscripten.h>
 #include <emscripten/html5.h>
+
+#include <algorithm>
 #include <string>
 
 #include "platform/web/WebAudioUnlock.h"
@@ -26,7 +27,7 @@ EM_JS(void, stripemix_page_ready, (), {
 });
 
 EM_JS(void, stripemix_page_problem, (const char* text), {
-    if (typeof showProblem === "function") showProblem(UTF8ToString(text));
+    if (typeof showProblem == = "function") showProblem(UTF8ToString(text));
 });
 
 EM_JS(double, stripemix_ms_since_navigation, (), { return performance.now(); });
@@ -62,13 +63,16 @@ bool WebApp::start() {
     attributes.majorVersion = 1;
     attributes.minorVersion = 0;
     context_ = emscripten_webgl_create_context(WebCanvas::kSelector, &attributes);
-    if (context_ <= 0 || emscripten_webgl_make_context_current(context_) != EMSCRIPTEN_RESULT_SUCCESS) {
+    if (context_ <= 0 ||
+        emscripten_webgl_make_context_current(context_) != EMSCRIPTEN_RESULT_SUCCESS) {
         log_.error("No WebGL context on the canvas");
-        stripemix_page_problem("This browser cannot draw the game: WebGL is switched off or missing.");
+        stripemix_page_problem(
+            "This browser cannot draw the game: WebGL is switched off or missing.");
         return false;
     }
     if (!game_.init(canvas_.width(), canvas_.height())) {
-        stripemix_page_problem("The game could not set up its graphics. Reload the page to try again.");
+        stripemix_page_problem(
+            "The game could not set up its graphics. Reload the page to try again.");
         return false;
     }
     input_ = std::make_unique<WebInput>(game_.session(), canvas_);
@@ -82,7 +86,8 @@ bool WebApp::start() {
 
 void WebApp::frame() {
     const double now = emscripten_get_now();
-    const float dt = static_cast<float>(std::clamp((now - lastFrameMs_) / 1000.0, 0.0, kLongestFrameSeconds));
+    const float dt =
+        static_cast<float>(std::clamp((now - lastFrameMs_) / 1000.0, 0.0, kLongestFrameSeconds));
     lastFrameMs_ = now;
 
     canvas_.refresh();
@@ -93,7 +98,8 @@ void WebApp::frame() {
     if (!firstFrameDrawn_) {
         firstFrameDrawn_ = true;
         stripemix_page_ready();
-        log_.info("First frame drawn " + std::to_string(static_cast<long>(stripemix_ms_since_navigation())) +
+        log_.info("First frame drawn " +
+                  std::to_string(static_cast<long>(stripemix_ms_since_navigation())) +
                   " ms after navigation");
     }
 }

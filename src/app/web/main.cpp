@@ -1,6 +1,7 @@
 // stripemix in the browser: starts the game on the page's canvas and hands its frame step to
 // the browser's animation frames.
 #include <emscripten.h>
+
 #include <memory>
 
 #include "app/web/WebApp.h"

@@ -27,7 +27,8 @@ float segmentDistance(float px, float py, float ax, float ay, float bx, float by
 
 float roundedBoxDistance(float px, float py, float cx, float cy, float hx, float hy, float r) {
     float qx = std::fabs(px - cx) - (hx - r), qy = std::fabs(py - cy) - (hy - r);
-    return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
+    return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) -
+           r;
 }
 
 }  // namespace
@@ -41,17 +42,20 @@ FontAtlas::~FontAtlas() = default;
 
 bool FontAtlas::build(const unsigned char* ttf, unsigned long size, Log& log) {
     ready_ = false;
-    if (size < 12 || stbtt_GetNumberOfFonts(ttf) < 1 || !stbtt_InitFont(&info_->font, ttf, stbtt_GetFontOffsetForIndex(ttf, 0))) {
+    if (size < 12 || stbtt_GetNumberOfFonts(ttf) < 1 ||
+        !stbtt_InitFont(&info_->font, ttf, stbtt_GetFontOffsetForIndex(ttf, 0))) {
         log.error("The embedded font cannot be read: text will not show");
         return false;
     }
     pixels_.assign(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0);
     stbtt_pack_context pack;
     std::array<stbtt_packedchar, kCharCount> packed{};
-    bool ok = stbtt_PackBegin(&pack, pixels_.data(), kAtlasSize, kAtlasSize - kPadlockStrip, kAtlasSize, 1, nullptr);
+    bool ok = stbtt_PackBegin(&pack, pixels_.data(), kAtlasSize, kAtlasSize - kPadlockStrip,
+                              kAtlasSize, 1, nullptr);
     if (ok) {
         stbtt_PackSetOversampling(&pack, kOversample, kOversample);
-        ok = stbtt_PackFontRange(&pack, ttf, 0, kBakeLineHeight, kFirstChar, kCharCount, packed.data());
+        ok = stbtt_PackFontRange(&pack, ttf, 0, kBakeLineHeight, kFirstChar, kCharCount,
+                                 packed.data());
         stbtt_PackEnd(&pack);
     }
     if (!ok) {
@@ -82,7 +86,8 @@ bool FontAtlas::build(const unsigned char* ttf, unsigned long size, Log& log) {
 void FontAtlas::paintPadlock(int left, int top, float emPixels) {
     const float em = emPixels * kOversample;  // atlas pixels per em
     const float width = 0.58f * em, height = 0.70f * em;
-    const int w = static_cast<int>(std::ceil(width)) + 2, h = static_cast<int>(std::ceil(height)) + 2;
+    const int w = static_cast<int>(std::ceil(width)) + 2,
+              h = static_cast<int>(std::ceil(height)) + 2;
     // Shape coordinates in em, origin at the glyph's bottom-left, y up.
     auto distance = [](float x, float y) {
         float body = roundedBoxDistance(x, y, 0.29f, 0.20f, 0.26f, 0.20f, 0.05f);
@@ -91,16 +96,19 @@ void FontAtlas::paintPadlock(int left, int top, float emPixels) {
             shackle = std::fabs(std::hypot(x - 0.29f, y - 0.45f) - 0.155f) - 0.045f;
         else
             shackle = std::min(segmentDistance(x, y, 0.135f, 0.45f, 0.135f, 0.3f),
-                               segmentDistance(x, y, 0.445f, 0.45f, 0.445f, 0.3f)) - 0.045f;
+                               segmentDistance(x, y, 0.445f, 0.45f, 0.445f, 0.3f)) -
+                      0.045f;
         float keyhole = std::min(std::hypot(x - 0.29f, y - 0.24f) - 0.05f,
                                  roundedBoxDistance(x, y, 0.29f, 0.16f, 0.022f, 0.07f, 0.01f));
         return std::max(std::min(body, shackle), -keyhole);
     };
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            float ex = (static_cast<float>(x) - 0.5f) / em, ey = (height - (static_cast<float>(y) - 0.5f)) / em;
+            float ex = (static_cast<float>(x) - 0.5f) / em,
+                  ey = (height - (static_cast<float>(y) - 0.5f)) / em;
             float coverage = std::clamp(0.5f - distance(ex, ey) * em, 0.0f, 1.0f);
-            pixels_[static_cast<std::size_t>(top + y) * kAtlasSize + static_cast<std::size_t>(left + x)] =
+            pixels_[static_cast<std::size_t>(top + y) * kAtlasSize +
+                    static_cast<std::size_t>(left + x)] =
                 static_cast<std::uint8_t>(std::lround(coverage * 255));
         }
     const Glyph& zero = ascii_['0' - kFirstChar];
@@ -138,8 +146,8 @@ void FontAtlas::layout(std::vector<QuadVertex>& out, const std::string& text, Ve
     for (unsigned char ch : text) {
         const Glyph& g = atlasGlyph(ch, padlockForH);
         if (g.x1 > g.x0)
-            addQuad(out, penX + g.x0 * k, baseline + sign * g.y0 * k, penX + g.x1 * k, baseline + sign * g.y1 * k, z,
-                    g.s0, g.t0, g.s1, g.t1);
+            addQuad(out, penX + g.x0 * k, baseline + sign * g.y0 * k, penX + g.x1 * k,
+                    baseline + sign * g.y1 * k, z, g.s0, g.t0, g.s1, g.t1);
         penX += g.advance * k;
     }
 }
@@ -149,7 +157,8 @@ GlyphImage FontAtlas::glyph(int codepoint, float lineHeight) const {
     if (!ready_) return image;
     const float scale = stbtt_ScaleForPixelHeight(&info_->font, lineHeight);
     unsigned char* bitmap =
-        stbtt_GetCodepointBitmap(&info_->font, scale, scale, codepoint, &image.width, &image.height, &image.left, &image.top);
+        stbtt_GetCodepointBitmap(&info_->font, scale, scale, codepoint, &image.width, &image.height,
+                                 &image.left, &image.top);
     if (bitmap) {
         image.coverage.assign(bitmap, bitmap + image.width * image.height);
         stbtt_FreeBitmap(bitmap, nullptr);

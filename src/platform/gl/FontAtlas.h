@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "platform/gl/QuadVertex.h"
 #include "game/ArtCanvas.h"
+#include "platform/gl/QuadVertex.h"
 
 class Log;
 
@@ -47,13 +47,15 @@ public:
     // Appends the quads of one line of text whose middle (half the capital height above the
     // baseline, half the advance across) is at `centre`. With `yUp` y grows upwards (world),
     // otherwise downwards (GUI pixels).
-    void layout(std::vector<QuadVertex>& out, const std::string& text, Vec2 centre, float z, float lineHeight,
-                bool yUp, bool padlockForH) const;
+    void layout(std::vector<QuadVertex>& out, const std::string& text, Vec2 centre, float z,
+                float lineHeight, bool yUp, bool padlockForH) const;
 
     // GlyphSource, for painting text into images.
     GlyphImage glyph(int codepoint, float lineHeight) const override;
     float ascent(float lineHeight) const override { return ascent_ * lineHeight / kBakeLineHeight; }
-    float capHeight(float lineHeight) const override { return capHeight_ * lineHeight / kBakeLineHeight; }
+    float capHeight(float lineHeight) const override {
+        return capHeight_ * lineHeight / kBakeLineHeight;
+    }
     float advance(int codepoint, float lineHeight) const override;
 
 private:

@@ -33,12 +33,14 @@ void GuiRenderer::begin(int width, int height) {
     offset_ = {-1, 1, 0};
 }
 
-void GuiRenderer::text(const std::string& s, Vec2 centre, float lineHeight, Color color, bool shadow) {
+void GuiRenderer::text(const std::string& s, Vec2 centre, float lineHeight, Color color,
+                       bool shadow) {
     if (shadow) {
         scratch_.clear();
         float d = lineHeight * kShadowShift;
         font_.layout(scratch_, s, {centre.x + d, centre.y + d}, 0, lineHeight, false, false);
-        quads_.draw(scratch_, fontTexture_, {kShadow.r, kShadow.g, kShadow.b, kShadow.a * color.a}, true, scale_, offset_);
+        quads_.draw(scratch_, fontTexture_, {kShadow.r, kShadow.g, kShadow.b, kShadow.a * color.a},
+                    true, scale_, offset_);
     }
     scratch_.clear();
     font_.layout(scratch_, s, centre, 0, lineHeight, false, false);
@@ -51,10 +53,11 @@ void GuiRenderer::panel(float x0, float y0, float x1, float y1, Color color) {
     quads_.draw(scratch_, quads_.white(), color, false, scale_, offset_);
 }
 
-void GuiRenderer::draw(const std::vector<GuiCommand>& commands, const Input& input, const Screen& screen, int width,
-                       int height) {
+void GuiRenderer::draw(const std::vector<GuiCommand>& commands, const Input& input,
+                       const Screen& screen, int width, int height) {
     begin(width, height);
-    const float k = screen.width > 0 ? static_cast<float>(width) / static_cast<float>(screen.width) : 1;
+    const float k =
+        screen.width > 0 ? static_cast<float>(width) / static_cast<float>(screen.width) : 1;
     const Vec2 pointer{input.position().x, static_cast<float>(screen.height) - input.position().y};
     for (const GuiCommand& c : commands) {
         const float x0 = c.rect.x * c.scale.x, y0 = c.rect.y * c.scale.y;
@@ -66,12 +69,12 @@ void GuiRenderer::draw(const std::vector<GuiCommand>& commands, const Input& inp
                  c.skin->labelFontSize * c.scale.y * k, c.skin->labelColor, true);
             continue;
         }
-        bool held = c.kind == GuiCommand::Kind::Button && input.isDown() && pointer.x >= x0 && pointer.x < x1 &&
-                    pointer.y >= y0 && pointer.y < y1;
+        bool held = c.kind == GuiCommand::Kind::Button && input.isDown() && pointer.x >= x0 &&
+                    pointer.x < x1 && pointer.y >= y0 && pointer.y < y1;
         scratch_.clear();
         addQuad(scratch_, x0 * k, y0 * k, x1 * k, y1 * k, 0, 0, 0, 1, 1);
-        quads_.draw(scratch_, quads_.texture(c.texture), held ? kPressedTint : Color{1, 1, 1, 1}, false, scale_,
-                    offset_);
+        quads_.draw(scratch_, quads_.texture(c.texture), held ? kPressedTint : Color{1, 1, 1, 1},
+                    false, scale_, offset_);
     }
 }
 
@@ -89,5 +92,6 @@ void GuiRenderer::drawAdCard(float secondsLeft, int width, int height) {
     text("This card stands in for a video ad.", {cx, y0 + side * 0.34f}, line, kAdText, false);
     text("Nothing is fetched and nothing is sent.", {cx, y0 + side * 0.44f}, line, kAdText, false);
     const int seconds = std::max(1, static_cast<int>(std::ceil(secondsLeft)));
-    text("Click to continue (" + std::to_string(seconds) + ")", {cx, y0 + side * 0.64f}, line * 1.1f, kAdTitle, false);
+    text("Click to continue (" + std::to_string(seconds) + ")", {cx, y0 + side * 0.64f},
+         line * 1.1f, kAdTitle, false);
 }

@@ -20,7 +20,8 @@ public:
 
     // `screen` is the size the GUI pass laid out for; the framebuffer may be larger (supersampled
     // screenshots), and everything scales with it.
-    void draw(const std::vector<GuiCommand>& commands, const Input& input, const Screen& screen, int width, int height);
+    void draw(const std::vector<GuiCommand>& commands, const Input& input, const Screen& screen,
+              int width, int height);
     void drawAdCard(float secondsLeft, int width, int height);
 
 private:

@@ -18,8 +18,8 @@ bool OffscreenTarget::create(int width, int height, Log& log) {
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxRenderbuffer);
     if (width < 1 || height < 1 || width > maxSize || height > maxSize || width > maxRenderbuffer ||
         height > maxRenderbuffer) {
-        log.warning("An offscreen image of " + std::to_string(width) + "x" + std::to_string(height) +
-                    " is beyond what the graphics driver allows");
+        log.warning("An offscreen image of " + std::to_string(width) + "x" +
+                    std::to_string(height) + " is beyond what the graphics driver allows");
         return false;
     }
     width_ = width;
@@ -38,7 +38,8 @@ bool OffscreenTarget::create(int width, int height, Log& log) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
-        log.warning("The offscreen framebuffer is incomplete (status " + std::to_string(status) + ")");
+        log.warning("The offscreen framebuffer is incomplete (status " + std::to_string(status) +
+                    ")");
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return false;
     }
@@ -55,12 +56,15 @@ std::vector<std::uint8_t> readPixels(int width, int height) {
     // GL counts rows from the bottom.
     std::vector<std::uint8_t> rgba(flipped.size());
     for (int y = 0; y < height; ++y)
-        std::copy_n(flipped.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(height - 1 - y)), row,
+        std::copy_n(flipped.begin() +
+                        static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(height - 1 - y)),
+                    row,
                     rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
     return rgba;
 }
 
-std::vector<std::uint8_t> downsample(const std::vector<std::uint8_t>& rgba, int width, int height, int factor) {
+std::vector<std::uint8_t> downsample(const std::vector<std::uint8_t>& rgba, int width, int height,
+                                     int factor) {
     if (factor <= 1) return rgba;
     const int w = width / factor, h = height / factor;
     std::vector<std::uint8_t> out(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
@@ -71,10 +75,16 @@ std::vector<std::uint8_t> downsample(const std::vector<std::uint8_t>& rgba, int 
                 int sum = 0;
                 for (int dy = 0; dy < factor; ++dy)
                     for (int dx = 0; dx < factor; ++dx)
-                        sum += rgba[(static_cast<std::size_t>(y * factor + dy) * static_cast<std::size_t>(width) +
-                                     static_cast<std::size_t>(x * factor + dx)) * 4 + static_cast<std::size_t>(c)];
-                out[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4 +
-                    static_cast<std::size_t>(c)] = static_cast<std::uint8_t>((sum + samples / 2) / samples);
+                        sum += rgba[(static_cast<std::size_t>(y * factor + dy) *
+                                         static_cast<std::size_t>(width) +
+                                     static_cast<std::size_t>(x * factor + dx)) *
+                                        4 +
+                                    static_cast<std::size_t>(c)];
+                out[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                     static_cast<std::size_t>(x)) *
+                        4 +
+                    static_cast<std::size_t>(c)] =
+                    static_cast<std::uint8_t>((sum + samples / 2) / samples);
             }
     return out;
 }

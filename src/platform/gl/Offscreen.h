@@ -30,4 +30,5 @@ private:
 // The bound framebuffer's pixels, RGBA, row 0 at the top.
 std::vector<std::uint8_t> readPixels(int width, int height);
 // Averages factor x factor blocks (the antialiasing of supersampled screenshots).
-std::vector<std::uint8_t> downsample(const std::vector<std::uint8_t>& rgba, int width, int height, int factor);
+std::vector<std::uint8_t> downsample(const std::vector<std::uint8_t>& rgba, int width, int height,
+                                     int factor);

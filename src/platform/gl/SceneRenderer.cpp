@@ -99,7 +99,8 @@ void SceneRenderer::upload(const EngineMesh& mesh, GpuMesh& gpu) {
             valid = valid && index >= 0 && static_cast<std::size_t>(index) < n;
         }
         if (!valid) continue;
-        for (std::size_t k = 0; k < 3; ++k) indices.push_back(static_cast<std::uint32_t>(mesh.triangles[t + k]));
+        for (std::size_t k = 0; k < 3; ++k)
+            indices.push_back(static_cast<std::uint32_t>(mesh.triangles[t + k]));
     }
     gpu.count = static_cast<GLsizei>(indices.size());
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
@@ -107,17 +108,19 @@ void SceneRenderer::upload(const EngineMesh& mesh, GpuMesh& gpu) {
         // ES 2 guarantees 16-bit indices only.
         gpu.indexed = true;
         std::vector<std::uint16_t> shortIndices(indices.begin(), indices.end());
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(MeshVertex)), vertices.data(), GL_DYNAMIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(MeshVertex)),
+                     vertices.data(), GL_DYNAMIC_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shortIndices.size() * sizeof(std::uint16_t)),
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(shortIndices.size() * sizeof(std::uint16_t)),
                      shortIndices.data(), GL_DYNAMIC_DRAW);
     } else {
         // Too many vertices for 16-bit indices: the triangles are spelled out instead.
         gpu.indexed = false;
         std::vector<MeshVertex> expanded(indices.size());
         for (std::size_t i = 0; i < indices.size(); ++i) expanded[i] = vertices[indices[i]];
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(expanded.size() * sizeof(MeshVertex)), expanded.data(),
-                     GL_DYNAMIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(expanded.size() * sizeof(MeshVertex)),
+                     expanded.data(), GL_DYNAMIC_DRAW);
     }
 }
 
@@ -147,7 +150,8 @@ void SceneRenderer::drawMesh(const GpuMesh& gpu, const View& view) {
 // laid over the clear colour reproduces it, drawn opaque: under software rendering that costs
 // a fraction of texturing and blending every pixel of the screen.
 void SceneRenderer::drawBackdrop(const Texture& image, Color under, const View& view) {
-    const std::size_t bytes = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
+    const std::size_t bytes =
+        static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
     if (image.width < 1 || image.height < 1 || image.rgba.size() != bytes) return;
     if (!backdrop_.vertices) glGenBuffers(1, &backdrop_.vertices);
     if (!backdrop_.indices) glGenBuffers(1, &backdrop_.indices);
@@ -157,26 +161,37 @@ void SceneRenderer::drawBackdrop(const Texture& image, Color under, const View& 
     for (int j = 0; j <= n; ++j)
         for (int i = 0; i <= n; ++i) {
             const float u = static_cast<float>(i) / n, v = static_cast<float>(j) / n;
-            const int x = std::min(static_cast<int>(u * static_cast<float>(image.width)), image.width - 1);
-            const int y = std::min(static_cast<int>(v * static_cast<float>(image.height)), image.height - 1);
-            const std::uint8_t* p = &image.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
-                                                 static_cast<std::size_t>(x)) * 4];
+            const int x =
+                std::min(static_cast<int>(u * static_cast<float>(image.width)), image.width - 1);
+            const int y =
+                std::min(static_cast<int>(v * static_cast<float>(image.height)), image.height - 1);
+            const std::uint8_t* p =
+                &image.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
+                             static_cast<std::size_t>(x)) *
+                            4];
             const float a = static_cast<float>(p[3]) / 255.0f;
-            auto over = [&](std::uint8_t c, float base) { return channel(static_cast<float>(c) / 255.0f * a + base * (1 - a)); };
-            vertices.push_back({u - 0.5f, 0.5f - v, 0, over(p[0], under.r), over(p[1], under.g), over(p[2], under.b), 255});
+            auto over = [&](std::uint8_t c, float base) {
+                return channel(static_cast<float>(c) / 255.0f * a + base * (1 - a));
+            };
+            vertices.push_back({u - 0.5f, 0.5f - v, 0, over(p[0], under.r), over(p[1], under.g),
+                                over(p[2], under.b), 255});
         }
     std::vector<std::uint16_t> indices;
     for (int j = 0; j < n; ++j)
         for (int i = 0; i < n; ++i) {
-            const auto at = [&](int di, int dj) { return static_cast<std::uint16_t>((j + dj) * (n + 1) + i + di); };
-            for (std::uint16_t k : {at(0, 0), at(1, 0), at(1, 1), at(0, 0), at(1, 1), at(0, 1)}) indices.push_back(k);
+            const auto at = [&](int di, int dj) {
+                return static_cast<std::uint16_t>((j + dj) * (n + 1) + i + di);
+            };
+            for (std::uint16_t k : {at(0, 0), at(1, 0), at(1, 1), at(0, 0), at(1, 1), at(0, 1)})
+                indices.push_back(k);
         }
     glBindBuffer(GL_ARRAY_BUFFER, backdrop_.vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
+                 vertices.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, backdrop_.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
-                 indices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)), indices.data(),
+                 GL_STREAM_DRAW);
     backdrop_.count = static_cast<GLsizei>(indices.size());
     backdrop_.indexed = true;
     glDisable(GL_BLEND);
@@ -202,8 +217,9 @@ void SceneRenderer::draw(const Scene& scene, const Camera& camera, int width, in
     const float halfWidth = halfHeight * static_cast<float>(width) / static_cast<float>(height);
     const Vec3 eye = camera.position();
     const float depthScale = 2 / (kFarPlane - kNearPlane);
-    const View view{{1 / halfWidth, 1 / halfHeight, depthScale},
-                    {-eye.x / halfWidth, -eye.y / halfHeight, -(eye.z + kNearPlane) * depthScale - 1}};
+    const View view{
+        {1 / halfWidth, 1 / halfHeight, depthScale},
+        {-eye.x / halfWidth, -eye.y / halfHeight, -(eye.z + kNearPlane) * depthScale - 1}};
 
     for (auto& [mesh, gpu] : meshes_) gpu.seen = false;
     // The background first, without depth: it lies behind everything.

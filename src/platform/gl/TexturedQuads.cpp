@@ -39,7 +39,8 @@ void main() {
 bool isPowerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
 
 void setFiltering(bool mipmapped) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -55,8 +56,8 @@ TexturedQuads::~TexturedQuads() {
 }
 
 bool TexturedQuads::init(Log& log) {
-    program_ = buildProgram(kVertexShader, kFragmentShader, {{kPositionAttribute, "aPosition"}, {kUvAttribute, "aUv"}},
-                            log);
+    program_ = buildProgram(kVertexShader, kFragmentShader,
+                            {{kPositionAttribute, "aPosition"}, {kUvAttribute, "aUv"}}, log);
     if (!program_) return false;
     scaleAt_ = glGetUniformLocation(program_, "uScale");
     offsetAt_ = glGetUniformLocation(program_, "uOffset");
@@ -78,19 +79,22 @@ GLuint TexturedQuads::texture(const Texture* image) {
     auto found = textures_.find(image);
     if (found != textures_.end()) return found->second;
     GLuint id = 0;
-    const std::size_t bytes = static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height) * 4;
+    const std::size_t bytes =
+        static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height) * 4;
     if (image->width > 0 && image->height > 0 && image->rgba.size() == bytes) {
         std::vector<std::uint8_t> premultiplied(image->rgba);
         for (std::size_t i = 0; i < bytes; i += 4) {
             unsigned a = premultiplied[i + 3];
-            for (int k = 0; k < 3; ++k) premultiplied[i + k] = static_cast<std::uint8_t>((premultiplied[i + k] * a + 127) / 255);
+            for (int k = 0; k < 3; ++k)
+                premultiplied[i + k] =
+                    static_cast<std::uint8_t>((premultiplied[i + k] * a + 127) / 255);
         }
         glGenTextures(1, &id);
         owned_.push_back(id);
         glBindTexture(GL_TEXTURE_2D, id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     premultiplied.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image->width, image->height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, premultiplied.data());
         setFiltering(isPowerOfTwo(image->width) && isPowerOfTwo(image->height));
     }
     textures_[image] = id;
@@ -103,14 +107,15 @@ GLuint TexturedQuads::uploadAlpha(const std::vector<std::uint8_t>& alpha, int wi
     owned_.push_back(id);
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, width, height, 0, GL_ALPHA, GL_UNSIGNED_BYTE, alpha.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, width, height, 0, GL_ALPHA, GL_UNSIGNED_BYTE,
+                 alpha.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     setFiltering(isPowerOfTwo(width) && isPowerOfTwo(height));
     return id;
 }
 
-void TexturedQuads::draw(const std::vector<QuadVertex>& vertices, GLuint texture, Color tint, bool alphaOnly,
-                         Vec3 scale, Vec3 offset) {
+void TexturedQuads::draw(const std::vector<QuadVertex>& vertices, GLuint texture, Color tint,
+                         bool alphaOnly, Vec3 scale, Vec3 offset) {
     if (vertices.empty() || !texture || !program_) return;
     glUseProgram(program_);
     glUniform3f(scaleAt_, scale.x, scale.y, scale.z);
@@ -121,8 +126,8 @@ void TexturedQuads::draw(const std::vector<QuadVertex>& vertices, GLuint texture
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(QuadVertex)), vertices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(QuadVertex)),
+                 vertices.data(), GL_STREAM_DRAW);
     glEnableVertexAttribArray(kPositionAttribute);
     glEnableVertexAttribArray(kUvAttribute);
     glVertexAttribPointer(kPositionAttribute, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),

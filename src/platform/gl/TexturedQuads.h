@@ -31,8 +31,8 @@ public:
 
     // Clip-space position = vertex position * scale + offset. With `alphaOnly` the texture's
     // alpha is the coverage of the tint colour; otherwise texture colour times tint.
-    void draw(const std::vector<QuadVertex>& vertices, GLuint texture, Color tint, bool alphaOnly, Vec3 scale,
-              Vec3 offset);
+    void draw(const std::vector<QuadVertex>& vertices, GLuint texture, Color tint, bool alphaOnly,
+              Vec3 scale, Vec3 offset);
 
 private:
     GLuint program_ = 0, buffer_ = 0, white_ = 0;

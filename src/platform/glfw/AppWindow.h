@@ -8,8 +8,8 @@ class Log;
 struct WindowConfig {
     int width = 540;
     int height = 960;
-    bool multisample = true;  // 4x MSAA where the platform gives it
-    bool pointerInput = true; // off while a replay drives the pointer
+    bool multisample = true;   // 4x MSAA where the platform gives it
+    bool pointerInput = true;  // off while a replay drives the pointer
 };
 
 class AppWindow {

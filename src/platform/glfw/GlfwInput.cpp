@@ -8,14 +8,17 @@
 
 namespace {
 
-GlfwWindow* owner(GLFWwindow* window) { return static_cast<GlfwWindow*>(glfwGetWindowUserPointer(window)); }
+GlfwWindow* owner(GLFWwindow* window) {
+    return static_cast<GlfwWindow*>(glfwGetWindowUserPointer(window));
+}
 
 // Window coordinates (origin top-left) to framebuffer pixels (origin bottom-left).
 void toPixels(GLFWwindow* window, double x, double y, float& px, float& py) {
     int w = 0, h = 0, fw = 0, fh = 0;
     glfwGetWindowSize(window, &w, &h);
     glfwGetFramebufferSize(window, &fw, &fh);
-    const double sx = w > 0 ? static_cast<double>(fw) / w : 1, sy = h > 0 ? static_cast<double>(fh) / h : 1;
+    const double sx = w > 0 ? static_cast<double>(fw) / w : 1,
+                 sy = h > 0 ? static_cast<double>(fh) / h : 1;
     px = static_cast<float>(x * sx);
     py = static_cast<float>((h - y) * sy);
 }
@@ -57,11 +60,20 @@ void onKey(GLFWwindow* window, int key, int, int action, int) {
     Session* game = w->game();
     if (!game) return;
     switch (key) {
-        case GLFW_KEY_ESCAPE: game->pressKey(GameKey::Menu); break;
-        case GLFW_KEY_LEFT: game->pressKey(GameKey::Previous); break;
-        case GLFW_KEY_RIGHT: game->pressKey(GameKey::Next); break;
-        case GLFW_KEY_M: game->pressKey(GameKey::SoundToggle); break;
-        default: break;
+        case GLFW_KEY_ESCAPE:
+            game->pressKey(GameKey::Menu);
+            break;
+        case GLFW_KEY_LEFT:
+            game->pressKey(GameKey::Previous);
+            break;
+        case GLFW_KEY_RIGHT:
+            game->pressKey(GameKey::Next);
+            break;
+        case GLFW_KEY_M:
+            game->pressKey(GameKey::SoundToggle);
+            break;
+        default:
+            break;
     }
 }
 

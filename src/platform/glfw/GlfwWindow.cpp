@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "platform/gl/GlHeaders.h"
 #include "game/Session.h"
+#include "platform/gl/GlHeaders.h"
 
 namespace {
 
@@ -25,13 +25,16 @@ void reportError(int code, const char* description) {
 bool softwareRendering(GLFWwindow* window) {
     glfwMakeContextCurrent(window);
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    bool software = renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe") ||
-                                 std::strstr(renderer, "SwiftShader"));
+    bool software =
+        renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe") ||
+                     std::strstr(renderer, "SwiftShader"));
     glfwMakeContextCurrent(nullptr);
     return software;
 }
 
-GlfwWindow* owner(GLFWwindow* window) { return static_cast<GlfwWindow*>(glfwGetWindowUserPointer(window)); }
+GlfwWindow* owner(GLFWwindow* window) {
+    return static_cast<GlfwWindow*>(glfwGetWindowUserPointer(window));
+}
 
 }  // namespace
 
@@ -76,8 +79,10 @@ bool GlfwWindow::open(const WindowConfig& config, Log& log) {
     glfwMakeContextCurrent(window_);
     glfwSwapInterval(1);
     glfwSetWindowUserPointer(window_, this);
-    glfwSetWindowFocusCallback(window_, [](GLFWwindow* w, int focused) { owner(w)->focusChanged(focused != 0); });
-    glfwSetWindowIconifyCallback(window_, [](GLFWwindow* w, int iconified) { owner(w)->iconifyChanged(iconified != 0); });
+    glfwSetWindowFocusCallback(
+        window_, [](GLFWwindow* w, int focused) { owner(w)->focusChanged(focused != 0); });
+    glfwSetWindowIconifyCallback(
+        window_, [](GLFWwindow* w, int iconified) { owner(w)->iconifyChanged(iconified != 0); });
     installInputCallbacks(window_);
     return true;
 }
@@ -93,7 +98,9 @@ void GlfwWindow::poll() {
 
 bool GlfwWindow::closeRequested() const { return glfwWindowShouldClose(window_) != 0; }
 
-void GlfwWindow::framebufferSize(int& width, int& height) const { glfwGetFramebufferSize(window_, &width, &height); }
+void GlfwWindow::framebufferSize(int& width, int& height) const {
+    glfwGetFramebufferSize(window_, &width, &height);
+}
 
 void GlfwWindow::swap() { glfwSwapBuffers(window_); }
 
@@ -111,7 +118,8 @@ void GlfwWindow::iconifyChanged(bool iconified) {
 
 void GlfwWindow::toggleFullscreen() {
     if (glfwGetWindowMonitor(window_)) {
-        glfwSetWindowMonitor(window_, nullptr, windowedX_, windowedY_, windowedWidth_, windowedHeight_, 0);
+        glfwSetWindowMonitor(window_, nullptr, windowedX_, windowedY_, windowedWidth_,
+                             windowedHeight_, 0);
         return;
     }
     GLFWmonitor* monitor = glfwGetPrimaryMonitor();

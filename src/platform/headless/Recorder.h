@@ -8,13 +8,13 @@
 
 struct Event {
     long frame = 0;
-    double time = 0;  // the game clock
-    std::string kind;  // "log", "report", "sound", "state", "ad"
-    std::string level, text;                              // log
-    std::string type, title, category, action, label;     // report ("screen" or "event")
-    long value = 0;                                       // report
-    std::string name;                                     // sound, state
-    std::string placement;                                // ad
+    double time = 0;                                   // the game clock
+    std::string kind;                                  // "log", "report", "sound", "state", "ad"
+    std::string level, text;                           // log
+    std::string type, title, category, action, label;  // report ("screen" or "event")
+    long value = 0;                                    // report
+    std::string name;                                  // sound, state
+    std::string placement;                             // ad
 };
 
 class Recorder {

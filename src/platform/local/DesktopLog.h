@@ -9,7 +9,7 @@
 #include "engine/Log.h"
 
 class DesktopLog : public Log {
-  public:
+public:
     static constexpr long kDefaultLimit = 256 * 1024;  // bytes in one file before it rotates
 
     explicit DesktopLog(bool verbose, long limit = kDefaultLimit);
@@ -26,7 +26,7 @@ class DesktopLog : public Log {
     void warning(const std::string& text) override;
     void error(const std::string& text) override;
 
-  private:
+private:
     void write(const char* prefix, const std::string& text, bool onTerminal);
     bool open(bool rotateFirst);
     void stopFile(const std::string& why);

@@ -1,13 +1,14 @@
 // JSON lines of screen and event reports, stamped with the wall-clock time.
 #include "platform/local/StatsReporter.h"
 
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 #include "engine/JsonText.h"
 
-StatsReporter::StatsReporter(std::optional<std::string> path, Log& log) : path_(std::move(path)), log_(log) {}
+StatsReporter::StatsReporter(std::optional<std::string> path, Log& log)
+    : path_(std::move(path)), log_(log) {}
 
 StatsReporter::~StatsReporter() {
     if (file_) std::fclose(file_);
@@ -17,10 +18,11 @@ void StatsReporter::screen(const std::string& title) {
     write("\"type\":\"screen\",\"title\":" + jsonString(title));
 }
 
-void StatsReporter::event(const std::string& category, const std::string& action, const std::string& label,
-                          long value) {
-    write("\"type\":\"event\",\"category\":" + jsonString(category) + ",\"action\":" + jsonString(action) +
-          ",\"label\":" + jsonString(label) + ",\"value\":" + std::to_string(value));
+void StatsReporter::event(const std::string& category, const std::string& action,
+                          const std::string& label, long value) {
+    write("\"type\":\"event\",\"category\":" + jsonString(category) +
+          ",\"action\":" + jsonString(action) + ",\"label\":" + jsonString(label) +
+          ",\"value\":" + std::to_string(value));
 }
 
 void StatsReporter::write(const std::string& fields) {
@@ -35,8 +37,8 @@ void StatsReporter::write(const std::string& fields) {
     }
     using namespace std::chrono;
     long long ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-    std::string line = "{\"time\":" + std::to_string(ms / 1000) + "." + std::to_string(1000 + ms % 1000).substr(1) +
-                       "," + fields + "}\n";
+    std::string line = "{\"time\":" + std::to_string(ms / 1000) + "." +
+                       std::to_string(1000 + ms % 1000).substr(1) + "," + fields + "}\n";
     if (std::fputs(line.c_str(), file_) < 0 || std::fflush(file_) != 0) {
         failed_ = true;
         log_.warning("Cannot write statistics to " + *path_ + ": " + std::strerror(errno));

@@ -138,8 +138,8 @@ unsigned OpenAlAudio::bufferFor(const SoundClip& clip) {
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     if (!check("alGenBuffers")) return 0;
-    alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)),
-                 clip.sampleRate);
+    alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(),
+                 static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)), clip.sampleRate);
     if (!check("alBufferData")) {
         alDeleteBuffers(1, &buffer);
         return 0;
@@ -154,8 +154,8 @@ bool OpenAlAudio::check(const char* what) {
     ++errors_;
     if (!warned_) {
         warned_ = true;
-        log_.warning(std::string("Sound: ") + what + " failed (OpenAL error " + std::to_string(error) +
-                     "); effects may be missing");
+        log_.warning(std::string("Sound: ") + what + " failed (OpenAL error " +
+                     std::to_string(error) + "); effects may be missing");
     }
     return false;
 }

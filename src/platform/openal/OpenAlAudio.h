@@ -2,13 +2,13 @@
 // time it plays. Without a sound device the game runs silent after one log warning.
 #pragma once
 
+#include <AL/alc.h>
+
 #include <map>
 #include <memory>
 
 #include "engine/Audio.h"
 #include "engine/Log.h"
-
-#include <AL/alc.h>
 
 class OpenAlAudio : public AudioDevice {
 public:

@@ -15,8 +15,10 @@ struct LoopbackFunctions {
 LoopbackFunctions loopbackFunctions() {
     LoopbackFunctions f;
     if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return f;
-    f.openDevice = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-    f.renderSamples = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    f.openDevice = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+        alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    f.renderSamples = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(
+        alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     return f;
 }
 
@@ -33,8 +35,13 @@ std::unique_ptr<OpenAlLoopback> OpenAlLoopback::open(Log& log) {
         log.warning("The OpenAL loopback device could not be opened");
         return nullptr;
     }
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                 ALC_FREQUENCY, kSampleRate, 0};
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY,
+                                 kSampleRate,
+                                 0};
     ALCcontext* context = makeCurrentContext(device, attributes, log);
     if (!context) {
         alcCloseDevice(device);

@@ -3,7 +3,9 @@
 
 #include <emscripten/emscripten.h>
 
-void BrowserLog::info(const std::string& text) { emscripten_log(EM_LOG_CONSOLE, "%s", text.c_str()); }
+void BrowserLog::info(const std::string& text) {
+    emscripten_log(EM_LOG_CONSOLE, "%s", text.c_str());
+}
 void BrowserLog::warning(const std::string& text) {
     emscripten_log(EM_LOG_CONSOLE | EM_LOG_WARN, "warning: %s", text.c_str());
 }

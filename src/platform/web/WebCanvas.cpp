@@ -1,13 +1,15 @@
 // Measuring the canvas and the device pixel ratio.
 #include "platform/web/WebCanvas.h"
 
+#include <emscripten/html5.h>
+
 #include <algorithm>
 #include <cmath>
-#include <emscripten/html5.h>
 
 bool WebCanvas::refresh() {
     double cssW = 0, cssH = 0;
-    if (emscripten_get_element_css_size(kSelector, &cssW, &cssH) != EMSCRIPTEN_RESULT_SUCCESS) return false;
+    if (emscripten_get_element_css_size(kSelector, &cssW, &cssH) != EMSCRIPTEN_RESULT_SUCCESS)
+        return false;
     // A zero-sized layout (a hidden page) keeps the last size rather than a 0x0 buffer.
     if (cssW <= 0 || cssH <= 0) return false;
     const double ratio = std::max(emscripten_get_device_pixel_ratio(), 0.25);
@@ -16,7 +18,8 @@ bool WebCanvas::refresh() {
     cssWidth_ = cssW;
     cssHeight_ = cssH;
     if (w == width_ && h == height_) return false;
-    if (emscripten_set_canvas_element_size(kSelector, w, h) != EMSCRIPTEN_RESULT_SUCCESS) return false;
+    if (emscripten_set_canvas_element_size(kSelector, w, h) != EMSCRIPTEN_RESULT_SUCCESS)
+        return false;
     width_ = w;
     height_ = h;
     return true;

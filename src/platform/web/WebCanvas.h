@@ -8,7 +8,7 @@ public:
     // changed.
     bool refresh();
 
-    int width() const { return width_; }    // drawing-buffer pixels
+    int width() const { return width_; }  // drawing-buffer pixels
     int height() const { return height_; }
     // Drawing-buffer pixels per CSS pixel on each axis (event positions come in CSS pixels).
     double pixelsPerCssX() const { return cssWidth_ > 0 ? width_ / cssWidth_ : 1; }

@@ -2,6 +2,7 @@
 #include "platform/web/WebInput.h"
 
 #include <emscripten/html5.h>
+
 #include <string>
 
 namespace {
@@ -36,19 +37,19 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* data) {
     auto& web = *static_cast<WebInput*>(data);
     const double x = static_cast<double>(e->targetX), y = static_cast<double>(e->targetY);
     switch (type) {
-    case EMSCRIPTEN_EVENT_MOUSEDOWN:
-        if (e->button != kLeftButton) return EM_FALSE;
-        web.mouseDown(x, y);
-        return EM_TRUE;
-    case EMSCRIPTEN_EVENT_MOUSEMOVE:
-        web.mouseMove(x, y);
-        return EM_FALSE;
-    case EMSCRIPTEN_EVENT_MOUSEUP:
-        if (e->button != kLeftButton) return EM_FALSE;
-        web.mouseUp(x, y);
-        return EM_TRUE;
-    default:
-        return EM_FALSE;
+        case EMSCRIPTEN_EVENT_MOUSEDOWN:
+            if (e->button != kLeftButton) return EM_FALSE;
+            web.mouseDown(x, y);
+            return EM_TRUE;
+        case EMSCRIPTEN_EVENT_MOUSEMOVE:
+            web.mouseMove(x, y);
+            return EM_FALSE;
+        case EMSCRIPTEN_EVENT_MOUSEUP:
+            if (e->button != kLeftButton) return EM_FALSE;
+            web.mouseUp(x, y);
+            return EM_TRUE;
+        default:
+            return EM_FALSE;
     }
 }
 
@@ -83,12 +84,15 @@ void listen(WebInput* input) {
     emscripten_set_mousedown_callback(c, input, EM_TRUE, mouse);
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, input, EM_TRUE, mouse);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, input, EM_TRUE, mouse);
-    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, input, EM_TRUE, input ? onKey : nullptr);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, input, EM_TRUE,
+                                    input ? onKey : nullptr);
 }
 
 }  // namespace
 
-WebInput::WebInput(Session& game, const WebCanvas& canvas) : game_(game), canvas_(canvas) { listen(this); }
+WebInput::WebInput(Session& game, const WebCanvas& canvas) : game_(game), canvas_(canvas) {
+    listen(this);
+}
 
 WebInput::~WebInput() { listen(nullptr); }
 

@@ -1,8 +1,9 @@
 // Reading and writing the preferences through localStorage.
 #include "platform/web/WebPrefs.h"
 
-#include <charconv>
 #include <emscripten.h>
+
+#include <charconv>
 #include <vector>
 
 namespace {
@@ -27,8 +28,9 @@ EM_JS(int, stripemix_storage_read, (const char* prefix, char* out, int capacity)
         var s = window.localStorage;
         for (var i = 0; i < s.length; i++) {
             var k = s.key(i);
-            if (k === null || k.indexOf(p) !== 0 || !ours(k.substring(p.length))) continue;
-            text += k.substring(p.length) + newline + String(s.getItem(k)).split(newline).join(" ") + newline;
+            if (k == = null || k.indexOf(p) != = 0 || !ours(k.substring(p.length))) continue;
+            text += k.substring(p.length) + newline +
+                    String(s.getItem(k)).split(newline).join(" ") + newline;
         }
     } catch (e) {
         return -1;
@@ -44,7 +46,7 @@ EM_JS(int, stripemix_storage_write, (const char* key, const char* value), {
         window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
         return 0;
     } catch (e) {
-        return (e && (e.name === "QuotaExceededError" || e.code === 22)) ? 1 : 2;
+        return (e && (e.name == = "QuotaExceededError" || e.code == = 22)) ? 1 : 2;
     }
 });
 
@@ -62,7 +64,8 @@ WebPrefs::WebPrefs(Log& log, std::string prefix) : log_(log), prefix_(std::move(
 void WebPrefs::load() {
     std::vector<char> buffer(1024);
     int need = 0;
-    while ((need = stripemix_storage_read(prefix_.c_str(), buffer.data(), static_cast<int>(buffer.size()))) >
+    while ((need = stripemix_storage_read(prefix_.c_str(), buffer.data(),
+                                          static_cast<int>(buffer.size()))) >
            static_cast<int>(buffer.size()))
         buffer.resize(static_cast<std::size_t>(need));
     if (need < 0) {
@@ -78,7 +81,8 @@ void WebPrefs::load() {
     std::size_t at = 0;
     while (at < text.size()) {
         const std::size_t keyEnd = text.find('\n', at);
-        const std::size_t valueEnd = keyEnd == std::string::npos ? keyEnd : text.find('\n', keyEnd + 1);
+        const std::size_t valueEnd =
+            keyEnd == std::string::npos ? keyEnd : text.find('\n', keyEnd + 1);
         if (valueEnd == std::string::npos) break;
         const std::string key = text.substr(at, keyEnd - at);
         int value = 0;
