@@ -55,6 +55,10 @@ StripePreview Board::preview(Int2 from, Int2 dir) const {
 
     RYB carried = grid_->at(from).getRYB();
     const int maxSteps = std::max(grid_->rows(), grid_->cols());
+    const auto longest = static_cast<std::size_t>(maxSteps);
+    p.cells.reserve(longest);
+    p.paintBefore.reserve(longest);
+    p.calculatedColors.reserve(longest);
     for (int k = 1; k <= maxSteps; ++k) {
         const Int2 c = from + dir * k;
         if (!grid_->contains(c) || grid_->at(c).isDisabled) break;
