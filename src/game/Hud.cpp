@@ -166,7 +166,7 @@ void Hud::refusalLine() {
     // Under the finish dot, the width of the screen.
     const Vec3 at = camera->worldToScreenPoint(g.rig.cellCentre(refusal->finish));
     const float y = (static_cast<float>(s.screen.height) - at.y) / scale;
-    constexpr float kBelowDot = 40;
+    constexpr float kBelowDot = 70;
     constexpr float kLineHeight = 160;
     s.gui.label({0, y + kBelowDot, kGuiWidth, kLineHeight}, refusal->text);
 }

@@ -24,7 +24,7 @@ constexpr float kRingWidth = 0.12f;
 constexpr int kRingSegments = 48;
 constexpr Color kRingColour{1, 1, 1, 1};
 constexpr Color kRingEdge{0, 0, 0, 1};
-// The refused paint sits beside the finish dot, up and to the right.
+// The refused paint sits beside the finish dot, above it and to one side.
 constexpr Vec3 kRefusedOffset{0.75f, 0.55f, 0};
 constexpr float kRefusedSize = 0.8f;
 constexpr float kStripeGap = 0.05f;
@@ -181,7 +181,11 @@ void PaintAid::drawSignal() {
         drawMarks(*signal, t, kTipSize, preview_->arriving);
     }
     if (refusal) {
-        Vec3 c = g.rig.cellCentre(refusal->finish) + kRefusedOffset;
+        // Towards the middle of the board, so that it never leaves the screen at an edge.
+        Vec3 offset = kRefusedOffset;
+        if (g.flow.board && 2 * refusal->finish.x >= g.flow.board->cells().cols() - 1)
+            offset.x = -offset.x;
+        Vec3 c = g.rig.cellCentre(refusal->finish) + offset;
         c.z = kSignalZ;
         signal->drawCircle(c, kRefusedSize + 0.1f, kRingEdge, kDiscSides);
         c.z = kSignalZ - kStripeGap;
