@@ -17,6 +17,7 @@ int levelCount() { return static_cast<int>(Levels::levelSet1().size()); }
 std::string key(int i) { return "level_completed_" + std::to_string(i); }
 
 const Rect kSoundRect{884, 20, 96, 96};
+const Rect kMarksRect{768, 20, 96, 96};
 const Rect kMenuRect{30, 20, 96, 96};
 const Rect kNextRect{880, 20, 96, 96};
 const Rect kPrevRect{784, 20, 96, 96};
@@ -214,14 +215,43 @@ TEST(GuiButtons, TheMenuButtonActsInEveryLevelState) {
     }
 }
 
-TEST(GuiButtons, TheMenuShowsOnlyTheSoundToggle) {
+TEST(GuiButtons, TheMenuShowsOnlyTheSoundAndPaintMarksToggles) {
     for (States state : {States::LOAD_MENU, States::MENU}) {
         HeadlessGame g;
         g.create();
         g.game().flow.gameState = state;
         pass(g);
-        ASSERT_EQ(g.gui.commands().size(), 1u) << stateName(state);
+        ASSERT_EQ(g.gui.commands().size(), 2u) << stateName(state);
         EXPECT_TRUE(sameRect(g.gui.commands()[0].rect, kSoundRect)) << stateName(state);
+        EXPECT_TRUE(sameRect(g.gui.commands()[1].rect, kMarksRect)) << stateName(state);
+    }
+}
+
+TEST(GuiPaintMarksToggle, ShowsAndFlipsTheStoredSettingOffByDefault) {
+    struct Case {
+        const char* name;
+        std::optional<int> stored;
+        const char* image;
+        int afterPress;
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, "marks-off", 1},
+        {"on", 1, "marks-on", 0},
+        {"off", 0, "marks-off", 1},
+        {"any other value", 2, "marks-off", 1},
+    };
+    for (const Case& c : cases) {
+        HeadlessGame g;
+        if (c.stored) g.prefs->set("paint-marks", *c.stored);
+        g.create();
+        pass(g);
+        EXPECT_EQ(buttonImage(g, kMarksRect), c.image) << c.name;
+        pass(g, kMarksRect);
+        EXPECT_EQ(g.prefs->get("paint-marks"), c.afterPress) << c.name;
+        EXPECT_TRUE(g.game().flow.GUIclick) << c.name;
+        pass(g);
+        EXPECT_EQ(buttonImage(g, kMarksRect), c.afterPress == 1 ? "marks-on" : "marks-off")
+            << c.name;
     }
 }
 

@@ -17,6 +17,8 @@ void makeAssets(GameAssets& a, bool withMedia, const GlyphSource* font) {
         {&a.prevDisabled, "prev-disabled"},
         {&a.audioOn, "audio-on"},
         {&a.audioOff, "audio-off"},
+        {&a.marksOn, "marks-on"},
+        {&a.marksOff, "marks-off"},
         {&a.help1, "help1"},
         {&a.help2, "help2"},
         {&a.help3, "help3"},

@@ -11,7 +11,8 @@ class GlyphSource;
 struct GameAssets {
     Shader meshShader;
     GuiSkin skin;
-    Texture menu, prev, next, nextDisabled, prevDisabled, audioOn, audioOff, help1, help2, help3;
+    Texture menu, prev, next, nextDisabled, prevDisabled, audioOn, audioOff, marksOn, marksOff,
+        help1, help2, help3;
     Texture background;
     // Named after the effects: "menu", "click", "correct", "fail", "levelCompleted".
     SoundClip menuClip, click, correct, fail, levelCompleted;

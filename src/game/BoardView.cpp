@@ -31,6 +31,7 @@ void BoardView::createMeshes(Scene& scene) {
     mesh->shader = meshShader;
     mesh_animated = &scene.createObject("mesh_animated").addComponent<Mesh>();
     mesh_animated->shader = meshShader;
+    g.aid.createMeshes(scene, meshShader);
 }
 
 void BoardView::drawLevel(const Level& level, const Board& board) {
@@ -62,6 +63,7 @@ void BoardView::drawLevel(const Level& level, const Board& board) {
             }
         }
     mesh->render();
+    g.aid.drawDots();
 }
 
 void BoardView::drawPreview(const StripePreview& preview, Vec3 startPos) {
@@ -159,13 +161,18 @@ void BoardView::animateBall(int x, int y, float animationLength) {
 void BoardView::shake(float x) {
     mesh_animated->object().setPosition({x, 0, 0});
     mesh->object().setPosition({x, 0, 0});
+    followAid();
 }
 
-void BoardView::hop(float y) { mesh->object().setPosition({0, y, 0}); }
+void BoardView::hop(float y) {
+    mesh->object().setPosition({0, y, 0});
+    followAid();
+}
 
 void BoardView::show(bool shown) {
     mesh->meshrenderer->enabled = shown;
     mesh_animated->meshrenderer->enabled = shown;
+    followAid();
 }
 
 void BoardView::restore() {
@@ -173,9 +180,16 @@ void BoardView::restore() {
         m->meshrenderer->enabled = true;
         m->object().setPosition({0, 0, 0});
     }
+    followAid();
 }
 
 void BoardView::setActive(bool active) {
     mesh->object().setActive(active);
     mesh_animated->object().setActive(active);
+    followAid();
+}
+
+void BoardView::followAid() {
+    g.aid.follow(mesh->object().position(), mesh->meshrenderer->enabled,
+                 mesh->object().activeSelf());
 }

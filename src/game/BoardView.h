@@ -74,5 +74,8 @@ public:
     void setActive(bool active);
 
 private:
+    // The paint aid's meshes go with the board mesh.
+    void followAid();
+
     Game& g;
 };

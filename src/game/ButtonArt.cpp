@@ -64,6 +64,18 @@ void paintSound(Texture& texture, bool on) {
     canvas.toTexture(texture);
 }
 
+// Three bars of a paint's parts, each with its own pattern; crossed out when the marks are off.
+void paintMarksButton(Texture& texture, bool on) {
+    ArtCanvas canvas = badge(true);
+    canvas.roundedBox({34, 52}, {50, 92}, 2, kSymbol);
+    canvas.line({58, 40}, {58, 92}, 5, kSymbol);
+    canvas.line({70, 40}, {70, 92}, 5, kSymbol);
+    canvas.line({58, 40}, {70, 40}, 5, kSymbol);
+    for (float y = 64; y <= 92; y += 9) canvas.line({80, y}, {94, y}, 4, kSymbol);
+    if (!on) canvas.line({30, 100}, {98, 28}, 8, {0.9f, 0.3f, 0.3f, 1});
+    canvas.toTexture(texture);
+}
+
 }  // namespace
 
 void paintButtons(GameAssets& a) {
@@ -74,4 +86,6 @@ void paintButtons(GameAssets& a) {
     paintArrow(a.prevDisabled, -1, false);
     paintSound(a.audioOn, true);
     paintSound(a.audioOff, false);
+    paintMarksButton(a.marksOn, true);
+    paintMarksButton(a.marksOff, false);
 }

@@ -96,7 +96,24 @@ void DragGesture::drag(Vec3 screenPoint) {
         if (!enterDragCell(reached)) return;
     }
 
-    if (dragDirection == dragDirectionPrev) g.view.revealPreview(dragStartPos, {w.x, w.y, 0});
+    if (dragDirection == dragDirectionPrev) {
+        g.view.revealPreview(dragStartPos, {w.x, w.y, 0});
+        g.aid.moveTip(tipAt(w));
+    }
+}
+
+Vec3 DragGesture::tipAt(Vec3 pointer) const {
+    // The pointer along the stripe's axis, no further out than the finish dot.
+    Vec3 tip = dragStartPos;
+    const Vec3 end = dragFinish ? g.rig.cellCentre(*dragFinish) : pointer;
+    if (dragDirection.y == 0) {
+        const float lo = std::min(dragStartPos.x, end.x), hi = std::max(dragStartPos.x, end.x);
+        tip.x = std::clamp(pointer.x, lo, hi);
+    } else {
+        const float lo = std::min(dragStartPos.y, end.y), hi = std::max(dragStartPos.y, end.y);
+        tip.y = std::clamp(pointer.y, lo, hi);
+    }
+    return tip;
 }
 
 bool DragGesture::enterDragCell(Int2 cell) {
@@ -136,6 +153,7 @@ void DragGesture::layoutWalk() {
     // it can be is decided once for the walk: one "Stripe in there", and a stripe that cannot
     // be taken back leaves the walk empty.
     if (preview.takeBack) {
+        g.aid.endPreview();
         applyRemovalRule(*preview.takeBack);
         // After a removal the clearing animation has taken its own snapshot of the lifted
         // stripe.
@@ -149,6 +167,7 @@ void DragGesture::layoutWalk() {
     if (!preview.cells.empty()) dragCurrentColor = preview.arriving;
     if (preview.finish) dragFinish = preview.finish;
     g.view.drawPreview(preview, dragStartPos);
+    g.aid.previewChanged(preview);
 }
 
 void DragGesture::applyRemovalRule(std::int32_t stripeID) {

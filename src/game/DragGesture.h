@@ -36,6 +36,9 @@ public:
     // After a stripe was laid: nothing is being drawn any more.
     void forgetStripe();
 
+    // Where the stripe's tip is drawn with the pointer at `pointer` (world units).
+    Vec3 tipAt(Vec3 pointer) const;
+
 private:
     // The pointer's axis cell becomes `cell`: layout and finish detection for it. False when the
     // gesture ended there (a stripe was taken back).

@@ -7,7 +7,8 @@
 //   game/LevelMenu    the level-select menu
 //   game/Hud          on-screen buttons, the level label, help screens
 //   game/AdPacing     the interstitial ad's spacing
-//   game/Progress     the stored progress and setting
+//   game/Progress     the stored progress and settings
+//   game/PaintAid     the paint marks, the match ring, what a refused stripe brought
 //   rules/Board       the rules themselves, as a plain value
 #pragma once
 
@@ -20,6 +21,7 @@
 #include "game/DragGesture.h"
 #include "game/Hud.h"
 #include "game/LevelMenu.h"
+#include "game/PaintAid.h"
 #include "game/PlayFlow.h"
 #include "game/Progress.h"
 
@@ -35,6 +37,7 @@ public:
     LevelMenu levelMenu{*this};
     Hud hud{*this};
     AdPacing adPacing{*this};
+    PaintAid aid{*this};
     Sounds* sounds = nullptr;
     Reporter* reporter = nullptr;
     // Set when the game wakes; the preferences store lives as long as the scene.

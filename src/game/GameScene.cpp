@@ -48,6 +48,8 @@ GameScene buildGameScene(Scene& scene, const GameAssets& assets) {
     game.hud.prevDisabledTexture = &assets.prevDisabled;
     game.hud.audioOnTexture = &assets.audioOn;
     game.hud.audioOffTexture = &assets.audioOff;
+    game.hud.marksOnTexture = &assets.marksOn;
+    game.hud.marksOffTexture = &assets.marksOff;
     game.hud.help1Texture = &assets.help1;
     game.hud.help2Texture = &assets.help2;
     game.hud.help3Texture = &assets.help3;

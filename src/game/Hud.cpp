@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/Camera.h"
 #include "engine/Services.h"
 #include "game/Easing.h"
 #include "game/Game.h"
@@ -30,6 +31,7 @@ std::string levelLabel(int shownNumber) { return "level " + std::to_string(shown
 std::optional<Rect> Hud::buttonRect(const std::string& name) const {
     const float b = kButtonBaseSize * UIScale;
     if (name == "sound") return Rect{kGuiWidth - b - kEdgeMargin, kEdgeMargin, b, b};
+    if (name == "marks") return Rect{kGuiWidth - 2 * (b + kEdgeMargin), kEdgeMargin, b, b};
     if (name == "menu") return Rect{kMenuButtonX, kEdgeMargin, b, b};
     if (name == "next") return Rect{kGuiWidth - kNextButtonFromRight, kEdgeMargin, b, b};
     if (name == "prev") return Rect{kGuiWidth - kNextButtonFromRight - b, kEdgeMargin, b, b};
@@ -58,6 +60,7 @@ void Hud::guiPass() {
             g.levelMenu.scrolling = false;
             g.progress().setSound(off);
         }
+        marksToggle();
         return;
     }
 
@@ -130,12 +133,40 @@ void Hud::guiPass() {
             gui.drawTexture(square, image);
             break;
         }
+        case States::FAIL_ANIMATION:
+            refusalLine();
+            animateGUIx = kLabelParked;
+            break;
         case States::WAITING_INPUT:
         case States::DRAGGING:
-        case States::FAIL_ANIMATION:
             animateGUIx = kLabelParked;
             break;
         default:
             break;
     }
+}
+
+void Hud::marksToggle() {
+    Gui& gui = g.services().gui;
+    const bool on = g.aid.marksOn();
+    if (marksOnTexture &&
+        gui.imageButton(*buttonRect("marks"), on ? marksOnTexture : marksOffTexture)) {
+        g.flow.GUIclick = true;
+        g.levelMenu.scrolling = false;
+        g.aid.toggleMarks();
+    }
+}
+
+void Hud::refusalLine() {
+    const auto& refusal = g.aid.refusal;
+    Camera* camera = g.rig.cam();
+    if (!refusal || refusal->text.empty() || !camera) return;
+    Services& s = g.services();
+    const float scale = guiScale();
+    // Under the finish dot, the width of the screen.
+    const Vec3 at = camera->worldToScreenPoint(g.rig.cellCentre(refusal->finish));
+    const float y = (static_cast<float>(s.screen.height) - at.y) / scale;
+    constexpr float kBelowDot = 70;
+    constexpr float kLineHeight = 160;
+    s.gui.label({0, y + kBelowDot, kGuiWidth, kLineHeight}, refusal->text);
 }

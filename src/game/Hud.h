@@ -21,6 +21,8 @@ public:
     const Texture* prevDisabledTexture = nullptr;
     const Texture* audioOnTexture = nullptr;
     const Texture* audioOffTexture = nullptr;
+    const Texture* marksOnTexture = nullptr;
+    const Texture* marksOffTexture = nullptr;
     const Texture* help1Texture = nullptr;
     const Texture* help2Texture = nullptr;
     const Texture* help3Texture = nullptr;
@@ -28,11 +30,17 @@ public:
     float UIScale = 1.5f;
 
     void guiPass();
-    // Where a button is, in GUI units from the top left: "menu", "prev", "next" or "sound".
+    // Where a button is, in GUI units from the top left: "menu", "prev", "next", "sound"
+    // or "marks" (the paint marks toggle, left of the sound toggle).
     std::optional<Rect> buttonRect(const std::string& name) const;
     // Screen pixels per GUI unit.
     float guiScale() const;
 
 private:
+    // The paint marks toggle, in the menu beside the sound toggle.
+    void marksToggle();
+    // What a refused stripe's paint was off by, under its finish dot.
+    void refusalLine();
+
     Game& g;
 };

@@ -136,6 +136,7 @@ void PlayFlow::runStateMachine() {
             if (failAnimationDelta > failAnimationLength) {
                 failAnimationDelta = 0;
                 g.view.shake(0);
+                g.aid.clearRefusal();
                 gameState = States::WAITING_INPUT;
             }
             break;
@@ -222,6 +223,7 @@ bool PlayFlow::areCloseColorsEnough(const RYB& ryb1, const RYB& ryb2) {
 
 void PlayFlow::finishDrag() {
     DragGesture& drag = g.gesture;
+    g.aid.endPreview();
     Sounds* sounds = g.sounds;
     auto colourIsRight = [&] {
         return areCloseColorsEnough(drag.dragCurrentColor,
@@ -245,6 +247,8 @@ void PlayFlow::finishDrag() {
         drag.cancelDrag(drag.dragStartPos, false);
         if (hintShownOnThisSession) {
             gameState = States::FAIL_ANIMATION;
+            g.aid.refused(*drag.dragFinish, drag.dragCurrentColor,
+                          currentLevel->levelData.at(*drag.dragFinish).getRYB());
         } else {
             hintShownOnThisSession = true;
             gameState = States::SHOW_HELP;

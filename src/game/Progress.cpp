@@ -30,3 +30,9 @@ int Progress::countStart() {
 bool Progress::soundOff() const { return prefs_.has("audio") && prefs_.get("audio") != kSoundOn; }
 
 void Progress::setSound(bool on) { prefs_.set("audio", on ? kSoundOn : kSoundOff); }
+
+bool Progress::paintMarksOn() const {
+    return prefs_.has("paint-marks") && prefs_.get("paint-marks") == 1;
+}
+
+void Progress::setPaintMarks(bool on) { prefs_.set("paint-marks", on ? 1 : 0); }

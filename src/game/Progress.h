@@ -17,6 +17,9 @@ public:
     int countStart();
     bool soundOff() const;
     void setSound(bool on);
+    // The paint marks, under "paint-marks"; off until turned on.
+    bool paintMarksOn() const;
+    void setPaintMarks(bool on);
 
 private:
     Prefs& prefs_;

@@ -74,6 +74,10 @@ void Session::pressKey(GameKey key) {
             gui.pressButtonShowing(&assets_.audioOn);
             gui.pressButtonShowing(&assets_.audioOff);
             break;
+        case GameKey::PaintMarksToggle:
+            // Anywhere, not only in the menu: the marks matter most in play.
+            game().aid.toggleMarks();
+            break;
     }
 }
 

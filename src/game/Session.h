@@ -11,7 +11,7 @@
 class Game;
 
 // The keys that act as on-screen buttons.
-enum class GameKey { Menu, Previous, Next, SoundToggle };
+enum class GameKey { Menu, Previous, Next, SoundToggle, PaintMarksToggle };
 
 class Session {
 public:

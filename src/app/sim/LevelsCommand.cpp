@@ -3,10 +3,12 @@
 #include <iomanip>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "app/sim/CellText.h"
 #include "app/sim/Commands.h"
+#include "app/sim/Confusable.h"
 #include "app/sim/Json.h"
 #include "rules/CatalogueFigures.h"
 #include "rules/LevelFacts.h"
@@ -14,7 +16,9 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: stripemix-sim levels show N | stats | validate [--json]\n";
+constexpr const char* kUsage =
+    "usage: stripemix-sim levels show N | stats | validate | confusable [--vision "
+    "normal|protan|deutan|tritan] [--json]\n";
 
 std::string bracketed(int id) {
     std::string text = "[";
@@ -227,16 +231,77 @@ int validate(bool json) {
     return ok ? 0 : 1;
 }
 
+// Level by level, the pairs of dots whose colours are hard to tell apart with `vision`, and
+// whether the paint marks tell each pair apart.
+int confusable(colour::Vision vision, bool json) {
+    auto& levels = Levels::levelSet1();
+    int total = 0, notToldApart = 0;
+    bool firstLevel = true;
+    if (json)
+        std::cout << "{\"vision\":" << jsonString(colour::visionName(vision)) << ",\"levels\":[";
+    for (std::size_t k = 0; k < levels.size(); ++k) {
+        const std::vector<ConfusablePair> pairs = confusablePairs(levels[k], vision);
+        if (pairs.empty()) continue;
+        if (json) {
+            std::cout << (firstLevel ? "" : ",") << "{\"level\":" << k + 1 << ",\"pairs\":[";
+        } else {
+            std::cout << "level " << k + 1 << ":\n";
+        }
+        firstLevel = false;
+        for (std::size_t n = 0; n < pairs.size(); ++n) {
+            const ConfusablePair& p = pairs[n];
+            ++total;
+            if (!p.toldApartByMarks) ++notToldApart;
+            std::ostringstream difference;
+            difference << std::fixed << std::setprecision(2) << p.difference;
+            if (json)
+                std::cout << (n ? "," : "") << "{\"a\":" << jsonCell(p.a)
+                          << ",\"paintA\":" << jsonTriple(p.paintA) << ",\"b\":" << jsonCell(p.b)
+                          << ",\"paintB\":" << jsonTriple(p.paintB)
+                          << ",\"difference\":" << difference.str()
+                          << ",\"toldApartByMarks\":" << (p.toldApartByMarks ? "true" : "false")
+                          << "}";
+            else
+                std::cout << "  " << cellText(p.a) << " " << rybText(p.paintA) << " and "
+                          << cellText(p.b) << " " << rybText(p.paintB) << ": difference "
+                          << difference.str()
+                          << (p.toldApartByMarks ? ", told apart by the marks"
+                                                 : ", NOT told apart by the marks")
+                          << "\n";
+        }
+        if (json) std::cout << "]}";
+    }
+    if (json)
+        std::cout << "],\"pairs\":" << total << ",\"notToldApart\":" << notToldApart << "}\n";
+    else
+        std::cout << total << " pairs hard to tell apart, " << notToldApart
+                  << " not told apart by the marks\n";
+    return 0;
+}
+
 }  // namespace
 
 int levelsCommand(const std::vector<std::string>& args) {
     bool json = false;
+    std::optional<colour::Vision> vision;
     std::vector<std::string> rest;
-    for (const std::string& a : args) {
-        if (a == "--json")
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        const std::string& a = args[k];
+        if (a == "--json") {
             json = true;
-        else
+        } else if (a == "--vision") {
+            if (k + 1 == args.size() || !(vision = colour::visionNamed(args[k + 1]))) {
+                std::cerr << "levels: --vision takes normal, protan, deutan or tritan\n";
+                return 2;
+            }
+            ++k;
+        } else {
             rest.push_back(a);
+        }
+    }
+    if (vision && (rest.empty() || rest[0] != "confusable")) {
+        std::cerr << kUsage;
+        return 2;
     }
     if (rest.empty()) {
         std::cerr << kUsage;
@@ -254,6 +319,8 @@ int levelsCommand(const std::vector<std::string>& args) {
     }
     if (rest[0] == "stats" && rest.size() == 1) return stats(json);
     if (rest[0] == "validate" && rest.size() == 1) return validate(json);
+    if (rest[0] == "confusable" && rest.size() == 1)
+        return confusable(vision.value_or(colour::Vision::normal), json);
     std::cerr << kUsage;
     return 2;
 }

@@ -8,7 +8,9 @@ int main(int argc, char** argv) {
     if (args.empty()) {
         std::cerr << "usage: stripemix-sim replay SCRIPT [--prefs FILE] [--ads-ready] [--json]\n"
                      "       stripemix-sim autoplay [--levels A-B]\n"
-                     "       stripemix-sim levels show N | stats | validate [--json]\n";
+                     "       stripemix-sim levels show N | stats | validate [--json]\n"
+                     "       stripemix-sim levels confusable [--vision "
+                     "normal|protan|deutan|tritan] [--json]\n";
         return 2;
     }
     std::string command = args.front();

@@ -72,6 +72,9 @@ void onKey(GLFWwindow* window, int key, int, int action, int) {
         case GLFW_KEY_M:
             game->pressKey(GameKey::SoundToggle);
             break;
+        case GLFW_KEY_C:
+            game->pressKey(GameKey::PaintMarksToggle);
+            break;
         default:
             break;
     }

@@ -65,6 +65,8 @@ EM_BOOL onKey(int, const EmscriptenKeyboardEvent* e, void* data) {
         web.key(GameKey::Next);
     else if (key == "m" || key == "M")
         web.key(GameKey::SoundToggle);
+    else if (key == "c" || key == "C")
+        web.key(GameKey::PaintMarksToggle);
     else
         return EM_FALSE;
     return EM_TRUE;
