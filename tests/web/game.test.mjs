@@ -197,6 +197,26 @@ describe('web build', () => {
     await game.context.close();
   });
 
+  test('the paint marks toggle is stored and kept after a reload', { timeout: 60000 }, async () => {
+    const game = await openGame(env, PHONE);
+    await waitForState(game.page, 'MENU');
+    const marks = await where(game.page, 'marks');
+    await game.page.touchscreen.tap(marks.x, marks.y);
+    await game.page.waitForFunction(() => localStorage.getItem('stripemix.paint-marks') === '1');
+    await shot(game.page, '09-marks-on.png');
+
+    await game.page.reload();
+    await waitForFirstFrame(game.page);
+    await waitForState(game.page, 'MENU');
+    assert.equal(await game.page.evaluate(() => localStorage.getItem('stripemix.paint-marks')), '1');
+    // The game read the stored setting: one tap now turns the marks off, not on.
+    const again = await where(game.page, 'marks');
+    await game.page.touchscreen.tap(again.x, again.y);
+    await game.page.waitForFunction(() => localStorage.getItem('stripemix.paint-marks') === '0');
+    assert.deepEqual(game.errors, []);
+    await game.context.close();
+  });
+
   test('storage that refuses writes: one warning, play goes on, all is stored once it accepts', { timeout: 90000 }, async () => {
     const refuse = () => {
       window.realSetItem = Storage.prototype.setItem;
