@@ -1,8 +1,7 @@
 // Growing a level's solution, colouring it and framing it with holes.
-#include "LevelMaker.h"
+#include "rules/generator/LevelMaker.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <set>
 
@@ -124,7 +123,12 @@ int chooseOption(const std::vector<Option>& options, int budgetLeft, bool wantCr
     std::vector<double> w;
     for (const Option& o : options) {
         double weight = o.newInner > budgetLeft ? 0 : kLengthWeight[o.length];
-        if (wantCrossings) weight *= std::pow(kCrossingBoost, o.crossed);
+        if (wantCrossings) {
+            // Powers of the boost by multiplication: exact, and the same in every build.
+            double boost = 1;
+            for (int k = 0; k < o.crossed; ++k) boost *= kCrossingBoost;
+            weight *= boost;
+        }
         w.push_back(weight);
     }
     return rng.pick(w);
@@ -135,7 +139,7 @@ std::optional<Layout> growLayout(const LevelPlan& plan, Rng& rng, std::string& w
     Layout L(plan.rows, plan.cols);
     const int N = plan.stripes, K = plan.chained, S = plan.starts, D = plan.depth;
     const int emptyBudget = plan.emptyCells();
-    const int wantedCrossings = plan.level >= 4 ? crossingsWanted(plan) : 0;
+    const int wantedCrossings = plan.level >= kFirstCrossingLevel ? crossingsWanted(plan) : 0;
 
     // A level that needs more stripes than its solution gets a pair of like start cells in
     // one line, the cells between kept free: that is the extra stripe.
@@ -380,7 +384,7 @@ bool coloursPlayWell(const LevelFacts& f, int level, std::string& why) {
             return false;
         }
     }
-    if (level >= 4 && !forced) {
+    if (level >= kFirstCrossingLevel && !forced) {
         why = "no crossing forces the order";
         return false;
     }
