@@ -8,6 +8,7 @@
 //   game/Hud          on-screen buttons, the level label, help screens
 //   game/AdPacing     the interstitial ad's spacing
 //   game/Progress     the stored progress and setting
+//   game/GeneratedPlay  levels by code, the puzzle of the day, endless play
 //   rules/Board       the rules themselves, as a plain value
 #pragma once
 
@@ -18,6 +19,7 @@
 #include "game/BoardView.h"
 #include "game/CameraRig.h"
 #include "game/DragGesture.h"
+#include "game/GeneratedPlay.h"
 #include "game/Hud.h"
 #include "game/LevelMenu.h"
 #include "game/PlayFlow.h"
@@ -35,6 +37,7 @@ public:
     LevelMenu levelMenu{*this};
     Hud hud{*this};
     AdPacing adPacing{*this};
+    GeneratedPlay generated{*this};
     Sounds* sounds = nullptr;
     Reporter* reporter = nullptr;
     // Set when the game wakes; the preferences store lives as long as the scene.

@@ -15,8 +15,8 @@ constexpr std::uint32_t kPayloadMask = (1u << (5 * kPayloadSymbols)) - 1;
 constexpr int kSizes = kMaxGeneratedSize - kMinGeneratedSize + 1;
 constexpr int kDifficulties = kMaxDifficulty - kMinDifficulty + 1;
 // The parameters are stirred so that the codes of neighbouring seeds look unrelated: a
-// multiplication by an odd number and its inverse, both modulo 2^30.
-constexpr std::uint32_t kStir = 0x2545F491u, kUnstir = 0x01444C71u;
+// multiplication by an odd number and an addition, and their inverses, all modulo 2^30.
+constexpr std::uint32_t kStir = 0x2545F491u, kUnstir = 0x01444C71u, kShift = 0x1F3A5C7u;
 static_assert(((kStir * kUnstir) & kPayloadMask) == 1, "the stir must undo");
 
 // The symbol's value, or -1. Lower case reads as upper case; O, I and L as 0, 1 and 1.
@@ -57,7 +57,7 @@ std::string levelCode(const GeneratorParams& params) {
     const auto kind = static_cast<std::uint32_t>((params.size - kMinGeneratedSize) * kDifficulties +
                                                  (params.difficulty - kMinDifficulty));
     std::uint32_t payload = (kind << kSeedBits | params.seed) & kPayloadMask;
-    payload = (payload * kStir) & kPayloadMask;
+    payload = (payload * kStir + kShift) & kPayloadMask;
     int values[kCodeSymbols];
     values[0] = kLevelCodeVersion;
     for (int k = 0; k < kPayloadSymbols; ++k)
@@ -107,7 +107,7 @@ CodeReading readLevelCode(const std::string& text) {
     std::uint32_t payload = 0;
     for (int k = 0; k < kPayloadSymbols; ++k)
         payload = payload << 5 | static_cast<std::uint32_t>(values[1 + k]);
-    payload = (payload * kUnstir) & kPayloadMask;
+    payload = ((payload - kShift) * kUnstir) & kPayloadMask;
     const auto kind = static_cast<int>(payload >> kSeedBits);
     if (kind >= kSizes * kDifficulties) {
         out.problem = "the code names no level";

@@ -3,9 +3,12 @@
 #include "rules/generator/LevelGenerator.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <set>
 #include <vector>
 
+#include "rules/Levels.h"
 #include "rules/generator/ColourPool.h"
 #include "rules/generator/LevelMaker.h"
 #include "rules/generator/Rng.h"
@@ -13,10 +16,10 @@
 namespace {
 
 // Layouts tried before the start colours are dealt again.
-constexpr long kLayoutsPerDeal = 60;
-// Deals tried before the plan is eased by one step (never needed by the plans below; it keeps
-// every seed ending in a level).
-constexpr int kDealsPerPlan = 40;
+constexpr long kLayoutsPerDeal = 15;
+// Deals tried before the plan is eased by one step: a seed whose layouts keep failing gets an
+// easier plan soon, which keeps the slowest seeds fast, and every seed ends in a level.
+constexpr int kDealsPerPlan = 2;
 
 // The longest chain of mixing on the hardest level of each size, 4x4 first.
 constexpr int kDeepestChain[kMaxGeneratedSize - kMinGeneratedSize + 1] = {2, 3, 4, 5, 6, 6};
@@ -105,7 +108,7 @@ LevelPlan generatorPlan(int size, int difficulty) {
     p.depth = 1 + roundHalfUp((kDeepestChain[size - kMinGeneratedSize] - 1) * step);
     const int moreChains = std::max(0, roundHalfUp((p.stripes / 3.0 - (p.depth - 1)) * step));
     p.chained = std::min(p.depth - 1 + moreChains, p.stripes - p.starts);
-    p.holes = roundHalfUp(cells * 0.2);
+    p.holes = roundHalfUp(cells * 0.15);
     p.count = -1;
     p.crossings = std::max(1, roundHalfUp(p.stripes * (0.1 + 0.07 * difficulty)));
     return p;
@@ -130,4 +133,40 @@ GeneratedLevel generateLevel(const GeneratorParams& params) {
             return out;
         }
     }
+}
+
+std::string levelFingerprint(const Level& level) {
+    Level solved = level;
+    Levels::solve(solved);
+    const PixelGrid& g = solved.levelData;
+    std::string out = std::to_string(g.rows()) + "x" + std::to_string(g.cols()) + " needs " +
+                      std::to_string(solved.stripesNeeded) + ":";
+    auto bits = [&out](float v) {
+        std::uint32_t word = 0;
+        std::memcpy(&word, &v, sizeof word);
+        char text[12];
+        std::snprintf(text, sizeof text, "%08x", static_cast<unsigned>(word));
+        out += text;
+    };
+    for (int i = 0; i < g.rows(); ++i)
+        for (int j = 0; j < g.cols(); ++j) {
+            const Pixel& p = g(i, j);
+            out += ' ';
+            if (p.isDisabled) {
+                out += '#';
+                continue;
+            }
+            if (p.isCalculatedColor && p.calculateTarget)
+                out += "t" + std::to_string(p.calculateId) + "@" +
+                       std::to_string(p.calculateTarget->x) + "," +
+                       std::to_string(p.calculateTarget->y) + "=";
+            else if (p.isStartColor)
+                out += "s=";
+            else {
+                out += '.';
+                continue;
+            }
+            for (float v : p.getRYB()) bits(v);
+        }
+    return out;
 }

@@ -40,3 +40,7 @@ struct GeneratedLevel {
 
 // Makes the level; the parameters must have no problem.
 GeneratedLevel generateLevel(const GeneratorParams& params);
+
+// The level's cells as text, each paint by the bits of its floats, with the targets the solver
+// gives: two builds made the same level when their fingerprints are equal.
+std::string levelFingerprint(const Level& level);

@@ -299,16 +299,17 @@ Level buildLevel(const Layout& L, const std::vector<RYB>& startColours, const st
     return Level(grid, kGrey, count);
 }
 
-bool onSegment(const Segment& s, Int2 q) {
-    return std::any_of(s.inner.begin(), s.inner.end(), [&](Int2 c) { return c == q; });
-}
-
 // Chooses the holes: first one on every line between two matching dots (a shortcut), then a
 // frame grown in from the edge and cells that stand between two dots.
 std::optional<std::set<std::pair<int, int>>> placeHoles(const Layout& L, const LevelFacts& f,
                                                         int wanted, Rng& rng, std::string& why) {
     std::set<std::pair<int, int>> holes;
-    auto free = [&](Int2 q) { return L.untouched(q) && !holes.count({q.y, q.x}); };
+    std::vector<char> isHole(L.cells(), 0);  // the same holes, by cell, for the quick tests
+    auto addHole = [&](Int2 q) {
+        holes.insert({q.y, q.x});
+        isHole[L.at(q)] = 1;
+    };
+    auto free = [&](Int2 q) { return L.untouched(q) && !isHole[L.at(q)]; };
     auto isExtraLine = [&](const Segment& s) {
         return !s.inner.empty() && std::all_of(s.inner.begin(), s.inner.end(),
                                                [&](Int2 q) { return L.reserved[L.at(q)] != 0; });
@@ -326,17 +327,16 @@ std::optional<std::set<std::pair<int, int>>> placeHoles(const Layout& L, const L
             why = "a shortcut cannot be blocked";
             return std::nullopt;
         }
-        const Int2 h =
-            options[static_cast<std::size_t>(rng.below(static_cast<int>(options.size())))];
-        holes.insert({h.y, h.x});
+        addHole(options[static_cast<std::size_t>(rng.below(static_cast<int>(options.size())))]);
     }
     if (static_cast<int>(holes.size()) > wanted) {
         why = "more shortcuts than holes";
         return std::nullopt;
     }
-    std::vector<const Segment*> openLines;
+    std::vector<char> onOpenLine(L.cells(), 0);  // a hole there would stand between two dots
     for (const Segment& s : f.sightLines)
-        if (!isExtraLine(s)) openLines.push_back(&s);
+        if (!isExtraLine(s))
+            for (Int2 q : s.inner) onOpenLine[L.at(q)] = 1;
     while (static_cast<int>(holes.size()) < wanted) {
         std::vector<Int2> cand;
         std::vector<double> w;
@@ -348,10 +348,9 @@ std::optional<std::set<std::pair<int, int>>> placeHoles(const Layout& L, const L
                 bool nextToHole = false;
                 for (Int2 d : kDirections) {
                     const Int2 n = q + d;
-                    if (L.inside(n) && holes.count({n.y, n.x})) nextToHole = true;
+                    if (L.inside(n) && isHole[L.at(n)]) nextToHole = true;
                 }
-                bool blocks = std::any_of(openLines.begin(), openLines.end(),
-                                          [&](const Segment* s) { return onSegment(*s, q); });
+                const bool blocks = onOpenLine[L.at(q)] != 0;
                 double weight = 0;
                 if (edge)
                     weight = (i == 0 || i == L.R - 1) && (j == 0 || j == L.C - 1) ? 5 : 3;
@@ -368,7 +367,7 @@ std::optional<std::set<std::pair<int, int>>> placeHoles(const Layout& L, const L
             why = "no cell left for a hole";
             return std::nullopt;
         }
-        holes.insert({cand[static_cast<std::size_t>(k)].y, cand[static_cast<std::size_t>(k)].x});
+        addHole(cand[static_cast<std::size_t>(k)]);
     }
     return holes;
 }
