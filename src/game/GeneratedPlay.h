@@ -16,6 +16,9 @@
 
 class Game;
 
+// The date on this machine's wall clock now.
+CalendarDate localDateNow();
+
 // Where the level in play came from.
 enum class LevelSource { Catalogue, Code, Daily, Endless };
 
@@ -25,8 +28,8 @@ public:
 
     LevelSource source = LevelSource::Catalogue;
     std::optional<GeneratorParams> params;  // of the generated level in play
-    // The local date; the desktop and the page read the clock, tests set their own.
-    std::function<CalendarDate()> today = [] { return CalendarDate{}; };
+    // The local date: the machine's clock unless a test sets its own.
+    std::function<CalendarDate()> today = localDateNow;
 
     bool active() const { return source != LevelSource::Catalogue; }
     // Opens the level a code names; a bad code is logged with its reason and the menu shows.
@@ -50,6 +53,3 @@ private:
     Game& g;
     std::optional<Level> level_;
 };
-
-// The date on this machine's wall clock now.
-CalendarDate localDateNow();

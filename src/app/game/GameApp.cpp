@@ -118,7 +118,6 @@ bool GameApp::start() {
 
 void GameApp::startGame() {
     game_->session().start();
-    game_->session().game().generated.today = localDateNow;
     if (options_.level) game_->session().openLevelAtStart(*options_.level - 1);
     if (options_.code) game_->session().openCodeAtStart(*options_.code);
 }

@@ -26,9 +26,12 @@ EM_JS(void, stripemix_page_ready, (), {
     document.body.classList.add("ready");
 });
 
+// The formatter takes JavaScript's === for C++ and splits it: these lines stay as written.
+// clang-format off
 EM_JS(void, stripemix_page_problem, (const char* text), {
-    if (typeof showProblem == = "function") showProblem(UTF8ToString(text));
+    if (typeof showProblem === "function") showProblem(UTF8ToString(text));
 });
+// clang-format on
 
 EM_JS(double, stripemix_ms_since_navigation, (), { return performance.now(); });
 
@@ -87,7 +90,6 @@ bool WebApp::start() {
     emscripten_set_visibilitychange_callback(&game_.session(), EM_FALSE, onVisibilityChange);
     emscripten_set_beforeunload_callback(&game_.session(), onBeforeUnload);
     game_.session().start();
-    game_.session().game().generated.today = localDateNow;
     openPageCode();
     lastFrameMs_ = emscripten_get_now();
     return true;

@@ -11,6 +11,8 @@ namespace {
 // Our items as "key\nvalue\n" pairs, the prefix taken off; keys with blanks or controls are
 // someone else's and skipped. Returns the bytes needed (with the final NUL), or -1 when the
 // storage cannot be reached at all.
+// The formatter takes JavaScript's === for C++ and splits it: these lines stay as written.
+// clang-format off
 EM_JS(int, stripemix_storage_read, (const char* prefix, char* out, int capacity), {
     // No backslash escapes in here: this Emscripten passes EM_JS bodies on unescaped.
     var newline = String.fromCharCode(10);
@@ -28,7 +30,7 @@ EM_JS(int, stripemix_storage_read, (const char* prefix, char* out, int capacity)
         var s = window.localStorage;
         for (var i = 0; i < s.length; i++) {
             var k = s.key(i);
-            if (k == = null || k.indexOf(p) != = 0 || !ours(k.substring(p.length))) continue;
+            if (k === null || k.indexOf(p) !== 0 || !ours(k.substring(p.length))) continue;
             text += k.substring(p.length) + newline +
                     String(s.getItem(k)).split(newline).join(" ") + newline;
         }
@@ -46,9 +48,10 @@ EM_JS(int, stripemix_storage_write, (const char* key, const char* value), {
         window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
         return 0;
     } catch (e) {
-        return (e && (e.name == = "QuotaExceededError" || e.code == = 22)) ? 1 : 2;
+        return (e && (e.name === "QuotaExceededError" || e.code === 22)) ? 1 : 2;
     }
 });
+// clang-format on
 
 bool parseValue(const std::string& text, int& value) {
     const char* begin = text.data();

@@ -150,7 +150,10 @@ std::optional<Layout> growLayout(const LevelPlan& plan, Rng& rng, std::string& w
                 why = "no room for the extra pair";
                 return std::nullopt;
             }
-            const Int2 a(rng.below(plan.cols), rng.below(plan.rows));
+            // The row is drawn first, then the column, spelled out: the order in which a
+            // call's arguments run differs between compilers.
+            const int rowA = rng.below(plan.rows);
+            const Int2 a(rng.below(plan.cols), rowA);
             const Int2 d = kDirections[rng.below(4)];
             const int length = 2 + rng.below(2);
             const Int2 b = a + d * length;
@@ -225,7 +228,10 @@ std::optional<Layout> growLayout(const LevelPlan& plan, Rng& rng, std::string& w
                     }
                 if (toPlace == 0) return false;
                 for (int tries = 0; tries < 40; ++tries) {
-                    const Int2 s(rng.below(plan.cols), rng.below(plan.rows));
+                    // The row is drawn first, then the column, spelled out: the order in which a
+                    // call's arguments run differs between compilers.
+                    const int rowS = rng.below(plan.rows);
+                    const Int2 s(rng.below(plan.cols), rowS);
                     if (!L.untouched(s)) continue;
                     const auto opts = L.options(s);
                     const int o = chooseOption(opts, budgetLeft, wantCrossings, rng);
