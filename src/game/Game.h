@@ -9,6 +9,7 @@
 //   game/AdPacing     the interstitial ad's spacing
 //   game/Progress     the stored progress and settings
 //   game/PaintAid     the paint marks, the match ring, what a refused stripe brought
+//   game/GeneratedPlay  levels by code, the puzzle of the day, endless play
 //   rules/Board       the rules themselves, as a plain value
 #pragma once
 
@@ -19,6 +20,7 @@
 #include "game/BoardView.h"
 #include "game/CameraRig.h"
 #include "game/DragGesture.h"
+#include "game/GeneratedPlay.h"
 #include "game/Hud.h"
 #include "game/LevelMenu.h"
 #include "game/PaintAid.h"
@@ -38,6 +40,7 @@ public:
     Hud hud{*this};
     AdPacing adPacing{*this};
     PaintAid aid{*this};
+    GeneratedPlay generated{*this};
     Sounds* sounds = nullptr;
     Reporter* reporter = nullptr;
     // Set when the game wakes; the preferences store lives as long as the scene.

@@ -70,7 +70,8 @@ void Hud::guiPass() {
     }
 
     const Rect nextRect = *buttonRect("next");
-    if (g.progress().isSolved(g.flow.currentLevelI) && g.flow.currentLevelI + 1 < n) {
+    if (!g.generated.active() && g.progress().isSolved(g.flow.currentLevelI) &&
+        g.flow.currentLevelI + 1 < n) {
         if (gui.imageButton(nextRect, nextTexture) && g.flow.gameState == States::WAITING_INPUT) {
             g.rig.cameraLastPosition = g.rig.cam()->position();
             g.flow.moveForward = true;
@@ -85,7 +86,7 @@ void Hud::guiPass() {
     }
 
     const Rect prevRect = *buttonRect("prev");
-    if (g.flow.currentLevelI >= 1) {
+    if (!g.generated.active() && g.flow.currentLevelI >= 1) {
         if (gui.imageButton(prevRect, prevTexture) && g.flow.gameState == States::WAITING_INPUT) {
             g.rig.cameraLastPosition = g.rig.cam()->position();
             g.flow.moveForward = false;
@@ -103,13 +104,15 @@ void Hud::guiPass() {
             const float share =
                 Easing::shareFor(g.flow.moveForward ? kLabelGlideShare : -kLabelGlideShare, dt);
             animateGUIx += (kLabelOffLeft - animateGUIx) * share;
-            gui.label({animateGUIx, 0, kGuiWidth, guiHeight}, levelLabel(g.flow.currentLevelI + 1));
+            gui.label(
+                {animateGUIx, 0, kGuiWidth, guiHeight},
+                g.generated.active() ? g.generated.label() : levelLabel(g.flow.currentLevelI + 1));
             break;
         }
         case States::LEVEL_COMPLETED:
             if (g.flow.levelCompletedWaitDelta > g.flow.levelCompletedWait) {
                 animateGUIx += (0 - animateGUIx) * Easing::shareFor(kLabelGlideShare, dt);
-                if (g.flow.currentLevelI + 1 < n)
+                if (!g.generated.active() && g.flow.currentLevelI + 1 < n)
                     gui.label({animateGUIx, 0, kGuiWidth, guiHeight},
                               levelLabel(g.flow.currentLevelI + 2));
             }

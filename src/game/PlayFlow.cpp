@@ -97,7 +97,9 @@ void PlayFlow::runStateMachine() {
                 g.view.hop(0);
                 if (g.rig.glideTo(g.rig.parkingOffset() + g.rig.cameraLastPosition.x, glideShare)) {
                     s.log.info(std::to_string(currentLevelI));
-                    if (currentLevelI + 1 < levelCount())
+                    if (g.generated.active())
+                        g.generated.next();
+                    else if (currentLevelI + 1 < levelCount())
                         loadNextLevel(false);
                     else
                         g.levelMenu.enableMenu();
@@ -177,6 +179,7 @@ void PlayFlow::glideOntoBoard(float share) {
 }
 
 void PlayFlow::loadLevel(int levelI, bool fromLeft) {
+    g.generated.leave();
     g.reporter->screen("Level-" + std::to_string(levelI));
     currentLevelI = levelI;
     clickToContinueFromHelp = levelI == 0 || levelI == 3;
@@ -275,8 +278,9 @@ void PlayFlow::completeLevel() {
     if (Camera* camera = g.rig.cam()) g.rig.cameraLastPosition = camera->position();
     moveForward = true;
     gameState = States::LEVEL_COMPLETED;
-    g.progress().markSolved(currentLevelI);
-    const std::string category = "level-" + std::to_string(currentLevelI);
+    if (!g.generated.completed()) g.progress().markSolved(currentLevelI);
+    const std::string category =
+        g.generated.active() ? g.generated.category() : "level-" + std::to_string(currentLevelI);
     g.reporter->event(category, "playtime", "", static_cast<long>(levelPlayTime));
     g.reporter->event(category, "mistakes", "", fails);
     if (g.sounds) g.sounds->playLevelCompleted();

@@ -27,6 +27,11 @@ void Session::openLevelAtStart(int levelI) {
     game().flow.loadLevel(levelI, false);
 }
 
+bool Session::openCodeAtStart(const std::string& code) {
+    for (int i = 0; i < kMenuOpeningFrames && scene_.routineCount() > 0; ++i) step(kStartStep);
+    return game().generated.playCode(code);
+}
+
 void Session::step(float dt) {
     if (!started_) return;
     Input& input = services_.input;

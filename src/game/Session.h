@@ -3,6 +3,8 @@
 // a replay does exactly what the window does.
 #pragma once
 
+#include <string>
+
 #include "engine/Scene.h"
 #include "engine/Services.h"
 #include "game/Assets.h"
@@ -25,6 +27,8 @@ public:
     bool started() const { return started_; }
     // Opens level index `levelI` right after start, whatever the stored progress chose.
     void openLevelAtStart(int levelI);
+    // Opens the generated level a code names right after start; a bad code shows the menu.
+    bool openCodeAtStart(const std::string& code);
 
     // One frame of `dt` seconds. While an ad covers the screen the game waits.
     void step(float dt);

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "CatalogueWriter.h"
-#include "ColourPool.h"
-#include "GivenLevels.h"
-#include "LevelMaker.h"
-#include "Plan.h"
 #include "rules/LevelFacts.h"
+#include "rules/generator/ColourPool.h"
+#include "rules/generator/GivenLevels.h"
+#include "rules/generator/LevelMaker.h"
+#include "rules/generator/Plan.h"
 
 namespace {
 

@@ -119,6 +119,7 @@ bool GameApp::start() {
 void GameApp::startGame() {
     game_->session().start();
     if (options_.level) game_->session().openLevelAtStart(*options_.level - 1);
+    if (options_.code) game_->session().openCodeAtStart(*options_.code);
 }
 
 void GameApp::resizeScreen(int width, int height) {

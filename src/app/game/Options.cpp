@@ -29,7 +29,8 @@ bool parseWindow(const std::string& text, int& width, int& height) {
 }  // namespace
 
 const char* gameUsage() {
-    return "usage: stripemix [--window WxH] [--prefs FILE] [--level N] [--replay SCRIPT]\n"
+    return "usage: stripemix [--window WxH] [--prefs FILE] [--level N] [--code CODE]\n"
+           "                 [--replay SCRIPT]\n"
            "                 [--screenshot FILE.png] [--frames N] [--ads] [--verbose]\n"
            "keys: Esc menu, Left/Right previous/next level, M sound on/off, F11 full screen\n";
 }
@@ -63,6 +64,9 @@ OptionsParse parseGameOptions(const std::vector<std::string>& args) {
             if (!value(v) || !parseInt(v, n) || n < 1 || n > count)
                 return {o, "--level needs a level number from 1 to " + std::to_string(count)};
             o.level = static_cast<int>(n);
+        } else if (a == "--code") {
+            if (!value(v) || v.empty()) return {o, "--code needs a level code, like 1K3P-9QX2"};
+            o.code = v;
         } else if (a == "--replay") {
             if (!value(v) || v.empty()) return {o, "--replay needs a script file"};
             o.replayPath = v;

@@ -15,6 +15,8 @@
 #include "game/Game.h"
 #include "rules/Board.h"
 #include "rules/Levels.h"
+#include "rules/generator/LevelCode.h"
+#include "rules/generator/LevelGenerator.h"
 
 namespace {
 
@@ -108,10 +110,14 @@ std::optional<Segment> furtherMatchingStripe(const Game& game) {
 class LevelPlayer {
 public:
     explicit LevelPlayer(int levelIndex) : index_(levelIndex) {}
+    // A generated level, opened by its code as the desktop's --code does.
+    explicit LevelPlayer(const GeneratorParams& params) : generated_(params) {}
 
     LevelRun play() {
         for (int i = 0; i < index_; ++i) g_.prefs->set("level_completed_" + std::to_string(i), 1);
         g_.create();
+        if (generated_ && !g_.session().openCodeAtStart(levelCode(*generated_)))
+            return fail("the code " + levelCode(*generated_) + " did not open");
         if (!openLevel()) return fail("the level did not open");
         if (!arrive()) return fail("the level never waited for input");
         const long arrival = g_.time.frameCount;
@@ -134,6 +140,8 @@ public:
         run_.frames = g_.time.frameCount - arrival;
         if (!completed())
             run_.failure = "not completed";
+        else if (generated_)
+            checkNoCatalogueProgress();
         else if (!g_.prefs->has("level_completed_" + std::to_string(index_)))
             run_.failure = "completion was not stored";
         return run_;
@@ -165,9 +173,18 @@ private:
         g_.frame();
     }
 
+    // A generated level leaves the catalogue's progress as it was.
+    void checkNoCatalogueProgress() {
+        for (const auto& entry : g_.prefs->entries())
+            if (entry.first.rfind("level_completed_", 0) == 0)
+                run_.failure = "a generated level stored " + entry.first;
+    }
+
     // Levels after the first open from the stored progress; the first one by tapping its
     // menu disc.
     bool openLevel() {
+        if (generated_)
+            return game().generated.active() && game().flow.gameState == States::LEVEL_STARTING;
         if (index_ > 0)
             return game().flow.currentLevelI == index_ &&
                    game().flow.gameState == States::LEVEL_STARTING;
@@ -233,14 +250,47 @@ private:
         return true;
     }
 
-    int index_;
+    int index_ = 0;
+    std::optional<GeneratorParams> generated_;
     HeadlessGame g_;
     LevelRun run_;
 };
 
+// Generated level k of a run: every size and difficulty in turn, seed k.
+GeneratorParams generatedParams(int k) {
+    constexpr int kSizes = kMaxGeneratedSize - kMinGeneratedSize + 1;
+    constexpr int kDifficulties = kMaxDifficulty - kMinDifficulty + 1;
+    GeneratorParams p;
+    p.size = kMinGeneratedSize + k % kSizes;
+    p.difficulty = kMinDifficulty + (k / kSizes) % kDifficulties;
+    p.seed = static_cast<std::uint32_t>(k);
+    return p;
+}
+
+int autoplayGenerated(const std::string& countText) {
+    int count = 0;
+    if (!parseInt(countText, count) || count < 1) {
+        std::cerr << "autoplay: --generated needs a number of levels of at least 1\n";
+        return 2;
+    }
+    int passed = 0, failed = 0;
+    for (int k = 0; k < count; ++k) {
+        const GeneratorParams p = generatedParams(k);
+        LevelRun run = LevelPlayer(p).play();
+        std::cout << "level " << levelCode(p) << " (" << p.size << "x" << p.size << ", difficulty "
+                  << p.difficulty << ", seed " << p.seed << "): " << run.stripesDrawn
+                  << " stripes drawn, " << run.frames << " frames, "
+                  << (run.failure.empty() ? "passed" : "failed: " + run.failure) << "\n";
+        (run.failure.empty() ? passed : failed) += 1;
+    }
+    std::cout << passed << " passed, " << failed << " failed\n";
+    return failed == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int autoplayCommand(const std::vector<std::string>& args) {
+    if (args.size() == 2 && args[0] == "--generated") return autoplayGenerated(args[1]);
     const int levelCount = static_cast<int>(Levels::levelSet1().size());
     std::string error;
     auto range = parseRange(args, levelCount, error);

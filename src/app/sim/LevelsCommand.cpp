@@ -1,5 +1,8 @@
-// stripemix-sim levels: show, stats and validate the catalogue.
+// stripemix-sim levels: show, stats and validate the catalogue; make and show generated levels.
+#include <algorithm>
 #include <charconv>
+#include <chrono>
+#include <cstdint>
 #include <iomanip>
 #include <iostream>
 #include <map>
@@ -13,12 +16,15 @@
 #include "rules/CatalogueFigures.h"
 #include "rules/LevelFacts.h"
 #include "rules/Levels.h"
+#include "rules/generator/LevelCode.h"
+#include "rules/generator/LevelGenerator.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: stripemix-sim levels show N | stats | validate | confusable [--vision "
-    "normal|protan|deutan|tritan] [--json]\n";
+    "usage: stripemix-sim levels show N|CODE | stats | validate [--json]\n"
+    "       stripemix-sim levels generate --size N --difficulty D --seed S [--count K] [--json]\n"
+    "       stripemix-sim levels confusable [--vision normal|protan|deutan|tritan] [--json]\n";
 
 std::string bracketed(int id) {
     std::string text = "[";
@@ -41,6 +47,17 @@ std::string jsonTriple(const RYB& c) {
     text += jsonNumber(c[1]);
     text += ',';
     text += jsonNumber(c[2]);
+    text += ']';
+    return text;
+}
+
+std::string jsonRgb(const Rgba& c) {
+    std::string text = "[";
+    text += jsonNumber(c.r);
+    text += ',';
+    text += jsonNumber(c.g);
+    text += ',';
+    text += jsonNumber(c.b);
     text += ']';
     return text;
 }
@@ -91,13 +108,14 @@ std::vector<std::string> picture(const LevelFacts& f,
     return rows;
 }
 
-int show(int number, bool json) {
-    auto& levels = Levels::levelSet1();
-    if (number < 1 || number > static_cast<int>(levels.size())) {
-        std::cerr << "levels show: N must be 1 to " << levels.size() << "\n";
-        return 2;
-    }
-    const LevelFacts f = describeLevel(levels[static_cast<std::size_t>(number - 1)]);
+// A catalogue level by its number, or a generated level by its code and parameters.
+struct Shown {
+    int number = 0;
+    std::optional<GeneratorParams> generated;
+};
+
+int show(const Level& level, const Shown& what, bool json) {
+    const LevelFacts f = describeLevel(level);
     std::map<std::pair<int, int>, std::string> labels;
     std::map<std::pair<int, int>, int> sourceOf;
     for (std::size_t k = 0; k < f.starts.size(); ++k)
@@ -114,7 +132,16 @@ int show(int number, bool json) {
     const std::vector<std::string> rows = picture(f, labels);
 
     if (json) {
-        std::cout << "{\"level\":" << number << ",\"rows\":" << f.rows << ",\"cols\":" << f.cols
+        std::cout << "{";
+        if (what.generated)
+            std::cout << "\"code\":" << jsonString(levelCode(*what.generated))
+                      << ",\"size\":" << what.generated->size
+                      << ",\"difficulty\":" << what.generated->difficulty
+                      << ",\"seed\":" << what.generated->seed
+                      << ",\"fingerprint\":" << jsonString(levelFingerprint(level));
+        else
+            std::cout << "\"level\":" << what.number;
+        std::cout << ",\"rows\":" << f.rows << ",\"cols\":" << f.cols
                   << ",\"stripesNeeded\":" << f.stripesNeeded
                   << ",\"explicitCount\":" << (f.explicitCount ? "true" : "false")
                   << ",\"picture\":[";
@@ -125,7 +152,8 @@ int show(int number, bool json) {
             const Int2 s = f.starts[k];
             std::cout << (k ? "," : "") << "{\"label\":" << jsonString(startLabel(k))
                       << ",\"cell\":" << jsonCell(s)
-                      << ",\"paint\":" << jsonTriple(f.solved.at(s).getRYB()) << "}";
+                      << ",\"paint\":" << jsonTriple(f.solved.at(s).getRYB())
+                      << ",\"shows\":" << jsonRgb(f.solved.at(s).getColor()) << "}";
         }
         std::cout << "],\"stripes\":[";
         for (std::size_t k = 0; k < f.stripes.size(); ++k) {
@@ -139,7 +167,13 @@ int show(int number, bool json) {
         return 0;
     }
 
-    std::cout << "level " << number << ": " << f.rows << " x " << f.cols << ", " << f.stripes.size()
+    if (what.generated)
+        std::cout << "level " << levelCode(*what.generated) << " (size " << what.generated->size
+                  << ", difficulty " << what.generated->difficulty << ", seed "
+                  << what.generated->seed << ")";
+    else
+        std::cout << "level " << what.number;
+    std::cout << ": " << f.rows << " x " << f.cols << ", " << f.stripes.size()
               << " solution stripes, needs " << f.stripesNeeded
               << (f.explicitCount ? " (explicit)" : "") << "\n";
     for (const std::string& row : rows) std::cout << row << "\n";
@@ -168,6 +202,107 @@ int show(int number, bool json) {
         std::cout << "\n";
     }
     return 0;
+}
+
+int showNumber(int number, bool json) {
+    auto& levels = Levels::levelSet1();
+    if (number < 1 || number > static_cast<int>(levels.size())) {
+        std::cerr << "levels show: N must be 1 to " << levels.size() << "\n";
+        return 2;
+    }
+    Shown what;
+    what.number = number;
+    return show(levels[static_cast<std::size_t>(number - 1)], what, json);
+}
+
+int showCode(const std::string& code, bool json) {
+    const CodeReading reading = readLevelCode(code);
+    if (!reading.params) {
+        std::cerr << "levels show: '" << code << "' is not a level code: " << reading.problem
+                  << "\n";
+        return 2;
+    }
+    Shown what;
+    what.generated = reading.params;
+    return show(generateLevel(*reading.params).level, what, json);
+}
+
+bool parseNumber(const std::string& text, long long& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+// One level shown; or, with a count, that many seeds from the one given made and checked, with
+// the slowest time.
+int generate(const std::vector<std::string>& args, bool json) {
+    long long size = -1, difficulty = -1, seed = -1, count = 0;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        long long* into = args[i] == "--size"         ? &size
+                          : args[i] == "--difficulty" ? &difficulty
+                          : args[i] == "--seed"       ? &seed
+                          : args[i] == "--count"      ? &count
+                                                      : nullptr;
+        if (!into || i + 1 >= args.size() || !parseNumber(args[i + 1], *into)) {
+            std::cerr << "levels generate: bad option '" << args[i] << "'\n" << kUsage;
+            return 2;
+        }
+        ++i;
+    }
+    if (size < 0 || difficulty < 0 || seed < 0) {
+        std::cerr << "levels generate: --size, --difficulty and --seed are all needed\n";
+        return 2;
+    }
+    GeneratorParams p;
+    p.size = static_cast<int>(std::min<long long>(size, 1000));
+    p.difficulty = static_cast<int>(std::min<long long>(difficulty, 1000));
+    p.seed = static_cast<std::uint32_t>(std::min<long long>(seed, kMaxGeneratedSeed + 1ll));
+    if (auto problem = paramsProblem(p)) {
+        std::cerr << "levels generate: " << *problem << "\n";
+        return 2;
+    }
+    if (count <= 0) {
+        Shown what;
+        what.generated = p;
+        return show(generateLevel(p).level, what, json);
+    }
+    if (seed + count - 1 > kMaxGeneratedSeed) {
+        std::cerr << "levels generate: the seeds run past " << kMaxGeneratedSeed << "\n";
+        return 2;
+    }
+    int failing = 0;
+    double slowest = 0;
+    long mostLayouts = 0;
+    std::uint32_t slowestSeed = p.seed;
+    for (long long k = 0; k < count; ++k) {
+        GeneratorParams q = p;
+        q.seed = static_cast<std::uint32_t>(seed + k);
+        const auto began = std::chrono::steady_clock::now();
+        const GeneratedLevel made = generateLevel(q);
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
+                .count();
+        mostLayouts = std::max(mostLayouts, made.layouts);
+        if (ms > slowest) {
+            slowest = ms;
+            slowestSeed = q.seed;
+        }
+        const std::vector<std::string> fails = checkLevel(made.level, kGeneratedLevelNumber);
+        if (!fails.empty()) ++failing;
+        for (const std::string& line : fails)
+            std::cout << levelCode(q) << " (seed " << q.seed << "): " << line << "\n";
+    }
+    if (json)
+        std::cout << "{\"size\":" << p.size << ",\"difficulty\":" << p.difficulty
+                  << ",\"count\":" << count << ",\"failing\":" << failing
+                  << ",\"slowestMs\":" << jsonNumber(static_cast<float>(slowest))
+                  << ",\"slowestSeed\":" << slowestSeed << ",\"mostLayouts\":" << mostLayouts
+                  << "}\n";
+    else
+        std::cout << "generate: " << count << " levels of size " << p.size << ", difficulty "
+                  << p.difficulty << ", " << failing << " failing, slowest " << std::fixed
+                  << std::setprecision(2) << slowest << " ms (seed " << slowestSeed << "), at most "
+                  << mostLayouts << " layouts\n";
+    return failing == 0 ? 0 : 1;
 }
 
 int stats(bool json) {
@@ -311,12 +446,11 @@ int levelsCommand(const std::vector<std::string>& args) {
         int number = 0;
         const std::string& text = rest[1];
         auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
-        if (ec != std::errc() || end != text.data() + text.size()) {
-            std::cerr << "levels show: '" << text << "' is not a level number\n";
-            return 2;
-        }
-        return show(number, json);
+        // A level number, or else a level code.
+        if (ec != std::errc() || end != text.data() + text.size()) return showCode(text, json);
+        return showNumber(number, json);
     }
+    if (rest[0] == "generate") return generate(rest, json);
     if (rest[0] == "stats" && rest.size() == 1) return stats(json);
     if (rest[0] == "validate" && rest.size() == 1) return validate(json);
     if (rest[0] == "confusable" && rest.size() == 1)

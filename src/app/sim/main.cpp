@@ -6,11 +6,13 @@
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
-        std::cerr << "usage: stripemix-sim replay SCRIPT [--prefs FILE] [--ads-ready] [--json]\n"
-                     "       stripemix-sim autoplay [--levels A-B]\n"
-                     "       stripemix-sim levels show N | stats | validate [--json]\n"
-                     "       stripemix-sim levels confusable [--vision "
-                     "normal|protan|deutan|tritan] [--json]\n";
+        std::cerr
+            << "usage: stripemix-sim replay SCRIPT [--prefs FILE] [--ads-ready] [--json]\n"
+               "       stripemix-sim autoplay [--levels A-B] | --generated K\n"
+               "       stripemix-sim levels show N|CODE | stats | validate [--json]\n"
+               "       stripemix-sim levels generate --size N --difficulty D --seed S [--json]\n"
+               "       stripemix-sim levels confusable [--vision normal|protan|deutan|tritan] "
+               "[--json]\n";
         return 2;
     }
     std::string command = args.front();

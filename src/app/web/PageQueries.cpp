@@ -8,6 +8,7 @@
 #include "app/replay/ScreenPoints.h"
 #include "app/web/WebApp.h"
 #include "game/Game.h"
+#include "rules/generator/LevelGenerator.h"
 
 namespace {
 
@@ -42,6 +43,24 @@ EMSCRIPTEN_KEEPALIVE int stripemix_level() {
     WebApp* app = runningWebApp();
     if (!app || !app->game().started()) return -1;
     return app->game().game().flow.currentLevelI;
+}
+
+// The fingerprint of the level on the board (empty before the game runs), and of the level the
+// generator makes from these parameters (empty when they make none): the browser tests compare
+// them with the desktop build's.
+EMSCRIPTEN_KEEPALIVE const char* stripemix_level_fingerprint() {
+    WebApp* app = runningWebApp();
+    if (!app || !app->game().started() || !app->game().game().flow.currentLevel) return give("");
+    return give(levelFingerprint(*app->game().game().flow.currentLevel));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* stripemix_generated(int size, int difficulty, int seed) {
+    GeneratorParams p;
+    p.size = size;
+    p.difficulty = difficulty;
+    p.seed = static_cast<std::uint32_t>(seed < 0 ? 0 : seed);
+    if (seed < 0 || paramsProblem(p)) return give("");
+    return give(levelFingerprint(generateLevel(p).level));
 }
 
 // "x y" for "disc" (a: level index), "cell" (a: column, b: row) or a button ("menu", "next",

@@ -59,6 +59,13 @@ WebApp::~WebApp() {
     if (context_ > 0) emscripten_webgl_destroy_context(context_);
 }
 
+// The page's "?code=" opens that generated level; a bad one is logged and the menu shows.
+void WebApp::openPageCode() {
+    const char* code = emscripten_run_script_string(
+        "(new URLSearchParams(window.location.search)).get('code') || ''");
+    if (code && *code) game_.session().openCodeAtStart(code);
+}
+
 bool WebApp::start() {
     canvas_.refresh();
     EmscriptenWebGLContextAttributes attributes;
@@ -86,6 +93,7 @@ bool WebApp::start() {
     emscripten_set_visibilitychange_callback(&game_.session(), EM_FALSE, onVisibilityChange);
     emscripten_set_beforeunload_callback(&game_.session(), onBeforeUnload);
     game_.session().start();
+    openPageCode();
     lastFrameMs_ = emscripten_get_now();
     return true;
 }

@@ -26,6 +26,8 @@ public:
     const WebCanvas& canvas() const { return canvas_; }
 
 private:
+    void openPageCode();
+
     BrowserLog log_;
     WebPrefs stored_;
     GlGame game_;

@@ -1,8 +1,7 @@
 // Growing a level's solution, colouring it and framing it with holes.
-#include "LevelMaker.h"
+#include "rules/generator/LevelMaker.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <set>
 
@@ -124,7 +123,12 @@ int chooseOption(const std::vector<Option>& options, int budgetLeft, bool wantCr
     std::vector<double> w;
     for (const Option& o : options) {
         double weight = o.newInner > budgetLeft ? 0 : kLengthWeight[o.length];
-        if (wantCrossings) weight *= std::pow(kCrossingBoost, o.crossed);
+        if (wantCrossings) {
+            // Powers of the boost by multiplication: exact, and the same in every build.
+            double boost = 1;
+            for (int k = 0; k < o.crossed; ++k) boost *= kCrossingBoost;
+            weight *= boost;
+        }
         w.push_back(weight);
     }
     return rng.pick(w);
@@ -135,7 +139,7 @@ std::optional<Layout> growLayout(const LevelPlan& plan, Rng& rng, std::string& w
     Layout L(plan.rows, plan.cols);
     const int N = plan.stripes, K = plan.chained, S = plan.starts, D = plan.depth;
     const int emptyBudget = plan.emptyCells();
-    const int wantedCrossings = plan.level >= 4 ? crossingsWanted(plan) : 0;
+    const int wantedCrossings = plan.level >= kFirstCrossingLevel ? crossingsWanted(plan) : 0;
 
     // A level that needs more stripes than its solution gets a pair of like start cells in
     // one line, the cells between kept free: that is the extra stripe.
@@ -146,7 +150,10 @@ std::optional<Layout> growLayout(const LevelPlan& plan, Rng& rng, std::string& w
                 why = "no room for the extra pair";
                 return std::nullopt;
             }
-            const Int2 a(rng.below(plan.cols), rng.below(plan.rows));
+            // The row is drawn first, then the column, spelled out: the order in which a
+            // call's arguments run differs between compilers.
+            const int rowA = rng.below(plan.rows);
+            const Int2 a(rng.below(plan.cols), rowA);
             const Int2 d = kDirections[rng.below(4)];
             const int length = 2 + rng.below(2);
             const Int2 b = a + d * length;
@@ -221,7 +228,10 @@ std::optional<Layout> growLayout(const LevelPlan& plan, Rng& rng, std::string& w
                     }
                 if (toPlace == 0) return false;
                 for (int tries = 0; tries < 40; ++tries) {
-                    const Int2 s(rng.below(plan.cols), rng.below(plan.rows));
+                    // The row is drawn first, then the column, spelled out: the order in which a
+                    // call's arguments run differs between compilers.
+                    const int rowS = rng.below(plan.rows);
+                    const Int2 s(rng.below(plan.cols), rowS);
                     if (!L.untouched(s)) continue;
                     const auto opts = L.options(s);
                     const int o = chooseOption(opts, budgetLeft, wantCrossings, rng);
@@ -295,16 +305,17 @@ Level buildLevel(const Layout& L, const std::vector<RYB>& startColours, const st
     return Level(grid, kGrey, count);
 }
 
-bool onSegment(const Segment& s, Int2 q) {
-    return std::any_of(s.inner.begin(), s.inner.end(), [&](Int2 c) { return c == q; });
-}
-
 // Chooses the holes: first one on every line between two matching dots (a shortcut), then a
 // frame grown in from the edge and cells that stand between two dots.
 std::optional<std::set<std::pair<int, int>>> placeHoles(const Layout& L, const LevelFacts& f,
                                                         int wanted, Rng& rng, std::string& why) {
     std::set<std::pair<int, int>> holes;
-    auto free = [&](Int2 q) { return L.untouched(q) && !holes.count({q.y, q.x}); };
+    std::vector<char> isHole(L.cells(), 0);  // the same holes, by cell, for the quick tests
+    auto addHole = [&](Int2 q) {
+        holes.insert({q.y, q.x});
+        isHole[L.at(q)] = 1;
+    };
+    auto free = [&](Int2 q) { return L.untouched(q) && !isHole[L.at(q)]; };
     auto isExtraLine = [&](const Segment& s) {
         return !s.inner.empty() && std::all_of(s.inner.begin(), s.inner.end(),
                                                [&](Int2 q) { return L.reserved[L.at(q)] != 0; });
@@ -322,17 +333,16 @@ std::optional<std::set<std::pair<int, int>>> placeHoles(const Layout& L, const L
             why = "a shortcut cannot be blocked";
             return std::nullopt;
         }
-        const Int2 h =
-            options[static_cast<std::size_t>(rng.below(static_cast<int>(options.size())))];
-        holes.insert({h.y, h.x});
+        addHole(options[static_cast<std::size_t>(rng.below(static_cast<int>(options.size())))]);
     }
     if (static_cast<int>(holes.size()) > wanted) {
         why = "more shortcuts than holes";
         return std::nullopt;
     }
-    std::vector<const Segment*> openLines;
+    std::vector<char> onOpenLine(L.cells(), 0);  // a hole there would stand between two dots
     for (const Segment& s : f.sightLines)
-        if (!isExtraLine(s)) openLines.push_back(&s);
+        if (!isExtraLine(s))
+            for (Int2 q : s.inner) onOpenLine[L.at(q)] = 1;
     while (static_cast<int>(holes.size()) < wanted) {
         std::vector<Int2> cand;
         std::vector<double> w;
@@ -344,10 +354,9 @@ std::optional<std::set<std::pair<int, int>>> placeHoles(const Layout& L, const L
                 bool nextToHole = false;
                 for (Int2 d : kDirections) {
                     const Int2 n = q + d;
-                    if (L.inside(n) && holes.count({n.y, n.x})) nextToHole = true;
+                    if (L.inside(n) && isHole[L.at(n)]) nextToHole = true;
                 }
-                bool blocks = std::any_of(openLines.begin(), openLines.end(),
-                                          [&](const Segment* s) { return onSegment(*s, q); });
+                const bool blocks = onOpenLine[L.at(q)] != 0;
                 double weight = 0;
                 if (edge)
                     weight = (i == 0 || i == L.R - 1) && (j == 0 || j == L.C - 1) ? 5 : 3;
@@ -364,7 +373,7 @@ std::optional<std::set<std::pair<int, int>>> placeHoles(const Layout& L, const L
             why = "no cell left for a hole";
             return std::nullopt;
         }
-        holes.insert({cand[static_cast<std::size_t>(k)].y, cand[static_cast<std::size_t>(k)].x});
+        addHole(cand[static_cast<std::size_t>(k)]);
     }
     return holes;
 }
@@ -380,7 +389,7 @@ bool coloursPlayWell(const LevelFacts& f, int level, std::string& why) {
             return false;
         }
     }
-    if (level >= 4 && !forced) {
+    if (level >= kFirstCrossingLevel && !forced) {
         why = "no crossing forces the order";
         return false;
     }

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "ColourPool.h"
-#include "Plan.h"
-#include "Rng.h"
 #include "rules/Level.h"
+#include "rules/generator/ColourPool.h"
+#include "rules/generator/Plan.h"
+#include "rules/generator/Rng.h"
 
 struct MakeReport {
     long structures = 0;  // stripe layouts tried

@@ -13,9 +13,10 @@ struct LevelPlan {
     int starts;   // start cells
     int stripes;  // solution stripes
     int holes;
-    int chained;  // solution stripes drawn out of solution cells
-    int depth;    // the longest chain, exactly
-    int count;    // explicit stripe count, or -1
+    int chained;         // solution stripes drawn out of solution cells
+    int depth;           // the longest chain, exactly
+    int count;           // explicit stripe count, or -1
+    int crossings = -1;  // the fewest crossings to aim for; -1: the catalogue's share
     int emptyCells() const { return rows * cols - starts - stripes - holes; }
 };
 
@@ -39,6 +40,9 @@ const std::vector<UniqueQuota>& uniqueQuotas();
 // The ids of a level's solution stripes in playing order: mostly 0, 1, 2 ...; some levels start
 // at 1 or leave gaps; level 30 has its own list.
 std::vector<int> idsFor(int level, int stripes);
+
+// Levels from this number on must have a crossing that forces the order.
+inline constexpr int kFirstCrossingLevel = 4;
 
 // The smallest number of crossings the generator aims for.
 int crossingsWanted(const LevelPlan& plan);

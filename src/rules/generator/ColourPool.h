@@ -6,8 +6,8 @@
 #include <set>
 #include <vector>
 
-#include "Rng.h"
 #include "rules/Ryb.h"
+#include "rules/generator/Rng.h"
 
 struct ColourSlot {
     bool fixed = false;  // a colour that repeats, given in `colour`

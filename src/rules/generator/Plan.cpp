@@ -1,5 +1,5 @@
 // The plan table and the colour quotas of the authored levels.
-#include "Plan.h"
+#include "rules/generator/Plan.h"
 
 #include <cmath>
 
@@ -138,6 +138,7 @@ std::vector<int> idsFor(int level, int stripes) {
 }
 
 int crossingsWanted(const LevelPlan& plan) {
+    if (plan.crossings >= 0) return plan.crossings;
     const double share = 0.15 + 0.30 * (plan.level - 6) / 84.0;
     const int wanted = static_cast<int>(std::lround(plan.stripes * share));
     return wanted < 1 ? 1 : wanted;

@@ -1,12 +1,12 @@
 // Dealing the start colours and making the one-off ones.
-#include "ColourPool.h"
+#include "rules/generator/ColourPool.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-#include "Plan.h"
 #include "rules/LevelFacts.h"
+#include "rules/generator/Plan.h"
 
 std::map<int, std::vector<ColourSlot>> dealColourSlots(std::uint64_t seed) {
     std::map<int, std::vector<ColourSlot>> slots;

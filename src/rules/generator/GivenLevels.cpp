@@ -1,5 +1,5 @@
 // The given levels, taken from the catalogue where they stand as written.
-#include "GivenLevels.h"
+#include "rules/generator/GivenLevels.h"
 
 #include "rules/Levels.h"
 

@@ -1,0 +1,34 @@
+// The streak of days solved, kept in the preferences.
+#include "game/DailyStreak.h"
+
+#include <algorithm>
+
+#include "engine/Prefs.h"
+
+namespace {
+
+constexpr const char* kLastSolvedKey = "daily_last_solved";
+constexpr const char* kStreakKey = "daily_streak";
+constexpr const char* kBestKey = "daily_best";
+
+}  // namespace
+
+bool DailyStreak::solved(std::int64_t today) const {
+    return prefs_.has(kLastSolvedKey) && prefs_.get(kLastSolvedKey) == today;
+}
+
+int DailyStreak::current(std::int64_t today) const {
+    if (!prefs_.has(kLastSolvedKey)) return 0;
+    const std::int64_t last = prefs_.get(kLastSolvedKey);
+    return last == today || last + 1 == today ? std::max(0, prefs_.get(kStreakKey)) : 0;
+}
+
+int DailyStreak::best() const { return std::max(0, prefs_.get(kBestKey)); }
+
+void DailyStreak::markSolved(std::int64_t today) {
+    if (solved(today)) return;
+    const int streak = current(today) + 1;
+    prefs_.set(kLastSolvedKey, static_cast<int>(today));
+    prefs_.set(kStreakKey, streak);
+    if (streak > best()) prefs_.set(kBestKey, streak);
+}

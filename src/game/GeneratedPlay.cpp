@@ -1,0 +1,112 @@
+// Generated levels through the play flow.
+#include "game/GeneratedPlay.h"
+
+#include <ctime>
+
+#include "engine/Prefs.h"
+#include "engine/Services.h"
+#include "game/Game.h"
+#include "rules/generator/LevelCode.h"
+
+namespace {
+
+constexpr const char* kEndlessSizeKey = "endless_size";
+constexpr const char* kEndlessDifficultyKey = "endless_difficulty";
+constexpr const char* kEndlessSeedKey = "endless_seed";
+constexpr int kEndlessDefaultSize = 6;
+constexpr int kEndlessDefaultDifficulty = 3;
+
+int storedOr(const Prefs& prefs, const char* key, int fallback, int low, int high) {
+    if (!prefs.has(key)) return fallback;
+    const int v = prefs.get(key);
+    return v < low || v > high ? fallback : v;
+}
+
+}  // namespace
+
+CalendarDate localDateNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+#if defined(_WIN32)
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    return CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+bool GeneratedPlay::playCode(const std::string& code) {
+    const CodeReading reading = readLevelCode(code);
+    if (!reading.params) {
+        g.services().log.error("Level code '" + code + "' cannot be played: " + reading.problem);
+        g.levelMenu.enableMenu();
+        return false;
+    }
+    play(*reading.params, LevelSource::Code);
+    return true;
+}
+
+void GeneratedPlay::playDaily() { play(dailyParams(today()), LevelSource::Daily); }
+
+void GeneratedPlay::playEndless() {
+    const Prefs& prefs = g.services().prefs;
+    GeneratorParams p;
+    p.size =
+        storedOr(prefs, kEndlessSizeKey, kEndlessDefaultSize, kMinGeneratedSize, kMaxGeneratedSize);
+    p.difficulty = storedOr(prefs, kEndlessDifficultyKey, kEndlessDefaultDifficulty, kMinDifficulty,
+                            kMaxDifficulty);
+    p.seed = static_cast<std::uint32_t>(
+        storedOr(prefs, kEndlessSeedKey, 0, 0, static_cast<int>(kMaxGeneratedSeed)));
+    play(p, LevelSource::Endless);
+}
+
+void GeneratedPlay::play(const GeneratorParams& p, LevelSource from) {
+    level_ = generateLevel(p).level;
+    params = p;
+    source = from;
+    g.reporter->screen(category());
+    g.services().log.info("Level code " + levelCode(p));
+    g.flow.clickToContinueFromHelp = false;
+    g.flow.loadLevelWithData(*level_, false);
+}
+
+bool GeneratedPlay::completed() {
+    if (!active()) return false;
+    if (source == LevelSource::Daily) {
+        DailyStreak(g.services().prefs).markSolved(dayNumber(today()));
+    } else if (source == LevelSource::Endless && params) {
+        g.services().prefs.set(kEndlessSeedKey,
+                               static_cast<int>((params->seed + 1) & kMaxGeneratedSeed));
+    }
+    return true;
+}
+
+void GeneratedPlay::next() {
+    if (source == LevelSource::Endless)
+        playEndless();
+    else
+        g.levelMenu.enableMenu();
+}
+
+std::string GeneratedPlay::label() const {
+    if (!params) return "";
+    if (source == LevelSource::Daily) return "day " + std::to_string(streak());
+    return levelCode(*params);
+}
+
+std::string GeneratedPlay::category() const {
+    switch (source) {
+        case LevelSource::Daily:
+            return "daily";
+        case LevelSource::Endless:
+            return "endless";
+        case LevelSource::Code:
+        case LevelSource::Catalogue:
+            break;
+    }
+    return "code";
+}
+
+int GeneratedPlay::streak() const {
+    return DailyStreak(g.services().prefs).current(dayNumber(today()));
+}

@@ -1,0 +1,55 @@
+// Levels from the generator on the play screen: a level code, the puzzle of the day and endless
+// play. They load through the play flow like catalogue levels, with the same controls, sounds
+// and reports; solving one never marks a catalogue level. Endless play keeps its size,
+// difficulty and next seed under "endless_size", "endless_difficulty" and "endless_seed".
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "game/DailyStreak.h"
+#include "rules/Level.h"
+#include "rules/generator/DailySeed.h"
+#include "rules/generator/LevelGenerator.h"
+
+class Game;
+
+// The date on this machine's wall clock now.
+CalendarDate localDateNow();
+
+// Where the level in play came from.
+enum class LevelSource { Catalogue, Code, Daily, Endless };
+
+class GeneratedPlay {
+public:
+    explicit GeneratedPlay(Game& game) : g(game) {}
+
+    LevelSource source = LevelSource::Catalogue;
+    std::optional<GeneratorParams> params;  // of the generated level in play
+    // The local date: the machine's clock unless a test sets its own.
+    std::function<CalendarDate()> today = localDateNow;
+
+    bool active() const { return source != LevelSource::Catalogue; }
+    // Opens the level a code names; a bad code is logged with its reason and the menu shows.
+    bool playCode(const std::string& code);
+    void playDaily();
+    void playEndless();
+    void play(const GeneratorParams& p, LevelSource from);
+    // A catalogue level is loading.
+    void leave() { source = LevelSource::Catalogue; }
+    // The level was solved: the streak, the next endless seed. Returns false for a catalogue
+    // level, whose progress the play flow stores itself.
+    bool completed();
+    // After the completion hop: the next endless level, or the menu.
+    void next();
+    // The label over the board and the report category.
+    std::string label() const;
+    std::string category() const;
+    int streak() const;
+
+private:
+    Game& g;
+    std::optional<Level> level_;
+};

@@ -1,0 +1,176 @@
+// Generated levels: level codes read back and refuse damage, the day's date and seed, the day
+// streak, and a generated level played through the game without touching catalogue progress.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/Prefs.h"
+#include "game/DailyStreak.h"
+#include "rules/LevelFacts.h"
+#include "rules/generator/DailySeed.h"
+#include "rules/generator/LevelCode.h"
+#include "rules/generator/LevelGenerator.h"
+
+namespace {
+
+const GeneratorParams kCodeCases[] = {
+    {4, 1, 0}, {9, 5, kMaxGeneratedSeed}, {6, 3, 12345}, {7, 2, 1}, {5, 4, 0x155555},
+};
+
+TEST(LevelCode, EveryCornerOfTheParametersReadsBack) {
+    for (const GeneratorParams& p : kCodeCases) {
+        const std::string code = levelCode(p);
+        ASSERT_EQ(code.size(), 9u) << code;
+        EXPECT_EQ(code[4], '-');
+        const CodeReading r = readLevelCode(code);
+        ASSERT_TRUE(r.params) << code << ": " << r.problem;
+        EXPECT_EQ(*r.params, p) << code;
+    }
+}
+
+TEST(LevelCode, ReadsAsAPlayerTypesIt) {
+    const std::string code = levelCode({8, 2, 777});
+    std::string lower;
+    for (char c : code)
+        if (c != '-') lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    const CodeReading r = readLevelCode(" " + lower + " ");
+    ASSERT_TRUE(r.params) << r.problem;
+    EXPECT_EQ(*r.params, (GeneratorParams{8, 2, 777}));
+}
+
+TEST(LevelCode, EveryChangedCharacterAndEverySwapIsRefused) {
+    const std::string alphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+    for (const GeneratorParams& p : kCodeCases) {
+        const std::string code = levelCode(p);
+        for (std::size_t at = 0; at < code.size(); ++at) {
+            if (code[at] == '-') continue;
+            for (char c : alphabet) {
+                if (c == code[at]) continue;
+                std::string damaged = code;
+                damaged[at] = c;
+                const CodeReading r = readLevelCode(damaged);
+                EXPECT_FALSE(r.params) << damaged << " from " << code;
+                EXPECT_FALSE(r.problem.empty());
+            }
+        }
+        std::string plain = code.substr(0, 4) + code.substr(5);
+        for (std::size_t at = 0; at + 1 < plain.size(); ++at) {
+            if (plain[at] == plain[at + 1]) continue;
+            std::string swapped = plain;
+            std::swap(swapped[at], swapped[at + 1]);
+            EXPECT_FALSE(readLevelCode(swapped).params) << swapped << " from " << code;
+        }
+    }
+}
+
+TEST(LevelCode, MalformedCodesSayWhatIsWrong) {
+    struct Case {
+        std::string text, problem;
+    };
+    const Case cases[] = {
+        {"", "8 letters and digits"},
+        {"1K3P-9QX", "8 letters and digits"},
+        {"1K3P-9QX22", "8 letters and digits"},
+        {"1K3P-9QU2", "'U' is not one of them"},
+        {"1K3P_9QX2", "'_' is not one of them"},
+    };
+    for (const Case& c : cases) {
+        const CodeReading r = readLevelCode(c.text);
+        EXPECT_FALSE(r.params) << c.text;
+        EXPECT_NE(r.problem.find(c.problem), std::string::npos) << c.text << ": " << r.problem;
+    }
+}
+
+TEST(LevelCode, NeighbouringSeedsLookUnrelated) {
+    std::set<std::string> middles;
+    for (std::uint32_t seed = 0; seed < 50; ++seed)
+        middles.insert(levelCode({6, 3, seed}).substr(1, 3));
+    EXPECT_GT(middles.size(), 45u);
+}
+
+TEST(DailySeed, DatesOfInstantsAcrossYearEndsAndTimeZones) {
+    struct Case {
+        std::int64_t unixSeconds;
+        int offsetMinutes;
+        CalendarDate date;
+    };
+    const Case cases[] = {
+        {0, 0, {1970, 1, 1}},
+        {-1, 0, {1969, 12, 31}},
+        {1704067199, 0, {2023, 12, 31}},    // the last second of 2023 in UTC
+        {1704067200, 0, {2024, 1, 1}},      // midnight
+        {1704067200, -60, {2023, 12, 31}},  // still the old year an hour west
+        {1704063600, 60, {2024, 1, 1}},     // already the new year an hour east
+        {1704067199, 14 * 60, {2024, 1, 1}},
+        {1704067200, -12 * 60, {2023, 12, 31}},
+        {1709164800, 0, {2024, 2, 29}},  // a leap day
+        {1709251200, 0, {2024, 3, 1}},
+        {1735689599, 330, {2025, 1, 1}},  // half-hour zones
+        {4102444800, 0, {2100, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        const CalendarDate d = localDate(c.unixSeconds, c.offsetMinutes);
+        EXPECT_EQ(d, c.date) << c.unixSeconds << " at " << c.offsetMinutes << ": " << d.year << "-"
+                             << d.month << "-" << d.day;
+        EXPECT_EQ(dateOfDay(dayNumber(c.date)), c.date);
+    }
+}
+
+TEST(DailySeed, OneLevelPerDateAndEveryDayADifferentOne) {
+    // The same date gives the same level wherever and whenever it is asked for.
+    EXPECT_EQ(dailyParams(localDate(1704067200, -60)), dailyParams({2023, 12, 31}));
+    EXPECT_EQ(dailyParams({2024, 1, 1}), dailyParams({2024, 1, 1}));
+    std::set<std::uint32_t> seeds;
+    const std::int64_t first = dayNumber({2023, 12, 1});
+    for (std::int64_t day = first; day < first + 400; ++day) {
+        const GeneratorParams p = dailyParams(dateOfDay(day));
+        EXPECT_FALSE(paramsProblem(p));
+        seeds.insert(p.seed);
+    }
+    EXPECT_EQ(seeds.size(), 400u);
+}
+
+TEST(DailyStreak, KeptAcrossARestartAndResetAfterAMissedDay) {
+    MemoryPrefs prefs;
+    const std::int64_t monday = dayNumber({2024, 12, 30});
+    DailyStreak(prefs).markSolved(monday);
+    DailyStreak(prefs).markSolved(monday);  // solving again the same day counts once
+    DailyStreak(prefs).markSolved(monday + 1);
+    // A new run reads the same preferences.
+    MemoryPrefs restarted = prefs;
+    DailyStreak streak(restarted);
+    EXPECT_EQ(streak.current(monday + 1), 2);
+    EXPECT_EQ(streak.current(monday + 2), 2);  // today not solved yet: still standing
+    streak.markSolved(monday + 2);             // across the year end
+    EXPECT_EQ(streak.current(monday + 2), 3);
+    EXPECT_EQ(streak.current(monday + 4), 0);  // a day missed
+    streak.markSolved(monday + 4);
+    EXPECT_EQ(streak.current(monday + 4), 1);
+    EXPECT_EQ(streak.best(), 3);
+    for (const auto& entry : restarted.entries())
+        EXPECT_EQ(entry.first.rfind("level_completed_", 0), std::string::npos) << entry.first;
+}
+
+TEST(LevelGenerator, SameParametersSameLevelAndEachPassesTheChecks) {
+    for (int size = kMinGeneratedSize; size <= kMaxGeneratedSize; ++size) {
+        const GeneratorParams p{size, 1 + size % kMaxDifficulty, 4242};
+        const Level a = generateLevel(p).level;
+        EXPECT_EQ(levelFingerprint(a), levelFingerprint(generateLevel(p).level));
+        EXPECT_EQ(a.levelData.rows(), size);
+        EXPECT_EQ(checkLevel(a, kGeneratedLevelNumber), std::vector<std::string>{});
+        GeneratorParams other = p;
+        other.seed += 1;
+        EXPECT_NE(levelFingerprint(a), levelFingerprint(generateLevel(other).level));
+    }
+}
+
+TEST(LevelGenerator, ParametersOutsideTheRangesAreRefused) {
+    EXPECT_TRUE(paramsProblem({3, 3, 0}));
+    EXPECT_TRUE(paramsProblem({10, 3, 0}));
+    EXPECT_TRUE(paramsProblem({6, 0, 0}));
+    EXPECT_TRUE(paramsProblem({6, 6, 0}));
+    EXPECT_TRUE(paramsProblem({6, 3, kMaxGeneratedSeed + 1}));
+    EXPECT_FALSE(paramsProblem({9, 5, kMaxGeneratedSeed}));
+}
+
+}  // namespace
