@@ -12,6 +12,8 @@ struct GameAssets {
     Shader meshShader;
     GuiSkin skin;
     Texture menu, prev, next, nextDisabled, prevDisabled, audioOn, audioOff, help1, help2, help3;
+    // The play screen's undo, redo, restart and hint buttons, and the keyboard's cell cursor.
+    Texture undo, redo, restart, hint, cursor;
     Texture background;
     // Named after the effects: "menu", "click", "correct", "fail", "levelCompleted".
     SoundClip menuClip, click, correct, fail, levelCompleted;

@@ -6,6 +6,9 @@
 //   game/CameraRig    camera size, grid-to-world mapping, resting and parking places
 //   game/LevelMenu    the level-select menu
 //   game/Hud          on-screen buttons, the level label, help screens
+//   game/History      undo, redo and restart on the board value
+//   game/PlayControls the undo, redo, restart and hint buttons
+//   game/KeyboardPlay the cell cursor and the menu focus
 //   game/AdPacing     the interstitial ad's spacing
 //   game/Progress     the stored progress and setting
 //   rules/Board       the rules themselves, as a plain value
@@ -18,8 +21,11 @@
 #include "game/BoardView.h"
 #include "game/CameraRig.h"
 #include "game/DragGesture.h"
+#include "game/History.h"
 #include "game/Hud.h"
+#include "game/KeyboardPlay.h"
 #include "game/LevelMenu.h"
+#include "game/PlayControls.h"
 #include "game/PlayFlow.h"
 #include "game/Progress.h"
 
@@ -35,6 +41,9 @@ public:
     LevelMenu levelMenu{*this};
     Hud hud{*this};
     AdPacing adPacing{*this};
+    History history{*this};
+    PlayControls controls{*this};
+    KeyboardPlay keys{*this};
     Sounds* sounds = nullptr;
     Reporter* reporter = nullptr;
     // Set when the game wakes; the preferences store lives as long as the scene.

@@ -33,7 +33,7 @@ std::optional<Rect> Hud::buttonRect(const std::string& name) const {
     if (name == "menu") return Rect{kMenuButtonX, kEdgeMargin, b, b};
     if (name == "next") return Rect{kGuiWidth - kNextButtonFromRight, kEdgeMargin, b, b};
     if (name == "prev") return Rect{kGuiWidth - kNextButtonFromRight - b, kEdgeMargin, b, b};
-    return std::nullopt;
+    return g.controls.buttonRect(name);
 }
 
 float Hud::guiScale() const { return static_cast<float>(g.services().screen.width) / kGuiWidth; }
@@ -58,9 +58,12 @@ void Hud::guiPass() {
             g.levelMenu.scrolling = false;
             g.progress().setSound(off);
         }
+        g.keys.guiPass(gui, scale);
         return;
     }
 
+    g.keys.guiPass(gui, scale);
+    g.controls.guiPass(gui);
     if (gui.imageButton(*buttonRect("menu"), menuTexture)) {
         s.log.info("Menu");
         g.levelMenu.enableMenu();
