@@ -7,7 +7,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
         std::cerr << "usage: stripemix-sim replay SCRIPT [--prefs FILE] [--ads-ready] [--json]\n"
-                     "       stripemix-sim autoplay [--levels A-B]\n"
+                     "       stripemix-sim autoplay [--levels A-B] [--hints]\n"
                      "       stripemix-sim levels show N | stats | validate [--json]\n";
         return 2;
     }
