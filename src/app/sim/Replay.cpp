@@ -64,7 +64,7 @@ std::string dumpFields(HeadlessGame& headless) {
     o << "]";
     // The history and the hint only once used, so that plain play dumps as it always did.
     const int undoDepth = game.history.undoDepth(), redoDepth = game.history.redoDepth();
-    if (undoDepth > 0 || redoDepth > 0)
+    if (game.history.undos > 0 || game.history.restarts > 0 || redoDepth > 0)
         o << ",\"undoDepth\":" << undoDepth << ",\"redoDepth\":" << redoDepth;
     if (const std::optional<Hint>& hint = game.controls.lastHint) {
         o << ",\"hint\":";
