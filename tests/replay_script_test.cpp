@@ -40,7 +40,8 @@ TEST(ReplayScript, MalformedLinesAreNamedAndNothingIsKept) {
         {"screen 0 100\n", "line 1: screen needs a width and height from 1 to 16384 pixels"},
         {"prefs audio one\n", "line 1: prefs: 'one' is not a number"},
         {"prefs\n", "line 1: prefs needs a name"},
-        {"tap-button home\n", "line 1: tap-button takes menu, next, prev or sound"},
+        {"tap-button home\n",
+         "line 1: tap-button takes menu, next, prev, sound, undo, redo, restart or hint"},
         {"drag-cells 0 0 1\n", "line 1: drag-cells takes 4-5 number(s), got 3"},
         {"wait nan\n", "line 1: wait: 'nan' is not a number"},
         // Numbers past what the player can take: each command has its range.

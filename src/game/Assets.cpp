@@ -23,6 +23,11 @@ void makeAssets(GameAssets& a, bool withMedia, const GlyphSource* font) {
         {&a.help2, "help2"},
         {&a.help3, "help3"},
         {&a.background, "background"},
+        {&a.undo, "undo"},
+        {&a.redo, "redo"},
+        {&a.restart, "restart"},
+        {&a.hint, "hint"},
+        {&a.cursor, "cursor"},
     };
     for (auto [texture, name] : textures) texture->name = name;
     const std::pair<SoundClip*, const char*> clips[] = {
@@ -35,6 +40,7 @@ void makeAssets(GameAssets& a, bool withMedia, const GlyphSource* font) {
     for (auto [clip, name] : clips) clip->name = name;
     if (!withMedia) return;
     paintButtons(a);
+    paintPlayButtons(a);
     paintHelpScreens(a, font);
     paintBackground(a.background);
     synthesizeClips(a);

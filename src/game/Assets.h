@@ -13,6 +13,8 @@ struct GameAssets {
     GuiSkin skin;
     Texture menu, prev, next, nextDisabled, prevDisabled, audioOn, audioOff, marksOn, marksOff,
         help1, help2, help3;
+    // The play screen's undo, redo, restart and hint buttons, and the keyboard's cell cursor.
+    Texture undo, redo, restart, hint, cursor;
     Texture background;
     // Named after the effects: "menu", "click", "correct", "fail", "levelCompleted".
     SoundClip menuClip, click, correct, fail, levelCompleted;

@@ -2,6 +2,7 @@
 #include "game/BoardView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Services.h"
 #include "game/Colours.h"
@@ -23,6 +24,13 @@ constexpr int kShadowDotSides = 64;
 // The shadow dot sits just in front of the stripe it marks.
 constexpr float kShadowDotLift = 0.01f;
 constexpr float kPulseGrowth = 0.15f;
+// The stripe a gesture draws starts this far in front of its dot.
+constexpr float kStartDepth = -0.01f;
+// A ghost's colours lie this share of the way to the background.
+constexpr float kGhostFade = 0.55f;
+constexpr float kGhostPulseLength = 0.7f;  // seconds from dot to dot
+constexpr float kTakeBackMarkWidth = 0.35f;
+constexpr Color kTakeBackMark{0.1f, 0.1f, 0.1f, 1};
 
 }  // namespace
 
@@ -99,7 +107,10 @@ void BoardView::drawPreview(const StripePreview& preview, Vec3 startPos) {
     snapshotPreview(dir);
 }
 
-void BoardView::clearPreview() { mesh_animated->clear(); }
+void BoardView::clearPreview() {
+    ghostLive_ = false;
+    mesh_animated->clear();
+}
 
 void BoardView::snapshotPreview(Int2 dir) { mesh_animated->saveVerticesForAnimation(dir); }
 
@@ -116,10 +127,55 @@ void BoardView::keepPreview(std::int32_t id) {
     block.verticesCount = mesh_animated->verticesCount();
     block.trianglesCount = mesh_animated->trianglesCount();
 
+    block.z = zIndex;
+    ghostLive_ = false;
+
     mesh_animated->stopAnimation();
     mesh->combineMesh(*mesh_animated);
     mesh_animated->clear();
     zIndex += zIndexDelta;
+}
+
+void BoardView::layStripe(const StripePreview& preview, std::int32_t id) {
+    clearPreview();
+    drawPreview(preview, g.rig.cellCentre(preview.from, kStartDepth));
+    keepPreview(id);
+}
+
+void BoardView::showGhost(const std::optional<StripePreview>& preview, Int2 from, Int2 to,
+                          float seconds) {
+    clearPreview();
+    const Vec3 a = g.rig.cellCentre(from, kStartDepth), b = g.rig.cellCentre(to, kStartDepth);
+    if (preview) {
+        drawPreview(*preview, a);
+    } else {
+        mesh_animated->drawStripe({a.x, a.y, -zIndex}, {b.x, b.y, -zIndex}, kTakeBackMark,
+                                  kTakeBackMarkWidth);
+        snapshotPreview(Int2(from.y == to.y ? 1 : 0, from.y == to.y ? 0 : 1));
+    }
+    const Color background = toColor(g.flow.currentLevel->backgroundColor);
+    for (Color& c : mesh_animated->colors) c = Color::lerp(c, background, kGhostFade);
+    mesh_animated->animateVerticesTo = mesh_animated->vertices;
+    mesh_animated->render();
+    const int mine = ++ghost_;
+    ghostLive_ = true;
+    g.scene().startRoutine([this, mine, a, b, seconds, started = false, begun = 0.0]() mutable {
+        const double now = g.services().time.time;
+        if (!started) {
+            started = true;
+            begun = now;
+        }
+        if (mine != ghost_ || !ghostLive_) return false;
+        const double t = now - begun;
+        if (t >= seconds) {
+            clearPreview();
+            return false;
+        }
+        // The reveal runs from the first dot to the second and starts over.
+        const float share = static_cast<float>(std::fmod(t, kGhostPulseLength) / kGhostPulseLength);
+        revealPreview(a, a + (b - a) * std::min(1.0f, share * 1.25f));
+        return true;
+    });
 }
 
 void BoardView::liftStripe(std::int32_t id, Int2 from, bool fromPressedEnd) {

@@ -32,6 +32,7 @@ public:
         std::int32_t verticesCount = 0;
         std::int32_t trianglesStartFrom = 0;
         std::int32_t trianglesCount = 0;
+        float z = 0;  // the depth it was drawn at
     };
 
     Mesh* mesh = nullptr;
@@ -58,6 +59,12 @@ public:
     void cancelPreview(Vec3 to, bool flip);
     // The drawn stripe joins the board mesh as stripe `id`'s geometry.
     void keepPreview(std::int32_t id);
+    // Stripe `id` drawn straight onto the board mesh, as a drag would have laid `preview`.
+    void layStripe(const StripePreview& preview, std::int32_t id);
+    // A ghost of the stripe `from`-`to` pulses from dot to dot in the drag mesh for `seconds`:
+    // the next stripe of a hint (its preview), or a laid stripe to take back (no preview).
+    void showGhost(const std::optional<StripePreview>& preview, Int2 from, Int2 to, float seconds);
+    bool ghostShowing() const { return ghost_ > 0 && ghostLive_; }
     // Stripe `id` leaves the board mesh and clears away from `from`, starting at the pressed end.
     void liftStripe(std::int32_t id, Int2 from, bool fromPressedEnd);
     // The pulse of the dot at (x, y).
@@ -78,4 +85,6 @@ private:
     void followAid();
 
     Game& g;
+    int ghost_ = 0;  // counts the ghosts shown, so a routine knows whether its ghost is the last
+    bool ghostLive_ = false;
 };

@@ -184,6 +184,7 @@ void DragGesture::applyRemovalRule(std::int32_t stripeID) {
     log.info(joined(s.from));
     g.view.liftStripe(stripeID, s.from, dragStart == s.from);
     g.flow.board->takeBack(stripeID);
+    g.history.takenBack(stripeID);
     stripeDeleted = true;
     g.flow.gameState = States::WAITING_INPUT;
 }

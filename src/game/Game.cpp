@@ -21,6 +21,7 @@ void Game::start() {
 }
 
 void Game::update() {
+    keys.run();
     flow.runStateMachine();
     const States state = flow.gameState;
     if (state == States::LEVEL_STARTING || state == States::WAITING_INPUT ||

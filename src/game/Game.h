@@ -6,6 +6,9 @@
 //   game/CameraRig    camera size, grid-to-world mapping, resting and parking places
 //   game/LevelMenu    the level-select menu
 //   game/Hud          on-screen buttons, the level label, help screens
+//   game/History      undo, redo and restart on the board value
+//   game/PlayControls the undo, redo, restart and hint buttons
+//   game/KeyboardPlay the cell cursor and the menu focus
 //   game/AdPacing     the interstitial ad's spacing
 //   game/Progress     the stored progress and settings
 //   game/PaintAid     the paint marks, the match ring, what a refused stripe brought
@@ -21,9 +24,12 @@
 #include "game/CameraRig.h"
 #include "game/DragGesture.h"
 #include "game/GeneratedPlay.h"
+#include "game/History.h"
 #include "game/Hud.h"
+#include "game/KeyboardPlay.h"
 #include "game/LevelMenu.h"
 #include "game/PaintAid.h"
+#include "game/PlayControls.h"
 #include "game/PlayFlow.h"
 #include "game/Progress.h"
 
@@ -41,6 +47,9 @@ public:
     AdPacing adPacing{*this};
     PaintAid aid{*this};
     GeneratedPlay generated{*this};
+    History history{*this};
+    PlayControls controls{*this};
+    KeyboardPlay keys{*this};
     Sounds* sounds = nullptr;
     Reporter* reporter = nullptr;
     // Set when the game wakes; the preferences store lives as long as the scene.

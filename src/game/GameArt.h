@@ -6,6 +6,8 @@
 
 // Menu, next, previous (with their disabled forms) and the two sound-toggle images.
 void paintButtons(GameAssets& assets);
+// Undo, redo, restart and hint, drawn like the others, and the keyboard's cell cursor.
+void paintPlayButtons(GameAssets& assets);
 // The three help screens: a picture and a short text each; without a font, the picture only.
 void paintHelpScreens(GameAssets& assets, const GlyphSource* font);
 // A soft vignette laid over the camera's background colour.

@@ -35,7 +35,7 @@ std::optional<Rect> Hud::buttonRect(const std::string& name) const {
     if (name == "menu") return Rect{kMenuButtonX, kEdgeMargin, b, b};
     if (name == "next") return Rect{kGuiWidth - kNextButtonFromRight, kEdgeMargin, b, b};
     if (name == "prev") return Rect{kGuiWidth - kNextButtonFromRight - b, kEdgeMargin, b, b};
-    return std::nullopt;
+    return g.controls.buttonRect(name);
 }
 
 float Hud::guiScale() const { return static_cast<float>(g.services().screen.width) / kGuiWidth; }
@@ -61,9 +61,12 @@ void Hud::guiPass() {
             g.progress().setSound(off);
         }
         marksToggle();
+        g.keys.guiPass(gui, scale);
         return;
     }
 
+    g.keys.guiPass(gui, scale);
+    g.controls.guiPass(gui);
     if (gui.imageButton(*buttonRect("menu"), menuTexture)) {
         s.log.info("Menu");
         g.levelMenu.enableMenu();

@@ -41,6 +41,10 @@ public:
     void animateMenu(float animationLength);
     // One frame of the open menu: scrolling, the fling, the bounce back, a tap on a disc.
     void handleMenu();
+    // Wheel or touchpad steps (positive down) push the menu as a fling does, bounce and all.
+    void wheel(float steps);
+    // Scrolls the menu just far enough that level index `levelI`'s disc shows.
+    void showLevel(int levelI);
     // Where the disc of level index `levelI` is in the world, as the menu stands now.
     Vec3 discPosition(int levelI) const;
 

@@ -112,10 +112,9 @@ void PlayFlow::runStateMachine() {
             break;
         case States::DRAGGING:
             if (input.releasedThisFrame()) {
-                gameState = States::WAITING_INPUT;
-                finishDrag();
+                release();
             } else {
-                g.gesture.drag(input.position());
+                g.gesture.drag(g.keys.drawing() ? g.keys.pointer() : input.position());
             }
             break;
         case States::LEVEL_PREVIOUS:
@@ -197,6 +196,9 @@ void PlayFlow::loadLevelWithData(Level& level, bool fromLeft) {
     currentLevel = &level;
     board.emplace(level);
     fails = 0;
+    g.history.clear();
+    g.controls.clear();
+    g.keys.levelLoaded();
     g.view.drawLevel(level, *board);
     g.rig.setCameraSize(true, -1);
 
@@ -222,6 +224,11 @@ bool PlayFlow::areCloseColorsEnough(const RYB& ryb1, const RYB& ryb2) {
     line << "Color difference: " << d;
     g.services().log.info(line.str());
     return closeEnough(d);
+}
+
+void PlayFlow::release() {
+    gameState = States::WAITING_INPUT;
+    finishDrag();
 }
 
 void PlayFlow::finishDrag() {
@@ -263,6 +270,7 @@ void PlayFlow::finishDrag() {
     for (Int2 end : {drag.dragStart, *drag.dragFinish})
         currentLevel->levelData.at(end).isConnected = true;
     g.view.keepPreview(id);
+    g.history.laid(id);
     drag.forgetStripe();
 
     if (!board->solved()) {
@@ -283,6 +291,11 @@ void PlayFlow::completeLevel() {
         g.generated.active() ? g.generated.category() : "level-" + std::to_string(currentLevelI);
     g.reporter->event(category, "playtime", "", static_cast<long>(levelPlayTime));
     g.reporter->event(category, "mistakes", "", fails);
+    // Undo, restart and hint are only reported once used, so plain play reports as before.
+    for (const auto& [action, count] : {std::pair<const char*, int>{"undos", g.history.undos},
+                                        {"restarts", g.history.restarts},
+                                        {"hints", g.history.hints}})
+        if (count > 0) g.reporter->event(category, action, "", count);
     if (g.sounds) g.sounds->playLevelCompleted();
     g.adPacing.ShowVideoInterstitialAd();
 }

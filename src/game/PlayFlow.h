@@ -54,12 +54,15 @@ public:
     void loadNextLevel(bool fromLeft);
     // The pointer was let go while drawing: commit, reject or take back, and maybe complete.
     void finishDrag();
+    // The pointer (or the key that lays a stripe) let go while drawing.
+    void release();
+    // The board is solved: stored, reported, sounded, and the pause before the next level.
+    void completeLevel();
     bool areCloseColorsEnough(const RYB& ryb1, const RYB& ryb2);
     int countStripes() const { return board ? board->countStripes() : 0; }
 
 private:
     void glideOntoBoard(float share);
-    void completeLevel();
 
     Game& g;
 };

@@ -66,6 +66,11 @@ void Session::pressKey(GameKey key) {
     Gui& gui = services_.gui;
     switch (key) {
         case GameKey::Menu:
+            // Esc while a stripe is drawn by keys lets go of it instead.
+            if (started_ && game().keys.drawing()) {
+                game().keys.press(GameKey::Cancel);
+                break;
+            }
             gui.pressButtonShowing(&assets_.menu);
             break;
         case GameKey::Previous:
@@ -83,7 +88,26 @@ void Session::pressKey(GameKey key) {
             // Anywhere, not only in the menu: the marks matter most in play.
             game().aid.toggleMarks();
             break;
+        case GameKey::Undo:
+            gui.pressButtonShowing(&assets_.undo);
+            break;
+        case GameKey::Redo:
+            gui.pressButtonShowing(&assets_.redo);
+            break;
+        case GameKey::Restart:
+            gui.pressButtonShowing(&assets_.restart);
+            break;
+        case GameKey::Hint:
+            gui.pressButtonShowing(&assets_.hint);
+            break;
+        default:
+            if (started_) game().keys.press(key);
+            break;
     }
+}
+
+void Session::scroll(float steps) {
+    if (started_) game().levelMenu.wheel(steps);
 }
 
 void Session::setPaused(bool paused) {

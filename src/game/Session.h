@@ -8,12 +8,10 @@
 #include "engine/Scene.h"
 #include "engine/Services.h"
 #include "game/Assets.h"
+#include "game/GameKey.h"
 #include "game/GameScene.h"
 
 class Game;
-
-// The keys that act as on-screen buttons.
-enum class GameKey { Menu, Previous, Next, SoundToggle, PaintMarksToggle };
 
 class Session {
 public:
@@ -40,6 +38,8 @@ public:
     void pointerUp();
     void setTouchCount(int fingers) { services_.input.setTouchCount(fingers); }
     void pressKey(GameKey key);
+    // Wheel or touchpad steps over the menu, positive down.
+    void scroll(float steps);
     // Focus loss, iconifying or a hidden page pauses; each change sends one report.
     void setPaused(bool paused);
     // The quit report, once.

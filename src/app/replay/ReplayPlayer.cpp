@@ -119,6 +119,14 @@ void ReplayPlayer::begin(const ReplayCommand& c) {
         if (!p) return fail("no button named " + c.word);
         at(*p, true);
         release();
+    } else if (c.name == "key") {
+        const std::vector<GameKey> keys = replayKeys(c.word);
+        frames_.push_back([&session, keys] {
+            for (GameKey k : keys) session.pressKey(k);
+        });
+    } else if (c.name == "scroll") {
+        const float steps = number(0);
+        frames_.push_back([&session, steps] { session.scroll(steps); });
     } else if (c.name == "pause" || c.name == "resume") {
         session.setPaused(c.name == "pause");
     } else if (c.name == "quit") {

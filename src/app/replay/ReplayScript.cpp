@@ -14,6 +14,7 @@ constexpr double kMaxWait = 1000000;  // seconds, a little over eleven days
 constexpr double kMaxCell = 1000;     // cells off the board are fine, as far as this
 constexpr double kMaxDragSteps = 10000;
 constexpr double kMaxLevel = 999;
+constexpr double kMaxWheelSteps = 1000;
 // However the frames are spent, a script runs at most this many of them.
 constexpr double kMaxScriptFrames = 10000000;
 
@@ -30,6 +31,7 @@ const std::map<std::string, Shape>& shapes() {
         {"press-cell", {2, 2, false}}, {"move-cell", {2, 2, false}}, {"drag-cells", {4, 5, false}},
         {"tap-level", {1, 1, false}},  {"tap-button", {0, 0, true}}, {"pause", {0, 0, false}},
         {"resume", {0, 0, false}},     {"quit", {0, 0, false}},      {"dump", {0, 0, false}},
+        {"key", {0, 0, true}},         {"scroll", {1, 1, false}},
     };
     return table;
 }
@@ -75,8 +77,15 @@ std::string check(const ReplayCommand& c) {
     if (c.name == "tap-level" && !wholeIn(n[0], 0, kMaxLevel))
         return "tap-level needs a whole level number from 0 to " + str(kMaxLevel);
     if (c.name == "tap-button" && c.word != "menu" && c.word != "next" && c.word != "prev" &&
-        c.word != "sound")
-        return "tap-button takes menu, next, prev or sound";
+        c.word != "sound" && c.word != "undo" && c.word != "redo" && c.word != "restart" &&
+        c.word != "hint")
+        return "tap-button takes menu, next, prev, sound, undo, redo, restart or hint";
+    if (c.name == "key" && replayKeys(c.word).empty())
+        return "key takes a key name such as z, ctrl+z, ctrl+shift+z, y, r, h, n, p, m, space, "
+               "enter, escape, left, right, up, down, pageup, pagedown, home or end";
+    if (c.name == "scroll" && !(std::fabs(n[0]) <= kMaxWheelSteps))
+        return "scroll needs wheel steps from " + str(-kMaxWheelSteps) + " to " +
+               str(kMaxWheelSteps);
     return {};
 }
 
@@ -89,11 +98,40 @@ double framesTaken(const ReplayCommand& c, double dt) {
         c.name == "release")
         return 1;
     if (c.name == "tap" || c.name == "tap-level" || c.name == "tap-button") return 2;
+    if (c.name == "key" || c.name == "scroll") return 1;
     if (c.name == "drag-cells") return (n.size() == 5 ? n[4] : kReplayDragSteps) + 2;
     return 0;
 }
 
 }  // namespace
+
+std::vector<GameKey> replayKeys(const std::string& name) {
+    static const std::map<std::string, std::vector<GameKey>> table{
+        {"z", {GameKey::Undo}},
+        {"ctrl+z", {GameKey::Undo}},
+        {"y", {GameKey::Redo}},
+        {"ctrl+y", {GameKey::Redo}},
+        {"ctrl+shift+z", {GameKey::Redo}},
+        {"r", {GameKey::Restart}},
+        {"h", {GameKey::Hint}},
+        {"n", {GameKey::Next}},
+        {"p", {GameKey::Previous}},
+        {"m", {GameKey::SoundToggle}},
+        {"space", {GameKey::Select}},
+        {"enter", {GameKey::Select}},
+        {"escape", {GameKey::Menu}},
+        {"left", {GameKey::Left}},
+        {"right", {GameKey::Right}},
+        {"up", {GameKey::Up}},
+        {"down", {GameKey::Down}},
+        {"pageup", {GameKey::PageUp}},
+        {"pagedown", {GameKey::PageDown}},
+        {"home", {GameKey::Home}},
+        {"end", {GameKey::End}},
+    };
+    const auto it = table.find(name);
+    return it == table.end() ? std::vector<GameKey>{} : it->second;
+}
 
 ReplayParse parseReplayScript(const std::string& text) {
     ReplayParse result;

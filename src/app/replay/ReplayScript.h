@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/GameKey.h"
+
 // A drag-cells without a step count moves in this many steps.
 constexpr int kReplayDragSteps = 12;
 // The frame time until a dt command sets another.
@@ -13,7 +15,7 @@ struct ReplayCommand {
     int line = 0;
     std::string name;
     std::vector<double> numbers;
-    std::string word;  // prefs KEY, tap-button NAME
+    std::string word;  // prefs KEY, tap-button NAME, key NAME
 };
 
 struct ReplayParse {
@@ -24,3 +26,7 @@ struct ReplayParse {
 // Every number is checked against its command's range, and the frames the whole script takes
 // are bounded, so a parsed script always ends.
 ReplayParse parseReplayScript(const std::string& text);
+
+// The game keys a replay's `key NAME` presses (the desktop's keys by their names); empty for
+// a name no key has.
+std::vector<GameKey> replayKeys(const std::string& name);

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "app/sim/HeadlessGame.h"
 #include "game/Game.h"
 #include "rules/Board.h"
+#include "rules/Finish.h"
 #include "rules/Levels.h"
 #include "rules/generator/LevelCode.h"
 #include "rules/generator/LevelGenerator.h"
@@ -31,6 +33,7 @@ struct Segment {
 
 struct LevelRun {
     int stripesDrawn = 0;
+    int hints = 0;
     long frames = 0;
     std::string failure;  // empty when the level was completed
 };
@@ -107,11 +110,53 @@ std::optional<Segment> furtherMatchingStripe(const Game& game) {
     return std::nullopt;
 }
 
+// Random stripes laid before the hints take over: a few, never enough to solve the level.
+constexpr int kSpoilingStripes = 3;
+
 class LevelPlayer {
 public:
     explicit LevelPlayer(int levelIndex) : index_(levelIndex) {}
     // A generated level, opened by its code as the desktop's --code does.
     explicit LevelPlayer(const GeneratorParams& params) : generated_(params) {}
+
+    // Presses H and lays what the hint shows (or takes back the stripe it marks) until the
+    // level is solved; first `spoil` random stripes the board accepts are laid.
+    LevelRun playByHints(int spoil) {
+        for (int i = 0; i < index_; ++i) g_.prefs->set("level_completed_" + std::to_string(i), 1);
+        g_.create();
+        if (!openLevel()) return fail("the level did not open");
+        if (!arrive()) return fail("the level never waited for input");
+        const long arrival = g_.time.frameCount;
+        std::mt19937 random(static_cast<unsigned>(index_ + 1));
+        const int needed = game().flow.currentLevel->stripesNeeded;
+        for (int i = 0; i < std::min(spoil, needed - 1); ++i) {
+            const std::vector<StripeMove> moves = acceptedStripes(*game().flow.board);
+            if (moves.empty()) break;
+            const StripeMove& m = moves[random() % moves.size()];
+            if (!draw({m.from, m.to})) return failAt(arrival);
+        }
+        const int limit = 4 * needed + 8;
+        for (int tries = 0; !completed() && tries < limit; ++tries) {
+            g_.session().pressKey(GameKey::Hint);
+            g_.frame();
+            const std::optional<Hint>& hint = game().controls.lastHint;
+            if (!hint || (!hint->next && !hint->takeBack)) {
+                run_.failure = "the hint showed nothing with " +
+                               std::to_string(game().flow.countStripes()) + " of " +
+                               std::to_string(needed);
+                return failAt(arrival);
+            }
+            ++run_.hints;
+            if (hint->next) {
+                if (!draw({hint->next->from, hint->next->to})) return failAt(arrival);
+            } else if (!takeBack(*hint->takeBack)) {
+                return failAt(arrival);
+            }
+        }
+        run_.frames = g_.time.frameCount - arrival;
+        if (!completed()) run_.failure = "not completed";
+        return run_;
+    }
 
     LevelRun play() {
         for (int i = 0; i < index_; ++i) g_.prefs->set("level_completed_" + std::to_string(i), 1);
@@ -218,6 +263,29 @@ private:
         return false;
     }
 
+    // The take-back drag: a press on the stripe's first end and a drag back over it.
+    bool takeBack(std::int32_t id) {
+        const LaidStripe s = game().flow.board->stripes()[static_cast<std::size_t>(id)];
+        const Int2 step = s.from.y == s.to.y ? Int2(s.to.x > s.from.x ? 1 : -1, 0)
+                                             : Int2(0, s.to.y > s.from.y ? 1 : -1);
+        auto a = cellScreenPoint(g_, s.from.x, s.from.y);
+        auto b = cellScreenPoint(g_, s.from.x + step.x, s.from.y + step.y);
+        if (!a || !b) return false;
+        const int before = game().flow.countStripes();
+        pressAt(*a);
+        for (int i = 1; i <= kMovesPerCell; ++i)
+            moveTo(*a + (*b - *a) * (static_cast<float>(i) / kMovesPerCell));
+        release();
+        for (int i = 0; i < kSettleFrameLimit && game().flow.gameState != States::WAITING_INPUT;
+             ++i)
+            g_.frame();
+        if (game().flow.countStripes() != before - 1) {
+            run_.failure = "stripe " + std::to_string(id) + " was not taken back";
+            return false;
+        }
+        return true;
+    }
+
     bool draw(const Segment& s) {
         const std::string name = cellText(s.from, ",") + "->" + cellText(s.to, ",");
         auto a = cellScreenPoint(g_, s.from.x, s.from.y);
@@ -293,13 +361,36 @@ int autoplayCommand(const std::vector<std::string>& args) {
     if (args.size() == 2 && args[0] == "--generated") return autoplayGenerated(args[1]);
     const int levelCount = static_cast<int>(Levels::levelSet1().size());
     std::string error;
-    auto range = parseRange(args, levelCount, error);
+    std::vector<std::string> rest;
+    bool hints = false;
+    for (const std::string& a : args) {
+        if (a == "--hints")
+            hints = true;
+        else
+            rest.push_back(a);
+    }
+    auto range = parseRange(rest, levelCount, error);
     if (!range) {
         std::cerr << "autoplay: " << error << "\n";
         return 2;
     }
     int passed = 0, failed = 0;
     for (int i = range->first; i <= range->second; ++i) {
+        if (hints) {
+            // From the empty board, then from one a few random stripes spoiled.
+            LevelRun fresh = LevelPlayer(i).playByHints(0);
+            LevelRun spoiled =
+                fresh.failure.empty() ? LevelPlayer(i).playByHints(kSpoilingStripes) : fresh;
+            const std::string failure =
+                !fresh.failure.empty()     ? "from the empty board: " + fresh.failure
+                : !spoiled.failure.empty() ? "from a spoiled board: " + spoiled.failure
+                                           : "";
+            std::cout << "level " << i + 1 << ": " << fresh.hints << " + " << spoiled.hints
+                      << " hints, " << fresh.frames + spoiled.frames << " frames, "
+                      << (failure.empty() ? "passed" : "failed: " + failure) << "\n";
+            (failure.empty() ? passed : failed) += 1;
+            continue;
+        }
         LevelRun run = LevelPlayer(i).play();
         std::cout << "level " << i + 1 << ": " << run.stripesDrawn << " stripes drawn, "
                   << run.frames << " frames, "

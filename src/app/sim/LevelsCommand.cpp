@@ -236,7 +236,8 @@ bool parseNumber(const std::string& text, long long& out) {
 // the slowest time.
 int generate(const std::vector<std::string>& args, bool json) {
     long long size = -1, difficulty = -1, seed = -1, count = 0;
-    for (std::size_t i = 1; i < args.size(); ++i) {
+    // Options come in pairs: a name and its number.
+    for (std::size_t i = 1; i < args.size(); i += 2) {
         long long* into = args[i] == "--size"         ? &size
                           : args[i] == "--difficulty" ? &difficulty
                           : args[i] == "--seed"       ? &seed
@@ -246,7 +247,6 @@ int generate(const std::vector<std::string>& args, bool json) {
             std::cerr << "levels generate: bad option '" << args[i] << "'\n" << kUsage;
             return 2;
         }
-        ++i;
     }
     if (size < 0 || difficulty < 0 || seed < 0) {
         std::cerr << "levels generate: --size, --difficulty and --seed are all needed\n";

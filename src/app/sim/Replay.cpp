@@ -62,6 +62,22 @@ std::string dumpFields(HeadlessGame& headless) {
     const int n = static_cast<int>(Levels::levelSet1().size());
     for (int i = 0; i < n; ++i) o << (i ? "," : "") << jsonString(discState(game, i));
     o << "]";
+    // The history and the hint only once used, so that plain play dumps as it always did.
+    const int undoDepth = game.history.undoDepth(), redoDepth = game.history.redoDepth();
+    if (game.history.undos > 0 || game.history.restarts > 0 || redoDepth > 0)
+        o << ",\"undoDepth\":" << undoDepth << ",\"redoDepth\":" << redoDepth;
+    if (const std::optional<Hint>& hint = game.controls.lastHint) {
+        o << ",\"hint\":";
+        if (hint->next)
+            o << "{\"from\":" << jsonCell(hint->next->from)
+              << ",\"to\":" << jsonCell(hint->next->to) << "}";
+        else if (hint->takeBack)
+            o << "{\"takeBack\":" << *hint->takeBack << "}";
+        else
+            o << "null";
+    }
+    if (game.keys.cursor) o << ",\"cursor\":" << jsonCell(*game.keys.cursor);
+    if (game.keys.focus) o << ",\"menuFocus\":" << *game.keys.focus;
     return o.str();
 }
 

@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
     if (args.empty()) {
         std::cerr
             << "usage: stripemix-sim replay SCRIPT [--prefs FILE] [--ads-ready] [--json]\n"
-               "       stripemix-sim autoplay [--levels A-B] | --generated K\n"
+               "       stripemix-sim autoplay [--levels A-B] [--hints] | --generated K\n"
                "       stripemix-sim levels show N|CODE | stats | validate [--json]\n"
                "       stripemix-sim levels generate --size N --difficulty D --seed S [--json]\n"
                "       stripemix-sim levels confusable [--vision normal|protan|deutan|tritan] "

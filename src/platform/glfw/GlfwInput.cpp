@@ -1,5 +1,8 @@
-// The left mouse button as the primary pointer, in framebuffer pixels with y up, and the
-// desktop keys: Esc menu, Left/Right previous/next, M sound, F11 full screen.
+// The left mouse button as the primary pointer, in framebuffer pixels with y up, the wheel
+// over the menu, and the desktop keys: Esc menu (or letting go of a stripe drawn by keys),
+// P/N and PageUp/PageDown previous/next level, M sound, F11 full screen, Ctrl+Z or Z undo,
+// Ctrl+Y, Ctrl+Shift+Z or Y redo, R restart, H hint, the arrows and Space/Enter for the cursor
+// and the menu focus, Home/End in the menu.
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
@@ -50,9 +53,18 @@ void onCursor(GLFWwindow* window, double x, double y) {
     game->pointerMove(px, py);
 }
 
-void onKey(GLFWwindow* window, int key, int, int action, int) {
+void onScroll(GLFWwindow* window, double, double dy) {
     GlfwWindow* w = owner(window);
-    if (!w || action != GLFW_PRESS) return;
+    // GLFW's wheel is positive away from the player, which scrolls up.
+    if (w && w->game()) w->game()->scroll(static_cast<float>(-dy));
+}
+
+void onKey(GLFWwindow* window, int key, int, int action, int mods) {
+    GlfwWindow* w = owner(window);
+    // Held arrows repeat, so the cursor runs on; the other keys act once a press.
+    const bool repeatable =
+        key == GLFW_KEY_LEFT || key == GLFW_KEY_RIGHT || key == GLFW_KEY_UP || key == GLFW_KEY_DOWN;
+    if (!w || !(action == GLFW_PRESS || (action == GLFW_REPEAT && repeatable))) return;
     if (key == GLFW_KEY_F11) {
         w->toggleFullscreen();
         return;
@@ -63,10 +75,10 @@ void onKey(GLFWwindow* window, int key, int, int action, int) {
         case GLFW_KEY_ESCAPE:
             game->pressKey(GameKey::Menu);
             break;
-        case GLFW_KEY_LEFT:
+        case GLFW_KEY_P:
             game->pressKey(GameKey::Previous);
             break;
-        case GLFW_KEY_RIGHT:
+        case GLFW_KEY_N:
             game->pressKey(GameKey::Next);
             break;
         case GLFW_KEY_M:
@@ -74,6 +86,48 @@ void onKey(GLFWwindow* window, int key, int, int action, int) {
             break;
         case GLFW_KEY_C:
             game->pressKey(GameKey::PaintMarksToggle);
+            break;
+        case GLFW_KEY_Z:
+            game->pressKey((mods & GLFW_MOD_SHIFT) && (mods & GLFW_MOD_CONTROL) ? GameKey::Redo
+                                                                                : GameKey::Undo);
+            break;
+        case GLFW_KEY_Y:
+            game->pressKey(GameKey::Redo);
+            break;
+        case GLFW_KEY_R:
+            game->pressKey(GameKey::Restart);
+            break;
+        case GLFW_KEY_H:
+            game->pressKey(GameKey::Hint);
+            break;
+        case GLFW_KEY_LEFT:
+            game->pressKey(GameKey::Left);
+            break;
+        case GLFW_KEY_RIGHT:
+            game->pressKey(GameKey::Right);
+            break;
+        case GLFW_KEY_UP:
+            game->pressKey(GameKey::Up);
+            break;
+        case GLFW_KEY_DOWN:
+            game->pressKey(GameKey::Down);
+            break;
+        case GLFW_KEY_SPACE:
+        case GLFW_KEY_ENTER:
+        case GLFW_KEY_KP_ENTER:
+            game->pressKey(GameKey::Select);
+            break;
+        case GLFW_KEY_PAGE_UP:
+            game->pressKey(GameKey::PageUp);
+            break;
+        case GLFW_KEY_PAGE_DOWN:
+            game->pressKey(GameKey::PageDown);
+            break;
+        case GLFW_KEY_HOME:
+            game->pressKey(GameKey::Home);
+            break;
+        case GLFW_KEY_END:
+            game->pressKey(GameKey::End);
             break;
         default:
             break;
@@ -86,4 +140,5 @@ void installInputCallbacks(GLFWwindow* window) {
     glfwSetMouseButtonCallback(window, onButton);
     glfwSetCursorPosCallback(window, onCursor);
     glfwSetKeyCallback(window, onKey);
+    glfwSetScrollCallback(window, onScroll);
 }

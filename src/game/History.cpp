@@ -1,0 +1,134 @@
+// Undo, redo and restart on the board value and its meshes.
+#include "game/History.h"
+
+#include "game/Game.h"
+#include "game/Mesh.h"
+
+namespace {
+
+Int2 stepBetween(Int2 from, Int2 to) {
+    if (from.y == to.y) return Int2(to.x > from.x ? 1 : -1, 0);
+    return Int2(0, to.y > from.y ? 1 : -1);
+}
+
+}  // namespace
+
+void History::clear() {
+    undo_.clear();
+    redo_.clear();
+    undos = restarts = hints = 0;
+}
+
+void History::laid(std::int32_t id) {
+    const Board& board = *g.flow.board;
+    if (id < 0 || static_cast<std::size_t>(id) >= board.stripes().size()) return;
+    const LaidStripe& s = board.stripes()[static_cast<std::size_t>(id)];
+    Step step;
+    step.id = id;
+    step.from = s.from;
+    step.to = s.to;
+    step.z = g.view.stripes[static_cast<std::size_t>(id)].z;
+    undo_.push_back(std::move(step));
+    redo_.clear();
+}
+
+void History::takenBack(std::int32_t id) {
+    for (auto it = undo_.rbegin(); it != undo_.rend(); ++it)
+        if (!it->restart && it->id == id) {
+            undo_.erase(std::next(it).base());
+            break;
+        }
+    redo_.clear();
+}
+
+bool History::undo() {
+    if (undo_.empty() || !g.flow.board) return false;
+    Step step = std::move(undo_.back());
+    undo_.pop_back();
+    Board& board = *g.flow.board;
+    if (step.restart) {
+        // What was laid since the restart has been undone or taken back: the board is empty.
+        Step emptied;
+        empty(emptied);
+        refill(step);
+        step = std::move(emptied);
+        step.restart = true;
+    } else {
+        if (!board.canTakeBack(step.id)) return false;
+        g.view.liftStripe(step.id, step.from, false);
+        board.takeBack(step.id);
+        g.view.zIndex = step.z;
+    }
+    redo_.push_back(std::move(step));
+    ++undos;
+    return true;
+}
+
+bool History::redo() {
+    if (redo_.empty() || !g.flow.board) return false;
+    Step step = std::move(redo_.back());
+    redo_.pop_back();
+    if (step.restart) {
+        Step emptied;
+        empty(emptied);
+        emptied.restart = true;
+        undo_.push_back(std::move(emptied));
+        return true;
+    }
+    const std::int32_t id = layAgain(step.from, step.to, step.z);
+    if (id < 0) return false;
+    step.id = id;
+    undo_.push_back(std::move(step));
+    return true;
+}
+
+bool History::restart() {
+    if (!g.flow.board || g.flow.board->countStripes() == 0) return false;
+    Step step;
+    step.restart = true;
+    empty(step);
+    undo_.push_back(std::move(step));
+    redo_.clear();
+    ++restarts;
+    return true;
+}
+
+std::int32_t History::layAgain(Int2 from, Int2 to, float z) {
+    Board& board = *g.flow.board;
+    if (from == to) return -1;
+    const StripePreview p = board.preview(from, stepBetween(from, to));
+    if (p.takeBack || !p.finish || *p.finish != to) return -1;
+    const std::int32_t id = board.lay(p);
+    if (id < 0) return -1;
+    for (Int2 end : {from, to}) g.flow.currentLevel->levelData.at(end).isConnected = true;
+    g.view.zIndex = z;
+    g.view.layStripe(p, id);
+    return id;
+}
+
+void History::empty(Step& step) {
+    Level& level = *g.flow.currentLevel;
+    step.board = std::move(g.flow.board);
+    step.meshes = g.view.stripes;
+    step.zIndex = g.view.zIndex;
+    g.flow.board.emplace(level);
+    g.view.drawLevel(level, *g.flow.board);
+}
+
+void History::refill(const Step& step) {
+    Level& level = *g.flow.currentLevel;
+    g.flow.board = step.board;
+    // The meshes are drawn again stripe by stripe, each from the board as it was when it was
+    // laid: the stripes present, in the order laid, on an empty board.
+    Board replay(level);
+    const auto& stripes = step.board->stripes();
+    for (std::size_t id = 0; id < stripes.size(); ++id) {
+        const LaidStripe& s = stripes[id];
+        if (s.deleted) continue;
+        const StripePreview p = replay.preview(s.from, stepBetween(s.from, s.to));
+        replay.lay(p);
+        g.view.zIndex = id < step.meshes.size() ? step.meshes[id].z : g.view.zIndex;
+        g.view.layStripe(p, static_cast<std::int32_t>(id));
+    }
+    g.view.zIndex = step.zIndex;
+}

@@ -1,0 +1,60 @@
+// The moves of the level in play, for undo, redo and restart: each laid stripe by its id, and
+// each restart with the board value it emptied. Undo takes back the newest laid stripe with the
+// same clearing as a take-back drag; redo lays it again; a restart empties the board in one
+// step and is itself undone in one. The counts of each feed the level's statistics.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "game/BoardView.h"
+#include "rules/Board.h"
+
+class Game;
+
+class History {
+public:
+    explicit History(Game& game) : g(game) {}
+
+    // One step back or forward.
+    struct Step {
+        bool restart = false;
+        // A laid stripe: its id, its ends and the depth it was drawn at.
+        std::int32_t id = -1;
+        Int2 from, to;
+        float z = 0;
+        // A restart: the board it emptied and where each stripe sat in the board mesh.
+        std::optional<Board> board;
+        std::vector<BoardView::StripeMesh> meshes;
+        float zIndex = 0;
+    };
+
+    int undos = 0, restarts = 0, hints = 0;
+
+    // A new level: no history, no counts.
+    void clear();
+    // A stripe was laid by a drag: it can be undone, and what was undone can no longer be redone.
+    void laid(std::int32_t id);
+    // A take-back drag lifted stripe `id`: it leaves the history, and so does the redo list.
+    void takenBack(std::int32_t id);
+
+    // Each returns false, and changes nothing, when there is nothing to do.
+    bool undo();
+    bool redo();
+    bool restart();
+
+    int undoDepth() const { return static_cast<int>(undo_.size()); }
+    int redoDepth() const { return static_cast<int>(redo_.size()); }
+
+private:
+    // Lays the stripe from `from` to `to` on the board and draws it at depth `z`; its id.
+    std::int32_t layAgain(Int2 from, Int2 to, float z);
+    // The board emptied, its value and meshes kept in `step`.
+    void empty(Step& step);
+    // The board of `step` back, with every stripe drawn where it was.
+    void refill(const Step& step);
+
+    Game& g;
+    std::vector<Step> undo_, redo_;
+};

@@ -1,0 +1,51 @@
+// Playing by keys: a cell cursor the arrows move; Space or Enter on a dot begins a stripe, an
+// arrow runs it to the next dot that way, Space or Enter lays it, Esc lets go of it. The keys
+// drive the same gesture as a pointer, through a pointer held at the cell the stripe reaches.
+// On a help screen or in the pause after a solved level, Space or Enter goes on; in the menu
+// the keys move a focus over the level discs.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/Gui.h"
+#include "engine/Math.h"
+#include "game/GameKey.h"
+#include "rules/Int2.h"
+
+class Game;
+
+class KeyboardPlay {
+public:
+    explicit KeyboardPlay(Game& game) : g(game) {}
+
+    const Texture* cursorTexture = nullptr;
+    // The cell under the cursor, once an arrow has shown it.
+    std::optional<Int2> cursor;
+    // The menu's focused level index, once a key has moved it.
+    std::optional<int> focus;
+
+    // Queued for the next frame's update.
+    void press(GameKey key) { queued_.push_back(key); }
+    // The queued keys, before the state machine runs.
+    void run();
+    // A stripe is being drawn by keys: the gesture follows pointer() instead of the pointer.
+    bool drawing() const { return drawing_; }
+    Vec3 pointer() const { return pointer_; }
+    // The cursor ring (during play) or the focus ring (in the menu).
+    void guiPass(Gui& gui, float scale);
+    // A new level: the cursor stays where it was if it is on the board.
+    void levelLoaded();
+
+private:
+    void playKey(GameKey key);
+    void drawKey(GameKey key);
+    void menuKey(GameKey key);
+    // Where cell `c`'s centre is on the screen now, in pixels from the bottom left.
+    Vec3 screenPoint(Int2 c) const;
+
+    Game& g;
+    std::vector<GameKey> queued_;
+    bool drawing_ = false;
+    Vec3 pointer_;
+};

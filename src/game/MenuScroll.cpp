@@ -1,0 +1,36 @@
+// The menu's wheel and its keyboard focus: both move the menu the fling's way.
+#include <algorithm>
+
+#include "game/Game.h"
+#include "game/LevelMenu.h"
+#include "rules/Levels.h"
+
+namespace {
+
+// The fling speed one wheel step gives, in world units per 60th of a second.
+constexpr float kWheelStepSpeed = 0.12f;
+// A focused disc is kept this far inside the screen's top and bottom.
+constexpr float kFocusMargin = 1.2f;
+constexpr int kMenuColumns = 5;
+
+}  // namespace
+
+void LevelMenu::wheel(float steps) {
+    if (scrolling || !menu || g.flow.gameState != States::MENU) return;
+    scrollDelta -= steps * kWheelStepSpeed;
+}
+
+void LevelMenu::showLevel(int levelI) {
+    Camera* camera = g.rig.cam();
+    if (!menu || !camera) return;
+    const float y = discPosition(levelI).y;
+    const float top = camera->position().y + camera->orthographicSize - kFocusMargin;
+    const float bottom = camera->position().y - camera->orthographicSize + kFocusMargin;
+    float root = menu->position().y;
+    if (y > top) root -= y - top;
+    if (y < bottom) root += bottom - y;
+    const int lastRow = static_cast<int>(Levels::levelSet1().size()) / kMenuColumns;
+    root = std::clamp(root, 0.0f, static_cast<float>(lastRow) * g.rig.gridSpacing);
+    scrollDelta = 0;
+    menu->setPosition({0, root, 0});
+}

@@ -1,0 +1,139 @@
+// The undo, redo, restart and hint buttons and what they do.
+#include "game/PlayControls.h"
+
+#include <algorithm>
+
+#include "engine/Services.h"
+#include "game/Game.h"
+#include "game/Sounds.h"
+
+namespace {
+
+constexpr float kGuiWidth = 1000;
+constexpr float kButtonBaseSize = 64;
+constexpr float kEdgeMargin = 20;
+constexpr float kGap = 12;
+constexpr float kLeftColumnX = 30;
+constexpr float kRightColumnFromRight = 120;
+// The board reaches half a cell beyond the outer cells' centres.
+constexpr float kBoardEdge = 0.5f;
+
+const char* const kNames[] = {"undo", "redo", "restart", "hint"};
+
+}  // namespace
+
+std::optional<Rect> PlayControls::boardRect() const {
+    const Level* level = g.flow.currentLevel;
+    Camera* camera = g.rig.cameraRef;
+    if (!level || !camera) return std::nullopt;
+    const Screen& screen = g.services().screen;
+    const float scale = static_cast<float>(screen.width) / kGuiWidth;
+    const float edge = g.rig.gridSpacing * kBoardEdge;
+    const PixelGrid& grid = level->levelData;
+    const Vec3 topLeft{-edge, edge, 0};
+    const Vec3 bottomRight{g.rig.gridSpacing * static_cast<float>(grid.cols() - 1) + edge,
+                           -g.rig.gridSpacing * static_cast<float>(grid.rows() - 1) - edge, 0};
+    const Vec3 cameraAt = g.rig.boardCameraPosition();
+    const Vec3 a = Camera::worldToScreen(cameraAt, camera->orthographicSize, screen, topLeft);
+    const Vec3 b = Camera::worldToScreen(cameraAt, camera->orthographicSize, screen, bottomRight);
+    const float h = static_cast<float>(screen.height);
+    return Rect{a.x / scale, (h - a.y) / scale, (b.x - a.x) / scale, (a.y - b.y) / scale};
+}
+
+std::optional<Rect> PlayControls::buttonRect(const std::string& name) const {
+    const auto at = std::find(std::begin(kNames), std::end(kNames), name);
+    if (at == std::end(kNames)) return std::nullopt;
+    const auto i = static_cast<float>(at - std::begin(kNames));
+    const float b = kButtonBaseSize * g.hud.UIScale;
+    const Screen& screen = g.services().screen;
+    const float guiHeight = static_cast<float>(screen.height) * kGuiWidth /
+                            static_cast<float>(std::max(1, screen.width));
+    const std::optional<Rect> board = boardRect();
+    const float boardBottom = board ? board->y + board->height : guiHeight / 2;
+    // Tall screens keep free space below the board: one row there, centred. Wide ones keep it
+    // beside the board: undo and redo under the menu button, restart and hint under next.
+    if (guiHeight - boardBottom >= b + 2 * kEdgeMargin) {
+        const float row = 4 * b + 3 * kGap;
+        return Rect{(kGuiWidth - row) / 2 + i * (b + kGap), guiHeight - kEdgeMargin - b, b, b};
+    }
+    const bool left = i < 2;
+    const float x = left ? kLeftColumnX : kGuiWidth - kRightColumnFromRight;
+    const float y = kEdgeMargin + b + kEdgeMargin + (left ? i : i - 2) * (b + kGap);
+    return Rect{x, y, b, b};
+}
+
+void PlayControls::guiPass(Gui& gui) {
+    const Texture* textures[] = {undoTexture, redoTexture, restartTexture, hintTexture};
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (!gui.imageButton(*buttonRect(kNames[i]), textures[i])) continue;
+        switch (i) {
+            case 0:
+                undo();
+                break;
+            case 1:
+                redo();
+                break;
+            case 2:
+                restart();
+                break;
+            default:
+                hint();
+                break;
+        }
+    }
+}
+
+bool PlayControls::waiting() const {
+    return g.flow.gameState == States::WAITING_INPUT && g.flow.board;
+}
+
+bool PlayControls::undo() {
+    if (!waiting()) return false;
+    g.view.clearPreview();
+    if (!g.history.undo()) return false;
+    g.services().log.info("Undo");
+    if (g.sounds) g.sounds->playClick();
+    return true;
+}
+
+bool PlayControls::redo() {
+    if (!waiting()) return false;
+    g.view.clearPreview();
+    if (!g.history.redo()) return false;
+    g.services().log.info("Redo");
+    if (g.sounds) g.sounds->playClick();
+    if (g.flow.board->solved()) g.flow.completeLevel();
+    return true;
+}
+
+bool PlayControls::restart() {
+    if (!waiting()) return false;
+    g.view.clearPreview();
+    if (!g.history.restart()) return false;
+    g.services().log.info("Restart");
+    if (g.sounds) g.sounds->playClick();
+    return true;
+}
+
+bool PlayControls::hint() {
+    if (!waiting()) return false;
+    const Board& board = *g.flow.board;
+    Hint h = findHint(board);
+    g.history.hints += 1;
+    Log& log = g.services().log;
+    if (h.next) {
+        const Int2 from = h.next->from, to = h.next->to;
+        const Int2 dir =
+            from.y == to.y ? Int2(to.x > from.x ? 1 : -1, 0) : Int2(0, to.y > from.y ? 1 : -1);
+        g.view.showGhost(board.preview(from, dir), from, to, hintSeconds);
+        log.info("Hint: lay " + std::to_string(from.x) + "," + std::to_string(from.y) + " to " +
+                 std::to_string(to.x) + "," + std::to_string(to.y));
+    } else if (h.takeBack) {
+        const LaidStripe& s = board.stripes()[static_cast<std::size_t>(*h.takeBack)];
+        g.view.showGhost(std::nullopt, s.from, s.to, hintSeconds);
+        log.info("Hint: take back stripe " + std::to_string(*h.takeBack));
+    }
+    lastHint = std::move(h);
+    if (g.sounds) g.sounds->playClick();
+    return true;
+}

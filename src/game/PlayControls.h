@@ -1,0 +1,46 @@
+// The play screen's undo, redo, restart and hint buttons: where they sit (never over the
+// board, whatever the screen's shape), what each does, and the last hint given.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/Gui.h"
+#include "rules/Finish.h"
+
+class Game;
+
+class PlayControls {
+public:
+    explicit PlayControls(Game& game) : g(game) {}
+
+    const Texture* undoTexture = nullptr;
+    const Texture* redoTexture = nullptr;
+    const Texture* restartTexture = nullptr;
+    const Texture* hintTexture = nullptr;
+    // How long a hint's ghost stripe shows.
+    float hintSeconds = 2.0f;
+
+    // The last hint of the level in play, when one was asked for.
+    std::optional<Hint> lastHint;
+
+    // "undo", "redo", "restart" or "hint", in GUI units from the top left.
+    std::optional<Rect> buttonRect(const std::string& name) const;
+    // The board of the level in play, seen from its resting camera, in GUI units.
+    std::optional<Rect> boardRect() const;
+    // The buttons of one GUI pass during play.
+    void guiPass(Gui& gui);
+
+    // Each acts only while the game waits for a move; true when it did.
+    bool undo();
+    bool redo();
+    bool restart();
+    bool hint();
+    // A new level: no hint.
+    void clear() { lastHint.reset(); }
+
+private:
+    bool waiting() const;
+
+    Game& g;
+};
