@@ -21,16 +21,25 @@ GlGameOptions gameOptions(Log& log, Prefs& stored) {
 }
 
 // The loading line goes; the tests and the start-up measurement read the time.
+// (JavaScript below: the formatter would split its === and !==.)
+// clang-format off
 EM_JS(void, stripemix_page_ready, (), {
     window.stripemixFirstFrameAt = performance.now();
     document.body.classList.add("ready");
 });
+// clang-format on
 
+// (JavaScript below: the formatter would split its === and !==.)
+// clang-format off
 EM_JS(void, stripemix_page_problem, (const char* text), {
-    if (typeof showProblem == = "function") showProblem(UTF8ToString(text));
+    if (typeof showProblem === "function") showProblem(UTF8ToString(text));
 });
+// clang-format on
 
+// (JavaScript below: the formatter would split its === and !==.)
+// clang-format off
 EM_JS(double, stripemix_ms_since_navigation, (), { return performance.now(); });
+// clang-format on
 
 EM_BOOL onVisibilityChange(int, const EmscriptenVisibilityChangeEvent* e, void* data) {
     static_cast<Session*>(data)->setPaused(e->hidden != 0);

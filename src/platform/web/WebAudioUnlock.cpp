@@ -7,29 +7,32 @@ namespace {
 
 // Only some events count as a gesture (a touch does on its end, not its start), and a resume
 // may not take: the listeners stay until every context runs. Contexts made later are covered.
+// (JavaScript below: the formatter would split its === and !==.)
+// clang-format off
 EM_JS(void, stripemix_resume_audio_on_gesture, (), {
     var events = [ "touchend", "mousedown", "mouseup", "pointerup", "keydown", "click" ];
     function contexts() {
         var list = [];
-        if (typeof AL != = "undefined" && AL.contexts)
+        if (typeof AL !== "undefined" && AL.contexts)
             for (var id in AL.contexts)
                 if (AL.contexts[id] && AL.contexts[id].audioCtx)
                     list.push(AL.contexts[id].audioCtx);
         return list;
     }
     function resume() {
-        var waiting = contexts().filter(function(c) { return c.state != = "running"; });
-        waiting.forEach(function(c) { c.resume().then(check, function(){}); });
-        if (waiting.length == = 0 && contexts().length > 0) stop();
+        var waiting = contexts().filter(function(c) { return c.state !== "running"; });
+                waiting.forEach(function(c) { c.resume().then(check, function(){}); });
+        if (waiting.length === 0 && contexts().length > 0) stop();
     }
     function check() {
-        if (contexts().every(function(c) { return c.state == = "running"; })) stop();
+        if (contexts().every(function(c) { return c.state === "running"; })) stop();
     }
     function stop() {
         events.forEach(function(name) { document.removeEventListener(name, resume, true); });
     }
     events.forEach(function(name) { document.addEventListener(name, resume, true); });
 });
+// clang-format on
 
 }  // namespace
 

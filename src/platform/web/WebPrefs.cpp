@@ -11,6 +11,8 @@ namespace {
 // Our items as "key\nvalue\n" pairs, the prefix taken off; keys with blanks or controls are
 // someone else's and skipped. Returns the bytes needed (with the final NUL), or -1 when the
 // storage cannot be reached at all.
+// (JavaScript below: the formatter would split its === and !==.)
+// clang-format off
 EM_JS(int, stripemix_storage_read, (const char* prefix, char* out, int capacity), {
     // No backslash escapes in here: this Emscripten passes EM_JS bodies on unescaped.
     var newline = String.fromCharCode(10);
@@ -28,7 +30,7 @@ EM_JS(int, stripemix_storage_read, (const char* prefix, char* out, int capacity)
         var s = window.localStorage;
         for (var i = 0; i < s.length; i++) {
             var k = s.key(i);
-            if (k == = null || k.indexOf(p) != = 0 || !ours(k.substring(p.length))) continue;
+            if (k === null || k.indexOf(p) !== 0 || !ours(k.substring(p.length))) continue;
             text += k.substring(p.length) + newline +
                     String(s.getItem(k)).split(newline).join(" ") + newline;
         }
@@ -39,16 +41,20 @@ EM_JS(int, stripemix_storage_read, (const char* prefix, char* out, int capacity)
     if (out && capacity >= need) stringToUTF8(text, out, capacity);
     return need;
 });
+// clang-format on
 
 // 0 when written, 1 when the storage is full, 2 when it refused otherwise.
+// (JavaScript below: the formatter would split its === and !==.)
+// clang-format off
 EM_JS(int, stripemix_storage_write, (const char* key, const char* value), {
     try {
         window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
         return 0;
     } catch (e) {
-        return (e && (e.name == = "QuotaExceededError" || e.code == = 22)) ? 1 : 2;
+        return (e && (e.name === "QuotaExceededError" || e.code === 22)) ? 1 : 2;
     }
 });
+// clang-format on
 
 bool parseValue(const std::string& text, int& value) {
     const char* begin = text.data();
