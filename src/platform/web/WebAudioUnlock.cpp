@@ -34,6 +34,25 @@ EM_JS(void, stripemix_resume_audio_on_gesture, (), {
 });
 // clang-format on
 
+// (JavaScript below: the formatter would split its === and !==.)
+// clang-format off
+EM_JS(void, stripemix_audio_suspend, (int suspend), {
+    if (typeof AL === "undefined" || !AL.contexts) return;
+    for (var id in AL.contexts) {
+        var c = AL.contexts[id] && AL.contexts[id].audioCtx;
+        if (!c || c.state === "closed") continue;
+        (suspend ? c.suspend() : c.resume()).catch(function() {});
+    }
+});
+// clang-format on
+
 }  // namespace
 
 void resumeAudioOnFirstGesture() { stripemix_resume_audio_on_gesture(); }
+
+void suspendAudio() { stripemix_audio_suspend(1); }
+
+void resumeAudio() {
+    stripemix_audio_suspend(0);
+    resumeAudioOnFirstGesture();  // a resume refused for want of a gesture takes at the next one
+}
