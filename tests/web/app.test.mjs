@@ -92,8 +92,14 @@ function differingShare(a, b) {
 
 describe('web build as an app', () => {
   test('installable: the manifest is valid, its icons are the game\'s, the worker controls the page', { timeout: 60000 }, async () => {
-    const game = await openGame(env, PORTRAIT);
+    const watchPersist = () => {
+      window.persistAsked = 0;
+      if (!navigator.storage) return;
+      navigator.storage.persist = () => { window.persistAsked++; return Promise.resolve(false); };
+    };
+    const game = await openGame(env, PORTRAIT, { beforeLoad: watchPersist });
     const { page } = game;
+    assert.equal(await page.evaluate(() => window.persistAsked), 1, 'storage is asked to persist');
     const manifestUrl = await page.evaluate(() => document.querySelector('link[rel=manifest]').href);
     const response = await page.request.get(manifestUrl);
     assert.match(response.headers()['content-type'], /^application\/manifest\+json/);
@@ -128,6 +134,28 @@ describe('web build as an app', () => {
     const wasm = await page.evaluate(() => stripemixFiles['stripemix.wasm']);
     const wasmAnswer = await page.request.get(env.url + wasm, { headers: { 'Accept-Encoding': 'br' } });
     assert.match(wasmAnswer.headers()['cache-control'], /max-age=31536000, immutable/);
+
+    // No browser gesture on the canvas: no scrolling or zooming touches, no selection, no
+    // long-press menu; and it keeps clear of notches.
+    const canvas = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      const style = getComputedStyle(c);
+      const menu = new MouseEvent('contextmenu', { bubbles: true, cancelable: true });
+      c.dispatchEvent(menu);
+      const rule = [...document.styleSheets[0].cssRules].find((r) => r.selectorText === '#canvas');
+      return {
+        touchAction: style.touchAction, userSelect: style.userSelect, menuPrevented: menu.defaultPrevented,
+        overscroll: getComputedStyle(document.body).overscrollBehaviorY, rule: rule.cssText,
+        viewport: document.querySelector('meta[name=viewport]').content,
+      };
+    });
+    assert.equal(canvas.touchAction, 'none');
+    assert.equal(canvas.userSelect, 'none');
+    assert.equal(canvas.menuPrevented, true);
+    assert.equal(canvas.overscroll, 'none');
+    for (const side of ['top', 'bottom', 'left', 'right']) assert.match(canvas.rule, new RegExp(`safe-area-inset-${side}`));
+    assert.match(canvas.viewport, /viewport-fit=cover/);
+    assert.match(canvas.viewport, /user-scalable=no/);
     assert.deepEqual(game.errors, []);
     await game.context.close();
   });
