@@ -1,5 +1,8 @@
 // A small static file server for the web build, bound to 127.0.0.1 only; gzips what it sends.
+// Serving a deployable folder (scripts/web --dist) it sends the .br or .gz made beside a file,
+// lets the browser keep hashed files for good and has it ask again for the page and the worker.
 import { createServer } from 'node:http';
+import { existsSync } from 'node:fs';
 import { constants, open, realpath } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -10,7 +13,27 @@ const TYPES = {
   '.js': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm',
   '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
+
+// "stripemix.0123456789ab.wasm": the name changes with the bytes, so it may be kept for good.
+const HASHED = /\.[0-9a-f]{12}\.[a-z]+$/;
+const cacheControl = (file) => (HASHED.test(file) ? 'public, max-age=31536000, immutable' : 'no-cache');
+
+// A compressed copy made beside `real` by the dist step, as the browser accepts it; null if none.
+async function precompressed(real, accepted) {
+  for (const [encoding, suffix] of [['br', '.br'], ['gzip', '.gz']]) {
+    if (!new RegExp(`\\b${encoding}\\b`).test(accepted)) continue;
+    const copy = await open(real + suffix, constants.O_RDONLY | constants.O_NOFOLLOW).catch(() => null);
+    if (!copy) continue;
+    try {
+      return { encoding, body: await copy.readFile() };
+    } finally {
+      await copy.close().catch(() => {});
+    }
+  }
+  return null;
+}
 
 // Compressed bodies, made again only when a file changes (a rebuild while serving).
 const compressed = new Map();
@@ -33,7 +56,8 @@ async function insideReal(base, file) {
 
 // Serves the files of `root` (the start page at "/") on 127.0.0.1:`port` (0 = any free port).
 // Resolves to { server, url } once listening.
-export function startServer(root, { port = 0, index = 'stripemix.html' } = {}) {
+// The start page is index.html in a deployable folder, stripemix.html in a build folder.
+export function startServer(root, { port = 0, index } = {}) {
   const base = resolve(root);
   const server = createServer(async (req, res) => {
     // No browser guesses a type other than the one named.
@@ -49,7 +73,7 @@ export function startServer(root, { port = 0, index = 'stripemix.html' } = {}) {
     } catch {
       return sendError(400, 'bad request');
     }
-    if (path === '/') path = '/' + index;
+    if (path === '/') path = '/' + (index ?? (existsSync(join(base, 'index.html')) ? 'index.html' : 'stripemix.html'));
     const file = normalize(join(base, path));
     // Only what a page of ours is made of, from inside the folder: no build files or the like.
     if (!file.startsWith(base + sep) || !(extname(file) in TYPES)) return sendError(404, 'not found');
@@ -63,8 +87,13 @@ export function startServer(root, { port = 0, index = 'stripemix.html' } = {}) {
       const facts = await handle.stat();
       if (!facts.isFile()) return sendError(404, 'not found');
       let body = await handle.readFile();
-      const headers = { 'Content-Type': TYPES[extname(file)], 'Cache-Control': 'no-cache' };
-      if (/\bgzip\b/.test(req.headers['accept-encoding'] ?? '')) {
+      const headers = { 'Content-Type': TYPES[extname(file)], 'Cache-Control': cacheControl(real), Vary: 'Accept-Encoding' };
+      const accepted = req.headers['accept-encoding'] ?? '';
+      const ready = await precompressed(real, accepted);
+      if (ready) {
+        body = ready.body;
+        headers['Content-Encoding'] = ready.encoding;
+      } else if (/\bgzip\b/.test(accepted)) {
         body = gzipped(real, body, facts);
         headers['Content-Encoding'] = 'gzip';
       }

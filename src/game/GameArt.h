@@ -14,3 +14,5 @@ void paintHelpScreens(GameAssets& assets, const GlyphSource* font);
 void paintBackground(Texture& texture);
 // The five effects: click, menu chime, rising "correct", low "fail", completion fanfare.
 void synthesizeClips(GameAssets& assets);
+// The installed web game's icon, `size` pixels square.
+void paintAppIcon(Texture& texture, int size);

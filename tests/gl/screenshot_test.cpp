@@ -166,3 +166,19 @@ TEST(Screenshot, MenuFromAnEmptyStoreShowsLevelOneOpenAndLevelTwoLocked) {
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_GT(runs[0], width * 7 / 10);
 }
+
+TEST(Screenshot, GraphicsMadeAgainDrawTheSameFrameAndPlayGoesOn) {
+    // What the page does when the browser gives back a lost context: every GL object anew.
+    GlTestGame t(kWidth, kHeight);
+    SKIP_WITHOUT_GL(t);
+    t.replay("wait 1.5\ntap-level 0\nwait 2\ntap 540 960\nframes 2\n");
+    Game& game = t.game().game();
+    ASSERT_EQ(game.flow.gameState, States::WAITING_INPUT);
+    const Capture before = t.capture(1);
+    ASSERT_TRUE(t.game().restoreGraphics());
+    const Capture after = t.capture(1);
+    EXPECT_TRUE(before.rgba == after.rgba) << "the frame drawn again differs";
+    EXPECT_EQ(game.flow.currentLevelI, 0);
+    t.replay("drag-cells 0 1 3 1\nframes 2\n");
+    EXPECT_TRUE(t.log.has("LEVEL COMPLETED!"));
+}

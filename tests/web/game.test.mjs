@@ -97,7 +97,7 @@ describe('web build', () => {
     page.on('pageerror', (e) => errors.push(String(e)));
     let release;
     const held = new Promise((done) => { release = done; });
-    await page.route('**/stripemix.wasm', async (route) => { await held; await route.continue(); });
+    await page.route('**/stripemix*.wasm', async (route) => { await held; await route.continue(); });
     await page.goto(env.url);
     assert.equal(await page.title(), 'Stripemix');
     assert.equal(await page.textContent('#status'), 'Loading…');

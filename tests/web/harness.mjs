@@ -11,13 +11,15 @@ import { decodePng } from './png.mjs';
 const REPO = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 export const BUILD = process.env.STRIPEMIX_WEB_BUILD ?? join(REPO, 'build-web');
 export const SHOTS = join(BUILD, 'screenshots');
+// The deployable folder scripts/web writes: what the tests serve, as a host would.
+export const DIST = join(BUILD, 'dist');
 
 // The colours of the menu discs (a locked one is grey).
 export const UNLOCKED = [255, 184, 20];
 export const COMPLETED = [255, 72, 10];
 
-export async function launch() {
-  const server = await startServer(BUILD);
+export async function launch(root = DIST) {
+  const server = await startServer(root);
   const browser = await chromium.launch({
     executablePath: process.env.STRIPEMIX_CHROMIUM ?? '/usr/bin/chromium',
     headless: true,

@@ -45,7 +45,15 @@ GlGame::GlGame(const GlGameOptions& options)
       ads_(options.ads, *log_),
       ownAudio_(openAudio(options, *log_)),
       audio_(options.audio ? options.audio : ownAudio_.get()),
-      services_{time_, input_, screen_, gui_, *prefsInUse_, *log_, reporter_, ads_, *audio_},
+      services_{time_,
+                input_,
+                screen_,
+                gui_,
+                *prefsInUse_,
+                *log_,
+                options.reporter ? *options.reporter : reporter_,
+                ads_,
+                *audio_},
       session_(services_, assets_) {}
 
 GlGame::~GlGame() = default;
@@ -54,6 +62,18 @@ bool GlGame::init(int width, int height) {
     setScreenSize(width, height);
     font_.build(kEmbeddedFont, kEmbeddedFontSize, *log_);
     makeAssets(assets_, true, font_.ready() ? &font_ : nullptr);
+    return makeRenderers();
+}
+
+bool GlGame::restoreGraphics() {
+    // The old objects' names mean nothing to the new context; deleting them does no harm.
+    guiRenderer_.reset();
+    sceneRenderer_.reset();
+    quads_.reset();
+    return makeRenderers();
+}
+
+bool GlGame::makeRenderers() {
     quads_ = std::make_unique<TexturedQuads>();
     if (!quads_->init(*log_)) return false;
     GLuint fontTexture = font_.ready() ? quads_->uploadAlpha(font_.pixels(), FontAtlas::kAtlasSize,

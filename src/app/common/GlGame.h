@@ -44,6 +44,9 @@ struct GlGameOptions {
     AudioDevice* audio = nullptr;
     // A preferences store to use instead of a file (the browser's storage). Must outlive the game.
     Prefs* prefs = nullptr;
+    // A reporter to use instead of the statistics file (the browser's console). Must outlive the
+    // game.
+    Reporter* reporter = nullptr;
 };
 
 // An image read back from the GL, RGBA, row 0 at the top.
@@ -62,6 +65,10 @@ public:
     // Makes the assets and sets up GL for a screen of this size. Needs a current OpenGL ES 2
     // context; false (logged) when GL cannot be set up.
     bool init(int width, int height);
+    // After the GL context was lost and given back (a sleeping tab, a GPU reset): every GL object
+    // made again, the scene, the session and progress untouched; the next draw() shows the same
+    // frame. False (logged) when GL cannot be set up.
+    bool restoreGraphics();
     // The frame step, the pointer, keys, pause and quit (start() builds the scene).
     Session& session() { return session_; }
     bool started() const { return session_.started(); }
@@ -88,6 +95,8 @@ public:
     std::size_t verticesDrawn() const;
 
 private:
+    bool makeRenderers();
+
     std::unique_ptr<Log> ownLog_;
     Log* log_;
     std::optional<std::string> prefsPath_;

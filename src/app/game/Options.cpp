@@ -32,6 +32,7 @@ const char* gameUsage() {
     return "usage: stripemix [--window WxH] [--prefs FILE] [--level N] [--code CODE]\n"
            "                 [--replay SCRIPT]\n"
            "                 [--screenshot FILE.png] [--frames N] [--ads] [--verbose]\n"
+           "       stripemix [--prefs FILE] --export-progress | --import-progress CODE|-\n"
            "keys: Esc menu, Left/Right previous/next level, M sound on/off, F11 full screen\n";
 }
 
@@ -52,6 +53,12 @@ OptionsParse parseGameOptions(const std::vector<std::string>& args) {
             o.ads = true;
         } else if (a == "--verbose") {
             o.verbose = true;
+        } else if (a == "--export-progress") {
+            o.exportProgress = true;
+        } else if (a == "--import-progress") {
+            if (!value(v) || v.empty())
+                return {o, "--import-progress needs a progress code, or - to read it from stdin"};
+            o.importProgress = v;
         } else if (a == "--window") {
             if (!value(v) || !parseWindow(v, o.width, o.height))
                 return {o, "--window needs WIDTHxHEIGHT in pixels, for example 540x960"};
@@ -82,6 +89,10 @@ OptionsParse parseGameOptions(const std::vector<std::string>& args) {
             return {o, "unknown option '" + a + "'"};
         }
     }
+    if (o.exportProgress && o.importProgress)
+        return {o, "--export-progress and --import-progress go one at a time"};
+    if ((o.exportProgress || o.importProgress) && (o.replayPath || o.frames || o.screenshotPath))
+        return {o, "the progress options go without --replay, --frames and --screenshot"};
     if (o.screenshotPath && !o.replayPath && !o.frames)
         return {o, "--screenshot needs --replay or --frames to say which frame to write"};
     return result;

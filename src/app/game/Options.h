@@ -16,6 +16,9 @@ struct GameOptions {
     bool ads = false;
     bool verbose = false;  // every log line on the terminal, not only warnings and errors
     bool help = false;
+    // Print the progress code and end; or take one ("-": read it from stdin) and end.
+    bool exportProgress = false;
+    std::optional<std::string> importProgress;
 };
 
 struct OptionsParse {

@@ -1,10 +1,15 @@
 // stripemix: the game in a window.
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/game/GameApp.h"
+#include "app/game/ProgressTransfer.h"
+#include "engine/FilePrefs.h"
 #include "platform/glfw/GlfwWindow.h"
+#include "platform/local/DesktopLog.h"
+#include "platform/local/PrefsLocation.h"
 
 int main(int argc, char** argv) {
     const auto processStart = GameApp::Clock::now();
@@ -16,6 +21,14 @@ int main(int argc, char** argv) {
     if (parsed.options.help) {
         std::fputs(gameUsage(), stdout);
         return 0;
+    }
+    if (parsed.options.exportProgress || parsed.options.importProgress) {
+        DesktopLog log(parsed.options.verbose);
+        std::optional<std::string> path = parsed.options.prefsPath;
+        if (!path) path = defaultPrefsPath(log);
+        if (!path) return 1;
+        FilePrefs prefs(*path, log);
+        return transferProgress(parsed.options, prefs, std::cin, std::cout, std::cerr);
     }
     GameApp app(parsed.options, std::make_unique<GlfwWindow>(), processStart);
     if (!app.start()) return app.exitCode();

@@ -63,6 +63,13 @@ EMSCRIPTEN_KEEPALIVE const char* stripemix_generated(int size, int difficulty, i
     return give(levelFingerprint(generateLevel(p).level));
 }
 
+// The game clock in seconds; -1 before the game runs.
+EMSCRIPTEN_KEEPALIVE double stripemix_clock() {
+    WebApp* app = runningWebApp();
+    if (!app || !app->game().started()) return -1;
+    return app->game().time().time;
+}
+
 // "x y" for "disc" (a: level index), "cell" (a: column, b: row) or a button ("menu", "next",
 // "prev", "sound"); empty when it is not on the screen.
 EMSCRIPTEN_KEEPALIVE const char* stripemix_where(const char* what, int a, int b) {

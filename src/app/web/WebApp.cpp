@@ -7,20 +7,24 @@
 #include <algorithm>
 #include <string>
 
+#include "game/Game.h"
+#include "game/ScreenChange.h"
 #include "platform/web/WebAudioUnlock.h"
 
 namespace {
 
 constexpr double kLongestFrameSeconds = 0.1;  // a background tab does not jump the game ahead
 
-GlGameOptions gameOptions(Log& log, Prefs& stored) {
+GlGameOptions gameOptions(Log& log, Prefs& stored, Reporter& reporter) {
     GlGameOptions options;
     options.prefs = &stored;  // progress lives in the browser's storage, written at every set
     options.log = &log;
+    options.reporter = &reporter;  // the reports go to the console
     return options;
 }
 
 // The loading line goes; the tests and the start-up measurement read the time.
+// (JavaScript below: the formatter would split its === and !==.)
 // clang-format off
 EM_JS(void, stripemix_page_ready, (), {
     window.stripemixFirstFrameAt = performance.now();
@@ -28,20 +32,17 @@ EM_JS(void, stripemix_page_ready, (), {
 });
 // clang-format on
 
+// (JavaScript below: the formatter would split its === and !==.)
 // clang-format off
 EM_JS(void, stripemix_page_problem, (const char* text), {
     if (typeof showProblem === "function") showProblem(UTF8ToString(text));
 });
 // clang-format on
 
+// (JavaScript below: the formatter would split its === and !==.)
 // clang-format off
 EM_JS(double, stripemix_ms_since_navigation, (), { return performance.now(); });
 // clang-format on
-
-EM_BOOL onVisibilityChange(int, const EmscriptenVisibilityChangeEvent* e, void* data) {
-    static_cast<Session*>(data)->setPaused(e->hidden != 0);
-    return EM_FALSE;
-}
 
 const char* onBeforeUnload(int, const void*, void* data) {
     static_cast<Session*>(data)->quit();
@@ -50,10 +51,10 @@ const char* onBeforeUnload(int, const void*, void* data) {
 
 }  // namespace
 
-WebApp::WebApp() : stored_(log_), game_(gameOptions(log_, stored_)) {}
+WebApp::WebApp() : stored_(log_), game_(gameOptions(log_, stored_, reporter_)) {}
 
 WebApp::~WebApp() {
-    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr);
+    life_.reset();
     emscripten_set_beforeunload_callback(nullptr, nullptr);
     input_.reset();
     if (context_ > 0) emscripten_webgl_destroy_context(context_);
@@ -90,7 +91,7 @@ bool WebApp::start() {
     }
     input_ = std::make_unique<WebInput>(game_.session(), canvas_);
     resumeAudioOnFirstGesture();
-    emscripten_set_visibilitychange_callback(&game_.session(), EM_FALSE, onVisibilityChange);
+    life_ = std::make_unique<PageLife>(game_, log_, context_);
     emscripten_set_beforeunload_callback(&game_.session(), onBeforeUnload);
     game_.session().start();
     openPageCode();
@@ -100,13 +101,19 @@ bool WebApp::start() {
 
 void WebApp::frame() {
     const double now = emscripten_get_now();
+    if (!life_->running()) {  // hidden, or no context to draw on: the game clock holds
+        lastFrameMs_ = now;
+        return;
+    }
     const float dt =
         static_cast<float>(std::clamp((now - lastFrameMs_) / 1000.0, 0.0, kLongestFrameSeconds));
     lastFrameMs_ = now;
 
-    canvas_.refresh();
+    // A rotation or resize under a finger lets the stripe being drawn go, unjudged.
+    if (canvas_.refresh() && firstFrameDrawn_) dropDragOnScreenChange(game_.game());
     game_.setScreenSize(canvas_.width(), canvas_.height());
     game_.session().step(dt);
+    progressButtons_.update(game_.game().flow.gameState == States::MENU);
     game_.draw(canvas_.width(), canvas_.height());
 
     if (!firstFrameDrawn_) {

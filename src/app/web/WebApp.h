@@ -5,7 +5,10 @@
 #include <memory>
 
 #include "app/common/GlGame.h"
+#include "app/web/PageLife.h"
+#include "app/web/ProgressButtons.h"
 #include "platform/web/BrowserLog.h"
+#include "platform/web/BrowserReporter.h"
 #include "platform/web/WebCanvas.h"
 #include "platform/web/WebInput.h"
 #include "platform/web/WebPrefs.h"
@@ -29,10 +32,13 @@ private:
     void openPageCode();
 
     BrowserLog log_;
+    BrowserReporter reporter_{log_};
     WebPrefs stored_;
     GlGame game_;
     WebCanvas canvas_;
     std::unique_ptr<WebInput> input_;
+    std::unique_ptr<PageLife> life_;
+    ProgressButtons progressButtons_;
     int context_ = 0;
     double lastFrameMs_ = 0;
     bool firstFrameDrawn_ = false;

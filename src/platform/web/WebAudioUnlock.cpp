@@ -7,19 +7,21 @@ namespace {
 
 // Only some events count as a gesture (a touch does on its end, not its start), and a resume
 // may not take: the listeners stay until every context runs. Contexts made later are covered.
+// (JavaScript below: the formatter would split its === and !==.)
 // clang-format off
 EM_JS(void, stripemix_resume_audio_on_gesture, (), {
-    var events = ["touchend", "mousedown", "mouseup", "pointerup", "keydown", "click"];
+    var events = [ "touchend", "mousedown", "mouseup", "pointerup", "keydown", "click" ];
     function contexts() {
         var list = [];
         if (typeof AL !== "undefined" && AL.contexts)
             for (var id in AL.contexts)
-                if (AL.contexts[id] && AL.contexts[id].audioCtx) list.push(AL.contexts[id].audioCtx);
+                if (AL.contexts[id] && AL.contexts[id].audioCtx)
+                    list.push(AL.contexts[id].audioCtx);
         return list;
     }
     function resume() {
         var waiting = contexts().filter(function(c) { return c.state !== "running"; });
-        waiting.forEach(function(c) { c.resume().then(check, function() {}); });
+                waiting.forEach(function(c) { c.resume().then(check, function(){}); });
         if (waiting.length === 0 && contexts().length > 0) stop();
     }
     function check() {
@@ -32,6 +34,25 @@ EM_JS(void, stripemix_resume_audio_on_gesture, (), {
 });
 // clang-format on
 
+// (JavaScript below: the formatter would split its === and !==.)
+// clang-format off
+EM_JS(void, stripemix_audio_suspend, (int suspend), {
+    if (typeof AL === "undefined" || !AL.contexts) return;
+    for (var id in AL.contexts) {
+        var c = AL.contexts[id] && AL.contexts[id].audioCtx;
+        if (!c || c.state === "closed") continue;
+        (suspend ? c.suspend() : c.resume()).catch(function() {});
+    }
+});
+// clang-format on
+
 }  // namespace
 
 void resumeAudioOnFirstGesture() { stripemix_resume_audio_on_gesture(); }
+
+void suspendAudio() { stripemix_audio_suspend(1); }
+
+void resumeAudio() {
+    stripemix_audio_suspend(0);
+    resumeAudioOnFirstGesture();  // a resume refused for want of a gesture takes at the next one
+}

@@ -3,3 +3,8 @@
 #pragma once
 
 void resumeAudioOnFirstGesture();
+
+// A hidden page's audio is suspended; on return it resumes (or waits for the next gesture when
+// the browser wants one first).
+void suspendAudio();
+void resumeAudio();

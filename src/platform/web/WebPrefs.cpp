@@ -11,6 +11,7 @@ namespace {
 // Our items as "key\nvalue\n" pairs, the prefix taken off; keys with blanks or controls are
 // someone else's and skipped. Returns the bytes needed (with the final NUL), or -1 when the
 // storage cannot be reached at all.
+// (JavaScript below: the formatter would split its === and !==.)
 // clang-format off
 EM_JS(int, stripemix_storage_read, (const char* prefix, char* out, int capacity), {
     // No backslash escapes in here: this Emscripten passes EM_JS bodies on unescaped.
@@ -30,7 +31,8 @@ EM_JS(int, stripemix_storage_read, (const char* prefix, char* out, int capacity)
         for (var i = 0; i < s.length; i++) {
             var k = s.key(i);
             if (k === null || k.indexOf(p) !== 0 || !ours(k.substring(p.length))) continue;
-            text += k.substring(p.length) + newline + String(s.getItem(k)).split(newline).join(" ") + newline;
+            text += k.substring(p.length) + newline +
+                    String(s.getItem(k)).split(newline).join(" ") + newline;
         }
     } catch (e) {
         return -1;
@@ -42,6 +44,7 @@ EM_JS(int, stripemix_storage_read, (const char* prefix, char* out, int capacity)
 // clang-format on
 
 // 0 when written, 1 when the storage is full, 2 when it refused otherwise.
+// (JavaScript below: the formatter would split its === and !==.)
 // clang-format off
 EM_JS(int, stripemix_storage_write, (const char* key, const char* value), {
     try {

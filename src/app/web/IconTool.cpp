@@ -1,0 +1,26 @@
+// stripemix-icons OUT.png SIZE: writes the app icon of the installed web game. The web build
+// runs it under node to make the icons its manifest names.
+#include <charconv>
+#include <cstdio>
+#include <string>
+
+#include "game/GameArt.h"
+#include "platform/gl/PngFile.h"
+
+int main(int argc, char** argv) {
+    int size = 0;
+    const std::string sizeText = argc == 3 ? argv[2] : "";
+    auto [end, ec] = std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), size);
+    if (argc != 3 || ec != std::errc() || end != sizeText.data() + sizeText.size() || size < 16 ||
+        size > 1024) {
+        std::fputs("usage: stripemix-icons OUT.png SIZE (16 to 1024)\n", stderr);
+        return 2;
+    }
+    Texture icon;
+    paintAppIcon(icon, size);
+    if (!writePng(argv[1], icon.width, icon.height, icon.rgba)) {
+        std::fprintf(stderr, "stripemix-icons: could not write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}

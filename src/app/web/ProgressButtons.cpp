@@ -1,0 +1,54 @@
+// The page's progress buttons and the two queries behind them.
+#include "app/web/ProgressButtons.h"
+
+#include <emscripten.h>
+
+#include <string>
+
+#include "app/web/WebApp.h"
+#include "game/Game.h"
+#include "game/ProgressCode.h"
+#include "rules/Levels.h"
+
+namespace {
+
+std::string answer;  // the text handed back, valid until the next call
+
+int levelCount() { return static_cast<int>(Levels::levelSet1().size()); }
+
+EM_JS(void, stripemix_show_progress_buttons, (int show),
+      { document.body.classList.toggle("menu", show != 0); });
+
+}  // namespace
+
+void ProgressButtons::update(bool menuShows) {
+    if (menuShows == shown_) return;
+    shown_ = menuShows;
+    stripemix_show_progress_buttons(menuShows ? 1 : 0);
+}
+
+extern "C" {
+
+// The progress code of what is stored; empty before the game runs.
+EMSCRIPTEN_KEEPALIVE const char* stripemix_export_progress() {
+    WebApp* app = runningWebApp();
+    answer = app && app->game().started() ? ProgressCode::make(app->game().prefs(), levelCount())
+                                          : std::string();
+    return answer.c_str();
+}
+
+// Takes a progress code: "" when it was taken (the menu shows it at once), otherwise why not,
+// with nothing changed.
+EMSCRIPTEN_KEEPALIVE const char* stripemix_import_progress(const char* code) {
+    WebApp* app = runningWebApp();
+    if (!app || !app->game().started()) {
+        answer = "The game is not running yet.";
+        return answer.c_str();
+    }
+    answer = ProgressCode::apply(app->game().prefs(), code ? code : "", levelCount());
+    Game& game = app->game().game();
+    if (answer.empty() && game.flow.gameState == States::MENU) game.levelMenu.enableMenu();
+    return answer.c_str();
+}
+
+}  // extern "C"

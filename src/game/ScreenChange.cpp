@@ -1,0 +1,11 @@
+// Letting go of a drag when the screen changes under it.
+#include "game/ScreenChange.h"
+
+#include "game/Game.h"
+
+bool dropDragOnScreenChange(Game& game) {
+    if (game.flow.gameState != States::DRAGGING) return false;
+    game.flow.gameState = States::WAITING_INPUT;
+    game.gesture.cancelDrag(game.gesture.dragStartPos, false);
+    return true;
+}

@@ -1,0 +1,113 @@
+// The deployable folder (web/dist.mjs) made from a small stand-in build, and how the file server
+// sends it: the exact files, hashed names wired into the page and the worker, compressed copies,
+// cache lifetimes, and a folder of other files left alone.
+import assert from 'node:assert/strict';
+import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { brotliDecompressSync, gunzipSync } from 'node:zlib';
+import { after, before, describe, test } from 'node:test';
+
+import { makeDist } from '../../web/dist.mjs';
+import { startServer } from '../../web/serve.mjs';
+
+const WEB = resolve(dirname(fileURLToPath(import.meta.url)), '../../web');
+const top = mkdtempSync(join(tmpdir(), 'stripemix-dist-'));
+const build = join(top, 'build');
+const dist = join(top, 'dist');
+
+// A build folder as the web build leaves it, with stand-in bytes; the js compresses well.
+mkdirSync(join(build, 'icons'), { recursive: true });
+copyFileSync(join(WEB, 'index.html'), join(build, 'stripemix.html'));
+writeFileSync(join(build, 'stripemix.js'), 'var game = "the game";\n'.repeat(400));
+writeFileSync(join(build, 'stripemix.wasm'), Buffer.from([0, 97, 115, 109, 1, 0, 0, 0, ...Array(2000).fill(7)]));
+for (const size of [192, 512]) writeFileSync(join(build, 'icons', `icon-${size}.png`), Buffer.from([137, 80, 78, 71, size & 255]));
+
+let server;
+before(async () => {
+  makeDist(build, dist);
+  server = await startServer(dist);
+});
+after(async () => {
+  await new Promise((done) => server?.server.close(done));
+  rmSync(top, { recursive: true, force: true });
+});
+
+const names = () => readdirSync(dist).sort();
+const hashedName = (pattern) => names().find((n) => pattern.test(n));
+
+describe('the deployable folder', () => {
+  test('holds exactly the page, the hashed files, the manifest, the worker and their compressed copies', () => {
+    const js = hashedName(/^stripemix\.[0-9a-f]{12}\.js$/);
+    const wasm = hashedName(/^stripemix\.[0-9a-f]{12}\.wasm$/);
+    assert.ok(js && wasm, names().join(' '));
+    const plain = names().filter((n) => !/\.(gz|br)$/.test(n));
+    assert.equal(plain.length, 7, plain.join(' '));
+    assert.ok(['index.html', 'manifest.webmanifest', 'sw.js'].every((n) => plain.includes(n)));
+    assert.equal(plain.filter((n) => /^icon-(192|512)\.[0-9a-f]{12}\.png$/.test(n)).length, 2);
+    // The js shrinks, so it has both copies, each the same bytes once unpacked; the tiny icons not.
+    const bytes = readFileSync(join(dist, js));
+    assert.deepEqual(gunzipSync(readFileSync(join(dist, `${js}.gz`))), bytes);
+    assert.deepEqual(brotliDecompressSync(readFileSync(join(dist, `${js}.br`))), bytes);
+    assert.ok(!names().some((n) => /^icon-.*\.(gz|br)$/.test(n)));
+
+    const page = readFileSync(join(dist, 'index.html'), 'utf8');
+    assert.ok(page.includes(`src="${js}"`));
+    assert.ok(page.includes(`"stripemix.wasm":"${wasm}"`));
+    const worker = readFileSync(join(dist, 'sw.js'), 'utf8');
+    const files = JSON.parse(/const FILES = (.*);/.exec(worker)[1]);
+    assert.deepEqual(files.sort(), ['./', js, wasm, 'manifest.webmanifest'].sort());
+    assert.doesNotMatch(worker, /@BUILD@|@FILES@/);
+  });
+
+  test('another build makes another worker cache name; the same bytes make the same', () => {
+    const buildName = (dir) => /const BUILD = '([0-9a-f]+)'/.exec(readFileSync(join(dir, 'sw.js'), 'utf8'))[1];
+    const again = join(top, 'again');
+    makeDist(build, again);
+    assert.equal(buildName(again), buildName(dist));
+    makeDist(build, again, { buildTag: 'other' });
+    assert.notEqual(buildName(again), buildName(dist));
+  });
+
+  test('a folder holding other files is refused and keeps them', () => {
+    const mine = join(top, 'mine');
+    mkdirSync(mine);
+    writeFileSync(join(mine, 'notes.txt'), 'keep me\n');
+    assert.throws(() => makeDist(build, mine), /holds other files/);
+    assert.equal(readFileSync(join(mine, 'notes.txt'), 'utf8'), 'keep me\n');
+  });
+});
+
+describe('the server on the deployable folder', () => {
+  const get = (path, encoding) => fetch(new URL(path, server.url), { headers: { 'Accept-Encoding': encoding } });
+
+  test('the page and the worker are asked for again; hashed files are kept for good', async () => {
+    const cases = [
+      ['/', 'no-cache', /^text\/html/],
+      ['/sw.js', 'no-cache', /^text\/javascript/],
+      ['/manifest.webmanifest', 'no-cache', /^application\/manifest\+json/],
+      [`/${hashedName(/\.wasm$/)}`, 'public, max-age=31536000, immutable', /^application\/wasm/],
+    ];
+    for (const [path, cache, type] of cases) {
+      const res = await get(path, 'identity');
+      assert.equal(res.status, 200, path);
+      assert.equal(res.headers.get('cache-control'), cache, path);
+      assert.match(res.headers.get('content-type'), type, path);
+    }
+    assert.match(await (await get('/', 'identity')).text(), /<title>Stripemix<\/title>/);
+  });
+
+  test('the compressed copy the browser takes is sent, the plain file otherwise', async () => {
+    const js = hashedName(/^stripemix\.[0-9a-f]{12}\.js$/);
+    const plain = readFileSync(join(dist, js), 'utf8');
+    for (const [accepted, sent] of [['gzip, deflate, br', 'br'], ['gzip', 'gzip'], ['identity', null]]) {
+      const res = await get(`/${js}`, accepted);
+      assert.equal(res.headers.get('content-encoding'), sent, accepted);
+      assert.equal(await res.text(), plain, accepted);
+    }
+    // The copies themselves are not files a page asks for.
+    assert.equal((await get(`/${js}.br`, 'identity')).status, 404);
+    assert.ok(existsSync(join(dist, `${js}.br`)));
+  });
+});

@@ -1,0 +1,105 @@
+// node web/dist.mjs BUILD DIR [--build-tag TEXT]: writes the folder a static host serves from the
+// web build in BUILD: the page as index.html, the js, wasm and icons under names that carry a
+// hash of their bytes (cached for good), the manifest, the offline worker (sw.js) that caches this
+// build, and a .gz and a .br beside each file they make smaller. DIR, when it is an earlier such
+// folder, is emptied first; any other folder with files in it is refused.
+import { createHash } from 'node:crypto';
+import { existsSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
+
+const WEB = dirname(fileURLToPath(import.meta.url));
+export const THEME = '#304c78';
+
+const hash = (bytes) => createHash('sha256').update(bytes).digest('hex').slice(0, 12);
+
+function hashedName(name, bytes) {
+  const dot = name.lastIndexOf('.');
+  return `${name.slice(0, dot)}.${hash(bytes)}${name.slice(dot)}`;
+}
+
+// Writes `name` and, where compression saves a tenth or more, `name.gz` and `name.br`.
+function writeWithCompressed(dir, name, bytes) {
+  writeFileSync(join(dir, name), bytes);
+  const gz = gzipSync(bytes, { level: 9 });
+  if (gz.length > bytes.length * 0.9) return;
+  writeFileSync(join(dir, `${name}.gz`), gz);
+  writeFileSync(join(dir, `${name}.br`), brotliCompressSync(bytes, {
+    params: { [constants.BROTLI_PARAM_QUALITY]: 11, [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length },
+  }));
+}
+
+export function makeDist(build, dir, { buildTag = '' } = {}) {
+  const read = (name) => readFileSync(join(build, name));
+  const hashed = {};
+  const files = new Map();  // name in the folder -> bytes
+  for (const [name, bytes] of [
+    ['stripemix.js', read('stripemix.js')],
+    ['stripemix.wasm', read('stripemix.wasm')],
+    ['icon-192.png', read('icons/icon-192.png')],
+    ['icon-512.png', read('icons/icon-512.png')],
+  ]) {
+    hashed[name] = hashedName(name, bytes);
+    files.set(hashed[name], bytes);
+  }
+  const manifest = {
+    name: 'Stripemix',
+    short_name: 'Stripemix',
+    description: 'A colour-mixing line puzzle.',
+    start_url: './',
+    scope: './',
+    display: 'standalone',
+    orientation: 'portrait',
+    background_color: THEME,
+    theme_color: THEME,
+    icons: [192, 512].map((size) => ({
+      src: hashed[`icon-${size}.png`], sizes: `${size}x${size}`, type: 'image/png', purpose: 'any maskable',
+    })),
+  };
+  files.set('manifest.webmanifest', Buffer.from(JSON.stringify(manifest, null, 2) + '\n'));
+
+  const pageFiles = { 'stripemix.js': hashed['stripemix.js'], 'stripemix.wasm': hashed['stripemix.wasm'], 'sw.js': 'sw.js' };
+  let page = read('stripemix.html').toString();
+  const marked = page.replace('{/*files*/}', JSON.stringify(pageFiles))
+    .replace('src="stripemix.js"', `src="${hashed['stripemix.js']}"`)
+    .replace('<meta charset="utf-8">', `<meta charset="utf-8">\n<meta name="stripemix-build" content="${buildTag}">`);
+  if (marked === page || !marked.includes(hashed['stripemix.js'])) throw new Error('the page has lost its file markers');
+  page = marked;
+  files.set('index.html', Buffer.from(page));
+
+  // The worker's build name covers every byte of the build, so any change makes a new cache. It
+  // caches what the game needs to start; the icons are the launcher's, which keeps its own copy.
+  const cached = ['./', ...[...files.keys()].filter((n) => n !== 'index.html' && !n.endsWith('.png'))];
+  const everything = createHash('sha256');
+  for (const [name, bytes] of [...files].sort()) everything.update(name).update(bytes);
+  const worker = readFileSync(join(WEB, 'sw.js'), 'utf8')
+    .replace('@BUILD@', everything.digest('hex').slice(0, 12))
+    .replace('@FILES@', JSON.stringify(cached));
+  files.set('sw.js', Buffer.from(worker));
+
+  // Only an earlier folder of ours is emptied: a mistyped DIR loses nothing.
+  if (existsSync(dir) && readdirSync(dir).length > 0 &&
+      !(existsSync(join(dir, 'sw.js')) && existsSync(join(dir, 'index.html'))))
+    throw new Error(`${dir} holds other files: give an empty or new folder`);
+  rmSync(dir, { recursive: true, force: true });
+  mkdirSync(dir, { recursive: true });
+  for (const [name, bytes] of files) writeWithCompressed(dir, name, bytes);
+  return { files: [...files.keys()], hashed };
+}
+
+if (import.meta.url === pathToFileURL(process.argv[1] ?? '').href) {
+  const [build, dir, flag, tag] = process.argv.slice(2);
+  if (!build || !dir || (flag !== undefined && (flag !== '--build-tag' || tag === undefined)) ||
+      !existsSync(join(build, 'stripemix.wasm'))) {
+    console.error('usage: node web/dist.mjs BUILD DIR [--build-tag TEXT] (BUILD holds a web build)');
+    process.exit(2);
+  }
+  try {
+    makeDist(resolve(build), resolve(dir), { buildTag: tag ?? '' });
+  } catch (e) {
+    console.error(`dist: ${e.message}`);
+    process.exit(1);
+  }
+  console.log(`The deployable folder is ${resolve(dir)}: ${readdirSync(dir).length} files`);
+}
