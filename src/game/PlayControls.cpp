@@ -133,7 +133,7 @@ bool PlayControls::hint() {
         g.view.showGhost(std::nullopt, s.from, s.to, hintSeconds);
         log.info("Hint: take back stripe " + std::to_string(*h.takeBack));
     }
-    lastHint = std::move(h);
+    lastHint = h;
     if (g.sounds) g.sounds->playClick();
     return true;
 }

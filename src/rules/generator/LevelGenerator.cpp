@@ -24,7 +24,10 @@ constexpr int kDealsPerPlan = 2;
 // The longest chain of mixing on the hardest level of each size, 4x4 first.
 constexpr int kDeepestChain[kMaxGeneratedSize - kMinGeneratedSize + 1] = {2, 3, 4, 5, 6, 6};
 
-int roundHalfUp(double v) { return static_cast<int>(v + 0.5); }
+// Levels already shared by code depend on this exact arithmetic, halfway cases included.
+int roundHalfUp(double v) {
+    return static_cast<int>(v + 0.5);  // NOLINT(bugprone-incorrect-roundings)
+}
 
 // The colours that come again and again: the three paints, their pairs and no paint at all.
 const RYB kPlainColours[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {0, 1, 1}, {1, 1, 0}};
