@@ -1,4 +1,7 @@
-// A small static file server for the web build, bound to 127.0.0.1 only; gzips what it sends.
+// A small static file server for the web build, bound to 127.0.0.1 only. It sends the brotli or
+// gzip copy the build made beside a file (FILE.br, FILE.gz, when not older than the file),
+// otherwise gzips the file itself; every answer carries an entity tag, so a reload asks
+// "still the same?" and gets a bodiless 304 when it is.
 // Serving a deployable folder (scripts/web --dist) it sends the .br or .gz made beside a file,
 // lets the browser keep hashed files for good and has it ask again for the page and the worker.
 import { createServer } from 'node:http';
@@ -20,21 +23,6 @@ const TYPES = {
 const HASHED = /\.[0-9a-f]{12}\.[a-z]+$/;
 const cacheControl = (file) => (HASHED.test(file) ? 'public, max-age=31536000, immutable' : 'no-cache');
 
-// A compressed copy made beside `real` by the dist step, as the browser accepts it; null if none.
-async function precompressed(real, accepted) {
-  for (const [encoding, suffix] of [['br', '.br'], ['gzip', '.gz']]) {
-    if (!new RegExp(`\\b${encoding}\\b`).test(accepted)) continue;
-    const copy = await open(real + suffix, constants.O_RDONLY | constants.O_NOFOLLOW).catch(() => null);
-    if (!copy) continue;
-    try {
-      return { encoding, body: await copy.readFile() };
-    } finally {
-      await copy.close().catch(() => {});
-    }
-  }
-  return null;
-}
-
 // Compressed bodies, made again only when a file changes (a rebuild while serving).
 const compressed = new Map();
 
@@ -52,6 +40,22 @@ async function insideReal(base, file) {
   const [realBase, real] = await Promise.all([realpath(base), realpath(file)]);
   if (!real.startsWith(realBase + sep) || !(extname(real) in TYPES)) return null;
   return real;
+}
+
+// The compressed copy the build made beside `real` (a plain file, not a link, no older than
+// the file it copies); null when there is none.
+async function companion(real, suffix, facts) {
+  let handle;
+  try {
+    handle = await open(real + suffix, constants.O_RDONLY | constants.O_NOFOLLOW);
+    const own = await handle.stat();
+    if (!own.isFile() || own.mtimeMs < facts.mtimeMs) return null;
+    return await handle.readFile();
+  } catch {
+    return null;
+  } finally {
+    await handle?.close().catch(() => {});
+  }
 }
 
 // Serves the files of `root` (the start page at "/") on 127.0.0.1:`port` (0 = any free port).
@@ -86,16 +90,29 @@ export function startServer(root, { port = 0, index } = {}) {
       handle = await open(real, constants.O_RDONLY | constants.O_NOFOLLOW);
       const facts = await handle.stat();
       if (!facts.isFile()) return sendError(404, 'not found');
-      let body = await handle.readFile();
-      const headers = { 'Content-Type': TYPES[extname(file)], 'Cache-Control': cacheControl(real), Vary: 'Accept-Encoding' };
+      const tag = `"${facts.size.toString(36)}-${Math.floor(facts.mtimeMs).toString(36)}"`;
+      const headers = { 'Content-Type': TYPES[extname(file)], 'Cache-Control': cacheControl(real), ETag: tag,
+                        Vary: 'Accept-Encoding' };
+      if ((req.headers['if-none-match'] ?? '').split(/\s*,\s*/).includes(tag)) {
+        res.writeHead(304, headers);
+        return res.end();
+      }
       const accepted = req.headers['accept-encoding'] ?? '';
-      const ready = await precompressed(real, accepted);
-      if (ready) {
-        body = ready.body;
-        headers['Content-Encoding'] = ready.encoding;
-      } else if (/\bgzip\b/.test(accepted)) {
-        body = gzipped(real, body, facts);
-        headers['Content-Encoding'] = 'gzip';
+      let body = null;
+      for (const [encoding, suffix] of [['br', '.br'], ['gzip', '.gz']]) {
+        if (!new RegExp(`\\b${encoding}\\b`).test(accepted)) continue;
+        body = await companion(real, suffix, facts);
+        if (body) {
+          headers['Content-Encoding'] = encoding;
+          break;
+        }
+      }
+      if (!body) {
+        body = await handle.readFile();
+        if (/\bgzip\b/.test(accepted)) {
+          body = gzipped(real, body, facts);
+          headers['Content-Encoding'] = 'gzip';
+        }
       }
       headers['Content-Length'] = body.length;
       res.writeHead(200, headers);

@@ -1,14 +1,18 @@
 // Audio: sound clips as samples, and sources that play one clip at a time.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+// A clip may come without samples but with a maker that fills a clip with them; the device
+// makes it when the clip is first played and keeps only what it uploaded.
 struct SoundClip {
     std::string name;
     int sampleRate = 44100;
     std::vector<float> samples;  // mono, -1..1
+    std::function<void(SoundClip&)> make;
 };
 
 class AudioSource {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,11 +20,14 @@ struct Rect {
     }
 };
 
-// An image; pixels are RGBA8, row 0 at the top. Headless runs may leave them empty.
+// An image; pixels are RGBA8, row 0 at the top. Headless runs may leave them empty. An image
+// that is seldom shown may come without pixels but with a painter that fills a Texture of its
+// size; the renderer paints it when it first draws it and keeps only what it uploaded.
 struct Texture {
     std::string name;
     int width = 0, height = 0;
     std::vector<std::uint8_t> rgba;
+    std::function<void(Texture&)> paint;
 };
 
 struct GuiSkin {

@@ -9,10 +9,13 @@ void paintButtons(GameAssets& assets);
 // Undo, redo, restart and hint, drawn like the others, and the keyboard's cell cursor.
 void paintPlayButtons(GameAssets& assets);
 // The three help screens: a picture and a short text each; without a font, the picture only.
+// They are not painted here: each gets its size and a painter that the renderer runs when the
+// screen first shows (and again if it shows after being let go).
 void paintHelpScreens(GameAssets& assets, const GlyphSource* font);
 // A soft vignette laid over the camera's background colour.
 void paintBackground(Texture& texture);
-// The five effects: click, menu chime, rising "correct", low "fail", completion fanfare.
+// The five effects: click, menu chime, rising "correct", low "fail", completion fanfare, each
+// given a maker that the audio device runs when the clip is first played.
 void synthesizeClips(GameAssets& assets);
 // The installed web game's icon, `size` pixels square.
 void paintAppIcon(Texture& texture, int size);

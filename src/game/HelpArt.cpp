@@ -1,6 +1,7 @@
 // The help screens: a small board picture above a short text, on a light card.
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "game/Colours.h"
 #include "game/GameArt.h"
@@ -152,7 +153,11 @@ void paintMatchTheDot(Texture& texture, const GlyphSource* font) {
 }  // namespace
 
 void paintHelpScreens(GameAssets& a, const GlyphSource* font) {
-    paintHowToDraw(a.help1, font);
-    paintStripesMix(a.help2, font);
-    paintMatchTheDot(a.help3, font);
+    const std::pair<Texture*, void (*)(Texture&, const GlyphSource*)> screens[] = {
+        {&a.help1, paintHowToDraw}, {&a.help2, paintStripesMix}, {&a.help3, paintMatchTheDot}};
+    for (const auto& screen : screens) {
+        auto* painter = screen.second;
+        screen.first->width = screen.first->height = kHelpSize;
+        screen.first->paint = [painter, font](Texture& into) { painter(into, font); };
+    }
 }

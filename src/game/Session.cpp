@@ -1,6 +1,7 @@
 // The frame step shared by every front end.
 #include "game/Session.h"
 
+#include "engine/DrawnState.h"
 #include "game/Game.h"
 
 namespace {
@@ -46,6 +47,17 @@ void Session::step(float dt) {
         releaseHeldBack_ = false;
         input.pointerUp();
     }
+}
+
+bool Session::drawnFrameChanged() {
+    const std::uint64_t now =
+        drawnStateFingerprint(scene_, services_.gui, services_.input, services_.screen);
+    const bool adShowing = services_.ads.showing();
+    const bool changed = !drawnTaken_ || now != drawnFingerprint_ || adShowing || adWasShowing_;
+    drawnTaken_ = true;
+    drawnFingerprint_ = now;
+    adWasShowing_ = adShowing;
+    return changed;
 }
 
 void Session::pointerDown(float x, float y) {

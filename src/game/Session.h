@@ -3,6 +3,7 @@
 // a replay does exactly what the window does.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/Scene.h"
@@ -30,6 +31,10 @@ public:
 
     // One frame of `dt` seconds. While an ad covers the screen the game waits.
     void step(float dt);
+    // Whether the frame just stepped draws anything the frame drawn before it did not (always
+    // true while an ad card counts down, and for the first frame). A front end may keep the
+    // picture it shows when this is false; the game itself went on stepping all the same.
+    bool drawnFrameChanged();
 
     // The primary pointer in screen pixels, origin bottom-left. A release that arrives in the
     // same frame as its press (a quick tap) is held back one frame, so the game sees both.
@@ -56,4 +61,6 @@ private:
     GameScene built_;
     bool started_ = false, paused_ = false, quitSent_ = false;
     bool releaseHeldBack_ = false;
+    bool drawnTaken_ = false, adWasShowing_ = false;
+    std::uint64_t drawnFingerprint_ = 0;
 };

@@ -1,9 +1,14 @@
 // The embedded font: packed, laid out around its middle, and "h" as a padlock only when asked.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <vector>
+
 #include "GlTestGame.h"
 #include "platform/gl/EmbeddedFont.h"
 #include "platform/gl/FontAtlas.h"
+#include "platform/gl/TextLayouts.h"
 
 TEST(FontAtlas, PacksTheEmbeddedFontWithAPadlockForH) {
     LinesLog log;
@@ -40,4 +45,69 @@ TEST(FontAtlas, LaysTextOutAroundItsMiddle) {
     EXPECT_NEAR(top - bottom, font.capHeight(40), 3) << "digits are about as tall as capitals";
     EXPECT_FALSE(font.build(kEmbeddedFont, 4, log));
     EXPECT_EQ(log.count("error"), 1);
+}
+
+TEST(TextLayouts, GiveTheFontsLayoutAndFollowEveryChangeOfTextSizeOrPlace) {
+    LinesLog log;
+    FontAtlas font;
+    ASSERT_TRUE(font.build(kEmbeddedFont, kEmbeddedFontSize, log));
+    TextLayouts layouts(font);
+    auto direct = [&](const std::string& text, Vec2 at, float size) {
+        std::vector<QuadVertex> quads;
+        font.layout(quads, text, at, 0.5f, size, true, true);
+        return quads;
+    };
+    auto same = [](const std::vector<QuadVertex>& a, const std::vector<QuadVertex>& b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i].x != b[i].x || a[i].y != b[i].y || a[i].z != b[i].z || a[i].u != b[i].u ||
+                a[i].v != b[i].v)
+                return false;
+        return true;
+    };
+    struct Case {
+        std::string text;
+        Vec2 at;
+        float size;
+    };
+    const Case cases[] = {{"level 4", {1, 2}, 0.5f},
+                          {"level 5", {1, 2}, 0.5f},
+                          {"level 5", {1, 3}, 0.5f},
+                          {"level 5", {1, 3}, 0.7f},
+                          {"h1", {0, 0}, 1}};
+    for (int frame = 0; frame < 2; ++frame) {
+        for (const Case& c : cases)
+            EXPECT_TRUE(same(layouts.layout(c.text, c.at, 0.5f, c.size, true, true),
+                             direct(c.text, c.at, c.size)))
+                << c.text << " in frame " << frame;
+        layouts.endFrame();
+    }
+    // Kept while asked for each frame, so the same quads come back.
+    const auto* kept = &layouts.layout("level 4", {1, 2}, 0.5f, 0.5f, true, true);
+    layouts.endFrame();
+    EXPECT_EQ(&layouts.layout("level 4", {1, 2}, 0.5f, 0.5f, true, true), kept);
+}
+
+// The font compiled in is cut to printable ASCII; it draws exactly what the whole font draws.
+TEST(FontAtlas, TheCutFontDrawsWhatTheWholeFontDraws) {
+    std::ifstream in(STRIPEMIX_FULL_FONT, std::ios::binary);
+    if (!in) GTEST_SKIP() << "no " << STRIPEMIX_FULL_FONT;
+    const std::vector<unsigned char> whole((std::istreambuf_iterator<char>(in)),
+                                           std::istreambuf_iterator<char>());
+    EXPECT_LT(kEmbeddedFontSize, whole.size() / 10) << "the compiled-in font was not cut";
+    LinesLog log;
+    FontAtlas cut, full;
+    ASSERT_TRUE(cut.build(kEmbeddedFont, kEmbeddedFontSize, log));
+    ASSERT_TRUE(full.build(whole.data(), whole.size(), log));
+    EXPECT_TRUE(cut.pixels() == full.pixels()) << "the atlases differ";
+    EXPECT_EQ(cut.ascent(56), full.ascent(56));
+    EXPECT_EQ(cut.capHeight(56), full.capHeight(56));
+    for (int c = 32; c < 127; ++c)
+        for (float line : {38.0f, 56.0f}) {
+            const GlyphImage a = cut.glyph(c, line), b = full.glyph(c, line);
+            EXPECT_TRUE(a.coverage == b.coverage && a.left == b.left && a.top == b.top &&
+                        a.width == b.width)
+                << "'" << static_cast<char>(c) << "' at " << line;
+            EXPECT_EQ(cut.advance(c, line), full.advance(c, line)) << static_cast<char>(c);
+        }
 }

@@ -97,6 +97,23 @@ TEST(Window, AReplaySolvesLevelOneInTheWindowAndTheScreenshotShowsTheStripe) {
     }
 }
 
+// A board that stands still is stepped every frame but drawn only while it changes: the level
+// glides in, then the window keeps the picture it shows.
+TEST(Window, AStillBoardIsSteppedButNotDrawnAgain) {
+    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps installs it)";
+    GameRun run = runGame("--verbose --window 540x960 --level 1 --frames 300");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto at = run.output.find(" frames stepped, ");
+    ASSERT_NE(at, std::string::npos) << run.output;
+    const auto lineStart = run.output.rfind('\n', at);
+    EXPECT_NE(run.output.find("300 frames stepped", lineStart == std::string::npos ? 0 : lineStart),
+              std::string::npos)
+        << run.output;
+    const int drawn = std::stoi(run.output.substr(at + 17));
+    EXPECT_GE(drawn, 1);
+    EXPECT_LT(drawn, 150) << "the still board was drawn again and again";
+}
+
 std::string readText(const fs::path& path) {
     std::ifstream in(path);
     std::stringstream text;

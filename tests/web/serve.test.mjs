@@ -2,7 +2,8 @@
 // refuses, and that it stays up when a rebuild pulls a file away mid-request.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readdirSync, readlinkSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readdirSync, readlinkSync, rmSync, symlinkSync, utimesSync, writeFileSync } from 'node:fs';
+import { brotliCompressSync, gzipSync } from 'node:zlib';
 import { unlink } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
@@ -78,6 +79,55 @@ describe('answers', () => {
       if (c.body) assert.equal(body, c.body, c.path);
       else assert.doesNotMatch(body, /secret|build settings/, c.path);
     }
+  });
+});
+
+describe('compressed copies and revalidation', () => {
+  const body = 'console.log("stripes");\n'.repeat(200);
+  const setUp = () => {
+    writeFileSync(join(site, 'packed.js'), body);
+    writeFileSync(join(site, 'packed.js.br'), brotliCompressSync(body));
+    writeFileSync(join(site, 'packed.js.gz'), gzipSync(body));
+    writeFileSync(join(site, 'stale.js.gz'), gzipSync('old build\n'));
+    // The copy is older than the file it copies: a rebuild has not made it again yet.
+    utimesSync(join(site, 'stale.js.gz'), new Date(2000, 0, 1), new Date(2000, 0, 1));
+    writeFileSync(join(site, 'stale.js'), 'new build\n');
+  };
+
+  test('the copy the build made is sent in the best encoding the browser takes', async () => {
+    setUp();
+    const cases = [
+      { accept: 'gzip, deflate, br', encoding: 'br' },
+      { accept: 'gzip', encoding: 'gzip' },
+      { accept: 'identity', encoding: null },
+    ];
+    for (const c of cases) {
+      const res = await get('/packed.js', { 'Accept-Encoding': c.accept });
+      assert.equal(await res.text(), body, c.accept);
+      assert.equal(res.headers.get('content-encoding'), c.encoding, c.accept);
+    }
+  });
+
+  test('a copy older than its file is passed over', async () => {
+    setUp();
+    const res = await get('/stale.js', { 'Accept-Encoding': 'gzip' });
+    assert.equal(await res.text(), 'new build\n');
+  });
+
+  test('a reload of an unchanged file gets 304 without a body, a changed file the new body', async () => {
+    setUp();
+    const first = await get('/packed.js');
+    await first.arrayBuffer();
+    const tag = first.headers.get('etag');
+    assert.ok(tag);
+    assert.match(first.headers.get('cache-control'), /no-cache/);
+    const again = await get('/packed.js', { 'If-None-Match': tag });
+    assert.equal(again.status, 304);
+    assert.equal((await again.arrayBuffer()).byteLength, 0);
+    writeFileSync(join(site, 'packed.js'), body + '// changed\n');
+    const changed = await get('/packed.js', { 'If-None-Match': tag, 'Accept-Encoding': 'identity' });
+    assert.equal(changed.status, 200);
+    assert.match(await changed.text(), /changed/);
   });
 });
 

@@ -99,6 +99,8 @@ void GlGame::draw(int width, int height) {
     sceneRenderer_->draw(scene(), *built().camera, width, height);
     guiRenderer_->draw(gui_.commands(), input_, screen_, width, height);
     if (ads_.showing()) guiRenderer_->drawAdCard(ads_.secondsLeft(), width, height);
+    guiRenderer_->endFrame();
+    quads_->endFrame();
 }
 
 Capture GlGame::capture(int supersample) {

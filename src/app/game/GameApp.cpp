@@ -128,7 +128,14 @@ void GameApp::resizeScreen(int width, int height) {
 }
 
 bool GameApp::frame() {
-    window_->poll();
+    // After a frame that showed nothing new the loop sleeps until input arrives or the next
+    // step is due; the game keeps stepping at its frame rate, so every timed rule sees the
+    // frame times a drawing loop would give it.
+    if (waitUntil_ && !window_->iconified())
+        window_->waitEvents(std::chrono::duration<double>(*waitUntil_ - Clock::now()).count());
+    else
+        window_->poll();
+    waitUntil_.reset();
     if (window_->closeRequested()) {
         game_->session().quit();
         return false;
@@ -147,8 +154,25 @@ bool GameApp::frame() {
     window_->framebufferSize(w, h);
     game_->setScreenSize(w, h);
     game_->session().step(dt);
-    game_->draw(w, h);
-    window_->swap();
+    const bool changed = game_->session().drawnFrameChanged();
+    const bool exposed = window_->takeRedrawRequest();
+    const int target = game_->time().targetFrameRate;
+    const auto budget =
+        std::chrono::duration<float>(1.0f / static_cast<float>(target > 0 ? target : 60));
+    if (changed || exposed || w != drawnWidth_ || h != drawnHeight_ || !firstFrameLogged_) {
+        game_->draw(w, h);
+        window_->swap();
+        drawnWidth_ = w;
+        drawnHeight_ = h;
+        ++framesDrawn_;
+        // Without vsync (some drivers, virtual displays) keep to the game's frame rate.
+        if (!fixedStep_ && target > 0) {
+            auto spent = Clock::now() - now;
+            if (spent < budget * 0.8f) std::this_thread::sleep_for(budget * 0.95f - spent);
+        }
+    } else if (!fixedStep_) {
+        waitUntil_ = now + std::chrono::duration_cast<Clock::duration>(budget);
+    }
     ++framesDone_;
     if (!firstFrameLogged_) {
         firstFrameLogged_ = true;
@@ -158,14 +182,6 @@ bool GameApp::frame() {
         game_->log().info("First frame drawn " + std::to_string(ms) + " ms after start");
     }
     if (options_.frames && framesDone_ >= *options_.frames) return finish();
-
-    // Without vsync (some drivers, virtual displays) keep to the game's frame rate.
-    const int target = game_->time().targetFrameRate;
-    if (!fixedStep_ && target > 0) {
-        auto budget = std::chrono::duration<float>(1.0f / static_cast<float>(target));
-        auto spent = Clock::now() - now;
-        if (spent < budget * 0.8f) std::this_thread::sleep_for(budget * 0.95f - spent);
-    }
     return true;
 }
 
@@ -184,6 +200,8 @@ bool GameApp::finish() {
             game_->log().info("Screenshot written to " + *options_.screenshotPath);
         }
     }
+    game_->log().info(std::to_string(framesDone_) + " frames stepped, " +
+                      std::to_string(framesDrawn_) + " drawn (the rest showed nothing new)");
     game_->session().quit();
     return false;
 }

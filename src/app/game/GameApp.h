@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include "app/common/GlGame.h"
 #include "app/game/Options.h"
@@ -25,6 +26,9 @@ public:
     // One iteration of the main loop; false when the program should end.
     bool frame();
     int exitCode() const { return exitCode_; }
+    // Frames stepped, and of them the ones drawn (the rest showed nothing new).
+    long framesStepped() const { return framesDone_; }
+    long framesDrawn() const { return framesDrawn_; }
 
     GlGame& game() { return *game_; }
     // Starts the scene and opens the level asked for (the replay does this at its first command).
@@ -44,7 +48,9 @@ private:
     Clock::time_point processStart_, lastFrame_;
     bool fixedStep_ = false;
     float fixedDt_ = 1.0f / 60.0f;
-    long framesDone_ = 0;
+    long framesDone_ = 0, framesDrawn_ = 0;
+    int drawnWidth_ = 0, drawnHeight_ = 0;
+    std::optional<Clock::time_point> waitUntil_;  // set after a frame that drew nothing new
     bool firstFrameLogged_ = false;
     int exitCode_ = 0;
 };

@@ -72,7 +72,7 @@ bool WebApp::start() {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.alpha = EM_FALSE;  // the page never shows through
-    attributes.depth = EM_TRUE;
+    attributes.depth = EM_FALSE;  // layers are drawn back to front
     attributes.antialias = EM_TRUE;
     attributes.majorVersion = 1;
     attributes.minorVersion = 0;
@@ -114,7 +114,14 @@ void WebApp::frame() {
     game_.setScreenSize(canvas_.width(), canvas_.height());
     game_.session().step(dt);
     progressButtons_.update(game_.game().flow.gameState == States::MENU);
+    // A frame that shows nothing new leaves the canvas as it is: the browser keeps showing
+    // the last picture drawn, and the game went on stepping all the same.
+    const bool changed = game_.session().drawnFrameChanged();
+    const bool resized = canvas_.width() != drawnWidth_ || canvas_.height() != drawnHeight_;
+    if (!changed && !resized && firstFrameDrawn_) return;
     game_.draw(canvas_.width(), canvas_.height());
+    drawnWidth_ = canvas_.width();
+    drawnHeight_ = canvas_.height();
 
     if (!firstFrameDrawn_) {
         firstFrameDrawn_ = true;

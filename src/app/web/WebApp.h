@@ -42,6 +42,7 @@ private:
     int context_ = 0;
     double lastFrameMs_ = 0;
     bool firstFrameDrawn_ = false;
+    int drawnWidth_ = 0, drawnHeight_ = 0;
 };
 
 // The app main() started, for the page's queries; null before.

@@ -26,7 +26,6 @@ constexpr Color kAdAccent{1, 184 / 255.0f, 20 / 255.0f, 1};
 void GuiRenderer::begin(int width, int height) {
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     scale_ = {2.0f / static_cast<float>(width), -2.0f / static_cast<float>(height), 0};
@@ -36,15 +35,13 @@ void GuiRenderer::begin(int width, int height) {
 void GuiRenderer::text(const std::string& s, Vec2 centre, float lineHeight, Color color,
                        bool shadow) {
     if (shadow) {
-        scratch_.clear();
         float d = lineHeight * kShadowShift;
-        font_.layout(scratch_, s, {centre.x + d, centre.y + d}, 0, lineHeight, false, false);
-        quads_.draw(scratch_, fontTexture_, {kShadow.r, kShadow.g, kShadow.b, kShadow.a * color.a},
-                    true, scale_, offset_);
+        quads_.draw(layouts_.layout(s, {centre.x + d, centre.y + d}, 0, lineHeight, false, false),
+                    fontTexture_, {kShadow.r, kShadow.g, kShadow.b, kShadow.a * color.a}, true,
+                    scale_, offset_);
     }
-    scratch_.clear();
-    font_.layout(scratch_, s, centre, 0, lineHeight, false, false);
-    quads_.draw(scratch_, fontTexture_, color, true, scale_, offset_);
+    quads_.draw(layouts_.layout(s, centre, 0, lineHeight, false, false), fontTexture_, color, true,
+                scale_, offset_);
 }
 
 void GuiRenderer::panel(float x0, float y0, float x1, float y1, Color color) {

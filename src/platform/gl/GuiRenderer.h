@@ -7,6 +7,7 @@
 #include "engine/Gui.h"
 #include "platform/gl/GlHeaders.h"
 #include "platform/gl/QuadVertex.h"
+#include "platform/gl/TextLayouts.h"
 
 class FontAtlas;
 class Input;
@@ -16,13 +17,15 @@ struct Screen;
 class GuiRenderer {
 public:
     GuiRenderer(TexturedQuads& quads, const FontAtlas& font, GLuint fontTexture)
-        : quads_(quads), font_(font), fontTexture_(fontTexture) {}
+        : quads_(quads), font_(font), fontTexture_(fontTexture), layouts_(font) {}
 
     // `screen` is the size the GUI pass laid out for; the framebuffer may be larger (supersampled
     // screenshots), and everything scales with it.
     void draw(const std::vector<GuiCommand>& commands, const Input& input, const Screen& screen,
               int width, int height);
     void drawAdCard(float secondsLeft, int width, int height);
+    // After each frame: lines of text this frame did not draw are let go.
+    void endFrame() { layouts_.endFrame(); }
 
 private:
     void begin(int width, int height);
@@ -33,5 +36,6 @@ private:
     const FontAtlas& font_;
     GLuint fontTexture_;
     Vec3 scale_, offset_;
+    TextLayouts layouts_;
     std::vector<QuadVertex> scratch_;
 };

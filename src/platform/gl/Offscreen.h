@@ -1,5 +1,5 @@
-// A framebuffer object to draw into instead of the window (screenshots, tests), with a depth
-// buffer, and reading its pixels back.
+// A framebuffer object to draw into instead of the window (screenshots, tests), colour only
+// (the layers are drawn back to front), and reading its pixels back.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +23,7 @@ public:
     int height() const { return height_; }
 
 private:
-    GLuint framebuffer_ = 0, color_ = 0, depth_ = 0;
+    GLuint framebuffer_ = 0, color_ = 0;
     int width_ = 0, height_ = 0;
 };
 

@@ -153,6 +153,16 @@ void SceneRenderer::drawBackdrop(const Texture& image, Color under, const View& 
     const std::size_t bytes =
         static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
     if (image.width < 1 || image.height < 1 || image.rgba.size() != bytes) return;
+    // The grid depends on the image and the colour under it alone (the view is a uniform), so
+    // it is built and uploaded again only when one of them changes.
+    if (backdrop_.count > 0 && backdropImage_ == &image && backdropUnder_ == under) {
+        glDisable(GL_BLEND);
+        drawMesh(backdrop_, view);
+        glEnable(GL_BLEND);
+        return;
+    }
+    backdropImage_ = &image;
+    backdropUnder_ = under;
     if (!backdrop_.vertices) glGenBuffers(1, &backdrop_.vertices);
     if (!backdrop_.indices) glGenBuffers(1, &backdrop_.indices);
     constexpr int n = kBackdropGrid;
@@ -187,11 +197,11 @@ void SceneRenderer::drawBackdrop(const Texture& image, Color under, const View& 
         }
     glBindBuffer(GL_ARRAY_BUFFER, backdrop_.vertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
-                 vertices.data(), GL_STREAM_DRAW);
+                 vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, backdrop_.indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)), indices.data(),
-                 GL_STREAM_DRAW);
+                 GL_STATIC_DRAW);
     backdrop_.count = static_cast<GLsizei>(indices.size());
     backdrop_.indexed = true;
     glDisable(GL_BLEND);
@@ -204,13 +214,12 @@ void SceneRenderer::draw(const Scene& scene, const Camera& camera, int width, in
     glViewport(0, 0, width, height);
     const Color bg = camera.backgroundColor;
     glClearColor(bg.r, bg.g, bg.b, 1);
-    glDepthMask(GL_TRUE);
-    glClearDepthf(1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+    // No depth buffer: the layers are drawn back to front (background, meshes in the order
+    // the game made them, labels), which gives the same picture as testing depth did.
+    glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
 
     const float halfHeight = camera.orthographicSize;
@@ -222,15 +231,13 @@ void SceneRenderer::draw(const Scene& scene, const Camera& camera, int width, in
         {-eye.x / halfWidth, -eye.y / halfHeight, -(eye.z + kNearPlane) * depthScale - 1}};
 
     for (auto& [mesh, gpu] : meshes_) gpu.seen = false;
-    // The background first, without depth: it lies behind everything.
-    glDepthMask(GL_FALSE);
+    // The background first: it lies behind everything.
     for (const auto& object : scene.objects()) {
         if (!object->activeInHierarchy()) continue;
         const ImageQuad* quad = object->getComponent<ImageQuad>();
         if (!quad || !quad->enabled || !quad->texture) continue;
         drawBackdrop(*quad->texture, bg, view.of(object->position(), object->localScale));
     }
-    glDepthMask(GL_TRUE);
     for (const auto& object : scene.objects()) {
         if (!object->activeInHierarchy()) continue;
         const MeshFilter* filter = object->getComponent<MeshFilter>();
@@ -241,8 +248,7 @@ void SceneRenderer::draw(const Scene& scene, const Camera& camera, int width, in
         if (gpu.version != filter->mesh.version) upload(filter->mesh, gpu);
         drawMesh(gpu, view.of(object->position(), object->localScale));
     }
-    // Labels over the meshes: tested against depth, not written into it.
-    glDepthMask(GL_FALSE);
+    // Labels over the meshes.
     scratch_.clear();
     Color labelColor;
     auto flushLabels = [&] {
@@ -256,10 +262,12 @@ void SceneRenderer::draw(const Scene& scene, const Camera& camera, int width, in
         if (!scratch_.empty() && !(label->color == labelColor)) flushLabels();
         labelColor = label->color;
         Vec3 at = object->position() + label->anchorOffset;
-        font_.layout(scratch_, label->text, {at.x, at.y}, at.z, label->characterSize, true, true);
+        const auto& quads =
+            layouts_.layout(label->text, {at.x, at.y}, at.z, label->characterSize, true, true);
+        scratch_.insert(scratch_.end(), quads.begin(), quads.end());
     }
     flushLabels();
-    glDepthMask(GL_TRUE);
+    layouts_.endFrame();
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (it->second.seen) {
             ++it;

@@ -10,6 +10,7 @@
 #include "engine/Math.h"
 #include "platform/gl/GlHeaders.h"
 #include "platform/gl/QuadVertex.h"
+#include "platform/gl/TextLayouts.h"
 
 class Camera;
 class FontAtlas;
@@ -25,7 +26,7 @@ public:
     static constexpr float kFarPlane = 100;
 
     SceneRenderer(TexturedQuads& quads, const FontAtlas& font, GLuint fontTexture)
-        : quads_(quads), font_(font), fontTexture_(fontTexture) {}
+        : quads_(quads), font_(font), fontTexture_(fontTexture), layouts_(font) {}
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -62,6 +63,9 @@ private:
     GLint scaleAt_ = -1, offsetAt_ = -1;
     std::unordered_map<const EngineMesh*, GpuMesh> meshes_;
     GpuMesh backdrop_;
+    const Texture* backdropImage_ = nullptr;  // what the backdrop grid was built from
+    Color backdropUnder_;
+    TextLayouts layouts_;
     std::vector<QuadVertex> scratch_;
     std::size_t verticesDrawn_ = 0;
 };

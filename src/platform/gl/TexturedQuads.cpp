@@ -1,7 +1,9 @@
 // The textured program, image uploads and the streaming vertex buffer.
 #include "platform/gl/TexturedQuads.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "engine/Log.h"
 #include "platform/gl/GlProgram.h"
@@ -44,12 +46,66 @@ void setFiltering(bool mipmapped) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+// Uploads level 0 and, for a power-of-two image, every smaller level, each texel the mean of
+// 2x2 texels of the level above, rounded as the software rasterizer's own mipmaps are (each
+// row's pair averaged, then the two rows, halves rounding up), so pictures come out the same
+// without the driver's slow first mipmap of each format.
+void uploadLevels(GLenum format, int channels, int width, int height,
+                  std::vector<std::uint8_t> pixels) {
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format,
+                 GL_UNSIGNED_BYTE, pixels.data());
+    const bool mipmapped = isPowerOfTwo(width) && isPowerOfTwo(height);
+    setFiltering(mipmapped);
+    if (!mipmapped) return;
+    std::vector<std::uint8_t> smaller;
+    for (int level = 1; width > 1 || height > 1; ++level) {
+        const int w = std::max(width / 2, 1), h = std::max(height / 2, 1);
+        smaller.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) *
+                           static_cast<std::size_t>(channels),
+                       0);
+        const int dx = width > 1 ? 1 : 0, dy = height > 1 ? 1 : 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int k = 0; k < channels; ++k) {
+                    auto at = [&](int sx, int sy) -> unsigned {
+                        return pixels[(static_cast<std::size_t>(sy) *
+                                           static_cast<std::size_t>(width) +
+                                       static_cast<std::size_t>(sx)) *
+                                          static_cast<std::size_t>(channels) +
+                                      static_cast<std::size_t>(k)];
+                    };
+                    const int x0 = x * 2, y0 = y * 2;
+                    const auto half = [](unsigned p, unsigned q) { return (p + q + 1) / 2; };
+                    const unsigned mean = half(half(at(x0, y0), at(x0 + dx, y0)),
+                                               half(at(x0, y0 + dy), at(x0 + dx, y0 + dy)));
+                    smaller[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                             static_cast<std::size_t>(x)) *
+                                static_cast<std::size_t>(channels) +
+                            static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(mean);
+                }
+        glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(format), w, h, 0, format,
+                     GL_UNSIGNED_BYTE, smaller.data());
+        pixels.swap(smaller);
+        width = w;
+        height = h;
+    }
+}
+
+void premultiply(std::vector<std::uint8_t>& rgba) {
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        unsigned a = rgba[i + 3];
+        for (int k = 0; k < 3; ++k)
+            rgba[i + k] = static_cast<std::uint8_t>((rgba[i + k] * a + 127) / 255);
+    }
 }
 
 }  // namespace
 
 TexturedQuads::~TexturedQuads() {
+    for (auto& [image, uploaded] : textures_)
+        if (uploaded.id) glDeleteTextures(1, &uploaded.id);
     if (!owned_.empty()) glDeleteTextures(static_cast<GLsizei>(owned_.size()), owned_.data());
     if (buffer_) glDeleteBuffers(1, &buffer_);
     if (program_) glDeleteProgram(program_);
@@ -77,28 +133,46 @@ bool TexturedQuads::init(Log& log) {
 GLuint TexturedQuads::texture(const Texture* image) {
     if (!image) return 0;
     auto found = textures_.find(image);
-    if (found != textures_.end()) return found->second;
+    if (found != textures_.end()) {
+        found->second.usedInFrame = frame_;
+        return found->second.id;
+    }
+    // An image painted on demand is painted now, uploaded, and its pixels let go at once.
+    Texture painted;
+    const Texture* source = image;
+    if (image->rgba.empty() && image->paint) {
+        painted.width = image->width;
+        painted.height = image->height;
+        image->paint(painted);
+        source = &painted;
+    }
     GLuint id = 0;
     const std::size_t bytes =
-        static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height) * 4;
-    if (image->width > 0 && image->height > 0 && image->rgba.size() == bytes) {
-        std::vector<std::uint8_t> premultiplied(image->rgba);
-        for (std::size_t i = 0; i < bytes; i += 4) {
-            unsigned a = premultiplied[i + 3];
-            for (int k = 0; k < 3; ++k)
-                premultiplied[i + k] =
-                    static_cast<std::uint8_t>((premultiplied[i + k] * a + 127) / 255);
-        }
+        static_cast<std::size_t>(source->width) * static_cast<std::size_t>(source->height) * 4;
+    if (source->width > 0 && source->height > 0 && source->rgba.size() == bytes) {
+        std::vector<std::uint8_t> premultiplied =
+            source == &painted ? std::move(painted.rgba) : source->rgba;
+        premultiply(premultiplied);
         glGenTextures(1, &id);
-        owned_.push_back(id);
         glBindTexture(GL_TEXTURE_2D, id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image->width, image->height, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, premultiplied.data());
-        setFiltering(isPowerOfTwo(image->width) && isPowerOfTwo(image->height));
+        uploadLevels(GL_RGBA, 4, source->width, source->height, std::move(premultiplied));
     }
-    textures_[image] = id;
+    textures_[image] = {id, frame_, source == &painted};
     return id;
+}
+
+void TexturedQuads::endFrame() {
+    // Images painted on demand (the help screens) are let go once a frame passes without them.
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.onDemand && it->second.usedInFrame != frame_) {
+            if (it->second.id) glDeleteTextures(1, &it->second.id);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    ++frame_;
 }
 
 GLuint TexturedQuads::uploadAlpha(const std::vector<std::uint8_t>& alpha, int width, int height) {
@@ -107,10 +181,8 @@ GLuint TexturedQuads::uploadAlpha(const std::vector<std::uint8_t>& alpha, int wi
     owned_.push_back(id);
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, width, height, 0, GL_ALPHA, GL_UNSIGNED_BYTE,
-                 alpha.data());
+    uploadLevels(GL_ALPHA, 1, width, height, alpha);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    setFiltering(isPowerOfTwo(width) && isPowerOfTwo(height));
     return id;
 }
 

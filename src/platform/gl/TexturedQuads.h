@@ -23,7 +23,11 @@ public:
     bool init(Log& log);
 
     // The GL texture of an image, uploaded the first time; 0 when the image has no pixels.
+    // An image without pixels that has a painter is painted here, when first drawn.
     GLuint texture(const Texture* image);
+    // After each frame drawn: images painted on demand that this frame did not draw are let go
+    // (painted again when they next show).
+    void endFrame();
     // A 1x1 white texture, for plain coloured quads.
     GLuint white() const { return white_; }
     // Uploads one alpha byte per texel (the font atlas).
@@ -37,6 +41,12 @@ public:
 private:
     GLuint program_ = 0, buffer_ = 0, white_ = 0;
     GLint scaleAt_ = -1, offsetAt_ = -1, tintAt_ = -1, alphaOnlyAt_ = -1, samplerAt_ = -1;
-    std::unordered_map<const Texture*, GLuint> textures_;
+    struct Uploaded {
+        GLuint id = 0;
+        long usedInFrame = 0;
+        bool onDemand = false;
+    };
+    std::unordered_map<const Texture*, Uploaded> textures_;
+    long frame_ = 0;
     std::vector<GLuint> owned_;
 };

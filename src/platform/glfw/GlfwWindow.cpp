@@ -4,7 +4,9 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "engine/Log.h"
@@ -22,14 +24,19 @@ void reportError(int code, const char* description) {
     if (errorLog) errorLog->warning("GLFW error " + std::to_string(code) + ": " + description);
 }
 
-bool softwareRendering(GLFWwindow* window) {
-    glfwMakeContextCurrent(window);
-    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    bool software =
-        renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe") ||
-                     std::strstr(renderer, "SwiftShader"));
-    glfwMakeContextCurrent(nullptr);
-    return software;
+// Mesa renders in software when told to, or when there is no GPU device to open (a render
+// node, or the vendor driver's own device).
+bool hardwareRendererLikely() {
+#ifndef __linux__
+    return true;
+#endif
+    const char* forced = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+    if (forced && *forced && std::strcmp(forced, "0") != 0) return false;
+    std::error_code error;
+    if (std::filesystem::exists("/dev/nvidia0", error)) return true;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+    return false;
 }
 
 GlfwWindow* owner(GLFWwindow* window) {
@@ -52,24 +59,21 @@ bool GlfwWindow::open(const WindowConfig& config, Log& log) {
         return false;
     }
     pointerInput_ = config.pointerInput;
-    for (int samples : {config.multisample ? kSamples : 0, 0}) {
+    // Multisampling on a software rasterizer costs several times the frame, so it is asked
+    // for only where a hardware renderer may answer; one window, and one without it if the
+    // first cannot be made.
+    const bool software = !hardwareRendererLikely();
+    if (config.multisample && software) log.info("Software rendering: multisampling is off");
+    for (int samples : {config.multisample && !software ? kSamples : 0, 0}) {
         glfwDefaultWindowHints();
         glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
         glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 2);
         glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
-        glfwWindowHint(GLFW_DEPTH_BITS, 24);
+        glfwWindowHint(GLFW_DEPTH_BITS, 0);  // layers are drawn back to front
         glfwWindowHint(GLFW_SAMPLES, samples);
         glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
         glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
         window_ = glfwCreateWindow(config.width, config.height, "Stripemix", nullptr, nullptr);
-        if (window_ && samples > 0 && softwareRendering(window_)) {
-            // Multisampling on a software rasterizer costs several times the frame: the
-            // window goes without it and keeps its frame rate.
-            log.info("Software rendering: multisampling is off");
-            glfwDestroyWindow(window_);
-            window_ = nullptr;
-            continue;
-        }
         if (window_ || samples == 0) break;
     }
     if (!window_) {
@@ -83,6 +87,7 @@ bool GlfwWindow::open(const WindowConfig& config, Log& log) {
         window_, [](GLFWwindow* w, int focused) { owner(w)->focusChanged(focused != 0); });
     glfwSetWindowIconifyCallback(
         window_, [](GLFWwindow* w, int iconified) { owner(w)->iconifyChanged(iconified != 0); });
+    glfwSetWindowRefreshCallback(window_, [](GLFWwindow* w) { owner(w)->redrawRequested(); });
     installInputCallbacks(window_);
     return true;
 }
@@ -94,6 +99,19 @@ void GlfwWindow::poll() {
         glfwWaitEventsTimeout(kIconifiedWait);
     else
         glfwPollEvents();
+}
+
+void GlfwWindow::waitEvents(double seconds) {
+    if (seconds > 0)
+        glfwWaitEventsTimeout(seconds);
+    else
+        glfwPollEvents();
+}
+
+bool GlfwWindow::takeRedrawRequest() {
+    const bool requested = redrawRequested_;
+    redrawRequested_ = false;
+    return requested;
 }
 
 bool GlfwWindow::closeRequested() const { return glfwWindowShouldClose(window_) != 0; }

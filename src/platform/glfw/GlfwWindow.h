@@ -16,6 +16,8 @@ public:
     bool open(const WindowConfig& config, Log& log) override;
     void connect(Session& game) override;
     void poll() override;
+    void waitEvents(double seconds) override;
+    bool takeRedrawRequest() override;
     bool closeRequested() const override;
     bool iconified() const override { return iconified_; }
     void framebufferSize(int& width, int& height) const override;
@@ -28,12 +30,13 @@ public:
     bool pointerInput() const { return pointerInput_; }
     void focusChanged(bool focused);
     void iconifyChanged(bool iconified);
+    void redrawRequested() { redrawRequested_ = true; }
 
 private:
     GLFWwindow* window_ = nullptr;
     Session* game_ = nullptr;
     bool pointerInput_ = true;
-    bool focused_ = true, iconified_ = false;
+    bool focused_ = true, iconified_ = false, redrawRequested_ = false;
     int windowedX_ = 0, windowedY_ = 0, windowedWidth_ = 0, windowedHeight_ = 0;
 };
 

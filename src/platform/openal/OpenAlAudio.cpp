@@ -59,7 +59,7 @@ public:
     }
 
     void play() override {
-        if (!source_ || !clip || clip->samples.empty()) return;
+        if (!source_ || !clip || (clip->samples.empty() && !clip->make)) return;
         unsigned buffer = audio_.bufferFor(*clip);
         if (!buffer) return;
         // One source: the effect still playing is cut off.
@@ -131,15 +131,23 @@ std::unique_ptr<AudioSource> OpenAlAudio::createSource() {
 unsigned OpenAlAudio::bufferFor(const SoundClip& clip) {
     auto found = buffers_.find(&clip);
     if (found != buffers_.end()) return found->second;
-    std::vector<std::int16_t> pcm(clip.samples.size());
-    std::transform(clip.samples.begin(), clip.samples.end(), pcm.begin(), [](float s) {
+    SoundClip made;
+    const SoundClip* source = &clip;
+    if (clip.samples.empty() && clip.make) {
+        made.sampleRate = clip.sampleRate;
+        clip.make(made);
+        source = &made;
+    }
+    if (source->samples.empty()) return 0;
+    std::vector<std::int16_t> pcm(source->samples.size());
+    std::transform(source->samples.begin(), source->samples.end(), pcm.begin(), [](float s) {
         return static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
     });
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     if (!check("alGenBuffers")) return 0;
     alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(),
-                 static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)), clip.sampleRate);
+                 static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)), source->sampleRate);
     if (!check("alBufferData")) {
         alDeleteBuffers(1, &buffer);
         return 0;

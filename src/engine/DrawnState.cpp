@@ -1,0 +1,77 @@
+// The drawn-state fingerprint: FNV-1a over the values the renderers read.
+#include "engine/DrawnState.h"
+
+#include <cstring>
+#include <string>
+
+#include "engine/Camera.h"
+#include "engine/EngineMesh.h"
+#include "engine/Gui.h"
+#include "engine/ImageQuad.h"
+#include "engine/Input.h"
+#include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "engine/TextLabel.h"
+
+namespace {
+
+class Fingerprint {
+public:
+    template <class T>
+    void add(const T& value) {
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &value, sizeof(T));
+        addBytes(bytes, sizeof(T));
+    }
+    void add(const std::string& text) {
+        add(text.size());
+        addBytes(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    }
+    void add(Vec2 v) { add(v.x), add(v.y); }
+    void add(Vec3 v) { add(v.x), add(v.y), add(v.z); }
+    void add(Color c) { add(c.r), add(c.g), add(c.b), add(c.a); }
+    std::uint64_t value() const { return hash_; }
+
+private:
+    void addBytes(const unsigned char* bytes, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) hash_ = (hash_ ^ bytes[i]) * 0x100000001b3ull;
+    }
+    std::uint64_t hash_ = 0xcbf29ce484222325ull;
+};
+
+}  // namespace
+
+std::uint64_t drawnStateFingerprint(const Scene& scene, const Gui& gui, const Input& input,
+                                    const Screen& screen) {
+    Fingerprint f;
+    f.add(screen.width), f.add(screen.height);
+    // A button is drawn tinted while the pointer holds it down.
+    f.add(input.isDown());
+    if (input.isDown()) f.add(input.position());
+    for (const auto& object : scene.objects()) {
+        const bool active = object->activeInHierarchy();
+        f.add(active);
+        if (!active) continue;
+        f.add(object->position()), f.add(object->localScale);
+        for (const auto& component : object->components()) {
+            f.add(component->enabled);
+            if (const auto* camera = dynamic_cast<const Camera*>(component.get())) {
+                f.add(camera->orthographicSize), f.add(camera->backgroundColor);
+            } else if (const auto* filter = dynamic_cast<const MeshFilter*>(component.get())) {
+                f.add(&filter->mesh), f.add(filter->mesh.version);
+            } else if (const auto* label = dynamic_cast<const TextLabel*>(component.get())) {
+                f.add(label->text), f.add(label->characterSize), f.add(label->color),
+                    f.add(label->anchorOffset);
+            } else if (const auto* quad = dynamic_cast<const ImageQuad*>(component.get())) {
+                f.add(quad->texture);
+            }
+        }
+    }
+    for (const GuiCommand& c : gui.commands()) {
+        f.add(c.kind), f.add(c.rect.x), f.add(c.rect.y), f.add(c.rect.width), f.add(c.rect.height);
+        f.add(c.scale), f.add(c.texture), f.add(c.skin), f.add(c.text);
+        if (c.skin)
+            f.add(c.skin->labelFontSize), f.add(c.skin->labelColor), f.add(c.skin->labelAlignment);
+    }
+    return f.value();
+}

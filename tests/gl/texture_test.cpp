@@ -1,0 +1,101 @@
+// Uploaded images: the smaller levels made on the CPU are the ones the driver would make, and
+// the help screens are painted only when drawn, keeping no pixels of their own.
+#include <GLES2/gl2.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "EglContext.h"
+#include "GlTestGame.h"
+#include "app/common/GlGame.h"
+#include "platform/gl/TexturedQuads.h"
+
+namespace {
+
+// Level `level` of the bound texture `id`, `side` texels square, read through a framebuffer.
+std::vector<std::uint8_t> readLevel(GLuint id, int level, int side) {
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id, level);
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(side * side * 4));
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE)
+        glReadPixels(0, 0, side, side, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+    else
+        out.clear();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    return out;
+}
+
+TEST(TextureLevels, AreTheDriversOwnMipmapsForSquareAndWideImages) {
+    EglContext egl;
+    std::string why;
+    if (!egl.open(why)) GTEST_SKIP() << why;
+    LinesLog log;
+    TexturedQuads quads;
+    ASSERT_TRUE(quads.init(log));
+    std::mt19937 random(15);
+    Texture images[2];
+    const std::pair<int, int> sizes[] = {{64, 64}, {32, 8}};
+    for (int n = 0; n < 2; ++n) {
+        const auto [width, height] = sizes[n];
+        Texture& image = images[n];  // the renderer keeps its uploads by image
+        image.width = width;
+        image.height = height;
+        image.rgba.resize(static_cast<std::size_t>(width * height * 4));
+        // Opaque, so premultiplying leaves the colours as they are.
+        for (std::size_t i = 0; i < image.rgba.size(); ++i)
+            image.rgba[i] = i % 4 == 3 ? 255 : static_cast<std::uint8_t>(random() & 255);
+        const GLuint ours = quads.texture(&image);
+        GLuint drivers = 0;
+        glGenTextures(1, &drivers);
+        glBindTexture(GL_TEXTURE_2D, drivers);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.rgba.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        for (int level = 1; level <= 2; ++level) {
+            // Square reads of the corner the smaller side allows.
+            const int side = std::min(width, height) >> level;
+            const auto got = readLevel(ours, level, side), want = readLevel(drivers, level, side);
+            if (want.empty()) GTEST_SKIP() << "this driver cannot read texture levels back";
+            EXPECT_EQ(got, want) << width << "x" << height << " level " << level;
+        }
+        glDeleteTextures(1, &drivers);
+    }
+}
+
+TEST(HelpScreens, ArePaintedWhenFirstDrawnAndKeepNoPixels) {
+    EglContext egl;
+    std::string why;
+    if (!egl.open(why)) GTEST_SKIP() << why;
+    LinesLog log;
+    GlGameOptions options;
+    options.memoryPrefs = true;
+    options.sound = GlGameOptions::Sound::Silent;
+    options.log = &log;
+    GlGame game(options);
+    ASSERT_TRUE(game.init(540, 960));
+    const Texture& help = game.assets().help1;
+    EXPECT_TRUE(help.rgba.empty()) << "painted before it was needed";
+    ASSERT_TRUE(help.paint);
+    Texture painted;
+    help.paint(painted);
+    EXPECT_EQ(painted.width, help.width);
+    EXPECT_EQ(painted.rgba.size(), static_cast<std::size_t>(help.width * help.height * 4));
+
+    TexturedQuads quads;
+    ASSERT_TRUE(quads.init(log));
+    const GLuint id = quads.texture(&help);
+    EXPECT_NE(id, 0u);
+    EXPECT_TRUE(help.rgba.empty()) << "the painted pixels stayed after the upload";
+    EXPECT_EQ(quads.texture(&help), id) << "painted once while it shows";
+    quads.endFrame();
+    quads.endFrame();  // a frame without it lets it go
+    EXPECT_FALSE(glIsTexture(id));
+}
+
+}  // namespace
