@@ -159,13 +159,19 @@ std::string levelFingerprint(const Level& level) {
                 out += '#';
                 continue;
             }
-            if (p.isCalculatedColor && p.calculateTarget)
-                out += "t" + std::to_string(p.calculateId) + "@" +
-                       std::to_string(p.calculateTarget->x) + "," +
-                       std::to_string(p.calculateTarget->y) + "=";
-            else if (p.isStartColor)
+            // Appended piece by piece: GCC 12 at -O2 warns falsely (-Wrestrict) on
+            // "literal" + std::string.
+            if (p.isCalculatedColor && p.calculateTarget) {
+                out += 't';
+                out += std::to_string(p.calculateId);
+                out += '@';
+                out += std::to_string(p.calculateTarget->x);
+                out += ',';
+                out += std::to_string(p.calculateTarget->y);
+                out += '=';
+            } else if (p.isStartColor) {
                 out += "s=";
-            else {
+            } else {
                 out += '.';
                 continue;
             }
