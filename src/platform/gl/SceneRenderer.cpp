@@ -256,7 +256,8 @@ void SceneRenderer::draw(const Scene& scene, const Camera& camera, int width, in
         if (!scratch_.empty() && !(label->color == labelColor)) flushLabels();
         labelColor = label->color;
         Vec3 at = object->position() + label->anchorOffset;
-        font_.layout(scratch_, label->text, {at.x, at.y}, at.z, label->characterSize, true, true);
+        font_.layout(scratch_, label->text, {at.x, at.y}, at.z, label->characterSize, true,
+                     label->hAsPadlock);
     }
     flushLabels();
     glDepthMask(GL_TRUE);
