@@ -96,7 +96,10 @@ TEST(GuiButtons, TheMatrixMakesTheScreenAThousandUnitsWideAndTheSkinIsSet) {
     for (const GuiCommand& c : g.gui.commands()) {
         EXPECT_FLOAT_EQ(c.scale.x, 1.92f);
         EXPECT_FLOAT_EQ(c.scale.y, 1.92f);
-        EXPECT_EQ(c.skin, g.game().hud.guiskin);
+        // The small level name in the corner has a skin of its own.
+        if (c.kind != GuiCommand::Kind::Label || c.text != g.game().corner.text()) {
+            EXPECT_EQ(c.skin, g.game().hud.guiskin);
+        }
     }
 }
 
@@ -330,9 +333,10 @@ TEST(GuiLevelLabel, GlidesWithTheTransitionAndNamesTheRightLevel) {
         {"completed, last level", States::LEVEL_COMPLETED, true, 2.1f, last, std::nullopt, "", 900},
         {"previous: comes in from the left", States::LEVEL_PREVIOUS, false, 0, 2, -900.0f,
          "level 3", 900},
-        {"waiting parks it", States::WAITING_INPUT, true, 0, 1, std::nullopt, "", 1000},
-        {"dragging parks it", States::DRAGGING, true, 0, 1, std::nullopt, "", 1000},
-        {"shaking parks it", States::FAIL_ANIMATION, true, 0, 1, std::nullopt, "", 1000},
+        // Parked, the big label is gone and the level's name stays small in the corner.
+        {"waiting parks it", States::WAITING_INPUT, true, 0, 1, std::nullopt, "level 2", 1000},
+        {"dragging parks it", States::DRAGGING, true, 0, 1, std::nullopt, "level 2", 1000},
+        {"shaking parks it", States::FAIL_ANIMATION, true, 0, 1, std::nullopt, "level 2", 1000},
     };
     for (const Case& c : cases) {
         HeadlessGame g;
@@ -344,7 +348,13 @@ TEST(GuiLevelLabel, GlidesWithTheTransitionAndNamesTheRightLevel) {
         game.hud.animateGUIx = c.state == States::WAITING_INPUT ? 0 : 1000;
         pass(g);
         auto l = labels(g);
-        if (!c.labelX) {
+        if (!c.labelX && *c.text) {
+            ASSERT_EQ(l.size(), 1u) << c.name;
+            EXPECT_EQ(l[0].text, c.text) << c.name;
+            EXPECT_FLOAT_EQ(l[0].rect.x, game.corner.rect()->x) << c.name;
+            EXPECT_FLOAT_EQ(l[0].rect.y, game.corner.rect()->y) << c.name;
+            EXPECT_LT(l[0].rect.width, 300) << c.name;
+        } else if (!c.labelX) {
             EXPECT_TRUE(l.empty()) << c.name;
         } else {
             ASSERT_EQ(l.size(), 1u) << c.name;

@@ -41,7 +41,13 @@ TEST(ReplayScript, MalformedLinesAreNamedAndNothingIsKept) {
         {"prefs audio one\n", "line 1: prefs: 'one' is not a number"},
         {"prefs\n", "line 1: prefs needs a name"},
         {"tap-button home\n",
-         "line 1: tap-button takes menu, next, prev, sound, undo, redo, restart or hint"},
+         "line 1: tap-button takes menu, next, prev, sound, marks, undo, redo, restart, hint, "
+         "daily, "
+         "endless, endless-size or endless-difficulty"},
+        {"today 2024 2 30\n", "line 1: today needs a real date: year (1970 to 9999), month, day"},
+        {"today 2024 13 1\n", "line 1: today needs a real date: year (1970 to 9999), month, day"},
+        {"today 1969 12 31\n", "line 1: today needs a real date: year (1970 to 9999), month, day"},
+        {"today 2024 5\n", "line 1: today takes 3 number(s), got 2"},
         {"drag-cells 0 0 1\n", "line 1: drag-cells takes 4-5 number(s), got 3"},
         {"wait nan\n", "line 1: wait: 'nan' is not a number"},
         // Numbers past what the player can take: each command has its range.

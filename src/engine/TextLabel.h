@@ -13,11 +13,14 @@ public:
     Color color{1, 1, 1, 1};
     // Where the text's middle lies relative to the object's position, in world units.
     Vec3 anchorOffset;
+    // The menu's locked discs say "h", drawn as a padlock; words with an h turn this off.
+    bool hAsPadlock = true;
 
     // Copies the look of `from` (not its text) into this label.
     void copyStyle(const TextLabel& from) {
         characterSize = from.characterSize;
         color = from.color;
         anchorOffset = from.anchorOffset;
+        hAsPadlock = from.hAsPadlock;
     }
 };

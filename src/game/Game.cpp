@@ -16,6 +16,7 @@ void Game::awake() {
 
 void Game::start() {
     levelMenu.createMesh(scene());
+    entries.createMesh(scene());
     view.createMeshes(scene());
     flow.chooseFirstLevel();
 }

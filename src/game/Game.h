@@ -5,7 +5,9 @@
 //   game/BoardView    the board and drag meshes, drawn from the board value and the preview
 //   game/CameraRig    camera size, grid-to-world mapping, resting and parking places
 //   game/LevelMenu    the level-select menu
+//   game/MenuEntries  the title, progress, puzzle of the day and endless above the menu
 //   game/Hud          on-screen buttons, the level label, help screens
+//   game/CornerLabel  the level's name kept small in a corner during play
 //   game/History      undo, redo and restart on the board value
 //   game/PlayControls the undo, redo, restart and hint buttons
 //   game/KeyboardPlay the cell cursor and the menu focus
@@ -22,12 +24,14 @@
 #include "game/AdPacing.h"
 #include "game/BoardView.h"
 #include "game/CameraRig.h"
+#include "game/CornerLabel.h"
 #include "game/DragGesture.h"
 #include "game/GeneratedPlay.h"
 #include "game/History.h"
 #include "game/Hud.h"
 #include "game/KeyboardPlay.h"
 #include "game/LevelMenu.h"
+#include "game/MenuEntries.h"
 #include "game/PaintAid.h"
 #include "game/PlayControls.h"
 #include "game/PlayFlow.h"
@@ -43,7 +47,9 @@ public:
     BoardView view{*this};
     CameraRig rig{*this};
     LevelMenu levelMenu{*this};
+    MenuEntries entries{*this};
     Hud hud{*this};
+    CornerLabel corner{*this};
     AdPacing adPacing{*this};
     PaintAid aid{*this};
     GeneratedPlay generated{*this};

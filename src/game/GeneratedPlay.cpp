@@ -1,6 +1,7 @@
 // Generated levels through the play flow.
 #include "game/GeneratedPlay.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "engine/Prefs.h"
@@ -48,13 +49,27 @@ bool GeneratedPlay::playCode(const std::string& code) {
 
 void GeneratedPlay::playDaily() { play(dailyParams(today()), LevelSource::Daily); }
 
+int GeneratedPlay::endlessSize() const {
+    return storedOr(g.services().prefs, kEndlessSizeKey, kEndlessDefaultSize, kMinGeneratedSize,
+                    kMaxGeneratedSize);
+}
+
+int GeneratedPlay::endlessDifficulty() const {
+    return storedOr(g.services().prefs, kEndlessDifficultyKey, kEndlessDefaultDifficulty,
+                    kMinDifficulty, kMaxDifficulty);
+}
+
+void GeneratedPlay::setEndless(int size, int difficulty) {
+    g.services().prefs.set(kEndlessSizeKey, std::clamp(size, kMinGeneratedSize, kMaxGeneratedSize));
+    g.services().prefs.set(kEndlessDifficultyKey,
+                           std::clamp(difficulty, kMinDifficulty, kMaxDifficulty));
+}
+
 void GeneratedPlay::playEndless() {
     const Prefs& prefs = g.services().prefs;
     GeneratorParams p;
-    p.size =
-        storedOr(prefs, kEndlessSizeKey, kEndlessDefaultSize, kMinGeneratedSize, kMaxGeneratedSize);
-    p.difficulty = storedOr(prefs, kEndlessDifficultyKey, kEndlessDefaultDifficulty, kMinDifficulty,
-                            kMaxDifficulty);
+    p.size = endlessSize();
+    p.difficulty = endlessDifficulty();
     p.seed = static_cast<std::uint32_t>(
         storedOr(prefs, kEndlessSeedKey, 0, 0, static_cast<int>(kMaxGeneratedSeed)));
     play(p, LevelSource::Endless);

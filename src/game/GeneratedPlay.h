@@ -36,6 +36,11 @@ public:
     bool playCode(const std::string& code);
     void playDaily();
     void playEndless();
+    // Endless play's size (4 to 9) and difficulty (1 to 5) as stored, or the defaults.
+    int endlessSize() const;
+    int endlessDifficulty() const;
+    // Stores a new size or difficulty; the next endless level uses it.
+    void setEndless(int size, int difficulty);
     void play(const GeneratorParams& p, LevelSource from);
     // A catalogue level is loading.
     void leave() { source = LevelSource::Catalogue; }

@@ -35,6 +35,7 @@ std::optional<Rect> Hud::buttonRect(const std::string& name) const {
     if (name == "menu") return Rect{kMenuButtonX, kEdgeMargin, b, b};
     if (name == "next") return Rect{kGuiWidth - kNextButtonFromRight, kEdgeMargin, b, b};
     if (name == "prev") return Rect{kGuiWidth - kNextButtonFromRight - b, kEdgeMargin, b, b};
+    if (auto entry = g.entries.rect(name)) return entry;
     return g.controls.buttonRect(name);
 }
 
@@ -141,10 +142,12 @@ void Hud::guiPass() {
         }
         case States::FAIL_ANIMATION:
             refusalLine();
+            g.corner.guiPass(gui);
             animateGUIx = kLabelParked;
             break;
         case States::WAITING_INPUT:
         case States::DRAGGING:
+            g.corner.guiPass(gui);
             animateGUIx = kLabelParked;
             break;
         default:

@@ -154,6 +154,7 @@ void LevelMenu::enableMenu() {
     }
     menuHasNumbers = true;
     menu_mesh->render();
+    g.entries.refresh();
     menu_mesh->object().localPosition = kMenuMeshOffset;
 
     g.flow.gameState = States::LOAD_MENU;
@@ -216,7 +217,7 @@ void LevelMenu::handleMenu() {
                 const int col = wholeCells(p.x / g.rig.gridSpacing + 0.5f);
                 const int row = wholeCells(std::fabs(p.y / g.rig.gridSpacing - 0.5f));
                 const int level = row * kMenuColumns + col;
-                const bool opens = level >= 0 && level < levelCount() &&
+                const bool opens = !g.entries.tap(p) && level >= 0 && level < levelCount() &&
                                    (level == 0 || g.progress().isSolved(level - 1));
                 if (opens) {
                     const int levelRow = level / kMenuColumns;

@@ -5,6 +5,7 @@
 
 #include "app/replay/ScreenPoints.h"
 #include "engine/Prefs.h"
+#include "game/Game.h"
 #include "game/Session.h"
 
 namespace {
@@ -70,6 +71,13 @@ void ReplayPlayer::begin(const ReplayCommand& c) {
         return;
     }
     ensureCreated();
+    if (c.name == "today") {
+        // The puzzle of the day for a fixed date, whatever the clock says.
+        const CalendarDate date{static_cast<int>(n[0]), static_cast<int>(n[1]),
+                                static_cast<int>(n[2])};
+        target_.game().generated.today = [date] { return date; };
+        return;
+    }
     Session& session = target_.session();
     auto at = [this, &session](Vec3 p, bool press) {
         frames_.push_back([&session, p, press] {

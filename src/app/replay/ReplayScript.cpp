@@ -31,7 +31,7 @@ const std::map<std::string, Shape>& shapes() {
         {"press-cell", {2, 2, false}}, {"move-cell", {2, 2, false}}, {"drag-cells", {4, 5, false}},
         {"tap-level", {1, 1, false}},  {"tap-button", {0, 0, true}}, {"pause", {0, 0, false}},
         {"resume", {0, 0, false}},     {"quit", {0, 0, false}},      {"dump", {0, 0, false}},
-        {"key", {0, 0, true}},         {"scroll", {1, 1, false}},
+        {"key", {0, 0, true}},         {"scroll", {1, 1, false}},    {"today", {3, 3, false}},
     };
     return table;
 }
@@ -43,6 +43,17 @@ bool parseNumber(const std::string& token, double& out) {
 }
 
 bool isWhole(double v) { return v == std::floor(v); }
+
+// A date on the calendar from 1970 to 9999, leap days and all.
+bool realDate(double y, double m, double d) {
+    if (!isWhole(y) || !isWhole(m) || !isWhole(d) || y < 1970 || y > 9999 || m < 1 || m > 12)
+        return false;
+    const auto year = static_cast<int>(y);
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int days = kDays[static_cast<int>(m) - 1] + (m == 2 && leap ? 1 : 0);
+    return d >= 1 && d <= days;
+}
 
 bool wholeIn(double v, double lo, double hi) { return isWhole(v) && v >= lo && v <= hi; }
 
@@ -78,8 +89,12 @@ std::string check(const ReplayCommand& c) {
         return "tap-level needs a whole level number from 0 to " + str(kMaxLevel);
     if (c.name == "tap-button" && c.word != "menu" && c.word != "next" && c.word != "prev" &&
         c.word != "sound" && c.word != "undo" && c.word != "redo" && c.word != "restart" &&
-        c.word != "hint")
-        return "tap-button takes menu, next, prev, sound, undo, redo, restart or hint";
+        c.word != "hint" && c.word != "marks" && c.word != "daily" && c.word != "endless" &&
+        c.word != "endless-size" && c.word != "endless-difficulty")
+        return "tap-button takes menu, next, prev, sound, marks, undo, redo, restart, hint, daily, "
+               "endless, endless-size or endless-difficulty";
+    if (c.name == "today" && !realDate(n[0], n[1], n[2]))
+        return "today needs a real date: year (1970 to 9999), month, day";
     if (c.name == "key" && replayKeys(c.word).empty())
         return "key takes a key name such as z, ctrl+z, ctrl+shift+z, y, r, h, n, p, m, space, "
                "enter, escape, left, right, up, down, pageup, pagedown, home or end";

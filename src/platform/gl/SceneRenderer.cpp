@@ -262,8 +262,8 @@ void SceneRenderer::draw(const Scene& scene, const Camera& camera, int width, in
         if (!scratch_.empty() && !(label->color == labelColor)) flushLabels();
         labelColor = label->color;
         Vec3 at = object->position() + label->anchorOffset;
-        const auto& quads =
-            layouts_.layout(label->text, {at.x, at.y}, at.z, label->characterSize, true, true);
+        const auto& quads = layouts_.layout(label->text, {at.x, at.y}, at.z, label->characterSize,
+                                            true, label->hAsPadlock);
         scratch_.insert(scratch_.end(), quads.begin(), quads.end());
     }
     flushLabels();

@@ -1,0 +1,50 @@
+// What the level menu carries above its first row: the title, the progress ("23 / 90 solved"),
+// the puzzle of the day with its streak, and endless play with its size and difficulty. They
+// are drawn in the menu mesh's frame, so they scroll with the discs.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Gui.h"
+#include "engine/Math.h"
+
+class Game;
+class Mesh;
+class Scene;
+class TextLabel;
+
+enum class MenuEntry { Daily, Endless, EndlessSize, EndlessDifficulty };
+
+class MenuEntries {
+public:
+    explicit MenuEntries(Game& game) : g(game) {}
+
+    // Makes the plates' mesh under the menu mesh; once, after the menu mesh exists.
+    void createMesh(Scene& scene);
+    // The texts and plates as the stored progress stands; each time the menu opens.
+    void refresh();
+    // A tap at `p` in the menu mesh's frame: opens or changes the entry there. True on a hit.
+    bool tap(Vec3 p);
+    void activate(MenuEntry entry);
+    // The entry's middle in the world, as the menu stands now.
+    Vec3 position(MenuEntry entry) const;
+    // Where an entry is in GUI units, while the menu shows: "daily", "endless",
+    // "endless-size" or "endless-difficulty".
+    std::optional<Rect> rect(const std::string& name) const;
+
+    // The words on the entries, as last refreshed.
+    std::string title() const;
+    std::string progressLine() const;
+    std::string streakLine() const;
+    std::string sizeLine() const;
+    std::string difficultyLine() const;
+
+private:
+    TextLabel& addLabel(const std::string& name, Vec3 at, float size);
+
+    Game& g;
+    Mesh* plates_ = nullptr;
+    std::vector<TextLabel*> labels_;  // title, progress, daily, streak, endless, size, difficulty
+};
