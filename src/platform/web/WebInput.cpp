@@ -59,11 +59,13 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* data) {
 // What has the keyboard's focus on the page: 2 for a text field (every key is its own), 1 for a
 // page button (Space and Enter press it), 0 for the canvas or the page itself.
 int pageFocus() {
+    // No commas in the script: they would split the macro's argument.
     return EM_ASM_INT({
         const a = document.activeElement;
         if (!a) return 0;
-        if (a.isContentEditable || / ^(INPUT | TEXTAREA | SELECT) $ /.test(a.tagName)) return 2;
-        return a.tagName == 'BUTTON' ? 1 : 0;
+        const t = a.tagName;
+        if (a.isContentEditable || t == 'INPUT' || t == 'TEXTAREA' || t == 'SELECT') return 2;
+        return t == 'BUTTON' ? 1 : 0;
     });
 }
 
