@@ -8,6 +8,10 @@
 void paintButtons(GameAssets& assets);
 // Undo, redo, restart and hint, drawn like the others, and the keyboard's cell cursor.
 void paintPlayButtons(GameAssets& assets);
+// One of those buttons' white symbols alone, drawn `size` pixels square around `centre` (the
+// help screen shows them).
+enum class PlaySymbol { Undo, Redo, Restart, Hint };
+void paintPlaySymbol(ArtCanvas& canvas, PlaySymbol which, Vec2 centre, float size);
 // The three help screens: a picture and a short text each; without a font, the picture only.
 // They are not painted here: each gets its size and a painter that the renderer runs when the
 // screen first shows (and again if it shows after being let go).

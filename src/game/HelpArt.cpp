@@ -80,6 +80,31 @@ void caption(ArtCanvas& c, const GlyphSource* font, const std::string& text) {
            kHint);
 }
 
+// The play screen's undo, restart and hint, each its button's symbol on a small badge and its
+// key, in a row under the text: this help shows after a first wrong stripe, when they help most.
+void playControls(ArtCanvas& c, const GlyphSource* font) {
+    constexpr float kRowY = 852;
+    constexpr float kBadge = 30;
+    constexpr float kGap = 12;
+    constexpr float kSpacing = 300;
+    const std::pair<PlaySymbol, const char*> controls[] = {{PlaySymbol::Undo, "Undo Z"},
+                                                           {PlaySymbol::Restart, "Restart R"},
+                                                           {PlaySymbol::Hint, "Hint H"}};
+    float x = kHelpSize * 0.5f - kSpacing;
+    for (const auto& [symbol, label] : controls) {
+        const float width = font ? c.textWidth(*font, label, kHintLine) : 0;
+        // The badge and its label centred together on x.
+        const float left = x - (2 * kBadge + kGap + width) * 0.5f;
+        const Vec2 centre{left + kBadge, kRowY};
+        c.disc(centre, kBadge, kBoard);
+        paintPlaySymbol(c, symbol, centre, 2 * kBadge);
+        if (font)
+            c.text(*font, label, {left + 2 * kBadge + kGap + width * 0.5f, kRowY}, kHintLine,
+                   kText);
+        x += kSpacing;
+    }
+}
+
 // Press on a dot and drag to the next dot of its row.
 void paintHowToDraw(Texture& texture, const GlyphSource* font) {
     ArtCanvas c = card();
@@ -147,6 +172,7 @@ void paintMatchTheDot(Texture& texture, const GlyphSource* font) {
     for (float col : {1.0f, 2.0f}) c.disc(cell(o, col, 1.45f), kEmpty, kEmptyDot);
     cross(c, {cell(o, 3, 1.45f).x + 90, cell(o, 3, 1.45f).y - 60});
     caption(c, font, "A stripe stays only if the colour arriving matches the far dot.");
+    playControls(c, font);
     c.toTexture(texture);
 }
 

@@ -21,34 +21,61 @@ ArtCanvas badge() {
     return canvas;
 }
 
+// The symbols are laid out on the 128-pixel button; `at` maps a point of it to the canvas
+// drawn on, centred on `centre` and `scale` times the size.
+struct Place {
+    Vec2 centre{64, 64};
+    float scale = 1;
+    Vec2 at(Vec2 p) const { return {centre.x + (p.x - 64) * scale, centre.y + (p.y - 64) * scale}; }
+    float size(float length) const { return length * scale; }
+};
+
 // A hooked arrow turning back to the left (direction -1, undo) or on to the right (1, redo).
-void paintTurn(Texture& texture, float direction) {
-    ArtCanvas canvas = badge();
+void turnSymbol(ArtCanvas& canvas, const Place& at, float direction) {
     const Vec2 centre{64, 72};
     const float radius = 24;
     // An arch over the middle; its arrow head points down on the side the arrow turns to.
-    canvas.arc(centre, radius, kStroke, kPi, 2 * kPi, kSymbol);
+    canvas.arc(at.at(centre), at.size(radius), at.size(kStroke), kPi, 2 * kPi, kSymbol);
     const Vec2 tip{64 + direction * radius, 72 + 20};
     const Vec2 base{64 + direction * radius, 70};
-    canvas.convexPolygon({{base.x - 16, base.y}, {base.x + 16, base.y}, tip}, kSymbol);
-    canvas.toTexture(texture);
+    canvas.convexPolygon({at.at({base.x - 16, base.y}), at.at({base.x + 16, base.y}), at.at(tip)},
+                         kSymbol);
 }
 
 // A circle nearly closed with an arrow head: start over.
-void paintRestart(Texture& texture) {
-    ArtCanvas canvas = badge();
-    const Vec2 centre{64, 64};
-    canvas.arc(centre, 28, kStroke, kPi * 0.35f, kPi * 2.0f, kSymbol);
-    canvas.convexPolygon({{92 - 14, 64 - 2}, {92 + 14, 64 - 2}, {92, 64 + 16}}, kSymbol);
-    canvas.toTexture(texture);
+void restartSymbol(ArtCanvas& canvas, const Place& at) {
+    canvas.arc(at.at({64, 64}), at.size(28), at.size(kStroke), kPi * 0.35f, kPi * 2.0f, kSymbol);
+    canvas.convexPolygon({at.at({92 - 14, 64 - 2}), at.at({92 + 14, 64 - 2}), at.at({92, 64 + 16})},
+                         kSymbol);
 }
 
 // A light bulb: a disc on a short base.
-void paintHint(Texture& texture) {
+void hintSymbol(ArtCanvas& canvas, const Place& at) {
+    canvas.disc(at.at({64, 54}), at.size(22), kSymbol);
+    canvas.roundedBox(at.at({52, 74}), at.at({76, 92}), at.size(3), kSymbol);
+    canvas.line(at.at({54, 100}), at.at({74, 100}), at.size(6), kSymbol);
+}
+
+void symbol(ArtCanvas& canvas, PlaySymbol which, const Place& at) {
+    switch (which) {
+        case PlaySymbol::Undo:
+            turnSymbol(canvas, at, -1);
+            break;
+        case PlaySymbol::Redo:
+            turnSymbol(canvas, at, 1);
+            break;
+        case PlaySymbol::Restart:
+            restartSymbol(canvas, at);
+            break;
+        case PlaySymbol::Hint:
+            hintSymbol(canvas, at);
+            break;
+    }
+}
+
+void paintBadge(Texture& texture, PlaySymbol which) {
     ArtCanvas canvas = badge();
-    canvas.disc({64, 54}, 22, kSymbol);
-    canvas.roundedBox({52, 74}, {76, 92}, 3, kSymbol);
-    canvas.line({54, 100}, {74, 100}, 6, kSymbol);
+    symbol(canvas, which, Place{});
     canvas.toTexture(texture);
 }
 
@@ -61,10 +88,14 @@ void paintCursor(Texture& texture) {
 
 }  // namespace
 
+void paintPlaySymbol(ArtCanvas& canvas, PlaySymbol which, Vec2 centre, float size) {
+    symbol(canvas, which, Place{centre, size / static_cast<float>(kButtonSize)});
+}
+
 void paintPlayButtons(GameAssets& a) {
-    paintTurn(a.undo, -1);
-    paintTurn(a.redo, 1);
-    paintRestart(a.restart);
-    paintHint(a.hint);
+    paintBadge(a.undo, PlaySymbol::Undo);
+    paintBadge(a.redo, PlaySymbol::Redo);
+    paintBadge(a.restart, PlaySymbol::Restart);
+    paintBadge(a.hint, PlaySymbol::Hint);
     paintCursor(a.cursor);
 }

@@ -110,6 +110,34 @@ TEST(Screenshot, LevelFourShowsEveryDotInItsColourAndTheButtons) {
         << "the disabled arrow still shows";
 }
 
+// The help after a first wrong stripe names the play controls: three dark badges in a row
+// under its text, each with its button's white symbol; the card around them stays light.
+TEST(Screenshot, TheHelpAfterAFirstWrongStripeShowsUndoRestartAndHint) {
+    GlTestGame t(kWidth, kHeight);
+    SKIP_WITHOUT_GL(t);
+    // Level 4: red first arrives red at the orange dot, a wrong stripe.
+    t.replay("wait 2\ntap 540 960\nframes 3\ndrag-cells 0 2 4 2\nframes 3\n", 3);
+    ASSERT_EQ(t.game().game().flow.gameState, States::SHOW_HELP);
+    Capture image = t.capture();
+    keep(image, "help-controls.png");
+    // The 1024-pixel help picture fills the screen's width, centred down it.
+    const float s = kWidth / 1024.0f, top = (kHeight - kWidth) * 0.5f;
+    const auto at = [&](float x, float y) { return pixelAtTopLeft(image, x * s, top + y * s); };
+    constexpr float kRowY = 852;
+    int badges = 0;
+    for (float x = 60; x < 964; x += 2) {
+        const Rgb here = at(x, kRowY + 22), before = at(x - 2, kRowY + 22);
+        if (brightness(here) < 130 && brightness(before) >= 130) ++badges;
+    }
+    EXPECT_GE(badges, 3) << "dark badges (and label letters) along the row";
+    // The middle badge (restart) is the board's dark blue where its symbol leaves it.
+    bool blue = false;
+    for (float x = 280; x < 560 && !blue; x += 1)
+        blue = difference(at(x, kRowY), rgbOf(Color{0.19f, 0.30f, 0.47f, 1})) <= 12;
+    EXPECT_TRUE(blue) << "no restart badge in the row's middle";
+    EXPECT_GT(brightness(at(512, 980)), 200) << "the card below the row";
+}
+
 TEST(Screenshot, SolvingLevelOneLeavesTheStripeInItsColourBetweenTheDots) {
     GlTestGame t(kWidth, kHeight);
     SKIP_WITHOUT_GL(t);

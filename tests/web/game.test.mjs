@@ -5,8 +5,8 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  COMPLETED, UNLOCKED, close, discProbe, launch, openGame, shot, state, waitForFirstFrame, waitForPixel,
-  waitForState, where,
+  COMPLETED, UNLOCKED, close, discProbe, launch, lerp, openGame, shot, state, touchDrag, waitForFirstFrame,
+  waitForPixel, waitForState, where,
 } from './harness.mjs';
 
 const PHONE = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
@@ -22,24 +22,6 @@ const STRIPE_YELLOW = [255, 255, 0];
 let env;
 before(async () => { env = await launch(); });
 after(async () => { await env?.close(); });
-
-const lerp = (a, b, t) => ({ x: a.x + (b.x - a.x) * t, y: a.y + (b.y - a.y) * t });
-
-// Touch events through the browser's input layer, one finger, a frame or two apart.
-async function touchDrag(game, from, to, { midway, beforeLift } = {}) {
-  const cdp = await game.context.newCDPSession(game.page);
-  const finger = (p) => [{ x: p.x, y: p.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: finger(from) });
-  for (let i = 1; i <= STEPS; i++) {
-    await game.page.waitForTimeout(30);
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: finger(lerp(from, to, i / STEPS)) });
-    if (i === STEPS / 2 && midway) await midway();
-  }
-  await game.page.waitForTimeout(60);
-  if (beforeLift) await beforeLift();
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  await cdp.detach();
-}
 
 async function mouseDrag(game, from, to, { midway, beforeLift } = {}) {
   const { mouse } = game.page;

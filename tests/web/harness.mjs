@@ -75,7 +75,7 @@ export async function waitForState(page, wanted, timeout = 15000) {
 }
 
 // Where a menu disc ("disc", level), a board cell ("cell", column, row) or a button ("menu",
-// "next", "prev", "sound") shows now, in CSS pixels from the top left.
+// "next", "prev", "sound", "marks", "undo", "redo", "restart", "hint") shows now, in CSS pixels from the top left.
 export async function where(page, what, a = 0, b = 0) {
   const text = await page.evaluate(
     ([w, x, y]) => Module.ccall('stripemix_where', 'string', ['string', 'number', 'number'], [w, x, y]),
@@ -83,6 +83,25 @@ export async function where(page, what, a = 0, b = 0) {
   if (!text) throw new Error(`${what} ${a} ${b} is not on the screen (state ${await state(page)})`);
   const [x, y] = text.split(' ').map(Number);
   return { x, y };
+}
+
+export const lerp = (a, b, t) => ({ x: a.x + (b.x - a.x) * t, y: a.y + (b.y - a.y) * t });
+
+// Touch events through the browser's input layer, one finger, a frame or two apart; `midway`
+// runs halfway and `beforeLift` just before the finger lifts.
+export async function touchDrag(game, from, to, { midway, beforeLift, steps = 12 } = {}) {
+  const cdp = await game.context.newCDPSession(game.page);
+  const finger = (p) => [{ x: p.x, y: p.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: finger(from) });
+  for (let i = 1; i <= steps; i++) {
+    await game.page.waitForTimeout(30);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: finger(lerp(from, to, i / steps)) });
+    if (i === steps / 2 && midway) await midway();
+  }
+  await game.page.waitForTimeout(60);
+  if (beforeLift) await beforeLift();
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
 }
 
 // A point on menu disc `level` beside its number label, where the disc's own colour shows.

@@ -63,6 +63,29 @@ EMSCRIPTEN_KEEPALIVE const char* stripemix_generated(int size, int difficulty, i
     return give(levelFingerprint(generateLevel(p).level));
 }
 
+// The stripes laid on the board and not taken back; -1 before the game runs.
+EMSCRIPTEN_KEEPALIVE int stripemix_stripes() {
+    WebApp* app = runningWebApp();
+    if (!app || !app->game().started()) return -1;
+    return app->game().game().flow.countStripes();
+}
+
+// The last hint of the level in play: "lay FROMX FROMY TOX TOY", "take-back ID", or empty when
+// none was asked for (or it had nothing to say).
+EMSCRIPTEN_KEEPALIVE const char* stripemix_last_hint() {
+    WebApp* app = runningWebApp();
+    if (!app || !app->game().started()) return give("");
+    const std::optional<Hint>& hint = app->game().game().controls.lastHint;
+    if (!hint) return give("");
+    if (hint->next) {
+        const StripeMove& m = *hint->next;
+        return give("lay " + std::to_string(m.from.x) + " " + std::to_string(m.from.y) + " " +
+                    std::to_string(m.to.x) + " " + std::to_string(m.to.y));
+    }
+    if (hint->takeBack) return give("take-back " + std::to_string(*hint->takeBack));
+    return give("");
+}
+
 // The game clock in seconds; -1 before the game runs.
 EMSCRIPTEN_KEEPALIVE double stripemix_clock() {
     WebApp* app = runningWebApp();
@@ -71,7 +94,7 @@ EMSCRIPTEN_KEEPALIVE double stripemix_clock() {
 }
 
 // "x y" for "disc" (a: level index), "cell" (a: column, b: row) or a button ("menu", "next",
-// "prev", "sound"); empty when it is not on the screen.
+// "prev", "sound", "marks", "undo", "redo", "restart", "hint"); empty when it is not on the screen.
 EMSCRIPTEN_KEEPALIVE const char* stripemix_where(const char* what, int a, int b) {
     WebApp* app = runningWebApp();
     if (!app || !app->game().started() || !what) return give("");

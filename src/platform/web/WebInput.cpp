@@ -1,9 +1,12 @@
 // The browser's touch and mouse handlers and the pointer rules they feed.
 #include "platform/web/WebInput.h"
 
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
-#include <string>
+#include <optional>
+
+#include "platform/web/WebKeys.h"
 
 namespace {
 
@@ -53,22 +56,47 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* data) {
     }
 }
 
+// What has the keyboard's focus on the page: 2 for a text field (every key is its own), 1 for a
+// page button (Space and Enter press it), 0 for the canvas or the page itself.
+int pageFocus() {
+    // No commas in the script: they would split the macro's argument.
+    return EM_ASM_INT({
+        const a = document.activeElement;
+        if (!a) return 0;
+        const t = a.tagName;
+        if (a.isContentEditable || t == 'INPUT' || t == 'TEXTAREA' || t == 'SELECT') return 2;
+        return t == 'BUTTON' ? 1 : 0;
+    });
+}
+
 EM_BOOL onKey(int, const EmscriptenKeyboardEvent* e, void* data) {
     auto& web = *static_cast<WebInput*>(data);
-    if (e->repeat || e->ctrlKey || e->altKey || e->metaKey) return EM_FALSE;
-    const std::string key = e->key;
-    if (key == "Escape")
-        web.key(GameKey::Menu);
-    else if (key == "ArrowLeft")
-        web.key(GameKey::Previous);
-    else if (key == "ArrowRight")
-        web.key(GameKey::Next);
-    else if (key == "m" || key == "M")
-        web.key(GameKey::SoundToggle);
-    else if (key == "c" || key == "C")
-        web.key(GameKey::PaintMarksToggle);
-    else
-        return EM_FALSE;
+    WebKeyPress press;
+    press.key = e->key;
+    press.ctrl = e->ctrlKey;
+    press.shift = e->shiftKey;
+    press.alt = e->altKey;
+    press.meta = e->metaKey;
+    press.repeat = e->repeat;
+    const std::optional<WebKeyAction> action = webKeyAction(press);
+    if (!action) return EM_FALSE;  // the browser's: its default goes on
+    const int focus = pageFocus();
+    if (focus == 2 || (focus == 1 && action->key == GameKey::Select)) return EM_FALSE;
+    if (action->act) web.key(action->key);
+    return EM_TRUE;
+}
+
+// The wheel or a touchpad over the canvas scrolls the menu, not the page. A wheel notch is
+// about 100 pixels or 3 lines in the browsers; Ctrl with the wheel is the browser's zoom.
+EM_BOOL onWheel(int, const EmscriptenWheelEvent* e, void* data) {
+    auto& web = *static_cast<WebInput*>(data);
+    if (e->mouse.ctrlKey || e->mouse.metaKey) return EM_FALSE;
+    double steps = e->deltaY;
+    if (e->deltaMode == DOM_DELTA_PIXEL)
+        steps /= 100.0;
+    else if (e->deltaMode == DOM_DELTA_LINE)
+        steps /= 3.0;
+    web.wheel(steps);
     return EM_TRUE;
 }
 
@@ -88,6 +116,7 @@ void listen(WebInput* input) {
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, input, EM_TRUE, mouse);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, input, EM_TRUE,
                                     input ? onKey : nullptr);
+    emscripten_set_wheel_callback(c, input, EM_TRUE, input ? onWheel : nullptr);
 }
 
 }  // namespace

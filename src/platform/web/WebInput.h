@@ -1,8 +1,8 @@
 // Touch, mouse and keys on the page through the browser's own events, fed to the game: the first
 // finger down is the primary pointer until it lifts, the touch count is the fingers on the
-// screen, the left mouse button is the primary pointer too, and the desktop keys act as the
-// buttons. Handled events are consumed so that no scroll, zoom or emulated mouse event takes a
-// drag away.
+// screen, the left mouse button is the primary pointer too, the desktop's keys (WebKeys.h) act
+// as the buttons and play by keys, and the wheel over the canvas scrolls the menu. Handled
+// events are consumed so that no scroll, zoom or emulated mouse event takes a drag away.
 #pragma once
 
 #include "game/Session.h"
@@ -24,6 +24,8 @@ public:
     void mouseMove(double cssX, double cssY);
     void mouseUp(double cssX, double cssY);
     void key(GameKey key) { game_.pressKey(key); }
+    // Wheel steps over the canvas, positive down.
+    void wheel(double steps) { game_.scroll(static_cast<float>(steps)); }
 
 private:
     Vec2 toPixels(double cssX, double cssY) const;
