@@ -1,8 +1,10 @@
 // The drawn-state fingerprint: FNV-1a over the values the renderers read.
 #include "engine/DrawnState.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "engine/Camera.h"
 #include "engine/EngineMesh.h"
@@ -19,9 +21,13 @@ class Fingerprint {
 public:
     template <class T>
     void add(const T& value) {
-        unsigned char bytes[sizeof(T)];
-        std::memcpy(bytes, &value, sizeof(T));
-        addBytes(bytes, sizeof(T));
+        if constexpr (std::is_pointer_v<T>) {
+            add(reinterpret_cast<std::uintptr_t>(value));  // what it points at, not its bytes
+        } else {
+            unsigned char bytes[sizeof(T)];
+            std::memcpy(bytes, &value, sizeof(T));
+            addBytes(bytes, sizeof(T));
+        }
     }
     void add(const std::string& text) {
         add(text.size());

@@ -150,8 +150,11 @@ GLuint TexturedQuads::texture(const Texture* image) {
     const std::size_t bytes =
         static_cast<std::size_t>(source->width) * static_cast<std::size_t>(source->height) * 4;
     if (source->width > 0 && source->height > 0 && source->rgba.size() == bytes) {
-        std::vector<std::uint8_t> premultiplied =
-            source == &painted ? std::move(painted.rgba) : source->rgba;
+        std::vector<std::uint8_t> premultiplied;
+        if (source == &painted)
+            premultiplied = std::move(painted.rgba);  // painted for this upload alone
+        else
+            premultiplied = source->rgba;
         premultiply(premultiplied);
         glGenTextures(1, &id);
         glBindTexture(GL_TEXTURE_2D, id);
