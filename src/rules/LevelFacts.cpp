@@ -240,11 +240,6 @@ std::vector<Segment> drawableExtras(const LevelFacts& f) {
     return chosen;
 }
 
-namespace {
-
-// A hole shapes the board when it belongs to the frame (joined to the grid's edge through
-// holes), stands between two dots that could otherwise be joined, or the holes together form
-// a symmetric figure.
 std::vector<Int2> strayHoles(const PixelGrid& g) {
     const int R = g.rows(), C = g.cols();
     std::vector<char> ok(static_cast<std::size_t>(R * C), 0);
@@ -298,8 +293,6 @@ std::vector<Int2> strayHoles(const PixelGrid& g) {
             if (g(i, j).isDisabled && !ok[idx(Int2(j, i))]) stray.push_back(Int2(j, i));
     return stray;
 }
-
-}  // namespace
 
 std::vector<std::string> checkLevel(const Level& level, int number) {
     std::vector<std::string> fails;
