@@ -1,4 +1,5 @@
-// The board in play as a value: previews, laying, taking back, solved, and copies.
+// The board in play as a value: previews, the arriving paint alone, laying, taking back,
+// dropping the newest stripe, solved, and copies.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -271,6 +272,79 @@ TEST_F(BoardValue, TakingBackRestoresThePaintOfTheBoardBeforeTheStripe) {
     EXPECT_EQ(board.lay(board.preview(E, kRight)), 2);
     EXPECT_EQ(board.preview(E, kRight).takeBack, std::optional<std::int32_t>(2));
     EXPECT_EQ(board.previousColors({1, 3}), (std::vector<RYB>{kYellow}));
+}
+
+// The paint-only walk must agree with the preview everywhere: out of every cell, each way,
+// towards every cell, on boards with stripes laid, crossed and taken back.
+TEST_F(BoardValue, ArrivingPaintIsThePreviewsWhereTheStripeEndsAndNothingElsewhere) {
+    const std::vector<Step> positions[] = {
+        {}, {kAG}, {kAG, kCD}, {kAG, kEF}, {kAG, kCD, kEF}, {kAG, kEF, {E, kRight, 1}},
+    };
+    for (const auto& steps : positions) {
+        Board b(level);
+        play(b, steps);
+        for (int fy = -1; fy <= 5; ++fy)
+            for (int fx = -1; fx <= 5; ++fx)
+                for (Int2 dir : {kRight, kLeft, kDown, kUp, Int2(0, 0)}) {
+                    const Int2 from(fx, fy);
+                    const StripePreview p = b.preview(from, dir);
+                    for (int ty = 0; ty < 5; ++ty)
+                        for (int tx = 0; tx < 5; ++tx) {
+                            const Int2 to(tx, ty);
+                            const std::optional<RYB> expected = !p.takeBack && p.finish == to
+                                                                    ? std::optional<RYB>(p.arriving)
+                                                                    : std::nullopt;
+                            EXPECT_EQ(b.arrivingPaint(from, dir, to), expected)
+                                << steps.size() << " steps, from " << fx << "," << fy << " dir "
+                                << dir.x << "," << dir.y << " to " << tx << "," << ty;
+                        }
+                }
+    }
+}
+
+TEST_F(BoardValue, DroppingTheNewestLeavesTheBoardAsBeforeItWasLaid) {
+    const auto idsOfAllCells = [](const Board& b) {
+        std::vector<std::vector<std::int32_t>> out;
+        for (int r = 0; r < 5; ++r)
+            for (int c = 0; c < 5; ++c) out.push_back(b.stripeIDs(Int2(c, r)));
+        return out;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> before, newest;
+    };
+    const Case cases[] = {
+        {"the only stripe", {}, {kAG}},
+        {"a stripe crossing another", {kAG}, {kCD}},
+        {"a stripe on the last inner cell of another", {kAG}, {kEF}},
+        {"after a stripe taken back", {kAG, kCD, {C, kRight, 1}}, {kEF}},
+    };
+    for (const Case& c : cases) {
+        Board b(level);
+        play(b, c.before);
+        const auto paint = paintOfAllCells(b);
+        const auto ids = idsOfAllCells(b);
+        const std::size_t stripes = b.stripes().size();
+        play(b, c.newest);
+        b.dropNewest();
+        EXPECT_EQ(paintOfAllCells(b), paint) << c.name;
+        EXPECT_EQ(idsOfAllCells(b), ids) << c.name;
+        EXPECT_EQ(b.stripes().size(), stripes) << c.name;
+        // Laid again, it gets the id it had.
+        EXPECT_EQ(b.lay(b.preview(c.newest[0].from, c.newest[0].dir)),
+                  static_cast<std::int32_t>(stripes))
+            << c.name;
+    }
+
+    // Nothing to drop: an empty board, or a newest stripe already taken back.
+    Board empty(level);
+    empty.dropNewest();
+    EXPECT_TRUE(empty.stripes().empty());
+    play(board, {kAG, kEF, {E, kRight, 1}});
+    const auto paint = paintOfAllCells(board);
+    board.dropNewest();
+    EXPECT_EQ(board.stripes().size(), 2u);
+    EXPECT_EQ(paintOfAllCells(board), paint);
 }
 
 TEST_F(BoardValue, SolvedWithAsManyPresentStripesAsTheLevelNeeds) {

@@ -2,14 +2,19 @@
 // streak, and a generated level played through the game without touching catalogue progress.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 
 #include "engine/Prefs.h"
 #include "game/DailyStreak.h"
 #include "rules/LevelFacts.h"
 #include "rules/generator/DailySeed.h"
+#include "rules/generator/Decimals.h"
 #include "rules/generator/LevelCode.h"
 #include "rules/generator/LevelGenerator.h"
+#include "rules/generator/Rng.h"
 
 namespace {
 
@@ -149,6 +154,54 @@ TEST(DailyStreak, KeptAcrossARestartAndResetAfterAMissedDay) {
     EXPECT_EQ(streak.best(), 3);
     for (const auto& entry : restarted.entries())
         EXPECT_EQ(entry.first.rfind("level_completed_", 0), std::string::npos) << entry.first;
+}
+
+// The paint amounts must come out exactly as writing them as text and reading it back did: the
+// levels of every code depend on it.
+TEST(Decimals, ReadBackAsTheTextWouldBe) {
+    const auto throughText = [](double v, int decimals) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.*f", decimals, v);
+        return std::strtof(text, nullptr);
+    };
+    struct Case {
+        const char* name;
+        double value;
+        int decimals;
+    };
+    const Case cases[] = {
+        {"zero", 0, 7},
+        {"a tie in binary: 1/256 at seven decimals", 1.0 / 256, 7},
+        {"a tie in binary: 3/256 at seven decimals", 3.0 / 256, 7},
+        {"a tie at three decimals", 0.0625, 3},
+        {"another tie at three decimals", 0.1875, 3},
+        {"just below a tie", std::nextafter(1.0 / 256, 0.0), 7},
+        {"just above a tie", std::nextafter(1.0 / 256, 1.0), 7},
+        {"rounds up to one", 0.99999996, 7},
+        {"rounds up to one at three decimals", 0.9996, 3},
+        {"the largest amount below one", std::nextafter(1.0, 0.0), 7},
+        {"one, outside the arithmetic's range", 1.0, 7},
+        {"negative, outside the arithmetic's range", -0.25, 3},
+        {"eight decimals, outside the arithmetic's range", 0.123456789, 8},
+    };
+    for (const Case& c : cases) {
+        const float got = readBackDecimals(c.value, c.decimals);
+        EXPECT_EQ(got, throughText(c.value, c.decimals)) << c.name;
+    }
+    // The amounts the generator draws, and every decimal count, over many values.
+    Rng rng(17);
+    for (int k = 0; k < 200000; ++k) {
+        const double u = rng.uniform();
+        const int decimals = 1 + k % 7;
+        for (double v : {u, 0.05 + 0.949 * u, 0.1 + 0.8999999 * u})
+            ASSERT_EQ(readBackDecimals(v, decimals), throughText(v, decimals))
+                << v << " with " << decimals << " decimals";
+    }
+    // Amounts that are exact decimals already, spread over the range.
+    for (int n = 1; n < 10000000; n += 997) {
+        const double v = n / 1e7;
+        ASSERT_EQ(readBackDecimals(v, 7), throughText(v, 7)) << n;
+    }
 }
 
 TEST(LevelGenerator, SameParametersSameLevelAndEachPassesTheChecks) {

@@ -36,22 +36,27 @@ bool Board::isValidDirection(Int2 from, Int2 dir) const {
     }
 }
 
+bool Board::canDrawOutOf(Int2 from, Int2 dir) const {
+    return grid_->contains(from) && grid_->at(from).isClickable() && isValidDirection(from, dir);
+}
+
+std::optional<std::int32_t> Board::laidOn(Int2 from, Int2 dir) const {
+    for (std::int32_t id : stripeIDs(from + dir)) {
+        const LaidStripe& s = stripes_[static_cast<std::size_t>(id)];
+        if (!s.deleted && (s.from == from || s.to == from)) return id;
+    }
+    return std::nullopt;
+}
+
 StripePreview Board::preview(Int2 from, Int2 dir) const {
     StripePreview p;
     p.from = from;
     p.dir = dir;
-    if (!grid_->contains(from) || !grid_->at(from).isClickable() || !isValidDirection(from, dir))
-        return p;
+    if (!canDrawOutOf(from, dir)) return p;
 
     // A stripe already on this segment is taken back instead of drawing a second one.
-    for (std::int32_t id : stripeIDs(from + dir)) {
-        const LaidStripe& s = stripes_[static_cast<std::size_t>(id)];
-        if (s.deleted) continue;
-        if (s.from == from || s.to == from) {
-            p.takeBack = id;
-            return p;
-        }
-    }
+    p.takeBack = laidOn(from, dir);
+    if (p.takeBack) return p;
 
     RYB carried = grid_->at(from).getRYB();
     const int maxSteps = std::max(grid_->rows(), grid_->cols());
@@ -78,6 +83,25 @@ StripePreview Board::preview(Int2 from, Int2 dir) const {
     }
     p.arriving = carried;
     return p;
+}
+
+// The walk of `preview`, keeping only the paint.
+std::optional<RYB> Board::arrivingPaint(Int2 from, Int2 dir, Int2 to) const {
+    if (!canDrawOutOf(from, dir) || laidOn(from, dir)) return std::nullopt;
+    RYB carried = grid_->at(from).getRYB();
+    const int maxSteps = std::max(grid_->rows(), grid_->cols());
+    for (int k = 1; k <= maxSteps; ++k) {
+        const Int2 c = from + dir * k;
+        if (!grid_->contains(c) || grid_->at(c).isDisabled) break;
+        const std::vector<RYB>& paint = previousColors(c);
+        if (!paint.empty()) carried = mixTwoColors(carried, paint.back());
+        const Int2 next = c + dir;
+        if (grid_->contains(next) && grid_->at(next).isStartColor) {
+            if (next == to) return carried;
+            break;
+        }
+    }
+    return std::nullopt;
 }
 
 bool Board::accepts(const StripePreview& preview) const {
@@ -135,6 +159,18 @@ bool Board::takeBack(std::int32_t id) {
         if (!paint.empty()) paint.pop_back();
     }
     return true;
+}
+
+void Board::dropNewest() {
+    if (stripes_.empty() || stripes_.back().deleted) return;
+    const LaidStripe& s = stripes_.back();
+    for (Int2 c : s.inner) {
+        BoardCell& inner = cells_[index(c)];
+        inner.previousColors.pop_back();
+        inner.stripeIDs.pop_back();
+    }
+    for (Int2 end : {s.from, s.to}) cells_[index(end)].stripeIDs.pop_back();
+    stripes_.pop_back();
 }
 
 int Board::countStripes() const {

@@ -57,6 +57,10 @@ public:
     bool isValidDirection(Int2 from, Int2 dir) const;
     // The stripe out of `from` in `dir` as it would be laid now (see StripePreview).
     StripePreview preview(Int2 from, Int2 dir) const;
+    // Only the paint the stripe out of `from` in `dir` would bring to `to`, as `preview` finds
+    // it, without building the preview: none when the gesture would take a stripe back there
+    // or the stripe would not end at `to`.
+    std::optional<RYB> arrivingPaint(Int2 from, Int2 dir, Int2 to) const;
     // The previewed stripe reaches a dot and its paint is close enough to the dot's.
     bool accepts(const StripePreview& preview) const;
     // Lays the previewed stripe, whatever its paint: each inner cell gets the paint carried out
@@ -73,6 +77,11 @@ public:
     // deleted. False, and nothing changes, when it cannot be taken back.
     bool takeBack(std::int32_t id);
 
+    // Takes the newest stripe off as if it had never been laid, id and all: the board is just
+    // as it was before it was laid (taking back keeps the id, marked deleted). Nothing happens
+    // when no stripe is laid or the newest was taken back.
+    void dropNewest();
+
     // Sets a cell's paint directly, as if stripes no longer on the board had left it: for
     // setting up a position by hand.
     void setPaint(Int2 c, std::vector<RYB> paint) {
@@ -85,6 +94,10 @@ public:
     bool solved() const { return countStripes() >= stripesNeeded_; }
 
 private:
+    // `from` is a dot with a valid direction `dir`.
+    bool canDrawOutOf(Int2 from, Int2 dir) const;
+    // The present stripe out of `from` whose first cell is `from + dir`, if one is.
+    std::optional<std::int32_t> laidOn(Int2 from, Int2 dir) const;
     std::size_t index(Int2 c) const { return static_cast<std::size_t>(c.y * grid_->cols() + c.x); }
     bool isStripe(std::int32_t id) const {
         return id >= 0 && static_cast<std::size_t>(id) < stripes_.size();

@@ -36,7 +36,16 @@ bool isEmptyCell(const Pixel& p) {
     return !p.isDisabled && !p.isStartColor && !p.isCalculatedColor;
 }
 
-std::string at(Int2 c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
+// Appended piece by piece: GCC 12 warns falsely of overlapping copies on `"(" + std::string`
+// once this is inlined.
+std::string at(Int2 c) {
+    std::string text = "(";
+    text += std::to_string(c.x);
+    text += ", ";
+    text += std::to_string(c.y);
+    text += ")";
+    return text;
+}
 
 // The cells strictly between two cells of one row or column.
 std::vector<Int2> cellsBetween(Int2 from, Int2 to) {
@@ -45,6 +54,12 @@ std::vector<Int2> cellsBetween(Int2 from, Int2 to) {
               to.y > from.y ? 1 : (to.y < from.y ? -1 : 0));
     for (Int2 q = from + step; q != to; q = q + step) cells.push_back(q);
     return cells;
+}
+
+// The unit step along each axis from `from` towards `to`; (0, 0) when they are one cell.
+Int2 stepBetween(Int2 from, Int2 to) {
+    return Int2(to.x > from.x ? 1 : (to.x < from.x ? -1 : 0),
+                to.y > from.y ? 1 : (to.y < from.y ? -1 : 0));
 }
 
 bool sameSegment(const Segment& a, Int2 p, Int2 q) {
@@ -69,7 +84,14 @@ std::string shortestText(float v) {
 }  // namespace
 
 std::string rybText(const RYB& c) {
-    return "(" + shortestText(c[0]) + ", " + shortestText(c[1]) + ", " + shortestText(c[2]) + ")";
+    std::string text = "(";
+    text += shortestText(c[0]);
+    text += ", ";
+    text += shortestText(c[1]);
+    text += ", ";
+    text += shortestText(c[2]);
+    text += ")";
+    return text;
 }
 
 int significantDigits(float v) {
@@ -89,17 +111,16 @@ int significantDigits(float v) {
 Board startingBoard(const LevelFacts& facts) { return Board(facts.solved, facts.stripesNeeded); }
 
 StripePreview previewOf(const Board& board, const Segment& stripe) {
-    const Int2 dir(stripe.to.x > stripe.from.x ? 1 : (stripe.to.x < stripe.from.x ? -1 : 0),
-                   stripe.to.y > stripe.from.y ? 1 : (stripe.to.y < stripe.from.y ? -1 : 0));
-    StripePreview p = board.preview(stripe.from, dir);
+    StripePreview p = board.preview(stripe.from, stepBetween(stripe.from, stripe.to));
     if (p.finish != stripe.to) p.finish.reset();
     return p;
 }
 
 float missOn(const Board& board, const Segment& stripe) {
-    const StripePreview p = previewOf(board, stripe);
-    if (!p.finish) return std::numeric_limits<float>::infinity();
-    return paintDifference(p.arriving, board.cells().at(stripe.to).getRYB());
+    const std::optional<RYB> arriving =
+        board.arrivingPaint(stripe.from, stepBetween(stripe.from, stripe.to), stripe.to);
+    if (!arriving) return std::numeric_limits<float>::infinity();
+    return paintDifference(*arriving, board.cells().at(stripe.to).getRYB());
 }
 
 bool layOn(Board& board, const Segment& stripe) { return board.lay(previewOf(board, stripe)) >= 0; }
@@ -161,32 +182,39 @@ LevelFacts describeLevel(const Level& level) {
         f.maxDepth = std::max(f.maxDepth, depth);
     }
 
-    // Crossings, with what drawing the pair in the wrong order does. boards[k] holds the
-    // first k solution stripes.
-    std::vector<Board> boards{startingBoard(f)};
+    // Crossings, with what drawing the pair in the wrong order does.
     std::map<std::pair<int, int>, std::vector<int>> passing;
     for (std::size_t k = 0; k < f.stripes.size(); ++k)
         for (Int2 q : f.stripes[k].inner) passing[{q.y, q.x}].push_back(static_cast<int>(k));
-    for (const auto& [cell, list] : passing) {
+    for (const auto& [cell, list] : passing)
         for (std::size_t a = 0; a < list.size(); ++a)
             for (std::size_t b = a + 1; b < list.size(); ++b) {
                 Crossing c;
                 c.first = list[a];
                 c.second = list[b];
                 c.cell = Int2(cell.second, cell.first);
-                while (static_cast<int>(boards.size()) <= c.first) {
-                    boards.push_back(boards.back());
-                    layOn(boards.back(), f.stripes[boards.size() - 2]);
-                }
-                Board board = boards[static_cast<std::size_t>(c.first)];
-                const Segment& early = f.stripes[static_cast<std::size_t>(c.second)];
-                c.wrongOrderMiss = missOn(board, early);
-                if (closeEnough(c.wrongOrderMiss)) {
-                    layOn(board, early);
-                    c.wrongOrderMiss = missOn(board, f.stripes[static_cast<std::size_t>(c.first)]);
-                }
                 f.crossings.push_back(c);
             }
+    // One board plays the solution forward: for each crossing it holds the stripes before the
+    // earlier one, the later stripe is tried on it and dropped again.
+    std::vector<std::size_t> byFirst(f.crossings.size());
+    for (std::size_t k = 0; k < byFirst.size(); ++k) byFirst[k] = k;
+    std::stable_sort(byFirst.begin(), byFirst.end(), [&](std::size_t a, std::size_t b) {
+        return f.crossings[a].first < f.crossings[b].first;
+    });
+    Board board = startingBoard(f);
+    int played = 0;
+    for (std::size_t k : byFirst) {
+        Crossing& c = f.crossings[k];
+        for (; played < c.first; ++played)
+            layOn(board, f.stripes[static_cast<std::size_t>(played)]);
+        const Segment& early = f.stripes[static_cast<std::size_t>(c.second)];
+        c.wrongOrderMiss = missOn(board, early);
+        if (closeEnough(c.wrongOrderMiss)) {
+            const bool laid = layOn(board, early);
+            c.wrongOrderMiss = missOn(board, f.stripes[static_cast<std::size_t>(c.first)]);
+            if (laid) board.dropNewest();
+        }
     }
     std::sort(f.crossings.begin(), f.crossings.end(), [](const Crossing& a, const Crossing& b) {
         return std::make_pair(a.first, a.second) < std::make_pair(b.first, b.second);
@@ -240,11 +268,6 @@ std::vector<Segment> drawableExtras(const LevelFacts& f) {
     return chosen;
 }
 
-namespace {
-
-// A hole shapes the board when it belongs to the frame (joined to the grid's edge through
-// holes), stands between two dots that could otherwise be joined, or the holes together form
-// a symmetric figure.
 std::vector<Int2> strayHoles(const PixelGrid& g) {
     const int R = g.rows(), C = g.cols();
     std::vector<char> ok(static_cast<std::size_t>(R * C), 0);
@@ -298,8 +321,6 @@ std::vector<Int2> strayHoles(const PixelGrid& g) {
             if (g(i, j).isDisabled && !ok[idx(Int2(j, i))]) stray.push_back(Int2(j, i));
     return stray;
 }
-
-}  // namespace
 
 std::vector<std::string> checkLevel(const Level& level, int number) {
     std::vector<std::string> fails;

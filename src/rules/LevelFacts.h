@@ -73,5 +73,10 @@ std::vector<Segment> matchingExtraPairs(const LevelFacts& facts);
 // cells no solution stripe passes, not touching one another, chosen greedily.
 std::vector<Segment> drawableExtras(const LevelFacts& facts);
 
+// The holes that shape nothing: not in the frame (joined to the grid's edge through holes), not
+// between two dots that could otherwise be joined, and the holes together form no symmetric
+// figure. Row by row. checkLevel fails a level for each, whatever else it finds.
+std::vector<Int2> strayHoles(const PixelGrid& cells);
+
 // Every property a catalogue level must have; `number` counts from 1. Empty when it passes.
 std::vector<std::string> checkLevel(const Level& level, int number);

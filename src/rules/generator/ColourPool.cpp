@@ -1,11 +1,8 @@
 // Dealing the start colours and making the one-off ones.
 #include "rules/generator/ColourPool.h"
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-
 #include "rules/LevelFacts.h"
+#include "rules/generator/Decimals.h"
 #include "rules/generator/Plan.h"
 
 std::map<int, std::vector<ColourSlot>> dealColourSlots(std::uint64_t seed) {
@@ -63,13 +60,9 @@ namespace {
 // A paint amount: now and then full, sometimes three digits, mostly seven.
 float paintAmount(Rng& rng) {
     const double r = rng.uniform();
-    char text[32];
     if (r < 0.12) return 1;
-    if (r < 0.35)
-        std::snprintf(text, sizeof text, "%.3f", 0.05 + 0.949 * rng.uniform());
-    else
-        std::snprintf(text, sizeof text, "%.7f", 0.1 + 0.8999999 * rng.uniform());
-    return std::strtof(text, nullptr);
+    if (r < 0.35) return readBackDecimals(0.05 + 0.949 * rng.uniform(), 3);
+    return readBackDecimals(0.1 + 0.8999999 * rng.uniform(), 7);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
 
 #include "rules/LevelFacts.h"
 #include "rules/Levels.h"
@@ -378,6 +379,12 @@ std::optional<std::set<std::pair<int, int>>> placeHoles(const Layout& L, const L
     return holes;
 }
 
+// The checks' words for a hole that shapes nothing.
+std::string strayHoleFailure(int level, Int2 hole) {
+    return "level " + std::to_string(level) + ": hole (" + std::to_string(hole.x) + ", " +
+           std::to_string(hole.y) + ") shapes nothing";
+}
+
 // The colour tests that holes cannot fix: order-forcing crossings, dots told apart.
 bool coloursPlayWell(const LevelFacts& f, int level, std::string& why) {
     bool forced = false;
@@ -477,6 +484,13 @@ std::optional<Level> makeLevel(const LevelPlan& plan, const std::vector<ColourSl
                 auto holes = placeHoles(L, facts, plan.holes, rng, report.lastFailure);
                 if (!holes) break;
                 Level level = buildLevel(L, startColours, ids, *holes, plan.count);
+                // Most placements leave a hole that shapes nothing, which the checks fail
+                // whatever else holds: that test alone first, the full checks after.
+                const std::vector<Int2> stray = strayHoles(level.levelData);
+                if (!stray.empty()) {
+                    report.lastFailure = strayHoleFailure(plan.level, stray.front());
+                    continue;
+                }
                 const std::vector<std::string> fails = checkLevel(level, plan.level);
                 if (!fails.empty()) {
                     report.lastFailure = fails.front();
