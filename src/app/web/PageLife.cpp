@@ -62,5 +62,6 @@ void PageLife::contextRestored() {
         return;  // stays stopped; the page says nothing new, the loss was already logged
     }
     contextLost_ = false;
+    redraw_ = true;
     log_.info("The WebGL context is back; graphics made again");
 }

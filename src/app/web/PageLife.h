@@ -4,6 +4,8 @@
 // and the same frame is drawn, the game and progress untouched.
 #pragma once
 
+#include <utility>
+
 #include "app/common/GlGame.h"
 #include "engine/Log.h"
 
@@ -17,6 +19,9 @@ public:
 
     // False while the page is hidden or has no context: no step, no draw, the clock held.
     bool running() const { return !hidden_ && !contextLost_; }
+    // Whether the picture must be drawn again though the game shows nothing new (the context
+    // came back empty); asking clears it.
+    bool takeRedraw() { return std::exchange(redraw_, false); }
 
     void setHidden(bool hidden);
     void contextLost();
@@ -26,5 +31,5 @@ private:
     GlGame& game_;
     Log& log_;
     int context_;
-    bool hidden_ = false, contextLost_ = false;
+    bool hidden_ = false, contextLost_ = false, redraw_ = false;
 };

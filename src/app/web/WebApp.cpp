@@ -118,7 +118,8 @@ void WebApp::frame() {
     // the last picture drawn, and the game went on stepping all the same.
     const bool changed = game_.session().drawnFrameChanged();
     const bool resized = canvas_.width() != drawnWidth_ || canvas_.height() != drawnHeight_;
-    if (!changed && !resized && firstFrameDrawn_) return;
+    const bool redraw = life_->takeRedraw();
+    if (!changed && !resized && !redraw && firstFrameDrawn_) return;
     game_.draw(canvas_.width(), canvas_.height());
     drawnWidth_ = canvas_.width();
     drawnHeight_ = canvas_.height();
