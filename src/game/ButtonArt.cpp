@@ -16,7 +16,9 @@ constexpr float kPi = 3.14159265f;
 
 Color faded(Color c, float share) { return {c.r, c.g, c.b, c.a * share}; }
 
-ArtCanvas badge(bool enabled) {
+}  // namespace
+
+ArtCanvas buttonBadge(bool enabled) {
     ArtCanvas canvas(kButtonSize, kButtonSize);
     const Vec2 centre{kButtonSize * 0.5f, kButtonSize * 0.5f};
     canvas.disc(centre, kBadgeRadius, enabled ? kBadge : faded(kBadge, kDisabledBadgeShare));
@@ -24,9 +26,11 @@ ArtCanvas badge(bool enabled) {
     return canvas;
 }
 
+namespace {
+
 // A chevron pointing right (direction 1) or left (-1).
 void paintArrow(Texture& texture, float direction, bool enabled) {
-    ArtCanvas canvas = badge(enabled);
+    ArtCanvas canvas = buttonBadge(enabled);
     Color c = enabled ? kSymbol : faded(kSymbol, kDisabledSymbolShare);
     const float cx = kButtonSize * 0.5f + direction * 7;
     Vec2 tip{cx + direction * 16, 64};
@@ -37,7 +41,7 @@ void paintArrow(Texture& texture, float direction, bool enabled) {
 
 // Nine small discs: the level grid.
 void paintMenu(Texture& texture) {
-    ArtCanvas canvas = badge(true);
+    ArtCanvas canvas = buttonBadge(true);
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
             canvas.disc(
@@ -52,7 +56,7 @@ void paintSpeaker(ArtCanvas& canvas) {
 }
 
 void paintSound(Texture& texture, bool on) {
-    ArtCanvas canvas = badge(true);
+    ArtCanvas canvas = buttonBadge(true);
     paintSpeaker(canvas);
     if (on) {
         canvas.arc({66, 64}, 16, 7, -kPi / 4, kPi / 4, kSymbol);
@@ -66,7 +70,7 @@ void paintSound(Texture& texture, bool on) {
 
 // Three bars of a paint's parts, each with its own pattern; crossed out when the marks are off.
 void paintMarksButton(Texture& texture, bool on) {
-    ArtCanvas canvas = badge(true);
+    ArtCanvas canvas = buttonBadge(true);
     canvas.roundedBox({34, 52}, {50, 92}, 2, kSymbol);
     canvas.line({58, 40}, {58, 92}, 5, kSymbol);
     canvas.line({70, 40}, {70, 92}, 5, kSymbol);

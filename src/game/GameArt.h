@@ -4,6 +4,8 @@
 #include "game/ArtCanvas.h"
 #include "game/Assets.h"
 
+// The translucent round badge every button's symbol is drawn on; a disabled one is fainter.
+ArtCanvas buttonBadge(bool enabled);
 // Menu, next, previous (with their disabled forms) and the two sound-toggle images.
 void paintButtons(GameAssets& assets);
 // Undo, redo, restart and hint, drawn like the others, and the keyboard's cell cursor.

@@ -7,19 +7,9 @@
 namespace {
 
 constexpr int kButtonSize = 128;
-constexpr float kBadgeRadius = 60;
 constexpr float kStroke = 11;
-constexpr Color kBadge{0, 0, 0, 0.30f};
 constexpr Color kSymbol{1, 1, 1, 1};
 constexpr float kPi = 3.14159265f;
-
-ArtCanvas badge() {
-    ArtCanvas canvas(kButtonSize, kButtonSize);
-    const Vec2 centre{kButtonSize * 0.5f, kButtonSize * 0.5f};
-    canvas.disc(centre, kBadgeRadius, kBadge);
-    canvas.ring(centre, kBadgeRadius - 2, 3, {1, 1, 1, 0.35f});
-    return canvas;
-}
 
 // The symbols are laid out on the 128-pixel button; `at` maps a point of it to the canvas
 // drawn on, centred on `centre` and `scale` times the size.
@@ -74,7 +64,7 @@ void symbol(ArtCanvas& canvas, PlaySymbol which, const Place& at) {
 }
 
 void paintBadge(Texture& texture, PlaySymbol which) {
-    ArtCanvas canvas = badge();
+    ArtCanvas canvas = buttonBadge(true);
     symbol(canvas, which, Place{});
     canvas.toTexture(texture);
 }
