@@ -34,22 +34,19 @@ std::unique_ptr<AudioDevice> openAudio(const GlGameOptions& options, Log& log) {
 }  // namespace
 
 GlGame::GlGame(const GlGameOptions& options)
-    : ownLog_(options.log ? nullptr : std::make_unique<ConsoleLog>()),
-      log_(options.log ? options.log : ownLog_.get()),
+    : log_(options.log, options.log ? nullptr : std::make_unique<ConsoleLog>()),
       prefsPath_(choosePrefsPath(options, *log_)),
-      ownPrefs_(openPrefs(options, prefsPath_, *log_)),
-      prefsInUse_(options.prefs ? options.prefs : ownPrefs_.get()),
+      prefs_(options.prefs, openPrefs(options, prefsPath_, *log_)),
       reporter_(
           prefsPath_ ? std::optional<std::string>(statsPathBeside(*prefsPath_)) : std::nullopt,
           *log_),
       ads_(options.ads, *log_),
-      ownAudio_(openAudio(options, *log_)),
-      audio_(options.audio ? options.audio : ownAudio_.get()),
+      audio_(options.audio, openAudio(options, *log_)),
       services_{time_,
                 input_,
                 screen_,
                 gui_,
-                *prefsInUse_,
+                *prefs_,
                 *log_,
                 options.reporter ? *options.reporter : reporter_,
                 ads_,
@@ -67,21 +64,22 @@ bool GlGame::init(int width, int height) {
 
 bool GlGame::restoreGraphics() {
     // The old objects' names mean nothing to the new context; deleting them does no harm.
-    guiRenderer_.reset();
-    sceneRenderer_.reset();
-    quads_.reset();
+    renderers_.gui.reset();
+    renderers_.scene.reset();
+    renderers_.quads.reset();
     return makeRenderers();
 }
 
 bool GlGame::makeRenderers() {
-    quads_ = std::make_unique<TexturedQuads>();
-    if (!quads_->init(*log_)) return false;
-    GLuint fontTexture = font_.ready() ? quads_->uploadAlpha(font_.pixels(), FontAtlas::kAtlasSize,
+    renderers_.quads = std::make_unique<TexturedQuads>();
+    if (!renderers_.quads->init(*log_)) return false;
+    GLuint fontTexture = font_.ready()
+                             ? renderers_.quads->uploadAlpha(font_.pixels(), FontAtlas::kAtlasSize,
                                                              FontAtlas::kAtlasSize)
-                                       : 0;
-    sceneRenderer_ = std::make_unique<SceneRenderer>(*quads_, font_, fontTexture);
-    if (!sceneRenderer_->init(*log_)) return false;
-    guiRenderer_ = std::make_unique<GuiRenderer>(*quads_, font_, fontTexture);
+                             : 0;
+    renderers_.scene = std::make_unique<SceneRenderer>(*renderers_.quads, font_, fontTexture);
+    if (!renderers_.scene->init(*log_)) return false;
+    renderers_.gui = std::make_unique<GuiRenderer>(*renderers_.quads, font_, fontTexture);
     return true;
 }
 
@@ -90,17 +88,17 @@ void GlGame::setScreenSize(int width, int height) {
 }
 
 void GlGame::draw(int width, int height) {
-    if (!sceneRenderer_ || !started() || !built().camera) {
+    if (!renderers_.scene || !started() || !built().camera) {
         glViewport(0, 0, width, height);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         return;
     }
-    sceneRenderer_->draw(scene(), *built().camera, width, height);
-    guiRenderer_->draw(gui_.commands(), input_, screen_, width, height);
-    if (ads_.showing()) guiRenderer_->drawAdCard(ads_.secondsLeft(), width, height);
-    guiRenderer_->endFrame();
-    quads_->endFrame();
+    renderers_.scene->draw(scene(), *built().camera, width, height);
+    renderers_.gui->draw(gui_.commands(), input_, screen_, width, height);
+    if (ads_.showing()) renderers_.gui->drawAdCard(ads_.secondsLeft(), width, height);
+    renderers_.gui->endFrame();
+    renderers_.quads->endFrame();
 }
 
 Capture GlGame::capture(int supersample) {
@@ -125,5 +123,5 @@ Capture GlGame::capture(int supersample) {
 }
 
 std::size_t GlGame::verticesDrawn() const {
-    return sceneRenderer_ ? sceneRenderer_->verticesDrawn() : 0;
+    return renderers_.scene ? renderers_.scene->verticesDrawn() : 0;
 }

@@ -86,7 +86,7 @@ public:
     Input& input() { return input_; }
     Screen& screen() { return screen_; }
     Time& time() { return time_; }
-    Prefs& prefs() { return *prefsInUse_; }
+    Prefs& prefs() { return *prefs_; }
     Log& log() { return *log_; }
     LocalAds& ads() { return ads_; }
     const GameAssets& assets() const { return assets_; }
@@ -95,17 +95,30 @@ public:
     std::size_t verticesDrawn() const;
 
 private:
+    // A service the options lend, or else one the game opens and owns.
+    template <class T>
+    struct LentOrOwned {
+        std::unique_ptr<T> owned;
+        T* inUse;
+        LentOrOwned(T* lent, std::unique_ptr<T> own)
+            : owned(lent ? nullptr : std::move(own)), inUse(lent ? lent : owned.get()) {}
+        T& operator*() const { return *inUse; }
+    };
+    // What draws: made again when the GL context is.
+    struct Renderers {
+        std::unique_ptr<TexturedQuads> quads;
+        std::unique_ptr<SceneRenderer> scene;
+        std::unique_ptr<GuiRenderer> gui;
+    };
+
     bool makeRenderers();
 
-    std::unique_ptr<Log> ownLog_;
-    Log* log_;
+    LentOrOwned<Log> log_;
     std::optional<std::string> prefsPath_;
-    std::unique_ptr<Prefs> ownPrefs_;
-    Prefs* prefsInUse_;
+    LentOrOwned<Prefs> prefs_;
     StatsReporter reporter_;
     LocalAds ads_;
-    std::unique_ptr<AudioDevice> ownAudio_;
-    AudioDevice* audio_;
+    LentOrOwned<AudioDevice> audio_;
     Time time_;
     Input input_;
     Screen screen_;
@@ -114,7 +127,5 @@ private:
     FontAtlas font_;
     GameAssets assets_;
     Session session_;
-    std::unique_ptr<TexturedQuads> quads_;
-    std::unique_ptr<SceneRenderer> sceneRenderer_;
-    std::unique_ptr<GuiRenderer> guiRenderer_;
+    Renderers renderers_;
 };
