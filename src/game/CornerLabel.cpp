@@ -5,12 +5,11 @@
 
 #include "engine/Services.h"
 #include "game/Game.h"
+#include "game/Hud.h"
 #include "rules/generator/LevelCode.h"
 
 namespace {
 
-constexpr float kGuiWidth = 1000;
-constexpr float kEdgeMargin = 20;
 // A line as tall as this share of the screen's shorter side; the text is drawn centred, in a
 // box as wide as its letters take at most (no glyph of the font is wider than this share).
 constexpr float kLineShare = 0.04f;
@@ -35,14 +34,14 @@ std::string CornerLabel::text() const {
 std::optional<Rect> CornerLabel::rect() const {
     const Screen& screen = g.services().screen;
     if (screen.width <= 0 || screen.height <= 0) return std::nullopt;
-    const float scale = static_cast<float>(screen.width) / kGuiWidth;
+    const float scale = static_cast<float>(screen.width) / Hud::kGuiWidth;
     const float guiHeight = static_cast<float>(screen.height) / scale;
     const float font =
         kLineShare * static_cast<float>(std::min(screen.width, screen.height)) / scale;
     const float h = font * kLineHeightFactor;
     const float w = font * kWidestGlyph * static_cast<float>(text().size());
-    const Rect left{kEdgeMargin, guiHeight - kEdgeMargin - h, w, h};
-    const Rect right{kGuiWidth - kEdgeMargin - w, left.y, w, h};
+    const Rect left{Hud::kEdgeMargin, guiHeight - Hud::kEdgeMargin - h, w, h};
+    const Rect right{Hud::kGuiWidth - Hud::kEdgeMargin - w, left.y, w, h};
     const std::optional<Rect> board = g.controls.boardRect();
     for (const Rect& r : {left, right}) {
         bool free = !board || !overlaps(r, *board);

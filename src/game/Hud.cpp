@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr float kGuiWidth = 1000;
-constexpr float kButtonBaseSize = 64;
-constexpr float kEdgeMargin = 20;
 constexpr float kMenuButtonX = 30;
 constexpr float kNextButtonFromRight = 120;
 constexpr float kLabelGlideShare = 0.1f;  // of the remaining way, per 60th of a second

@@ -13,6 +13,11 @@ class Hud {
 public:
     explicit Hud(Game& game) : g(game) {}
 
+    // The GUI's layout, shared by everything drawn in the GUI pass.
+    static constexpr float kGuiWidth = 1000;      // the screen's width in GUI units
+    static constexpr float kButtonBaseSize = 64;  // a button's side before UIScale
+    static constexpr float kEdgeMargin = 20;      // buttons keep this far from the edges
+
     const GuiSkin* guiskin = nullptr;
     const Texture* menuTexture = nullptr;
     const Texture* prevTexture = nullptr;

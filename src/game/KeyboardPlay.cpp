@@ -5,13 +5,13 @@
 
 #include "engine/Services.h"
 #include "game/Game.h"
+#include "game/Hud.h"
+#include "game/LevelMenu.h"
 #include "game/Sounds.h"
 #include "rules/Levels.h"
 
 namespace {
 
-constexpr float kGuiWidth = 1000;
-constexpr int kMenuColumns = 5;  // discs per menu row
 constexpr int kMenuPageRows = 4;
 
 std::optional<Int2> arrow(GameKey key) {
@@ -143,16 +143,16 @@ void KeyboardPlay::menuKey(GameKey key) {
             f = f < 0 ? 0 : f + 1;
             break;
         case GameKey::Up:
-            f = f < 0 ? 0 : f - kMenuColumns;
+            f = f < 0 ? 0 : f - LevelMenu::kMenuColumns;
             break;
         case GameKey::Down:
-            f = f < 0 ? 0 : f + kMenuColumns;
+            f = f < 0 ? 0 : f + LevelMenu::kMenuColumns;
             break;
         case GameKey::PageUp:
-            f = f < 0 ? 0 : f - kMenuColumns * kMenuPageRows;
+            f = f < 0 ? 0 : f - LevelMenu::kMenuColumns * kMenuPageRows;
             break;
         case GameKey::PageDown:
-            f = f < 0 ? 0 : f + kMenuColumns * kMenuPageRows;
+            f = f < 0 ? 0 : f + LevelMenu::kMenuColumns * kMenuPageRows;
             break;
         case GameKey::Home:
             f = 0;
@@ -195,5 +195,5 @@ void KeyboardPlay::guiPass(Gui& gui, float scale) {
     const float h = static_cast<float>(g.services().screen.height);
     gui.drawTexture({at->x / scale - side / 2, (h - at->y) / scale - side / 2, side, side},
                     cursorTexture);
-    (void)kGuiWidth;
+    (void)Hud::kGuiWidth;
 }

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kMenuColumns = 5;
 constexpr float kDiscSize = 1;
 constexpr int kDiscSides = 64;
 constexpr float kMenuCameraZ = -10;

@@ -24,6 +24,8 @@ class LevelMenu {
 public:
     explicit LevelMenu(Game& game) : g(game) {}
 
+    static constexpr int kMenuColumns = 5;  // discs per menu row
+
     SceneObject* menu = nullptr;
     Mesh* menu_mesh = nullptr;
     bool menuHasNumbers = false;

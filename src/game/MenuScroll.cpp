@@ -11,7 +11,6 @@ namespace {
 constexpr float kWheelStepSpeed = 0.12f;
 // A focused disc is kept this far inside the screen's top and bottom.
 constexpr float kFocusMargin = 1.2f;
-constexpr int kMenuColumns = 5;
 
 }  // namespace
 
@@ -29,7 +28,7 @@ void LevelMenu::showLevel(int levelI) {
     float root = menu->position().y;
     if (y > top) root -= y - top;
     if (y < bottom) root += bottom - y;
-    const int lastRow = static_cast<int>(Levels::levelSet1().size()) / kMenuColumns;
+    const int lastRow = static_cast<int>(Levels::levelSet1().size()) / LevelMenu::kMenuColumns;
     root = std::clamp(root, 0.0f, static_cast<float>(lastRow) * g.rig.gridSpacing);
     scrollDelta = 0;
     menu->setPosition({0, root, 0});

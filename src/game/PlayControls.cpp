@@ -5,13 +5,11 @@
 
 #include "engine/Services.h"
 #include "game/Game.h"
+#include "game/Hud.h"
 #include "game/Sounds.h"
 
 namespace {
 
-constexpr float kGuiWidth = 1000;
-constexpr float kButtonBaseSize = 64;
-constexpr float kEdgeMargin = 20;
 constexpr float kGap = 12;
 constexpr float kLeftColumnX = 30;
 constexpr float kRightColumnFromRight = 120;
@@ -27,7 +25,7 @@ std::optional<Rect> PlayControls::boardRect() const {
     Camera* camera = g.rig.cameraRef;
     if (!level || !camera) return std::nullopt;
     const Screen& screen = g.services().screen;
-    const float scale = static_cast<float>(screen.width) / kGuiWidth;
+    const float scale = static_cast<float>(screen.width) / Hud::kGuiWidth;
     const float edge = g.rig.gridSpacing * kBoardEdge;
     const PixelGrid& grid = level->levelData;
     const Vec3 topLeft{-edge, edge, 0};
@@ -44,21 +42,22 @@ std::optional<Rect> PlayControls::buttonRect(const std::string& name) const {
     const auto at = std::find(std::begin(kNames), std::end(kNames), name);
     if (at == std::end(kNames)) return std::nullopt;
     const auto i = static_cast<float>(at - std::begin(kNames));
-    const float b = kButtonBaseSize * g.hud.UIScale;
+    const float b = Hud::kButtonBaseSize * g.hud.UIScale;
     const Screen& screen = g.services().screen;
-    const float guiHeight = static_cast<float>(screen.height) * kGuiWidth /
+    const float guiHeight = static_cast<float>(screen.height) * Hud::kGuiWidth /
                             static_cast<float>(std::max(1, screen.width));
     const std::optional<Rect> board = boardRect();
     const float boardBottom = board ? board->y + board->height : guiHeight / 2;
     // Tall screens keep free space below the board: one row there, centred. Wide ones keep it
     // beside the board: undo and redo under the menu button, restart and hint under next.
-    if (guiHeight - boardBottom >= b + 2 * kEdgeMargin) {
+    if (guiHeight - boardBottom >= b + 2 * Hud::kEdgeMargin) {
         const float row = 4 * b + 3 * kGap;
-        return Rect{(kGuiWidth - row) / 2 + i * (b + kGap), guiHeight - kEdgeMargin - b, b, b};
+        return Rect{(Hud::kGuiWidth - row) / 2 + i * (b + kGap), guiHeight - Hud::kEdgeMargin - b,
+                    b, b};
     }
     const bool left = i < 2;
-    const float x = left ? kLeftColumnX : kGuiWidth - kRightColumnFromRight;
-    const float y = kEdgeMargin + b + kEdgeMargin + (left ? i : i - 2) * (b + kGap);
+    const float x = left ? kLeftColumnX : Hud::kGuiWidth - kRightColumnFromRight;
+    const float y = Hud::kEdgeMargin + b + Hud::kEdgeMargin + (left ? i : i - 2) * (b + kGap);
     return Rect{x, y, b, b};
 }
 
