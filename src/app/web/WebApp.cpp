@@ -76,6 +76,7 @@ bool WebApp::start() {
     attributes.antialias = EM_TRUE;
     attributes.majorVersion = 1;
     attributes.minorVersion = 0;
+    attributes.enableExtensionsByDefault = EM_FALSE;  // core WebGL 1 is all the game draws with
     context_ = emscripten_webgl_create_context(WebCanvas::kSelector, &attributes);
     if (context_ <= 0 ||
         emscripten_webgl_make_context_current(context_) != EMSCRIPTEN_RESULT_SUCCESS) {

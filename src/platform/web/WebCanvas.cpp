@@ -18,7 +18,10 @@ bool WebCanvas::refresh() {
     cssWidth_ = cssW;
     cssHeight_ = cssH;
     if (w == width_ && h == height_) return false;
-    if (emscripten_set_canvas_element_size(kSelector, w, h) != EMSCRIPTEN_RESULT_SUCCESS)
+    int atW = 0, atH = 0;  // the page may have sized it already: setting a size again clears it
+    emscripten_get_canvas_element_size(kSelector, &atW, &atH);
+    if ((w != atW || h != atH) &&
+        emscripten_set_canvas_element_size(kSelector, w, h) != EMSCRIPTEN_RESULT_SUCCESS)
         return false;
     width_ = w;
     height_ = h;
