@@ -82,14 +82,20 @@ void paintMarksButton(Texture& texture, bool on) {
 
 }  // namespace
 
+void paintWhenDrawn(Texture& texture, void (*painter)(Texture&)) {
+    texture.width = texture.height = kButtonSize;
+    texture.rgba.clear();
+    texture.paint = painter;
+}
+
 void paintButtons(GameAssets& a) {
-    paintMenu(a.menu);
-    paintArrow(a.next, 1, true);
-    paintArrow(a.nextDisabled, 1, false);
-    paintArrow(a.prev, -1, true);
-    paintArrow(a.prevDisabled, -1, false);
-    paintSound(a.audioOn, true);
-    paintSound(a.audioOff, false);
-    paintMarksButton(a.marksOn, true);
-    paintMarksButton(a.marksOff, false);
+    paintWhenDrawn(a.menu, paintMenu);
+    paintWhenDrawn(a.next, [](Texture& t) { paintArrow(t, 1, true); });
+    paintWhenDrawn(a.nextDisabled, [](Texture& t) { paintArrow(t, 1, false); });
+    paintWhenDrawn(a.prev, [](Texture& t) { paintArrow(t, -1, true); });
+    paintWhenDrawn(a.prevDisabled, [](Texture& t) { paintArrow(t, -1, false); });
+    paintWhenDrawn(a.audioOn, [](Texture& t) { paintSound(t, true); });
+    paintWhenDrawn(a.audioOff, [](Texture& t) { paintSound(t, false); });
+    paintWhenDrawn(a.marksOn, [](Texture& t) { paintMarksButton(t, true); });
+    paintWhenDrawn(a.marksOff, [](Texture& t) { paintMarksButton(t, false); });
 }

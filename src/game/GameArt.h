@@ -6,6 +6,9 @@
 
 // The translucent round badge every button's symbol is drawn on; a disabled one is fainter.
 ArtCanvas buttonBadge(bool enabled);
+// A button image gets its size and a painter the renderer runs when it first draws it, so the
+// start paints only the buttons its first frame shows.
+void paintWhenDrawn(Texture& texture, void (*painter)(Texture&));
 // Menu, next, previous (with their disabled forms) and the two sound-toggle images.
 void paintButtons(GameAssets& assets);
 // Undo, redo, restart and hint, drawn like the others, and the keyboard's cell cursor.

@@ -185,5 +185,6 @@ void paintHelpScreens(GameAssets& a, const GlyphSource* font) {
         auto* painter = screen.second;
         screen.first->width = screen.first->height = kHelpSize;
         screen.first->paint = [painter, font](Texture& into) { painter(into, font); };
+        screen.first->letGoWhenHidden = true;
     }
 }

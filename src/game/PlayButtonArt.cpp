@@ -83,9 +83,9 @@ void paintPlaySymbol(ArtCanvas& canvas, PlaySymbol which, Vec2 centre, float siz
 }
 
 void paintPlayButtons(GameAssets& a) {
-    paintBadge(a.undo, PlaySymbol::Undo);
-    paintBadge(a.redo, PlaySymbol::Redo);
-    paintBadge(a.restart, PlaySymbol::Restart);
-    paintBadge(a.hint, PlaySymbol::Hint);
-    paintCursor(a.cursor);
+    paintWhenDrawn(a.undo, [](Texture& t) { paintBadge(t, PlaySymbol::Undo); });
+    paintWhenDrawn(a.redo, [](Texture& t) { paintBadge(t, PlaySymbol::Redo); });
+    paintWhenDrawn(a.restart, [](Texture& t) { paintBadge(t, PlaySymbol::Restart); });
+    paintWhenDrawn(a.hint, [](Texture& t) { paintBadge(t, PlaySymbol::Hint); });
+    paintWhenDrawn(a.cursor, paintCursor);
 }

@@ -1,5 +1,5 @@
 // Uploaded images: the smaller levels made on the CPU are the ones the driver would make, and
-// the help screens are painted only when drawn, keeping no pixels of their own.
+// the game's images are painted only when drawn, keeping no pixels of their own.
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
@@ -68,7 +68,9 @@ TEST(TextureLevels, AreTheDriversOwnMipmapsForSquareAndWideImages) {
     }
 }
 
-TEST(HelpScreens, ArePaintedWhenFirstDrawnAndKeepNoPixels) {
+// Every image of the game's but the backdrop is painted when first drawn and keeps no pixels of
+// its own; the large help screens are let go after a frame without them, the buttons stay.
+TEST(PaintedImages, ArePaintedWhenFirstDrawnAndOnlyTheHelpScreensAreLetGo) {
     EglContext egl;
     std::string why;
     if (!egl.open(why)) GTEST_SKIP() << why;
@@ -79,23 +81,33 @@ TEST(HelpScreens, ArePaintedWhenFirstDrawnAndKeepNoPixels) {
     options.log = &log;
     GlGame game(options);
     ASSERT_TRUE(game.init(540, 960));
-    const Texture& help = game.assets().help1;
-    EXPECT_TRUE(help.rgba.empty()) << "painted before it was needed";
-    ASSERT_TRUE(help.paint);
-    Texture painted;
-    help.paint(painted);
-    EXPECT_EQ(painted.width, help.width);
-    EXPECT_EQ(painted.rgba.size(), static_cast<std::size_t>(help.width * help.height * 4));
-
+    const GameAssets& a = game.assets();
+    const struct {
+        const Texture* image;
+        bool letGo;
+    } cases[] = {{&a.help1, true},         {&a.help3, true}, {&a.menu, false},
+                 {&a.nextDisabled, false}, {&a.undo, false}, {&a.cursor, false}};
     TexturedQuads quads;
     ASSERT_TRUE(quads.init(log));
-    const GLuint id = quads.texture(&help);
-    EXPECT_NE(id, 0u);
-    EXPECT_TRUE(help.rgba.empty()) << "the painted pixels stayed after the upload";
-    EXPECT_EQ(quads.texture(&help), id) << "painted once while it shows";
-    quads.endFrame();
-    quads.endFrame();  // a frame without it lets it go
-    EXPECT_FALSE(glIsTexture(id));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.image->name);
+        EXPECT_TRUE(c.image->rgba.empty()) << "painted before it was needed";
+        ASSERT_TRUE(c.image->paint);
+        Texture painted;
+        c.image->paint(painted);
+        EXPECT_EQ(painted.width, c.image->width);
+        EXPECT_EQ(painted.height, c.image->height);
+        EXPECT_EQ(painted.rgba.size(),
+                  static_cast<std::size_t>(c.image->width * c.image->height * 4));
+
+        const GLuint id = quads.texture(c.image);
+        EXPECT_NE(id, 0u);
+        EXPECT_TRUE(c.image->rgba.empty()) << "the painted pixels stayed after the upload";
+        EXPECT_EQ(quads.texture(c.image), id) << "painted once while it shows";
+        quads.endFrame();
+        quads.endFrame();  // a frame without it
+        EXPECT_EQ(glIsTexture(id) == GL_TRUE, !c.letGo);
+    }
 }
 
 }  // namespace

@@ -161,14 +161,15 @@ GLuint TexturedQuads::texture(const Texture* image) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         uploadLevels(GL_RGBA, 4, source->width, source->height, std::move(premultiplied));
     }
-    textures_[image] = {id, frame_, source == &painted};
+    textures_[image] = {id, frame_, source == &painted && image->letGoWhenHidden};
     return id;
 }
 
 void TexturedQuads::endFrame() {
-    // Images painted on demand (the help screens) are let go once a frame passes without them.
+    // Large images painted on demand (the help screens) are let go once a frame passes without
+    // them.
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second.onDemand && it->second.usedInFrame != frame_) {
+        if (it->second.letGoWhenHidden && it->second.usedInFrame != frame_) {
             if (it->second.id) glDeleteTextures(1, &it->second.id);
             it = textures_.erase(it);
         } else {

@@ -44,7 +44,7 @@ private:
     struct Uploaded {
         GLuint id = 0;
         long usedInFrame = 0;
-        bool onDemand = false;
+        bool letGoWhenHidden = false;
     };
     std::unordered_map<const Texture*, Uploaded> textures_;
     long frame_ = 0;
