@@ -36,7 +36,9 @@ void synthesize(SoundClip& clip, const std::vector<Note>& notes) {
         for (int i = 0; i < count; ++i) {
             float t = static_cast<float>(i) / kRate;
             float u = t / n.length;
-            float f = n.frequency * std::pow(n.glideTo / n.frequency, u);
+            // (A steady note skips the power: pow(1, u) is 1 exactly, so the samples are alike.)
+            float f = n.glideTo == n.frequency ? n.frequency
+                                               : n.frequency * std::pow(n.glideTo / n.frequency, u);
             phase += kTwoPi * f / kRate;
             float attack = std::min(t / kAttack, 1.0f);
             float release = std::min((n.length - t) / 0.02f, 1.0f);  // fade out over the last 20 ms
