@@ -23,7 +23,9 @@ struct Note {
     float overtone;  // share of the second partial
 };
 
-// Sums the notes into a clip whose length fits the last note's end.
+// Sums the notes into a clip whose length fits the last note's end. The phase turns by a small
+// step each sample and the decay shrinks by a constant share, so a sample costs a few
+// multiplications (in double: the turning keeps its length over a whole note).
 void synthesize(SoundClip& clip, const std::vector<Note>& notes) {
     float end = 0;
     for (const Note& n : notes) end = std::max(end, n.start + n.length);
@@ -32,19 +34,29 @@ void synthesize(SoundClip& clip, const std::vector<Note>& notes) {
     for (const Note& n : notes) {
         const int first = static_cast<int>(n.start * kRate);
         const int count = static_cast<int>(n.length * kRate);
-        float phase = 0;
+        const double glidePerSample =
+            std::pow(static_cast<double>(n.glideTo) / n.frequency, 1.0 / (n.length * kRate));
+        const double decayPerSample = std::exp(-static_cast<double>(n.decay) / kRate);
+        double frequency = n.frequency, decay = 1;
+        double sine = 0, cosine = 1;  // of the phase
         for (int i = 0; i < count; ++i) {
-            float t = static_cast<float>(i) / kRate;
-            float u = t / n.length;
-            // (A steady note skips the power: pow(1, u) is 1 exactly, so the samples are alike.)
-            float f = n.glideTo == n.frequency ? n.frequency
-                                               : n.frequency * std::pow(n.glideTo / n.frequency, u);
-            phase += kTwoPi * f / kRate;
-            float attack = std::min(t / kAttack, 1.0f);
-            float release = std::min((n.length - t) / 0.02f, 1.0f);  // fade out over the last 20 ms
-            float envelope = attack * release * std::exp(-n.decay * t);
-            float wave = std::sin(phase) + n.overtone * std::sin(2 * phase);
-            clip.samples[static_cast<std::size_t>(first + i)] += n.gain * envelope * wave;
+            const double step = kTwoPi * frequency / kRate;  // a few hundredths of a radian
+            const double step2 = step * step;
+            const double stepSine = step * (1 - step2 / 6 * (1 - step2 / 20));
+            const double stepCosine = 1 - step2 / 2 * (1 - step2 / 12 * (1 - step2 / 30));
+            const double turned = sine * stepCosine + cosine * stepSine;
+            cosine = cosine * stepCosine - sine * stepSine;
+            sine = turned;
+            frequency *= glidePerSample;
+
+            const float t = static_cast<float>(i) / kRate;
+            const float attack = std::min(t / kAttack, 1.0f);
+            const float release = std::min((n.length - t) / 0.02f, 1.0f);  // the last 20 ms fade
+            const double envelope = attack * release * decay;
+            decay *= decayPerSample;
+            const double wave = sine + n.overtone * 2 * sine * cosine;  // sin 2x = 2 sin x cos x
+            clip.samples[static_cast<std::size_t>(first + i)] +=
+                static_cast<float>(n.gain * envelope * wave);
         }
     }
     float peak = 0;
