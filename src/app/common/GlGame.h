@@ -40,7 +40,8 @@ struct GlGameOptions {
     Sound sound = Sound::Device;
     // Where the log goes; the console when not given. Must outlive the game.
     Log* log = nullptr;
-    // An audio device to use instead of opening one (the tests' loopback). Must outlive the game.
+    // An audio device to use instead of opening one (the tests' loopback, the page's sounds held
+    // to the frame's end). Must outlive the game.
     AudioDevice* audio = nullptr;
     // A preferences store to use instead of a file (the browser's storage). Must outlive the game.
     Prefs* prefs = nullptr;

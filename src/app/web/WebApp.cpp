@@ -15,8 +15,9 @@ namespace {
 
 constexpr double kLongestFrameSeconds = 0.1;  // a background tab does not jump the game ahead
 
-GlGameOptions gameOptions(Log& log, Prefs& stored, Reporter& reporter) {
+GlGameOptions gameOptions(Log& log, Prefs& stored, Reporter& reporter, AudioDevice& audio) {
     GlGameOptions options;
+    options.audio = &audio;
     options.prefs = &stored;  // progress lives in the browser's storage, written at every set
     options.log = &log;
     options.reporter = &reporter;  // the reports go to the console
@@ -51,7 +52,10 @@ const char* onBeforeUnload(int, const void*, void* data) {
 
 }  // namespace
 
-WebApp::WebApp() : stored_(log_), game_(gameOptions(log_, stored_, reporter_)) {}
+WebApp::WebApp()
+    : stored_(log_),
+      audio_([this] { return std::unique_ptr<AudioDevice>(OpenAlAudio::openDefault(log_)); }),
+      game_(gameOptions(log_, stored_, reporter_, audio_)) {}
 
 WebApp::~WebApp() {
     life_.reset();
@@ -120,7 +124,11 @@ void WebApp::frame() {
     const bool changed = game_.session().drawnFrameChanged();
     const bool resized = canvas_.width() != drawnWidth_ || canvas_.height() != drawnHeight_;
     const bool redraw = life_->takeRedraw();
-    if (!changed && !resized && !redraw && firstFrameDrawn_) return;
+    if (changed || resized || redraw || !firstFrameDrawn_) draw();
+    audio_.startHeldSounds();
+}
+
+void WebApp::draw() {
     game_.draw(canvas_.width(), canvas_.height());
     drawnWidth_ = canvas_.width();
     drawnHeight_ = canvas_.height();

@@ -7,6 +7,7 @@
 #include "app/common/GlGame.h"
 #include "app/web/PageLife.h"
 #include "app/web/ProgressButtons.h"
+#include "engine/FrameEndAudio.h"
 #include "platform/web/BrowserLog.h"
 #include "platform/web/BrowserReporter.h"
 #include "platform/web/WebCanvas.h"
@@ -30,10 +31,12 @@ public:
 
 private:
     void openPageCode();
+    void draw();
 
     BrowserLog log_;
     BrowserReporter reporter_{log_};
     WebPrefs stored_;
+    FrameEndAudio audio_;  // sounds start after the frame that asks for them is drawn
     GlGame game_;
     WebCanvas canvas_;
     std::unique_ptr<WebInput> input_;

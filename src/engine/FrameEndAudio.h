@@ -1,0 +1,34 @@
+// Sounds started after the frame is drawn: a frame's plays are held, in order, until the page
+// has drawn it, and the device is opened then too, so no sound's making or starting ever
+// delays a picture. A sound starts in the frame that asked for it, after its draw.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/Audio.h"
+
+class FrameEndAudio : public AudioDevice {
+public:
+    using Opener = std::function<std::unique_ptr<AudioDevice>()>;
+    explicit FrameEndAudio(Opener open) : open_(std::move(open)) {}
+    ~FrameEndAudio() override;
+    FrameEndAudio(const FrameEndAudio&) = delete;
+    FrameEndAudio& operator=(const FrameEndAudio&) = delete;
+
+    std::unique_ptr<AudioSource> createSource() override;
+    // After each frame's draw: opens the device the first time, then plays what the frame
+    // asked for, in the order asked.
+    void startHeldSounds();
+
+private:
+    class HeldSource;
+    friend class HeldSource;
+
+    Opener open_;
+    std::unique_ptr<AudioDevice> device_;
+    std::vector<std::pair<HeldSource*, const SoundClip*>> held_;
+    std::vector<HeldSource*> sources_;
+};
