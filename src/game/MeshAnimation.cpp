@@ -16,6 +16,18 @@ constexpr float kPulseStepDegrees = -11.25f;
 float& axis(Vec3& v, bool yAxis) { return yAxis ? v.y : v.x; }
 float& axis(Vec2& v, bool yAxis) { return yAxis ? v.y : v.x; }
 
+// Each vertex as saved, with its coordinate along the axis passed through `limit`. (Written
+// field by field: a vertex changed through a reference to one of its coordinates and then
+// copied whole stalls the processor on every vertex.)
+template <typename Limit>
+void limitAlong(bool yAxis, const std::vector<Vec3>& saved, std::vector<Vec3>& out, std::size_t n,
+                Limit limit) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vec3& from = saved[i];
+        out[i] = yAxis ? Vec3{from.x, limit(from.y), from.z} : Vec3{limit(from.x), from.y, from.z};
+    }
+}
+
 }  // namespace
 
 void Mesh::saveVerticesForAnimation(Int2 dragDirection) {
@@ -68,12 +80,9 @@ void Mesh::update() {
         const float point = axis(animationTo, yAxis);
         // The clearing eats the shape from the animationFrom end towards the moving point.
         const bool towardsLower = axis(animationFrom, yAxis) > point;
-        for (std::size_t i = 0; i < n; ++i) {
-            Vec3 v = animateVerticesTo[i];
-            float s = axis(v, yAxis);
-            axis(v, yAxis) = towardsLower ? std::min(point, s) : std::max(point, s);
-            vertices[i] = v;
-        }
+        limitAlong(yAxis, animateVerticesTo, vertices, n, [point, towardsLower](float s) {
+            return towardsLower ? std::min(point, s) : std::max(point, s);
+        });
         render();
     } else if (isDragged) {
         float& smoothed = axis(animationToSmoothed, yAxis);
@@ -81,12 +90,10 @@ void Mesh::update() {
                     Easing::shareFor(kRevealSmoothing, services().time.deltaTime);
         // The reveal keeps what lies between the drag's start and the smoothed point.
         const bool towardsLower = axis(animationFrom, yAxis) > axis(animationTo, yAxis);
-        for (std::size_t i = 0; i < n; ++i) {
-            Vec3 v = animateVerticesTo[i];
-            float s = axis(v, yAxis);
-            axis(v, yAxis) = towardsLower ? std::max(smoothed, s) : std::min(smoothed, s);
-            vertices[i] = v;
-        }
+        const float reached = smoothed;
+        limitAlong(yAxis, animateVerticesTo, vertices, n, [reached, towardsLower](float s) {
+            return towardsLower ? std::max(reached, s) : std::min(reached, s);
+        });
         render();
     }
 }
