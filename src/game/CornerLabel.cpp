@@ -22,8 +22,6 @@ bool overlaps(const Rect& a, const Rect& b) {
            b.y < a.y + a.height;
 }
 
-const char* const kButtons[] = {"menu", "prev", "next", "undo", "redo", "restart", "hint"};
-
 }  // namespace
 
 std::string CornerLabel::text() const {
@@ -31,7 +29,9 @@ std::string CornerLabel::text() const {
     return "level " + std::to_string(g.flow.currentLevelI + 1);
 }
 
-std::optional<Rect> CornerLabel::rect() const {
+std::optional<Rect> CornerLabel::rect() const { return rectFor(text()); }
+
+std::optional<Rect> CornerLabel::rectFor(const std::string& text) const {
     const Screen& screen = g.services().screen;
     if (screen.width <= 0 || screen.height <= 0) return std::nullopt;
     const float scale = static_cast<float>(screen.width) / Hud::kGuiWidth;
@@ -39,27 +39,29 @@ std::optional<Rect> CornerLabel::rect() const {
     const float font =
         kLineShare * static_cast<float>(std::min(screen.width, screen.height)) / scale;
     const float h = font * kLineHeightFactor;
-    const float w = font * kWidestGlyph * static_cast<float>(text().size());
+    const float w = font * kWidestGlyph * static_cast<float>(text.size());
     const Rect left{Hud::kEdgeMargin, guiHeight - Hud::kEdgeMargin - h, w, h};
     const Rect right{Hud::kGuiWidth - Hud::kEdgeMargin - w, left.y, w, h};
     const std::optional<Rect> board = g.controls.boardRect();
+    const auto buttons = g.hud.playScreenButtonRects();
     for (const Rect& r : {left, right}) {
         bool free = !board || !overlaps(r, *board);
-        for (const char* name : kButtons)
-            if (const auto b = g.hud.buttonRect(name); b && overlaps(r, *b)) free = false;
+        for (const Rect& b : buttons)
+            if (overlaps(r, b)) free = false;
         if (free) return r;
     }
     return std::nullopt;
 }
 
 void CornerLabel::guiPass(Gui& gui) {
-    const std::optional<Rect> r = rect();
+    const std::string shown = text();
+    const std::optional<Rect> r = rectFor(shown);
     if (!r) return;
     if (g.hud.guiskin) skin_ = *g.hud.guiskin;
     skin_.labelFontSize = r->height / kLineHeightFactor;
     skin_.labelColor = kCornerColor;
     skin_.labelAlignment = {0.5f, 0.5f};
     gui.setSkin(&skin_);
-    gui.label(*r, text());
+    gui.label(*r, shown);
     gui.setSkin(g.hud.guiskin);
 }

@@ -20,6 +20,8 @@ public:
     void guiPass(Gui& gui);
 
 private:
+    std::optional<Rect> rectFor(const std::string& text) const;
+
     Game& g;
     GuiSkin skin_;
 };

@@ -25,15 +25,44 @@ std::string levelLabel(int shownNumber) { return "level " + std::to_string(shown
 
 }  // namespace
 
-std::optional<Rect> Hud::buttonRect(const std::string& name) const {
+Rect Hud::topButtonRect(TopButton button) const {
     const float b = kButtonBaseSize * UIScale;
-    if (name == "sound") return Rect{kGuiWidth - b - kEdgeMargin, kEdgeMargin, b, b};
-    if (name == "marks") return Rect{kGuiWidth - 2 * (b + kEdgeMargin), kEdgeMargin, b, b};
-    if (name == "menu") return Rect{kMenuButtonX, kEdgeMargin, b, b};
-    if (name == "next") return Rect{kGuiWidth - kNextButtonFromRight, kEdgeMargin, b, b};
-    if (name == "prev") return Rect{kGuiWidth - kNextButtonFromRight - b, kEdgeMargin, b, b};
+    switch (button) {
+        case TopButton::Sound:
+            return Rect{kGuiWidth - b - kEdgeMargin, kEdgeMargin, b, b};
+        case TopButton::Marks:
+            return Rect{kGuiWidth - 2 * (b + kEdgeMargin), kEdgeMargin, b, b};
+        case TopButton::Menu:
+            return Rect{kMenuButtonX, kEdgeMargin, b, b};
+        case TopButton::Prev:
+            return Rect{kGuiWidth - kNextButtonFromRight - b, kEdgeMargin, b, b};
+        case TopButton::Next:
+            break;
+    }
+    return Rect{kGuiWidth - kNextButtonFromRight, kEdgeMargin, b, b};
+}
+
+std::optional<Rect> Hud::buttonRect(const std::string& name) const {
+    const std::pair<const char*, TopButton> top[] = {{"sound", TopButton::Sound},
+                                                     {"marks", TopButton::Marks},
+                                                     {"menu", TopButton::Menu},
+                                                     {"prev", TopButton::Prev},
+                                                     {"next", TopButton::Next}};
+    for (const auto& [topName, button] : top)
+        if (name == topName) return topButtonRect(button);
     if (auto entry = g.entries.rect(name)) return entry;
     return g.controls.buttonRect(name);
+}
+
+std::array<Rect, 7> Hud::playScreenButtonRects() const {
+    const std::array<Rect, 4> controls = g.controls.buttonRects();
+    return {topButtonRect(TopButton::Menu),
+            topButtonRect(TopButton::Prev),
+            topButtonRect(TopButton::Next),
+            controls[0],
+            controls[1],
+            controls[2],
+            controls[3]};
 }
 
 float Hud::guiScale() const { return static_cast<float>(g.services().screen.width) / kGuiWidth; }
@@ -53,7 +82,8 @@ void Hud::guiPass() {
 
     if (g.flow.gameState == States::MENU || g.flow.gameState == States::LOAD_MENU) {
         const bool off = g.progress().soundOff();
-        if (gui.imageButton(*buttonRect("sound"), off ? audioOffTexture : audioOnTexture)) {
+        if (gui.imageButton(topButtonRect(TopButton::Sound),
+                            off ? audioOffTexture : audioOnTexture)) {
             g.flow.GUIclick = true;
             g.levelMenu.scrolling = false;
             g.progress().setSound(off);
@@ -65,12 +95,12 @@ void Hud::guiPass() {
 
     g.keys.guiPass(gui, scale);
     g.controls.guiPass(gui);
-    if (gui.imageButton(*buttonRect("menu"), menuTexture)) {
+    if (gui.imageButton(topButtonRect(TopButton::Menu), menuTexture)) {
         s.log.info("Menu");
         g.levelMenu.enableMenu();
     }
 
-    const Rect nextRect = *buttonRect("next");
+    const Rect nextRect = topButtonRect(TopButton::Next);
     if (!g.generated.active() && g.progress().isSolved(g.flow.currentLevelI) &&
         g.flow.currentLevelI + 1 < n) {
         if (gui.imageButton(nextRect, nextTexture) && g.flow.gameState == States::WAITING_INPUT) {
@@ -86,7 +116,7 @@ void Hud::guiPass() {
         gui.imageButton(nextRect, nextDisabledTexture);
     }
 
-    const Rect prevRect = *buttonRect("prev");
+    const Rect prevRect = topButtonRect(TopButton::Prev);
     if (!g.generated.active() && g.flow.currentLevelI >= 1) {
         if (gui.imageButton(prevRect, prevTexture) && g.flow.gameState == States::WAITING_INPUT) {
             g.rig.cameraLastPosition = g.rig.cam()->position();
@@ -156,7 +186,7 @@ void Hud::marksToggle() {
     Gui& gui = g.services().gui;
     const bool on = g.aid.marksOn();
     if (marksOnTexture &&
-        gui.imageButton(*buttonRect("marks"), on ? marksOnTexture : marksOffTexture)) {
+        gui.imageButton(topButtonRect(TopButton::Marks), on ? marksOnTexture : marksOffTexture)) {
         g.flow.GUIclick = true;
         g.levelMenu.scrolling = false;
         g.aid.toggleMarks();

@@ -2,6 +2,7 @@
 // that slides in and out, and the help screens. The GUI is 1000 units wide.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -35,9 +36,15 @@ public:
     float UIScale = 1.5f;
 
     void guiPass();
-    // Where a button is, in GUI units from the top left: "menu", "prev", "next", "sound"
-    // or "marks" (the paint marks toggle, left of the sound toggle).
+    // The buttons at the top: the sound toggle and, left of it, the paint marks toggle in the
+    // menu; menu, previous and next during play.
+    enum class TopButton { Sound, Marks, Menu, Prev, Next };
+    Rect topButtonRect(TopButton button) const;
+    // Where a button is, in GUI units from the top left, by name: "sound", "marks", "menu",
+    // "prev", "next", a menu entry's or a play control's.
     std::optional<Rect> buttonRect(const std::string& name) const;
+    // Every button of the play screen (menu, previous, next and the play controls).
+    std::array<Rect, 7> playScreenButtonRects() const;
     // Screen pixels per GUI unit.
     float guiScale() const;
 

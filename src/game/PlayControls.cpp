@@ -41,12 +41,21 @@ std::optional<Rect> PlayControls::boardRect() const {
 std::optional<Rect> PlayControls::buttonRect(const std::string& name) const {
     const auto at = std::find(std::begin(kNames), std::end(kNames), name);
     if (at == std::end(kNames)) return std::nullopt;
-    const auto i = static_cast<float>(at - std::begin(kNames));
+    return buttonRectAt(static_cast<std::size_t>(at - std::begin(kNames)), boardRect());
+}
+
+std::array<Rect, 4> PlayControls::buttonRects() const {
+    const std::optional<Rect> board = boardRect();
+    return {buttonRectAt(0, board), buttonRectAt(1, board), buttonRectAt(2, board),
+            buttonRectAt(3, board)};
+}
+
+Rect PlayControls::buttonRectAt(std::size_t index, const std::optional<Rect>& board) const {
+    const auto i = static_cast<float>(index);
     const float b = Hud::kButtonBaseSize * g.hud.UIScale;
     const Screen& screen = g.services().screen;
     const float guiHeight = static_cast<float>(screen.height) * Hud::kGuiWidth /
                             static_cast<float>(std::max(1, screen.width));
-    const std::optional<Rect> board = boardRect();
     const float boardBottom = board ? board->y + board->height : guiHeight / 2;
     // Tall screens keep free space below the board: one row there, centred. Wide ones keep it
     // beside the board: undo and redo under the menu button, restart and hint under next.
@@ -63,8 +72,9 @@ std::optional<Rect> PlayControls::buttonRect(const std::string& name) const {
 
 void PlayControls::guiPass(Gui& gui) {
     const Texture* textures[] = {undoTexture, redoTexture, restartTexture, hintTexture};
+    const std::array<Rect, 4> rects = buttonRects();
     for (std::size_t i = 0; i < 4; ++i) {
-        if (!gui.imageButton(*buttonRect(kNames[i]), textures[i])) continue;
+        if (!gui.imageButton(rects[i], textures[i])) continue;
         switch (i) {
             case 0:
                 undo();

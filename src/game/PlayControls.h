@@ -2,6 +2,7 @@
 // board, whatever the screen's shape), what each does, and the last hint given.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,8 @@ public:
 
     // "undo", "redo", "restart" or "hint", in GUI units from the top left.
     std::optional<Rect> buttonRect(const std::string& name) const;
+    // All four, in that order.
+    std::array<Rect, 4> buttonRects() const;
     // The board of the level in play, seen from its resting camera, in GUI units.
     std::optional<Rect> boardRect() const;
     // The buttons of one GUI pass during play.
@@ -40,6 +43,8 @@ public:
     void clear() { lastHint.reset(); }
 
 private:
+    Rect buttonRectAt(std::size_t index, const std::optional<Rect>& board) const;
+
     bool waiting() const;
 
     Game& g;
