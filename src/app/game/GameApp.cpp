@@ -91,9 +91,13 @@ bool GameApp::start() {
         exitCode_ = 1;
         return false;
     }
-    // The game, and with it the sound device, only once there is a window: without a display
-    // the one message says so.
+    // The game only once there is a window: without a display the one message says so. The
+    // sound device opens after the first frame is drawn, and each frame's sounds start after
+    // its draw.
+    audio_ = std::make_unique<FrameEndAudio>(
+        [this] { return std::unique_ptr<AudioDevice>(OpenAlAudio::openDefault(log_)); });
     GlGameOptions gameOptions;
+    gameOptions.audio = audio_.get();
     gameOptions.prefsPath = prefsPath;
     gameOptions.memoryPrefs = !prefsPath;
     gameOptions.ads = options_.ads;
@@ -181,6 +185,7 @@ bool GameApp::frame() {
                 .count();
         game_->log().info("First frame drawn " + std::to_string(ms) + " ms after start");
     }
+    audio_->startHeldSounds();
     if (options_.frames && framesDone_ >= *options_.frames) return finish();
     return true;
 }

@@ -11,6 +11,7 @@
 #include "app/common/GlGame.h"
 #include "app/game/Options.h"
 #include "app/replay/ReplayPlayer.h"
+#include "engine/FrameEndAudio.h"
 #include "platform/glfw/AppWindow.h"
 #include "platform/local/DesktopLog.h"
 
@@ -42,6 +43,7 @@ private:
     GameOptions options_;
     DesktopLog log_;
     std::unique_ptr<AppWindow> window_;
+    std::unique_ptr<FrameEndAudio> audio_;  // sounds start after the frame asking for them
     std::unique_ptr<GlGame> game_;
     std::unique_ptr<ReplayTarget> replayTarget_;
     std::unique_ptr<ReplayPlayer> player_;
