@@ -9,7 +9,9 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <sstream>
+#include <vector>
+
+#include "engine/Words.h"
 
 namespace {
 
@@ -22,9 +24,10 @@ bool validKey(const std::string& key) {
 
 // "key value" with a decimal int, surrounding blanks allowed.
 bool parseLine(const std::string& line, std::string& key, int& value) {
-    std::istringstream in(line);
-    std::string number, extra;
-    if (!(in >> key >> number) || (in >> extra) || !validKey(key)) return false;
+    const std::vector<std::string> parts = words(line);
+    if (parts.size() != 2 || !validKey(parts[0])) return false;
+    key = parts[0];
+    const std::string& number = parts[1];
     const char* end = number.data() + number.size();
     auto [ptr, ec] = std::from_chars(number.data(), end, value);
     return ec == std::errc() && ptr == end;

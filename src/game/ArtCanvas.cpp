@@ -3,7 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
+
+#include "engine/Words.h"
 
 namespace {
 
@@ -165,10 +166,9 @@ void ArtCanvas::text(const GlyphSource& font, const std::string& text, Vec2 cent
 
 float ArtCanvas::paragraph(const GlyphSource& font, const std::string& text, Vec2 top,
                            float lineHeight, float maxWidth, Color color) {
-    std::istringstream words(text);
     std::vector<std::string> lines;
     std::string line;
-    for (std::string word; words >> word;) {
+    for (const std::string& word : words(text)) {
         std::string longer = line;
         if (!longer.empty()) longer += ' ';
         longer += word;

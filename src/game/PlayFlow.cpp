@@ -2,7 +2,7 @@
 #include "game/PlayFlow.h"
 
 #include <cmath>
-#include <sstream>
+#include <cstdio>
 #include <string>
 
 #include "engine/Services.h"
@@ -220,9 +220,9 @@ void PlayFlow::loadNextLevel(bool fromLeft) {
 
 bool PlayFlow::areCloseColorsEnough(const RYB& ryb1, const RYB& ryb2) {
     const float d = paintDifference(ryb1, ryb2);
-    std::ostringstream line;
-    line << "Color difference: " << d;
-    g.services().log.info(line.str());
+    char line[48];
+    std::snprintf(line, sizeof line, "Color difference: %g", d);  // as a stream prints it
+    g.services().log.info(line);
     return closeEnough(d);
 }
 
