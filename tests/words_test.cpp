@@ -1,12 +1,12 @@
 // Words are split where a stream's >> splits them: the preferences file and the help screens'
 // paragraphs used to be read that way, and must read the same.
+#include "engine/Words.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "engine/Words.h"
 
 namespace {
 
