@@ -1,6 +1,6 @@
-// The web build in a real browser: the menu, a level played with touch and with the mouse,
-// progress kept across a reload, the canvas following rotation, audio unlocked by a gesture,
-// storage that refuses writes or reads.
+// The web build in a real browser: the menu, the page compiling the game itself, a level
+// played with touch and with the mouse, progress kept across a reload, the canvas following
+// rotation, audio unlocked by a gesture, storage that refuses writes or reads.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
@@ -93,6 +93,31 @@ describe('web build', () => {
     const outside = requests.filter((u) => !u.startsWith(env.url) && !u.startsWith('data:'));
     assert.deepEqual(outside, []);
     assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('the page compiles the game itself: another type from the host still starts it, no wasm says so', { timeout: 60000 }, async () => {
+    const context = await env.browser.newContext(PHONE);
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(String(e)));
+    // A host without the wasm type: streaming compilation refuses it, the bytes are compiled.
+    await page.route('**/stripemix*.wasm', async (route) => {
+      const response = await route.fetch();
+      await route.fulfill({ response, headers: { ...response.headers(), 'content-type': 'application/octet-stream' } });
+    });
+    await page.goto(env.url);
+    await waitForFirstFrame(page);
+    await waitForState(page, 'MENU');
+    assert.deepEqual(errors, []);
+
+    // No wasm at all: the page says so instead of loading for ever.
+    await page.unroute('**/stripemix*.wasm');
+    await page.route('**/stripemix*.wasm', (route) => route.fulfill({ status: 404, body: 'gone' }));
+    await page.evaluate(() => navigator.serviceWorker?.getRegistrations().then((all) => Promise.all(all.map((r) => r.unregister()))));
+    await page.reload();
+    await page.waitForFunction(() => document.getElementById('status').textContent.includes('could not be loaded'));
+    assert.ok(await page.isVisible('#status'));
     await context.close();
   });
 
