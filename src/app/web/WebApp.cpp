@@ -54,7 +54,7 @@ const char* onBeforeUnload(int, const void*, void* data) {
 
 WebApp::WebApp()
     : stored_(log_),
-      audio_([this] { return std::unique_ptr<AudioDevice>(OpenAlAudio::openDefault(log_)); }),
+      audio_([this] { return OpenAlAudio::openDefault(log_); }),
       game_(gameOptions(log_, stored_, reporter_, audio_)) {}
 
 WebApp::~WebApp() {
