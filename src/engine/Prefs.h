@@ -12,6 +12,10 @@ public:
     virtual void set(const std::string& key, int value) = 0;
     // Every entry, in key order (for dumps and tests).
     virtual std::map<std::string, int> entries() const = 0;
+    // Why what is set now will not be there next time (a store that cannot be read or
+    // written, storage that is full or refused), said so a player understands it; empty
+    // while the store keeps everything.
+    virtual std::string notKeptReason() const { return {}; }
 };
 
 class MemoryPrefs : public Prefs {
