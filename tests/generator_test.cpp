@@ -86,6 +86,51 @@ TEST(LevelCode, MalformedCodesSayWhatIsWrong) {
     }
 }
 
+// Eight digits are a code, dash or no dash; a catalogue level's number is far shorter.
+TEST(LevelCode, AnAllDigitCodeIsReadAsACodeAndShortNumbersAsLevelNumbers) {
+    const GeneratorParams allDigits{4, 1, 1805};
+    ASSERT_EQ(levelCode(allDigits), "1832-2141");
+    for (const char* typed : {"1832-2141", "18322141", "1832 2141"}) {
+        EXPECT_FALSE(isLevelNumberText(typed)) << typed;
+        const CodeReading r = readLevelCode(typed);
+        ASSERT_TRUE(r.params) << typed << ": " << r.problem;
+        EXPECT_EQ(*r.params, allDigits) << typed;
+    }
+    for (const char* number : {"1", "4", "90", "0004", "1234567"})
+        EXPECT_TRUE(isLevelNumberText(number)) << number;
+    for (const char* other : {"", "-4", "4a", "12345678", "4 ", "1F8Q-T922"})
+        EXPECT_FALSE(isLevelNumberText(other)) << other;
+}
+
+// A first character other than this version's says so, whether or not the rest checks out the
+// way this version checks; a mistyped character elsewhere still does not check out.
+TEST(LevelCode, ACodeOfAnotherVersionSaysSo) {
+    const std::string code = levelCode({6, 3, 12345});
+    ASSERT_EQ(code[0], '1');
+    struct Case {
+        std::string text, problem;
+    };
+    std::string mistyped = code;
+    mistyped[2] = mistyped[2] == 'A' ? 'B' : 'A';
+    const Case cases[] = {
+        {"2" + code.substr(1),
+         "from another version of the game: it begins with 2, and this one "
+         "reads codes that begin with 1 (or its first character is mistyped)"},
+        {"Z" + code.substr(1), "it begins with Z"},
+        {"0" + mistyped.substr(1),
+         "from another version of the game: it begins with 0, and this "
+         "one reads codes that begin with 1"},
+        {mistyped, "the code does not check out"},
+    };
+    for (const Case& c : cases) {
+        const CodeReading r = readLevelCode(c.text);
+        EXPECT_FALSE(r.params) << c.text;
+        EXPECT_NE(r.problem.find(c.problem), std::string::npos) << c.text << ": " << r.problem;
+    }
+    EXPECT_EQ(readLevelCode("0" + mistyped.substr(1)).problem.find("mistyped"), std::string::npos)
+        << "a code that does not check out in this version either is not called mistyped";
+}
+
 TEST(LevelCode, NeighbouringSeedsLookUnrelated) {
     std::set<std::string> middles;
     for (std::uint32_t seed = 0; seed < 50; ++seed)
