@@ -38,7 +38,9 @@ public:
     float failAnimationLength = 0.6f;
     float failAnimationDelta = 0;
     int fails = 0;
-    float levelPlayTime = 0;
+    // Seconds played on the level in play, summed in double like the game clock: a float sum of
+    // frame times drifts within hours and stops growing after days.
+    double levelPlayTime = 0;
     bool hintShownOnThisSession = false;
     bool clickToContinueFromHelp = false;
     bool moveForward = true;
