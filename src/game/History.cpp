@@ -75,7 +75,7 @@ bool History::redo() {
         undo_.push_back(std::move(emptied));
         return true;
     }
-    const std::int32_t id = layAgain(step.from, step.to, step.z);
+    const std::int32_t id = layAgain(step.from, step.to, step.z, step.id);
     if (id < 0) return false;
     step.id = id;
     undo_.push_back(std::move(step));
@@ -93,12 +93,13 @@ bool History::restart() {
     return true;
 }
 
-std::int32_t History::layAgain(Int2 from, Int2 to, float z) {
+std::int32_t History::layAgain(Int2 from, Int2 to, float z, std::int32_t formerId) {
     Board& board = *g.flow.board;
     if (from == to) return -1;
     const StripePreview p = board.preview(from, stepBetween(from, to));
     if (p.takeBack || !p.finish || *p.finish != to) return -1;
-    const std::int32_t id = board.lay(p);
+    // The stripe comes back under the id it had: undo and redo over and over lengthen nothing.
+    const std::int32_t id = board.layAgain(formerId, p) ? formerId : board.lay(p);
     if (id < 0) return -1;
     for (Int2 end : {from, to}) g.flow.currentLevel->levelData.at(end).isConnected = true;
     g.view.zIndex = z;
