@@ -12,6 +12,7 @@
 #include "app/sim/CellText.h"
 #include "app/sim/Commands.h"
 #include "app/sim/Confusable.h"
+#include "app/sim/GeneratedSpread.h"
 #include "app/sim/Json.h"
 #include "rules/CatalogueFigures.h"
 #include "rules/LevelFacts.h"
@@ -24,7 +25,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: stripemix-sim levels show N|CODE | stats | validate [--json]\n"
     "       stripemix-sim levels generate --size N --difficulty D --seed S [--count K] [--json]\n"
-    "       stripemix-sim levels confusable [--vision normal|protan|deutan|tritan] [--json]\n";
+    "       stripemix-sim levels confusable [--vision normal|protan|deutan|tritan]\n"
+    "                                       [--generated N] [N|CODE ...] [--json]\n";
 
 std::string bracketed(int id) {
     std::string text = "[";
@@ -383,21 +385,80 @@ int validate(bool json) {
     return ok ? 0 : 1;
 }
 
+// A level confusable looks at: a catalogue level by its number, or a generated one.
+struct Subject {
+    int number = 0;
+    std::optional<GeneratorParams> generated;
+};
+
+// The levels named: none means the whole catalogue; "--generated N" adds N generated levels
+// spread over every size and difficulty; a number a catalogue level, anything else a code.
+std::optional<std::vector<Subject>> confusableSubjects(const std::vector<std::string>& args) {
+    const int catalogue = static_cast<int>(Levels::levelSet1().size());
+    std::vector<Subject> subjects;
+    if (args.empty())
+        for (int n = 1; n <= catalogue; ++n) subjects.push_back({n, std::nullopt});
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        long long n = 0;
+        if (a == "--generated") {
+            constexpr long long kMostGenerated = kMaxGeneratedSeed + 1ll;
+            if (i + 1 == args.size() || !parseNumber(args[i + 1], n) || n < 1 ||
+                n > kMostGenerated) {
+                std::cerr << "levels confusable: --generated needs a number of levels from 1 to "
+                          << kMostGenerated;
+                if (i + 1 < args.size()) std::cerr << ", not '" << args[i + 1] << "'";
+                std::cerr << "\n";
+                return std::nullopt;
+            }
+            for (long long k = 0; k < n; ++k)
+                subjects.push_back({0, spreadParams(static_cast<int>(k))});
+            ++i;
+        } else if (isLevelNumberText(a)) {
+            parseNumber(a, n);
+            if (n < 1 || n > catalogue) {
+                std::cerr << "levels confusable: a level number is 1 to " << catalogue << ", not "
+                          << a << "\n";
+                return std::nullopt;
+            }
+            subjects.push_back({static_cast<int>(n), std::nullopt});
+        } else {
+            const CodeReading reading = readLevelCode(a);
+            if (!reading.params) {
+                std::cerr << "levels confusable: '" << a
+                          << "' is not a level number or code: " << reading.problem << "\n";
+                return std::nullopt;
+            }
+            subjects.push_back({0, reading.params});
+        }
+    }
+    return subjects;
+}
+
 // Level by level, the pairs of dots whose colours are hard to tell apart with `vision`, and
 // whether the paint marks tell each pair apart.
-int confusable(colour::Vision vision, bool json) {
+int confusable(colour::Vision vision, const std::vector<std::string>& args, bool json) {
+    const std::optional<std::vector<Subject>> subjects = confusableSubjects(args);
+    if (!subjects) return 2;
     auto& levels = Levels::levelSet1();
     int total = 0, notToldApart = 0;
     bool firstLevel = true;
     if (json)
         std::cout << "{\"vision\":" << jsonString(colour::visionName(vision)) << ",\"levels\":[";
-    for (std::size_t k = 0; k < levels.size(); ++k) {
-        const std::vector<ConfusablePair> pairs = confusablePairs(levels[k], vision);
+    for (const Subject& subject : *subjects) {
+        const std::vector<ConfusablePair> pairs =
+            subject.generated
+                ? confusablePairs(generateLevel(*subject.generated).level, vision)
+                : confusablePairs(levels[static_cast<std::size_t>(subject.number - 1)], vision);
         if (pairs.empty()) continue;
+        const std::string name =
+            subject.generated ? levelCode(*subject.generated) : std::to_string(subject.number);
         if (json) {
-            std::cout << (firstLevel ? "" : ",") << "{\"level\":" << k + 1 << ",\"pairs\":[";
+            std::cout << (firstLevel ? "" : ",") << "{"
+                      << (subject.generated ? "\"code\":" + jsonString(name) : "\"level\":" + name)
+                      << ",\"pairs\":[";
         } else {
-            std::cout << "level " << k + 1 << ":\n";
+            std::cout << "level " << name << ":\n";
         }
         firstLevel = false;
         for (std::size_t n = 0; n < pairs.size(); ++n) {
@@ -469,8 +530,9 @@ int levelsCommand(const std::vector<std::string>& args) {
     if (rest[0] == "generate") return generate(rest, json);
     if (rest[0] == "stats" && rest.size() == 1) return stats(json);
     if (rest[0] == "validate" && rest.size() == 1) return validate(json);
-    if (rest[0] == "confusable" && rest.size() == 1)
-        return confusable(vision.value_or(colour::Vision::normal), json);
+    if (rest[0] == "confusable")
+        return confusable(vision.value_or(colour::Vision::normal),
+                          std::vector<std::string>(rest.begin() + 1, rest.end()), json);
     std::cerr << kUsage;
     return 2;
 }

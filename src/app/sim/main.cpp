@@ -11,8 +11,8 @@ int main(int argc, char** argv) {
                "       stripemix-sim autoplay [--levels A-B] [--hints] | --generated K\n"
                "       stripemix-sim levels show N|CODE | stats | validate [--json]\n"
                "       stripemix-sim levels generate --size N --difficulty D --seed S [--json]\n"
-               "       stripemix-sim levels confusable [--vision normal|protan|deutan|tritan] "
-               "[--json]\n";
+               "       stripemix-sim levels confusable [--vision normal|protan|deutan|tritan]\n"
+               "                                       [--generated N] [N|CODE ...] [--json]\n";
         return 2;
     }
     std::string command = args.front();
