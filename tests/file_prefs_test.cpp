@@ -47,6 +47,15 @@ public:
     ssize_t write(int fd, const void* buffer, size_t size) override {
         return fails("write", names_[fd]) ? -1 : PrefsFileCalls::write(fd, buffer, size);
     }
+    int fstat(int fd, struct stat* status) override {
+        return fails("fstat", names_[fd]) ? -1 : PrefsFileCalls::fstat(fd, status);
+    }
+    int fchmod(int fd, mode_t mode) override {
+        return fails("fchmod", names_[fd]) ? -1 : PrefsFileCalls::fchmod(fd, mode);
+    }
+    int flock(int fd, int operation) override {
+        return fails("flock", names_[fd]) ? -1 : PrefsFileCalls::flock(fd, operation);
+    }
     int fsync(int fd) override {
         return fails("fsync", names_[fd]) ? -1 : PrefsFileCalls::fsync(fd);
     }
@@ -344,14 +353,27 @@ TEST_F(FilePrefsTest, ASaveSyncsTheNewFileBeforeTheRenameAndTheFolderAfterIt) {
     calls.calls.clear();
     prefs.set("start-count", 2);
     const std::vector<std::string> wanted{
+        // Under the lock, the file is read as it is now ...
+        "open prefs.txt.lock",
+        "flock prefs.txt.lock",
+        "open prefs.txt",
+        "fstat prefs.txt",
+        "read prefs.txt",
+        "read prefs.txt",
+        "close prefs.txt",
+        // ... and replaced by a whole new file with its mode,
         "open prefs.txt.tmp",
+        "fchmod prefs.txt.tmp",
         "write prefs.txt.tmp",
         "fsync prefs.txt.tmp",
+        "fstat prefs.txt.tmp",
         "close prefs.txt.tmp",
         "rename prefs.txt.tmp prefs.txt",
         "open .",
         "fsync .",
         "close .",
+        // ... before the next writer may start.
+        "close prefs.txt.lock",
     };
     EXPECT_EQ(calls.calls, wanted);
     EXPECT_EQ(read(path), "start-count 2\n");

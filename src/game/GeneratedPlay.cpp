@@ -7,13 +7,14 @@
 #include "engine/Prefs.h"
 #include "engine/Services.h"
 #include "game/Game.h"
+#include "game/StoredKeys.h"
 #include "rules/generator/LevelCode.h"
 
 namespace {
 
-constexpr const char* kEndlessSizeKey = "endless_size";
-constexpr const char* kEndlessDifficultyKey = "endless_difficulty";
-constexpr const char* kEndlessSeedKey = "endless_seed";
+constexpr const char* kEndlessSizeKey = StoredKeys::kEndlessSize;
+constexpr const char* kEndlessDifficultyKey = StoredKeys::kEndlessDifficulty;
+constexpr const char* kEndlessSeedKey = StoredKeys::kEndlessSeed;
 constexpr int kEndlessDefaultSize = 6;
 constexpr int kEndlessDefaultDifficulty = 3;
 

@@ -4,11 +4,12 @@
 #include "app/replay/ScreenPoints.h"
 #include "engine/FilePrefs.h"
 #include "game/Game.h"
+#include "game/ProgressMerge.h"
 
 namespace {
 
 std::unique_ptr<Prefs> openPrefs(const std::optional<std::string>& path, Log& log) {
-    if (path) return std::make_unique<FilePrefs>(*path, log);
+    if (path) return std::make_unique<FilePrefs>(*path, log, ProgressMerge::rule());
     return std::make_unique<MemoryPrefs>();
 }
 
