@@ -127,6 +127,7 @@ std::map<std::string, int> FilePrefs::entries() const {
 void FilePrefs::set(const std::string& key, int value) { setMany({{key, value}}); }
 
 void FilePrefs::setMany(const std::map<std::string, int>& values) {
+    if (values.empty()) return;
     for (const auto& [key, value] : values) {
         values_[key] = value;
         pending_.insert(key);
