@@ -44,7 +44,9 @@ for round in $(seq 1 5); do
   rm -f "$file"
   "$sim" replay "$script" --prefs "$file" >"$work/game.out" 2>&1 &
   running=$!
-  until grep -q level_completed_46 "$file" 2>/dev/null; do sleep 0.01; done
+  until grep -q level_completed_46 "$file" 2>/dev/null || ! kill -0 $running 2>/dev/null; do
+    sleep 0.01
+  done
   "$game" --prefs "$file" --import-progress "$codeA" >"$work/a.out" 2>&1 ||
     { echo "round $round: the import failed: $(cat "$work/a.out")"; fail=1; }
   if ! kill -0 $running 2>/dev/null; then
