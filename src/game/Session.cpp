@@ -3,6 +3,7 @@
 
 #include "engine/DrawnState.h"
 #include "game/Game.h"
+#include "game/ScreenChange.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ void Session::start() {
     built_ = buildGameScene(scene_, assets_);
     scene_.start();
     started_ = true;
+    steppedScreen_ = services_.screen;
 }
 
 void Session::openLevelAtStart(int levelI) {
@@ -35,6 +37,11 @@ bool Session::openCodeAtStart(const std::string& code) {
 
 void Session::step(float dt) {
     if (!started_) return;
+    const Screen& screen = services_.screen;
+    if (screen.width != steppedScreen_.width || screen.height != steppedScreen_.height) {
+        steppedScreen_ = screen;
+        dropDragOnScreenChange(game());
+    }
     Input& input = services_.input;
     if (services_.ads.showing()) {
         services_.ads.advance(dt, input.pressedThisFrame());

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Scene.h"
+#include "engine/Screen.h"
 #include "engine/Services.h"
 #include "game/Assets.h"
 #include "game/GameKey.h"
@@ -29,7 +30,9 @@ public:
     // Opens the generated level a code names right after start; a bad code shows the menu.
     bool openCodeAtStart(const std::string& code);
 
-    // One frame of `dt` seconds. While an ad covers the screen the game waits.
+    // One frame of `dt` seconds. While an ad covers the screen the game waits. A screen size
+    // other than the last step's is a resize or a rotation, and lets go of a stripe being
+    // drawn (game/ScreenChange) before the frame runs, whichever front end changed it.
     void step(float dt);
     // Whether the frame just stepped draws anything the frame drawn before it did not (always
     // true while an ad card counts down, and for the first frame). A front end may keep the
@@ -63,4 +66,5 @@ private:
     bool releaseHeldBack_ = false;
     bool drawnTaken_ = false, adWasShowing_ = false;
     std::uint64_t drawnFingerprint_ = 0;
+    Screen steppedScreen_;  // the screen the game last stepped on
 };

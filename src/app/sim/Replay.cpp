@@ -56,7 +56,8 @@ std::string dumpFields(HeadlessGame& headless) {
     }
     o << ",\"boardVertices\":" << (game.view.mesh ? game.view.mesh->verticesCount() : 0)
       << ",\"dragVertices\":"
-      << (game.view.mesh_animated ? game.view.mesh_animated->verticesCount() : 0);
+      << (game.view.mesh_animated ? game.view.mesh_animated->verticesCount() : 0)
+      << ",\"signalVertices\":" << (game.aid.signal ? game.aid.signal->verticesCount() : 0);
     o << ",\"menuRootY\":"
       << jsonNumber(game.levelMenu.menu ? game.levelMenu.menu->position().y : 0) << ",\"discs\":[";
     const int n = static_cast<int>(Levels::levelSet1().size());

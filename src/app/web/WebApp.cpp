@@ -8,7 +8,6 @@
 #include <string>
 
 #include "game/Game.h"
-#include "game/ScreenChange.h"
 #include "platform/web/WebAudioUnlock.h"
 
 namespace {
@@ -114,8 +113,8 @@ void WebApp::frame() {
         static_cast<float>(std::clamp((now - lastFrameMs_) / 1000.0, 0.0, kLongestFrameSeconds));
     lastFrameMs_ = now;
 
-    // A rotation or resize under a finger lets the stripe being drawn go, unjudged.
-    if (canvas_.refresh() && firstFrameDrawn_) dropDragOnScreenChange(game_.game());
+    // A rotation or resize under a finger: the session's step lets the stripe being drawn go.
+    canvas_.refresh();
     game_.setScreenSize(canvas_.width(), canvas_.height());
     game_.session().step(dt);
     progressButtons_.update(game_.game().flow.gameState == States::MENU);
