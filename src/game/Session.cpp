@@ -18,6 +18,7 @@ Session::Session(Services& services, const GameAssets& assets)
 void Session::start() {
     if (started_) return;
     built_ = buildGameScene(scene_, assets_);
+    useToday();
     scene_.start();
     started_ = true;
     steppedScreen_ = services_.screen;
@@ -33,6 +34,21 @@ void Session::openLevelAtStart(int levelI) {
 bool Session::openCodeAtStart(const std::string& code) {
     for (int i = 0; i < kMenuOpeningFrames && scene_.routineCount() > 0; ++i) step(kStartStep);
     return game().generated.playCode(code);
+}
+
+void Session::setToday(CalendarDate date) {
+    today_ = date;
+    if (!started_) return;
+    useToday();
+    // A menu on screen shows the day's plate and streak for the new date at once.
+    Game& g = game();
+    if (g.levelMenu.menu && g.levelMenu.menu->activeSelf()) g.entries.refresh();
+}
+
+void Session::useToday() {
+    if (!today_) return;
+    const CalendarDate date = *today_;
+    game().generated.today = [date] { return date; };
 }
 
 void Session::step(float dt) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/Scene.h"
@@ -12,6 +13,7 @@
 #include "game/Assets.h"
 #include "game/GameKey.h"
 #include "game/GameScene.h"
+#include "rules/generator/DailySeed.h"
 
 class Game;
 
@@ -29,6 +31,9 @@ public:
     void openLevelAtStart(int levelI);
     // Opens the generated level a code names right after start; a bad code shows the menu.
     bool openCodeAtStart(const std::string& code);
+    // The local date the game goes by from now on, whatever the clock says (a replay's fixed
+    // day). Before start() it is in place for the first menu; later the menu shows it at once.
+    void setToday(CalendarDate date);
 
     // One frame of `dt` seconds. While an ad covers the screen the game waits. A screen size
     // other than the last step's is a resize or a rotation, and lets go of a stripe being
@@ -58,6 +63,8 @@ public:
     const GameScene& built() const { return built_; }
 
 private:
+    void useToday();
+
     Services& services_;
     const GameAssets& assets_;
     Scene scene_;
@@ -67,4 +74,5 @@ private:
     bool drawnTaken_ = false, adWasShowing_ = false;
     std::uint64_t drawnFingerprint_ = 0;
     Screen steppedScreen_;  // the screen the game last stepped on
+    std::optional<CalendarDate> today_;
 };
