@@ -40,7 +40,12 @@ inline std::size_t utf8CharLength(const std::string& text, std::size_t at) {
 // no character is named by its value instead ("the byte 0xFF"), so the message stays UTF-8.
 inline std::string quotedCharAt(const std::string& text, std::size_t at) {
     const std::size_t length = utf8CharLength(text, at);
-    if (length > 0) return "'" + text.substr(at, length) + "'";
+    if (length > 0) {
+        std::string quoted(1, '\'');
+        quoted.append(text, at, length);
+        quoted += '\'';
+        return quoted;
+    }
     if (at >= text.size()) return "nothing";
     char name[16];
     std::snprintf(name, sizeof name, "the byte 0x%02X", static_cast<unsigned char>(text[at]));
