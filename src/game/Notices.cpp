@@ -2,6 +2,7 @@
 #include "game/Notices.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/Services.h"
 #include "game/Hud.h"
@@ -11,6 +12,7 @@ namespace {
 // The card is this share of the screen's width, and at most this many times its height.
 constexpr float kWidthShare = 0.9f;
 constexpr float kHeightsWide = 1.2f;
+constexpr std::uint8_t kDimAlpha = 96;  // of 255: the game shows, quieter, around the card
 
 }  // namespace
 
@@ -31,6 +33,12 @@ std::string noticeText(const std::string& text, std::size_t limit) {
             out += static_cast<char>(byte);
     }
     return out;
+}
+
+Notices::Notices(Services& services) : services_(services) {
+    dim_.name = "notice-dim";
+    dim_.width = dim_.height = 1;
+    dim_.rgba = {0, 0, 0, kDimAlpha};
 }
 
 void Notices::post(const std::string& text) {
@@ -66,8 +74,11 @@ void Notices::afterGuiPass() {
     if (!reason.empty()) post(reason);
     const std::optional<Rect> r = rect();
     if (!r) return;
-    const float scale = static_cast<float>(services_.screen.width) / Hud::kGuiWidth;
+    const Screen& screen = services_.screen;
+    const float scale = static_cast<float>(screen.width) / Hud::kGuiWidth;
     services_.gui.setMatrix(scale, scale);
+    services_.gui.drawTexture({0, 0, Hud::kGuiWidth, static_cast<float>(screen.height) / scale},
+                              &dim_);
     services_.gui.drawTexture(*r, &cards_[shown_].texture);
 }
 

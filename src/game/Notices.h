@@ -14,7 +14,7 @@ struct Services;
 
 class Notices {
 public:
-    explicit Notices(Services& services) : services_(services) {}
+    explicit Notices(Services& services);
 
     // The card's image size in pixels, and how many characters of text it takes at most.
     static constexpr int kCardWidth = 1024;
@@ -53,6 +53,7 @@ private:
     // card's image ever takes the address of another's that a renderer may still hold.
     std::deque<Card> cards_;
     std::size_t shown_ = 0;
+    Texture dim_;  // laid over the screen under the card
 };
 
 // `text` as the card's font draws it: printable ASCII, a '?' for each other character, blanks for
