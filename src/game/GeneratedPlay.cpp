@@ -39,7 +39,7 @@ CalendarDate localDateNow() {
 std::string GeneratedPlay::playCode(const std::string& code) {
     const CodeReading reading = readLevelCode(code);
     if (!reading.params) {
-        const std::string problem =
+        std::string problem =
             reading.problem.empty() ? std::string("the code names no level") : reading.problem;
         g.services().log.error("Level code '" + code + "' cannot be played: " + problem);
         g.levelMenu.enableMenu();
