@@ -70,8 +70,8 @@ TEST(Notices, ABadCodeAtStartShowsTheMenuWithACardSayingWhy) {
     t.runUntil(States::MENU);
     ASSERT_TRUE(t.notices().showing());
     EXPECT_EQ(t.notices().text(),
-              "Level code 1F8Q-T923 cannot be played: the code does not check out: a character "
-              "is mistyped or missing.");
+              "The level code 1F8Q-T923 cannot be played: the code does not check out: a "
+              "character is mistyped or missing.");
     EXPECT_EQ(t.logged("cannot be played"), 2) << "the error line as before, and the card's line";
     EXPECT_TRUE(t.cardDrawnOnTop());
     const std::optional<Rect> card = t.notices().rect();
@@ -245,8 +245,8 @@ TEST(NoticeText, LongCodesAreCutOnTheCard) {
     t.runUntil(States::MENU);
     ASSERT_TRUE(t.notices().showing());
     EXPECT_LE(t.notices().text().size(), Notices::kMaxText);
-    EXPECT_EQ(t.notices().text().rfind("Level code QQQQQQQQQQQQQQQQQQQQQ... cannot be played", 0),
-              0u)
+    EXPECT_EQ(
+        t.notices().text().rfind("The level code QQQQQQQQQQQQQQQQQQQQQ... cannot be played", 0), 0u)
         << t.notices().text();
 }
 

@@ -36,8 +36,8 @@ bool Session::openCodeAtStart(const std::string& code) {
     const std::string problem = game().generated.playCode(code);
     if (problem.empty()) return true;
     constexpr std::size_t kCodeShown = 24;  // a pasted page of text is not a code to repeat
-    notices_.post("Level code " + noticeText(code, kCodeShown) + " cannot be played: " + problem +
-                  ".");
+    notices_.post("The level code " + noticeText(code, kCodeShown) +
+                  " cannot be played: " + problem + ".");
     return false;
 }
 

@@ -44,7 +44,7 @@ describe('notices on the page', () => {
     const { page } = game;
     await waitForState(page, 'MENU', 20000);
     const text = await waitForNotice(page);
-    assert.match(text, /^Level code 1F8Q-T923 cannot be played: the code does not check out/);
+    assert.match(text, /^The level code 1F8Q-T923 cannot be played: the code does not check out/);
     assert.ok(game.log.some((l) => /Level code '1F8Q-T923' cannot be played/.test(l.text)), 'the log line as before');
     await page.waitForTimeout(1500);  // the menu's opening slide
     const face = await cardFace(page);
