@@ -14,6 +14,7 @@
 #include "game/GameKey.h"
 #include "game/GameScene.h"
 #include "rules/generator/DailySeed.h"
+#include "game/Notices.h"
 
 class Game;
 
@@ -29,7 +30,8 @@ public:
     bool started() const { return started_; }
     // Opens level index `levelI` right after start, whatever the stored progress chose.
     void openLevelAtStart(int levelI);
-    // Opens the generated level a code names right after start; a bad code shows the menu.
+    // Opens the generated level a code names right after start; a bad code shows the menu and
+    // a card saying why.
     bool openCodeAtStart(const std::string& code);
     // The local date the game goes by from now on, whatever the clock says (a replay's fixed
     // day). Before start() it is in place for the first menu; later the menu shows it at once.
@@ -46,10 +48,12 @@ public:
 
     // The primary pointer in screen pixels, origin bottom-left. A release that arrives in the
     // same frame as its press (a quick tap) is held back one frame, so the game sees both.
+    // While a notice card shows, a press takes it away, and the game sees nothing of that
+    // touch; a key takes it away too, the wheel does nothing.
     void pointerDown(float x, float y);
     void pointerMove(float x, float y);
     void pointerUp();
-    void setTouchCount(int fingers) { services_.input.setTouchCount(fingers); }
+    void setTouchCount(int fingers);
     void pressKey(GameKey key);
     // Wheel or touchpad steps over the menu, positive down.
     void scroll(float steps);
@@ -59,18 +63,22 @@ public:
     void quit();
 
     Game& game() { return *built_.game; }
+    Notices& notices() { return notices_; }
     Scene& scene() { return scene_; }
     const GameScene& built() const { return built_; }
 
 private:
     void useToday();
+    bool noticeTakesInput() const;
 
     Services& services_;
     const GameAssets& assets_;
     Scene scene_;
     GameScene built_;
+    Notices notices_;
     bool started_ = false, paused_ = false, quitSent_ = false;
     bool releaseHeldBack_ = false;
+    bool pointerTakenByNotice_ = false;  // the touch that took a card away, until it lifts
     bool drawnTaken_ = false, adWasShowing_ = false;
     std::uint64_t drawnFingerprint_ = 0;
     Screen steppedScreen_;  // the screen the game last stepped on

@@ -256,3 +256,44 @@ TEST(Screenshot, TheLevelAfterARotationMidDragDrawsClean) {
             }
     EXPECT_EQ(differing, 0) << "pixels of the next level differ from a level never dragged on";
 }
+
+// A bad level code's card over the menu: the light card centred on the quietened menu, its amber
+// badge, dark lines of text; a tap takes it away and the menu shows as it does without one.
+TEST(Screenshot, ABadCodesCardShowsOverTheMenuAndATapTakesItAway) {
+    GlTestGame t(kWidth, kHeight);
+    SKIP_WITHOUT_GL(t);
+    t.start();
+    t.steps(120);
+    const Capture plain = t.capture();
+    ASSERT_FALSE(t.game().session().openCodeAtStart("1F8Q-T923"));
+    t.steps(120);
+    ASSERT_EQ(t.game().game().flow.gameState, States::MENU);
+    ASSERT_TRUE(t.game().session().notices().showing());
+    const Capture card = t.capture();
+    keep(card, "notice-card.png");
+    // The 1024 x 576 card picture is 0.9 of the screen's width, centred.
+    const float s = 0.9f * kWidth / 1024.0f, left = 0.05f * kWidth, top = (kHeight - 576 * s) / 2;
+    const auto at = [&](float x, float y) {
+        return pixelAtTopLeft(card, left + x * s, top + y * s);
+    };
+    EXPECT_GT(brightness(at(120, 120)), 230) << "the card's light face";
+    EXPECT_LE(difference(at(480, 122), rgbOf(kUnlocked)), kTolerance) << "the badge";
+    int dark = 0;
+    for (float y = 196; y < 420; y += 3)
+        for (float x = 130; x < 894; x += 3) dark += brightness(at(x, y)) < 100 ? 1 : 0;
+    EXPECT_GT(dark, 300) << "no text on the card";
+    // Around the card the menu shows, darker than without the card.
+    const Rgb corner = pixelAtTopLeft(card, 20, 20), plainCorner = pixelAtTopLeft(plain, 20, 20);
+    EXPECT_LT(corner.r + corner.g + corner.b, plainCorner.r + plainCorner.g + plainCorner.b - 30);
+
+    t.game().session().pointerDown(540, 960);
+    t.steps(1);
+    t.game().session().pointerUp();
+    t.steps(60);
+    EXPECT_FALSE(t.game().session().notices().showing());
+    const Capture after = t.capture();
+    EXPECT_LE(difference(pixelAtTopLeft(after, left + 120 * s, top + 120 * s),
+                         pixelAtTopLeft(plain, left + 120 * s, top + 120 * s)),
+              kTolerance)
+        << "the menu where the card was";
+}

@@ -123,7 +123,7 @@ void ReplayPlayer::begin(const ReplayCommand& c) {
         at(*p, true);
         release();
     } else if (c.name == "tap-button") {
-        auto p = buttonScreenPoint(target_.game(), target_.screen(), c.word);
+        auto p = buttonScreenPoint(session, target_.screen(), c.word);
         if (!p) return fail("no button named " + c.word);
         at(*p, true);
         release();

@@ -95,9 +95,9 @@ std::string check(const ReplayCommand& c) {
     if (c.name == "tap-button" && c.word != "menu" && c.word != "next" && c.word != "prev" &&
         c.word != "sound" && c.word != "undo" && c.word != "redo" && c.word != "restart" &&
         c.word != "hint" && c.word != "marks" && c.word != "daily" && c.word != "endless" &&
-        c.word != "endless-size" && c.word != "endless-difficulty")
+        c.word != "endless-size" && c.word != "endless-difficulty" && c.word != "notice")
         return "tap-button takes menu, next, prev, sound, marks, undo, redo, restart, hint, daily, "
-               "endless, endless-size or endless-difficulty";
+               "endless, endless-size, endless-difficulty or notice";
     if (c.name == "today" && !realDate(n[0], n[1], n[2]))
         return "today needs a real date: year (1970 to 9999), month, day";
     if (c.name == "key" && replayKeys(c.word).empty())
