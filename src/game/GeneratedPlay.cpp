@@ -37,15 +37,17 @@ CalendarDate localDateNow() {
     return CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-bool GeneratedPlay::playCode(const std::string& code) {
+std::string GeneratedPlay::playCode(const std::string& code) {
     const CodeReading reading = readLevelCode(code);
     if (!reading.params) {
-        g.services().log.error("Level code '" + code + "' cannot be played: " + reading.problem);
+        std::string problem =
+            reading.problem.empty() ? std::string("the code names no level") : reading.problem;
+        g.services().log.error("Level code '" + code + "' cannot be played: " + problem);
         g.levelMenu.enableMenu();
-        return false;
+        return problem;
     }
     play(*reading.params, LevelSource::Code);
-    return true;
+    return {};
 }
 
 void GeneratedPlay::playDaily() { play(dailyParams(today()), LevelSource::Daily); }

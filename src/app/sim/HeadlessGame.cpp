@@ -22,6 +22,13 @@ HeadlessGame::HeadlessGame(const std::optional<std::string>& prefsPath)
     makeAssets(assets_, false);
 }
 
+HeadlessGame::HeadlessGame(std::unique_ptr<Prefs> store)
+    : prefs(std::move(store)),
+      services_{time, input, screen, gui, *prefs, log, reporter, ads, audio},
+      session_(services_, assets_) {
+    makeAssets(assets_, false);
+}
+
 HeadlessGame::~HeadlessGame() = default;
 
 void HeadlessGame::create() {
@@ -53,5 +60,5 @@ std::optional<Vec3> levelDiscScreenPoint(HeadlessGame& headless, int level) {
 }
 
 std::optional<Vec3> buttonScreenPoint(HeadlessGame& headless, const std::string& name) {
-    return buttonScreenPoint(headless.game(), headless.screen, name);
+    return buttonScreenPoint(headless.session(), headless.screen, name);
 }
