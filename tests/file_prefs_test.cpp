@@ -320,6 +320,8 @@ TEST_F(FilePrefsTest, TheseFilesReadCleanly) {
     const Case cases[] = {
         {"plain", "level_completed_0 1\nstart-count 3\n"},
         {"CRLF line ends", "level_completed_0 1\r\nstart-count 3\r\n"},
+        {"CR line ends", "level_completed_0 1\rstart-count 3\r"},
+        {"CR, then LF", "level_completed_0 1\r\rstart-count 3\n"},
         {"no final line end", "level_completed_0 1\nstart-count 3"},
         {"blank lines and blanks around", "\n  level_completed_0   1 \n\t\nstart-count 3\n\n"},
         {"a UTF-8 byte-order mark", "\xEF\xBB\xBFlevel_completed_0 1\nstart-count 3\n"},

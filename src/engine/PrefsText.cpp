@@ -34,11 +34,12 @@ PrefsText readPrefsText(const std::string& text) {
     std::size_t at =
         text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0 ? kByteOrderMark.size() : 0;
     while (at < text.size()) {
-        std::size_t end = text.find('\n', at);
+        // A line ends in LF, CRLF or a lone CR (an old editor's habit).
+        std::size_t end = text.find_first_of("\r\n", at);
         if (end == std::string::npos) end = text.size();
         std::string line = text.substr(at, end - at);
         at = end + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (end < text.size() && text[end] == '\r' && at < text.size() && text[at] == '\n') ++at;
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
         std::string key;
         int value = 0;
