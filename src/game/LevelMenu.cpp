@@ -114,6 +114,20 @@ Vec3 LevelMenu::discPosition(int levelI) const {
     return inMesh + Vec3{kMenuMeshOffset.x, kMenuMeshOffset.y + menu->position().y, 0};
 }
 
+float LevelMenu::topAtRest() { return kMenuMeshOffset.y + MenuEntries::topInMeshFrame(); }
+
+float LevelMenu::sizeToShowWhole(float size) const {
+    const Screen& screen = g.services().screen;
+    if (screen.width <= 0 || screen.height <= 0) return size;
+    const float ratio = static_cast<float>(screen.width) / static_cast<float>(screen.height);
+    // The columns lie evenly around the camera's x, the first row's discs below its y.
+    const float halfWidth =
+        g.rig.gridSpacing * static_cast<float>(kMenuColumns - 1) / 2 + kDiscSize / 2;
+    const float firstRowBottom = kMenuMeshOffset.y - kDiscSize / 2;
+    const float halfHeight = std::max(topAtRest(), -firstRowBottom);
+    return std::max({size, halfWidth / ratio, halfHeight});
+}
+
 void LevelMenu::createMesh(Scene& scene) {
     menu = scene.find("Menu");
     SceneObject& menuMeshObject = scene.createObject("menu_mesh");
@@ -187,7 +201,9 @@ void LevelMenu::animateMenu(float animationLength) {
             return false;
         }
         const float t = static_cast<float>((time.time + animationLength - end) / animationLength);
-        const Vec3 below{0, kOpeningDepthFactor * g.rig.cam()->orthographicSize, 0};
+        // Low enough that the title starts below the view too.
+        const float size = g.rig.cam()->orthographicSize;
+        const Vec3 below{0, std::min(kOpeningDepthFactor * size, -(size + topAtRest())), 0};
         menu->setPosition(below - (below - menuScrollTo) * Easing::easeOutElastic(t));
         return true;
     });

@@ -49,6 +49,12 @@ public:
     void showLevel(int levelI);
     // Where the disc of level index `levelI` is in the world, as the menu stands now.
     Vec3 discPosition(int levelI) const;
+    // How high the menu reaches at rest (its root at 0, under the camera at the origin): the
+    // top of its title, in world units.
+    static float topAtRest();
+    // `size`, or more where needed: the five columns whole across the screen and, at rest,
+    // everything from the title down to the first row's discs whole between top and bottom.
+    float sizeToShowWhole(float size) const;
 
 private:
     void restoreBoard();

@@ -123,6 +123,8 @@ void MenuEntries::refresh() {
     plates_->render();
 }
 
+float MenuEntries::topInMeshFrame() { return kTitleAt.y + kTitleSize / 2; }
+
 std::string MenuEntries::title() const { return "Stripemix"; }
 
 std::string MenuEntries::progressLine() const {

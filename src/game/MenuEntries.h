@@ -34,6 +34,9 @@ public:
     // "endless-size" or "endless-difficulty".
     std::optional<Rect> rect(const std::string& name) const;
 
+    // How high the title reaches in the menu mesh's frame.
+    static float topInMeshFrame();
+
     // The words on the entries, as last refreshed.
     std::string title() const;
     std::string progressLine() const;
