@@ -38,8 +38,8 @@ Rect boardDotsRect(const Game& game, float size) {
 
 bool boardFits(const Game& game, float size) {
     const Screen& screen = game.services().screen;
-    const float guiHeight = static_cast<float>(screen.height) * Hud::kGuiWidth /
-                            static_cast<float>(screen.width);
+    const float guiHeight =
+        static_cast<float>(screen.height) * Hud::kGuiWidth / static_cast<float>(screen.width);
     const Rect dots = boardDotsRect(game, size);
     if (dots.x < 0 || dots.y < 0 || dots.x + dots.width > Hud::kGuiWidth ||
         dots.y + dots.height > guiHeight)

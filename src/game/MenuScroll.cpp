@@ -29,8 +29,8 @@ void LevelMenu::showLevel(int levelI) {
     const Screen& screen = g.services().screen;
     const float guiHeight = static_cast<float>(screen.height) / g.hud.guiScale();
     const float band = g.band.depth() * 2 * camera->orthographicSize / guiHeight;
-    const float top = std::max(
-        camera->position().y + camera->orthographicSize - band - kFocusMargin, bottom);
+    const float top =
+        std::max(camera->position().y + camera->orthographicSize - band - kFocusMargin, bottom);
     float root = menu->position().y;
     if (y > top) root -= y - top;
     if (y < bottom) root += bottom - y;
