@@ -2,6 +2,7 @@
 #include "game/MenuBand.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Camera.h"
 #include "engine/Services.h"
@@ -40,7 +41,52 @@ std::vector<Rect> MenuBand::areas() const {
     const float topFromAbove = (static_cast<float>(screen.height) - at.y) / g.hud.guiScale();
     const float d = depth();
     if (topFromAbove >= d) return {Rect{0, 0, Hud::kGuiWidth, d}};
-    return corners();
+    // Beside the title, the corners alone.
+    std::vector<Rect> out = corners();
+    for (Rect& r : out) {
+        const Rect widened = widenedToAGap(r);
+        if (!coversTheMenuAtRest(widened)) r = widened;
+    }
+    return out;
+}
+
+float MenuBand::worldPerGui() const {
+    const Screen& screen = g.services().screen;
+    return 2 * g.rig.cameraRef->orthographicSize * static_cast<float>(screen.width) /
+           static_cast<float>(screen.height) / Hud::kGuiWidth;
+}
+
+Rect MenuBand::widenedToAGap(const Rect& corner) const {
+    const float perGui = worldPerGui();
+    const bool onTheRight = corner.x > 0;
+    const float inner = onTheRight ? corner.x : corner.x + corner.width;
+    const float innerX = (inner - Hud::kGuiWidth / 2) * perGui;
+    for (int column = 0; column < LevelMenu::kMenuColumns; ++column) {
+        const float middle = g.levelMenu.columnX(column);
+        if (std::fabs(innerX - middle) >= LevelMenu::kDiscRadius) continue;
+        // Half-way to the next column, on the far side of this one.
+        const float gap =
+            (onTheRight ? middle - g.rig.gridSpacing / 2 : middle + g.rig.gridSpacing / 2) /
+                perGui +
+            Hud::kGuiWidth / 2;
+        if (onTheRight) return Rect{gap, corner.y, corner.x + corner.width - gap, corner.height};
+        return Rect{corner.x, corner.y, gap - corner.x, corner.height};
+    }
+    return corner;
+}
+
+bool MenuBand::coversTheMenuAtRest(const Rect& area) const {
+    const float perGui = worldPerGui();
+    const Screen& screen = g.services().screen;
+    const float guiHeight = static_cast<float>(screen.height) / g.hud.guiScale();
+    const WorldBox a{
+        (area.x - Hud::kGuiWidth / 2) * perGui, (guiHeight / 2 - area.y - area.height) * perGui,
+        (area.x + area.width - Hud::kGuiWidth / 2) * perGui, (guiHeight / 2 - area.y) * perGui};
+    std::vector<WorldBox> shown = g.entries.boxesAtRest();
+    shown.push_back(g.levelMenu.firstRowAtRest());
+    return std::any_of(shown.begin(), shown.end(), [&](const WorldBox& b) {
+        return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+    });
 }
 
 void MenuBand::apply() {

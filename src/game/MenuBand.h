@@ -1,7 +1,8 @@
 // What keeps the open menu clear of what sits over the top of the screen: the sound and marks
 // toggles, and a page's own controls. There only the background shows, so discs, plates and
 // words scroll out of sight beneath them: across the whole width where the menu at rest lies
-// wholly below that band, otherwise over those corners alone.
+// wholly below that band, otherwise over those corners alone (each out to the gap beside a
+// column of discs it would cut, where that hides nothing of the menu at rest).
 #pragma once
 
 #include <optional>
@@ -30,6 +31,12 @@ public:
 private:
     // The corners the toggles and the page's controls take, margins included.
     std::vector<Rect> corners() const;
+    // A corner whose inner edge would cut down through a column of discs, widened to the gap
+    // beyond that column, so that the discs leave it by its lower edge as they leave the band.
+    Rect widenedToAGap(const Rect& corner) const;
+    // Whether a part of the screen would hide any of the menu as it shows at rest.
+    bool coversTheMenuAtRest(const Rect& area) const;
+    float worldPerGui() const;
 
     Game& g;
 };

@@ -118,7 +118,10 @@ void WebApp::frame() {
     if (canvas_.refresh() && firstFrameDrawn_) dropDragOnScreenChange(game_.game());
     game_.setScreenSize(canvas_.width(), canvas_.height());
     game_.session().step(dt);
-    progressButtons_.update(game_.game().flow.gameState == States::MENU);
+    // The page's buttons show with the menu; the menu keeps clear of them.
+    Game& game = game_.game();
+    game.band.pageControls =
+        progressButtons_.update(game.levelMenu.menu && game.levelMenu.menu->activeInHierarchy());
     // A frame that shows nothing new leaves the canvas as it is: the browser keeps showing
     // the last picture drawn, and the game went on stepping all the same.
     const bool changed = game_.session().drawnFrameChanged();
