@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -68,8 +69,11 @@ bool contains(const Rect& outer, const Rect& r) {
 }
 
 std::string describe(const Rect& r) {
-    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) +
-           ", " + std::to_string(r.height) + ")";
+    char text[96];
+    std::snprintf(text, sizeof text, "(%g, %g, %g, %g)", static_cast<double>(r.x),
+                  static_cast<double>(r.y), static_cast<double>(r.width),
+                  static_cast<double>(r.height));
+    return text;
 }
 
 // What of the board, with the camera at rest at size `size`, is cut or covered: every cell's
@@ -86,11 +90,13 @@ std::string boardFault(Game& game, const Screen& s, float size) {
     for (int row = 0; row < grid.rows(); ++row)
         for (int column = 0; column < grid.cols(); ++column) {
             const Rect box = guiBox(s, rest, size, game.rig.cellCentre(Int2(column, row)), 0.5f);
-            const std::string cell = "cell (" + std::to_string(column) + ", " +
-                                     std::to_string(row) + ") at " + describe(box);
-            if (!inside(box, s)) return cell + " runs off the screen";
+            char cell[160];
+            std::snprintf(cell, sizeof cell, "cell (%d, %d) at %s", column, row,
+                          describe(box).c_str());
+            if (!inside(box, s)) return std::string(cell) + " runs off the screen";
             for (const Rect& b : buttons)
-                if (overlaps(box, b)) return cell + " lies under the button at " + describe(b);
+                if (overlaps(box, b))
+                    return std::string(cell) + " lies under the button at " + describe(b);
         }
     return {};
 }
