@@ -7,6 +7,7 @@
 #include "app/game/GameApp.h"
 #include "app/game/ProgressTransfer.h"
 #include "engine/FilePrefs.h"
+#include "game/ProgressMerge.h"
 #include "platform/glfw/GlfwWindow.h"
 #include "platform/local/DesktopLog.h"
 #include "platform/local/PrefsLocation.h"
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
         std::optional<std::string> path = parsed.options.prefsPath;
         if (!path) path = defaultPrefsPath(log);
         if (!path) return 1;
-        FilePrefs prefs(*path, log);
+        FilePrefs prefs(*path, log, ProgressMerge::rule());
         return transferProgress(parsed.options, prefs, std::cin, std::cout, std::cerr);
     }
     GameApp app(parsed.options, std::make_unique<GlfwWindow>(), processStart);

@@ -7,7 +7,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
         std::cerr
-            << "usage: stripemix-sim replay SCRIPT [--prefs FILE] [--ads-ready] [--json]\n"
+            << "usage: stripemix-sim replay SCRIPT [--prefs FILE] [--code CODE] [--ads-ready] "
+               "[--json]\n"
                "       stripemix-sim autoplay [--levels A-B] [--hints] | --generated K\n"
                "       stripemix-sim levels show N|CODE | stats | validate [--json]\n"
                "       stripemix-sim levels generate --size N --difficulty D --seed S [--json]\n"
