@@ -297,3 +297,46 @@ TEST(Screenshot, ABadCodesCardShowsOverTheMenuAndATapTakesItAway) {
               kTolerance)
         << "the menu where the card was";
 }
+
+TEST(Screenshot, TheMenuScrolledUpShowsOnlyTheBackgroundInTheBandUnderTheToggles) {
+    GlTestGame t(kWidth, kHeight);
+    SKIP_WITHOUT_GL(t);
+    t.start();
+    t.steps(120);
+    Game& game = t.game().game();
+    ASSERT_EQ(game.flow.gameState, States::MENU);
+    const float band = game.band.depth() * kWidth / 1000.0f;  // pixels from the top
+    ASSERT_GT(band, 100);
+    const Capture atRest = t.capture();
+
+    // The first row scrolled up to the top edge, half a disc below it, under the toggles.
+    const float unit = kHeight / (2 * game.rig.cam()->orthographicSize);
+    game.levelMenu.menu->setPosition({0, 2 + game.rig.cam()->orthographicSize - 0.5f, 0});
+    t.steps(1);
+    const Capture scrolled = t.capture();
+    keep(scrolled, "menu-scrolled.png");
+    int differing = 0;
+    for (int y = 0; y + 1 < static_cast<int>(band); ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (difference(pixelAtTopLeft(scrolled, static_cast<float>(x), static_cast<float>(y)),
+                           pixelAtTopLeft(atRest, static_cast<float>(x), static_cast<float>(y))) >
+                0)
+                ++differing;
+    EXPECT_EQ(differing, 0) << "pixels of the band that are not the background's";
+    // Below the band the second row shows, in its colour.
+    const Vec3 second = *levelDiscScreenPoint(game, 5);
+    ASSERT_GT(static_cast<float>(kHeight) - second.y, band + 0.5f * unit);
+    EXPECT_LE(difference(pixelAtTopLeft(scrolled, second.x - 0.36f * unit,
+                                        static_cast<float>(kHeight) - second.y),
+                         rgbOf(kLocked)),
+              kTolerance);
+
+    // Without the band the first row would show there.
+    game.rig.cam()->backgroundOnly.clear();
+    const Capture unbanded = t.capture();
+    const Vec3 first = *levelDiscScreenPoint(game, 1);
+    EXPECT_LE(difference(pixelAtTopLeft(unbanded, first.x - 0.36f * unit,
+                                        static_cast<float>(kHeight) - first.y),
+                         rgbOf(kLocked)),
+              kTolerance);
+}

@@ -117,9 +117,12 @@ void WebApp::frame() {
     canvas_.refresh();
     game_.setScreenSize(canvas_.width(), canvas_.height());
     game_.session().step(dt);
-    // The page's progress buttons wait while a card shows, as the game under it does.
-    progressButtons_.update(game_.game().flow.gameState == States::MENU &&
-                            !game_.session().notices().showing());
+    // The page's buttons show with the menu (its opening too) but wait while a card shows, as
+    // the game under it does; the menu keeps clear of them.
+    Game& game = game_.game();
+    const bool menuShows = game.levelMenu.menu && game.levelMenu.menu->activeInHierarchy();
+    game.band.pageControls =
+        progressButtons_.update(menuShows && !game_.session().notices().showing());
     // A frame that shows nothing new leaves the canvas as it is: the browser keeps showing
     // the last picture drawn, and the game went on stepping all the same.
     const bool changed = game_.session().drawnFrameChanged();
