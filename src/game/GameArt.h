@@ -31,5 +31,5 @@ void paintBackground(Texture& texture);
 // The five effects: click, menu chime, rising "correct", low "fail", completion fanfare, each
 // given a maker that the audio device runs when the clip is first played.
 void synthesizeClips(GameAssets& assets);
-// The installed web game's icon, `size` pixels square.
+// The game's app icon (the web manifest's and the desktop's), `size` pixels square.
 void paintAppIcon(Texture& texture, int size);

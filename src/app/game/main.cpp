@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/about/Version.h"
 #include "app/game/GameApp.h"
 #include "app/game/ProgressTransfer.h"
 #include "engine/FilePrefs.h"
@@ -16,11 +17,16 @@ int main(int argc, char** argv) {
     const auto processStart = GameApp::Clock::now();
     OptionsParse parsed = parseGameOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "stripemix: %s\n%s", parsed.error.c_str(), gameUsage());
+        std::fprintf(stderr, "stripemix: %s\n%s(stripemix --help lists every option)\n",
+                     parsed.error.c_str(), gameUsage());
         return 2;
     }
     if (parsed.options.help) {
-        std::fputs(gameUsage(), stdout);
+        std::fputs(gameHelp().c_str(), stdout);
+        return 0;
+    }
+    if (parsed.options.version) {
+        std::puts(versionLine("stripemix").c_str());
         return 0;
     }
     if (parsed.options.exportProgress || parsed.options.importProgress) {

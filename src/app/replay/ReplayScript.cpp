@@ -210,3 +210,10 @@ ReplayParse parseReplayScript(const std::string& text) {
     }
     return result;
 }
+
+std::vector<std::string> replayCommandNames() {
+    std::vector<std::string> names;
+    names.reserve(shapes().size());
+    for (const auto& entry : shapes()) names.push_back(entry.first);
+    return names;
+}

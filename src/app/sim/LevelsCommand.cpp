@@ -13,6 +13,7 @@
 #include "app/sim/Commands.h"
 #include "app/sim/Confusable.h"
 #include "app/sim/Json.h"
+#include "app/sim/SimManual.h"
 #include "rules/CatalogueFigures.h"
 #include "rules/LevelFacts.h"
 #include "rules/Levels.h"
@@ -20,11 +21,6 @@
 #include "rules/generator/LevelGenerator.h"
 
 namespace {
-
-constexpr const char* kUsage =
-    "usage: stripemix-sim levels show N|CODE | stats | validate [--json]\n"
-    "       stripemix-sim levels generate --size N --difficulty D --seed S [--count K] [--json]\n"
-    "       stripemix-sim levels confusable [--vision normal|protan|deutan|tritan] [--json]\n";
 
 std::string bracketed(int id) {
     std::string text = "[";
@@ -244,7 +240,8 @@ int generate(const std::vector<std::string>& args, bool json) {
                           : args[i] == "--count"      ? &count
                                                       : nullptr;
         if (!into || i + 1 >= args.size() || !parseNumber(args[i + 1], *into)) {
-            std::cerr << "levels generate: bad option '" << args[i] << "'\n" << kUsage;
+            std::cerr << "levels generate: bad option '" << args[i] << "'\n"
+                      << simCommandUsage("levels");
             return 2;
         }
     }
@@ -435,11 +432,11 @@ int levelsCommand(const std::vector<std::string>& args) {
         }
     }
     if (vision && (rest.empty() || rest[0] != "confusable")) {
-        std::cerr << kUsage;
+        std::cerr << simCommandUsage("levels");
         return 2;
     }
     if (rest.empty()) {
-        std::cerr << kUsage;
+        std::cerr << simCommandUsage("levels");
         return 2;
     }
     if (rest[0] == "show" && rest.size() == 2) {
@@ -455,6 +452,6 @@ int levelsCommand(const std::vector<std::string>& args) {
     if (rest[0] == "validate" && rest.size() == 1) return validate(json);
     if (rest[0] == "confusable" && rest.size() == 1)
         return confusable(vision.value_or(colour::Vision::normal), json);
-    std::cerr << kUsage;
+    std::cerr << simCommandUsage("levels");
     return 2;
 }

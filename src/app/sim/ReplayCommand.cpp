@@ -5,6 +5,7 @@
 
 #include "app/sim/Commands.h"
 #include "app/sim/Replay.h"
+#include "app/sim/SimManual.h"
 
 int replayCommand(const std::vector<std::string>& args) {
     ReplayOptions options;
@@ -26,9 +27,7 @@ int replayCommand(const std::vector<std::string>& args) {
         }
     }
     if (script.empty()) {
-        std::cerr
-            << "usage: stripemix-sim replay SCRIPT [--prefs FILE] [--code CODE] [--ads-ready] "
-               "[--json]\n";
+        std::cerr << simCommandUsage("replay");
         return 2;
     }
     std::ifstream in(script);
