@@ -29,8 +29,9 @@ const ProgramDoc& simManual() {
                  {"--prefs", "FILE",
                   "keep progress in FILE (without it progress is in memory and every run starts "
                   "fresh)"},
-                 {"--code", "CODE", "open the generated level a code names at start, as the game's "
-                                    "`--code` does (a code that cannot be played shows its card)"},
+                 {"--code", "CODE",
+                  "open the generated level a code names at start, as the game's "
+                  "`--code` does (a code that cannot be played shows its card)"},
                  {"--ads-ready", "",
                   "the ad placement says it is ready, so a solved level may "
                   "show the ad"},
@@ -82,7 +83,8 @@ const ProgramDoc& simManual() {
         },
         {
             {"REPLAY SCRIPTS",
-             {"One command a line (a line may end in LF, CRLF or CR); `#` starts a comment. The game starts at the first command "
+             {"One command a line (a line may end in LF, CRLF or CR); `#` starts a comment. The "
+              "game starts at the first command "
               "other than `screen`, `prefs` and `dt`, so those at the top set up the first "
               "frame. Screen positions are pixels from the bottom-left corner, y upwards; cells "
               "are counted from the top-left cell of the board in play, column then row, from "
@@ -102,10 +104,10 @@ const ProgramDoc& simManual() {
                   "the screen's size in pixels, 1 to 16384 a side (1080 x 1920 "
                   "until set)"},
                  {"prefs KEY VALUE",
-                  "store the whole number VALUE (any 32-bit value) under KEY, as an earlier run would "
+                  "store the whole number VALUE (any 32-bit value) under KEY, as an earlier run "
+                  "would "
                   "have (`prefs level_completed_0 1`: level 1 solved)"},
-                 {"dt S",
-                  "the frame time from here on, 0.000001 s to 1 s (1/60 s until set)"},
+                 {"dt S", "the frame time from here on, 0.000001 s to 1 s (1/60 s until set)"},
                  {"frames N", "run N frames with no input (0 to 5000000)"},
                  {"wait S",
                   "run frames until S seconds of the game clock have passed (0 to "
@@ -124,7 +126,8 @@ const ProgramDoc& simManual() {
                   "(0 to 999)"},
                  {"tap-button NAME",
                   "tap a button: menu, next, prev, sound, marks, undo, redo, restart or hint; "
-                  "in the menu also daily, endless, endless-size or endless-difficulty; notice, the "
+                  "in the menu also daily, endless, endless-size or endless-difficulty; notice, "
+                  "the "
                   "card while one shows"},
                  {"key NAME",
                   "press a key: z, ctrl+z, y, ctrl+y, ctrl+shift+z, r, h, n, p, m, space, "
