@@ -14,6 +14,7 @@
 #include "engine/ImageQuad.h"
 #include "engine/TextLabel.h"
 #include "game/Game.h"
+#include "game/Mesh.h"
 
 namespace {
 
@@ -109,20 +110,35 @@ TEST(DrawnState, TheMenuAndTheBoardSettleAndADragShowsInItsOwnFrame) {
     // The menu's opening moves, then the menu stands still.
     ASSERT_LT(framesUntilStill(game, 120), 2000) << "the menu never stood still";
 
-    game.game().flow.loadLevel(0, false);
+    Game& g = game.game();
+    g.flow.loadLevel(0, false);
     game.frame();
     EXPECT_TRUE(game.session().drawnFrameChanged()) << "the level appearing";
+    ASSERT_LT(framesUntilStill(game, 120), 2000) << "the help card never stood still";
+    // Level 1 opens on its help card; a tap takes it away and the board is played.
+    ASSERT_EQ(g.flow.gameState, States::SHOW_HELP);
+    game.session().pointerDown(static_cast<float>(game.screen.width) / 2,
+                               static_cast<float>(game.screen.height) / 2);
+    game.frame();
+    game.session().pointerUp();
+    game.frame();
+    ASSERT_EQ(g.flow.gameState, States::WAITING_INPUT);
     ASSERT_LT(framesUntilStill(game, 120), 2000) << "the board never stood still";
+    ASSERT_NE(g.view.mesh_animated, nullptr);
+    EXPECT_EQ(g.view.mesh_animated->verticesCount(), 0) << "no stripe follows the pointer yet";
     const double clockBefore = game.time.time;
 
-    // Level 1 has a dot at (0, 1); the press and each step of the drag show at once.
+    // Level 1 has a dot at (0, 1); the press starts a drag there, and the stripe drawn after
+    // the pointer shows in the frame of the move.
     auto from = cellScreenPoint(game, 0, 1), to = cellScreenPoint(game, 2, 1);
     ASSERT_TRUE(from && to);
     game.session().pointerDown(from->x, from->y);
     game.frame();
+    ASSERT_EQ(g.flow.gameState, States::DRAGGING) << "the press on the dot starts a drag";
     EXPECT_TRUE(game.session().drawnFrameChanged()) << "the press";
     game.session().pointerMove(to->x, to->y);
     game.frame();
+    EXPECT_GT(g.view.mesh_animated->verticesCount(), 0) << "the stripe following the pointer";
     EXPECT_TRUE(game.session().drawnFrameChanged()) << "the stripe following the pointer";
     EXPECT_GT(game.time.time, clockBefore) << "the clock ran on while nothing moved";
 }

@@ -1,7 +1,9 @@
-// The file-backed preferences: round trip, durable rewrite, missing, unreadable, symlinked and
-// corrupt files.
+// The file-backed preferences: round trip, durable rewrite, missing, unreadable, read-only,
+// symlinked and corrupt files, several stores on one file, and what a player is told.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -10,8 +12,11 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <thread>
 
 #include "engine/FilePrefs.h"
+#include "game/ProgressCode.h"
+#include "game/ProgressMerge.h"
 #include "platform/headless/HeadlessServices.h"
 
 namespace fs = std::filesystem;
@@ -46,6 +51,15 @@ public:
     }
     ssize_t write(int fd, const void* buffer, size_t size) override {
         return fails("write", names_[fd]) ? -1 : PrefsFileCalls::write(fd, buffer, size);
+    }
+    int fstat(int fd, struct stat* status) override {
+        return fails("fstat", names_[fd]) ? -1 : PrefsFileCalls::fstat(fd, status);
+    }
+    int fchmod(int fd, mode_t mode) override {
+        return fails("fchmod", names_[fd]) ? -1 : PrefsFileCalls::fchmod(fd, mode);
+    }
+    int flock(int fd, int operation) override {
+        return fails("flock", names_[fd]) ? -1 : PrefsFileCalls::flock(fd, operation);
     }
     int fsync(int fd) override {
         return fails("fsync", names_[fd]) ? -1 : PrefsFileCalls::fsync(fd);
@@ -306,6 +320,8 @@ TEST_F(FilePrefsTest, TheseFilesReadCleanly) {
     const Case cases[] = {
         {"plain", "level_completed_0 1\nstart-count 3\n"},
         {"CRLF line ends", "level_completed_0 1\r\nstart-count 3\r\n"},
+        {"CR line ends", "level_completed_0 1\rstart-count 3\r"},
+        {"CR, then LF", "level_completed_0 1\r\rstart-count 3\n"},
         {"no final line end", "level_completed_0 1\nstart-count 3"},
         {"blank lines and blanks around", "\n  level_completed_0   1 \n\t\nstart-count 3\n\n"},
         {"a UTF-8 byte-order mark", "\xEF\xBB\xBFlevel_completed_0 1\nstart-count 3\n"},
@@ -344,14 +360,27 @@ TEST_F(FilePrefsTest, ASaveSyncsTheNewFileBeforeTheRenameAndTheFolderAfterIt) {
     calls.calls.clear();
     prefs.set("start-count", 2);
     const std::vector<std::string> wanted{
+        // Under the lock, the file is read as it is now ...
+        "open prefs.txt.lock",
+        "flock prefs.txt.lock",
+        "open prefs.txt",
+        "fstat prefs.txt",
+        "read prefs.txt",
+        "read prefs.txt",
+        "close prefs.txt",
+        // ... and replaced by a whole new file with its mode,
         "open prefs.txt.tmp",
+        "fchmod prefs.txt.tmp",
         "write prefs.txt.tmp",
         "fsync prefs.txt.tmp",
+        "fstat prefs.txt.tmp",
         "close prefs.txt.tmp",
         "rename prefs.txt.tmp prefs.txt",
         "open .",
         "fsync .",
         "close .",
+        // ... before the next writer may start.
+        "close prefs.txt.lock",
     };
     EXPECT_EQ(calls.calls, wanted);
     EXPECT_EQ(read(path), "start-count 2\n");
@@ -407,6 +436,175 @@ TEST_F(FilePrefsTest, AFailingStepOfASaveLeavesAWholeFileAndOneWarning) {
         ASSERT_EQ(warnings().size(), 1u) << label;
         EXPECT_NE(warnings()[0].text.find(c.reason), std::string::npos) << warnings()[0].text;
     }
+}
+
+TEST_F(FilePrefsTest, TwoStoresOnOneFileLoseNothingOfEachOtherAndTakeInTheNewerState) {
+    // Two windows of the game, each opened on the same file before the other saved anything.
+    const ProgressMerge& progress = ProgressMerge::rule();
+    write(path, "start-count 4\n");
+    FilePrefs first(path, log, progress), second(path, log, progress);
+    first.setMany({{"level_completed_0", 1}, {"level_completed_1", 1}, {"audio", 0}});
+    second.set("level_completed_5", 1);  // from its own, older view of the file
+    EXPECT_EQ(read(path),
+              "audio 0\nlevel_completed_0 1\nlevel_completed_1 1\nlevel_completed_5 1\n"
+              "start-count 4\n");
+    EXPECT_EQ(second.get("audio"), 0) << "a save takes in what it finds";
+    EXPECT_FALSE(first.has("level_completed_5"));  // not looked at yet
+
+    second.set("audio", 1);       // a setting changed here and now is the newest
+    first.set("start-count", 3);  // an older count never lowers the file's
+    first.refresh();
+    EXPECT_EQ(first.get("audio"), 1);
+    EXPECT_TRUE(first.has("level_completed_5"));
+    EXPECT_EQ(first.get("start-count"), 4);
+
+    // Without being asked, a store looks at the file again within half a second.
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    second.set("level_completed_9", 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    EXPECT_TRUE(first.has("level_completed_9"));
+    EXPECT_TRUE(warnings().empty());
+}
+
+TEST_F(FilePrefsTest, ASaveWaitsForTheLockBesideTheFile) {
+    write(path, "start-count 1\n");
+    FilePrefs prefs(path, log);
+    const int held = ::open((path + ".lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);  // another process is saving
+    std::thread saving([&] { prefs.set("start-count", 2); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(read(path), "start-count 1\n") << "the save did not wait";
+    write(path, "level_completed_3 1\nstart-count 1\n");  // what that process saved
+    ::close(held);
+    saving.join();
+    EXPECT_EQ(read(path), "level_completed_3 1\nstart-count 2\n");
+}
+
+TEST_F(FilePrefsTest, ManyKeysSetAtOnceAreOneWrite) {
+    write(path, "start-count 1\n");
+    WatchedCalls calls(dir);
+    FilePrefs prefs(path, log, ProgressMerge::rule(), calls);
+    calls.calls.clear();
+    MemoryPrefs source;  // another device's progress: every level and three settings
+    for (int i = 0; i < 90; ++i) source.set("level_completed_" + std::to_string(i), 1);
+    source.setMany({{"audio", 0}, {"paint-marks", 1}, {"endless_size", 7}});
+    ASSERT_EQ(ProgressCode::apply(prefs, ProgressCode::make(source, 90), 90), "");
+    EXPECT_EQ(std::count(calls.calls.begin(), calls.calls.end(), "rename prefs.txt.tmp prefs.txt"),
+              1);
+    EXPECT_EQ(FilePrefs(path, log).entries().size(), 94u);
+}
+
+TEST_F(FilePrefsTest, ASaveKeepsTheFileModeAndAFileItsOwnerMayNotWriteIsNeverWritten) {
+    struct Case {
+        fs::perms mode;
+        bool written;
+    };
+    using P = fs::perms;
+    const Case cases[] = {
+        {P::owner_read | P::owner_write, true},
+        {P::owner_read | P::owner_write | P::group_read, true},
+        {P::owner_read | P::owner_write | P::group_read | P::others_read | P::others_write, true},
+        {P::owner_read | P::group_read | P::others_read, false},
+        {P::owner_read | P::group_write | P::others_write, false},
+    };
+    for (const Case& c : cases) {
+        const std::string label = std::to_string(static_cast<int>(c.mode));
+        const fs::path folder = caseFolder(label);
+        const std::string file = (folder / "prefs.txt").string();
+        write(file, "start-count 1\n");
+        fs::permissions(file, c.mode);
+        recorder.events.clear();
+        FilePrefs prefs(file, log);
+        prefs.set("start-count", 2);
+        prefs.set("audio", 0);
+        EXPECT_EQ(fs::status(file).permissions(), c.mode) << label;
+        EXPECT_EQ(read(file), c.written ? "audio 0\nstart-count 2\n" : "start-count 1\n") << label;
+        EXPECT_EQ(prefs.get("start-count"), 2) << label;  // the run goes on from memory
+        EXPECT_EQ(warnings().size(), c.written ? 0u : 1u) << label;
+        if (!c.written) {
+            EXPECT_NE(warnings()[0].text.find("read-only"), std::string::npos) << label;
+            EXPECT_EQ(snapshot(folder).size(), 1u) << label << ": nothing beside it either";
+        }
+    }
+
+    // A file made read-only while the game runs is left alone from then on.
+    write(path, "start-count 1\n");
+    recorder.events.clear();
+    FilePrefs prefs(path, log);
+    fs::permissions(path, P::owner_read);
+    prefs.set("start-count", 2);
+    prefs.set("start-count", 3);
+    EXPECT_EQ(read(path), "start-count 1\n");
+    EXPECT_EQ(warnings().size(), 1u);
+}
+
+TEST_F(FilePrefsTest, DamageWrittenByAnotherProcessIsKeptAsideBeforeTheFileIsReplaced) {
+    write(path, "start-count 1\n");
+    FilePrefs prefs(path, log);
+    const std::string damaged = "start-count 5\nthis is no entry\n";
+    write(path, damaged);
+    prefs.set("audio", 1);
+    EXPECT_EQ(read(path + ".corrupt"), damaged);
+    EXPECT_EQ(read(path), "audio 1\nstart-count 5\n");
+    ASSERT_EQ(warnings().size(), 1u);
+    EXPECT_NE(warnings()[0].text.find("is damaged"), std::string::npos) << warnings()[0].text;
+}
+
+TEST_F(FilePrefsTest, ThePlayerIsToldWhyProgressWillNotBeKeptAndOnlyThen) {
+    using Failure = WatchedCalls::Failure;
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& file)> arrange;
+        Failure failure;
+        const char* says;  // empty: all is well
+    };
+    const auto plain = [](const std::string& file) { write(file, "start-count 1\n"); };
+    const Case cases[] = {
+        {"a file that is kept", plain, {}, ""},
+        {"no file yet", [](const std::string&) {}, {}, ""},
+        {"cannot be read",
+         plain,
+         {"open", "prefs.txt", EACCES},
+         "The progress file cannot be read (permission denied), so progress made now is not "
+         "kept."},
+        {"read-only",
+         [](const std::string& file) {
+             write(file, "start-count 1\n");
+             fs::permissions(file, fs::perms::owner_read);
+         },
+         {},
+         "The progress file is read-only, so progress made now is not kept."},
+        {"the disk is full",
+         plain,
+         {"write", "prefs.txt.tmp", ENOSPC},
+         "Progress could not be saved (no space left on device), so it is kept only until the "
+         "game closes."},
+        {"the folder cannot be written",
+         plain,
+         {"open", "prefs.txt.lock", EACCES},
+         "Progress could not be saved (permission denied), so it is kept only until the game "
+         "closes."},
+    };
+    for (const Case& c : cases) {
+        const fs::path folder = caseFolder(c.name);
+        const std::string file = (folder / "prefs.txt").string();
+        c.arrange(file);
+        WatchedCalls calls(folder, c.failure);
+        FilePrefs prefs(file, log, calls);
+        prefs.set("start-count", 2);
+        EXPECT_EQ(prefs.notKeptReason(), c.says) << c.name;
+    }
+
+    // A save that works again takes the sentence away.
+    FilePrefs prefs(path, log);
+    fs::create_directory(path + ".tmp");  // the temporary file cannot be made, even by root
+    prefs.set("audio", 1);
+    EXPECT_NE(prefs.notKeptReason(), "");
+    fs::remove(path + ".tmp");
+    prefs.set("audio", 0);
+    EXPECT_EQ(prefs.notKeptReason(), "");
+    EXPECT_EQ(FilePrefs(path, log).get("audio"), 0);
 }
 
 }  // namespace

@@ -168,9 +168,17 @@ TEST(DailySeed, DatesOfInstantsAcrossYearEndsAndTimeZones) {
 }
 
 TEST(DailySeed, OneLevelPerDateAndEveryDayADifferentOne) {
-    // The same date gives the same level wherever and whenever it is asked for.
-    EXPECT_EQ(dailyParams(localDate(1704067200, -60)), dailyParams({2023, 12, 31}));
-    EXPECT_EQ(dailyParams({2024, 1, 1}), dailyParams({2024, 1, 1}));
+    // The same date gives the same level wherever and whenever it is asked for, on every
+    // build; the days either side give others.
+    const GeneratorParams newYearsEve = dailyParams({2023, 12, 31});
+    EXPECT_EQ(newYearsEve.seed, 1546353u);
+    EXPECT_EQ(newYearsEve.size, 6);
+    EXPECT_EQ(newYearsEve.difficulty, 3);
+    for (const std::int64_t seconds : {1703980800, 1704067199, 1704067200 + 3599})
+        EXPECT_EQ(dailyParams(localDate(seconds, seconds < 1704067200 ? 0 : -60)), newYearsEve)
+            << seconds;
+    EXPECT_NE(dailyParams({2023, 12, 30}).seed, newYearsEve.seed);
+    EXPECT_NE(dailyParams({2024, 1, 1}).seed, newYearsEve.seed);
     std::set<std::uint32_t> seeds;
     const std::int64_t first = dayNumber({2023, 12, 1});
     for (std::int64_t day = first; day < first + 400; ++day) {

@@ -112,4 +112,31 @@ TEST(PaintAid, ARefusedStripeShowsItsPaintAndWhatWasOffUntilTheShakeEnds) {
     EXPECT_TRUE(b.game().aid.signal->vertices.empty());
 }
 
+// A level left while the ring or a refusal shows (the menu button works mid-drag and
+// mid-shake): the next board shows nothing of either.
+TEST(PaintAid, ANewLevelShowsNothingTheLastOneSignalled) {
+    struct Case {
+        const char* name;
+        bool refused;
+    };
+    for (const Case& c : {Case{"the ring mid-drag", false}, Case{"a refusal mid-shake", true}}) {
+        PlayBoard b = levelFour();
+        b.game().aid.toggleMarks();
+        b.game().flow.hintShownOnThisSession = true;
+        if (c.refused)
+            b.stroke(Int2(0, 2), Int2(4, 2));
+        else
+            b.stroke(Int2(2, 4), Int2(2, 0), false);
+        ASSERT_FALSE(b.game().aid.signal->vertices.empty()) << c.name;
+        b.game().levelMenu.enableMenu();
+        b.load();
+        EXPECT_TRUE(b.game().aid.signal->vertices.empty()) << c.name;
+        EXPECT_FALSE(b.game().aid.refusal) << c.name;
+        EXPECT_FALSE(b.game().aid.matching) << c.name;
+        // The finger moving on (or a key) draws nothing into the new board's signal.
+        b.game().aid.moveTip({0, 0, 0});
+        EXPECT_TRUE(b.game().aid.signal->vertices.empty()) << c.name;
+    }
+}
+
 }  // namespace

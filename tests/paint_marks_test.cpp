@@ -9,10 +9,21 @@ namespace {
 constexpr float kPhoneDot = 960.0f / 27;
 
 TEST(PaintMarks, BarsAreTheAmountsClampedAndEqualPaintGivesEqualBars) {
-    EXPECT_EQ(markBars({0.25f, 0.5f, 1}), (std::array<float, 3>{0.25f, 0.5f, 1}));
-    EXPECT_EQ(markBars({0, 0, 0}), (std::array<float, 3>{0, 0, 0}));
-    EXPECT_EQ(markBars({1.2f, -0.1f, 0.5f}), (std::array<float, 3>{1, 0, 0.5f}));
-    EXPECT_EQ(markBars({0.3f, 0.6f, 0.1f}), markBars({0.3f, 0.6f, 0.1f}));
+    struct Case {
+        RYB paint;
+        std::array<float, 3> bars;
+    };
+    const Case cases[] = {
+        {{0.25f, 0.5f, 1}, {0.25f, 0.5f, 1}},
+        {{0, 0, 0}, {0, 0, 0}},
+        {{1.2f, -0.1f, 0.5f}, {1, 0, 0.5f}},
+        // Amounts on no round step are drawn as they are, not snapped to one.
+        {{0.3f, 0.6f, 0.1f}, {0.3f, 0.6f, 0.1f}},
+        {{0.6365f, 0.575f, 0.075f}, {0.6365f, 0.575f, 0.075f}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(markBars(c.paint), c.bars)
+            << c.paint[0] << "," << c.paint[1] << "," << c.paint[2];
 }
 
 TEST(PaintMarks, MarksTellApartWhatTheGameDoesAndNotWhatItTakesAsOne) {

@@ -2,6 +2,9 @@
 // impossible codes are refused without touching the stored progress.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
+
 #include "engine/Prefs.h"
 #include "game/Progress.h"
 #include "game/ProgressCode.h"
@@ -16,6 +19,19 @@ MemoryPrefs storedWith(std::initializer_list<int> solved, std::map<std::string, 
     for (int levelI : solved) progress.markSolved(levelI);
     for (const auto& [key, value] : extra) prefs.set(key, value);
     return prefs;
+}
+
+// A code with a good check around any body: the check only guards against damage, so a code
+// can hold anything and still pass it.
+std::string checked(const std::string& body) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char c : body) {
+        crc ^= c;
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    char check[9];
+    std::snprintf(check, sizeof check, "%08x", ~crc);
+    return body + "." + check;
 }
 
 }  // namespace
@@ -105,4 +121,105 @@ TEST(ProgressCode, AWellCheckedCodeThatNamesTooManyLevelsOrBadSettingsIsRefused)
     odd.set("Audio Level", 1);  // not a stored key's form: left out of the code
     EXPECT_EQ(ProgressCode::read(ProgressCode::make(odd, kLevels), kLevels).contents.settings,
               (std::map<std::string, int>{}));
+}
+
+TEST(ProgressCode, AnImportNeverLowersProgress) {
+    using Entries = std::map<std::string, int>;
+    const struct {
+        const char* what;
+        Entries here, code, after;
+    } cases[] = {
+        {"an older code keeps the streak and the best",
+         {{"daily_last_solved", 100}, {"daily_streak", 5}, {"daily_best", 7}},
+         {{"daily_last_solved", 90}, {"daily_streak", 1}, {"daily_best", 1}},
+         {{"daily_last_solved", 100}, {"daily_streak", 5}, {"daily_best", 7}}},
+        {"a later day brings its own streak, the best stays the larger",
+         {{"daily_last_solved", 100}, {"daily_streak", 5}, {"daily_best", 7}},
+         {{"daily_last_solved", 120}, {"daily_streak", 2}, {"daily_best", 6}},
+         {{"daily_last_solved", 120}, {"daily_streak", 2}, {"daily_best", 7}}},
+        {"on the same day the longer streak",
+         {{"daily_last_solved", 100}, {"daily_streak", 3}, {"daily_best", 3}},
+         {{"daily_last_solved", 100}, {"daily_streak", 4}, {"daily_best", 4}},
+         {{"daily_last_solved", 100}, {"daily_streak", 4}, {"daily_best", 4}}},
+        {"a code without a daily streak leaves this one",
+         {{"daily_last_solved", 100}, {"daily_streak", 3}, {"daily_best", 3}},
+         {{"audio", 0}},
+         {{"audio", 0}, {"daily_last_solved", 100}, {"daily_streak", 3}, {"daily_best", 3}}},
+        {"a streak where there was none",
+         {},
+         {{"daily_last_solved", 100}, {"daily_streak", 2}, {"daily_best", 2}},
+         {{"daily_last_solved", 100}, {"daily_streak", 2}, {"daily_best", 2}}},
+        {"solved levels are a union, the other settings the code's",
+         {{"level_completed_0", 1}, {"level_completed_2", 1}, {"audio", 1}, {"endless_size", 5}},
+         {{"level_completed_1", 1}, {"audio", 0}, {"endless_seed", 9}},
+         {{"level_completed_0", 1},
+          {"level_completed_1", 1},
+          {"level_completed_2", 1},
+          {"audio", 0},
+          {"endless_seed", 9},
+          {"endless_size", 5}}},
+    };
+    for (const auto& c : cases) {
+        MemoryPrefs from, here;
+        from.setMany(c.code);
+        here.setMany(c.here);
+        ASSERT_EQ(ProgressCode::apply(here, ProgressCode::make(from, kLevels), kLevels), "")
+            << c.what;
+        EXPECT_EQ(here.entries(), c.after) << c.what;
+    }
+}
+
+TEST(ProgressCode, ACodeRefusesAnyKeyOrValueThatIsNotOneOfTheSettings) {
+    const struct {
+        const char* settings;
+        const char* because;  // empty: taken
+    } cases[] = {
+        {"level_completed_500=1", "\"level_completed_500\", which is not a setting"},
+        {"level_completed_89=0", "\"level_completed_89\", which is not a setting"},
+        {"level_completed_3=1", "\"level_completed_3\", which is not a setting"},
+        {"start-count=-7", "\"start-count\", which is not a setting"},
+        {"volume=3", "\"volume\", which is not a setting"},
+        {"audio=1,start-count=9", "\"start-count\", which is not a setting"},
+        {"audio=7", "audio=7 is outside 0 to 1"},
+        {"paint-marks=-1", "paint-marks=-1 is outside 0 to 1"},
+        {"endless_size=3", "endless_size=3 is outside 4 to 9"},
+        {"endless_difficulty=6", "endless_difficulty=6 is outside 1 to 5"},
+        {"endless_seed=33554432", "endless_seed=33554432 is outside 0 to 33554431"},
+        {"daily_last_solved=-1", "daily_last_solved=-1 is outside 0 to"},
+        {"daily_streak=-2", "daily_streak=-2 is outside 0 to"},
+        {"audio=1,endless_size=9,endless_difficulty=1,endless_seed=0,paint-marks=0,"
+         "daily_last_solved=20000,daily_streak=3,daily_best=4",
+         ""},
+    };
+    for (const auto& c : cases) {
+        MemoryPrefs prefs = storedWith({1}, {{"audio", 1}});
+        const auto before = prefs.entries();
+        const std::string code = checked(std::string("SMX1.1.") + c.settings);
+        const std::string error = ProgressCode::apply(prefs, code, kLevels);
+        if (*c.because == '\0') {
+            EXPECT_EQ(error, "") << c.settings;
+            continue;
+        }
+        EXPECT_NE(error.find(c.because), std::string::npos) << c.settings << ": " << error;
+        EXPECT_NE(error.find("Nothing was changed"), std::string::npos) << error;
+        EXPECT_EQ(prefs.entries(), before) << c.settings;
+    }
+}
+
+TEST(ProgressCode, AStoredSettingGoesIntoACodeAsWhatItMeans) {
+    // Sound and marks are off for any value but 1; an endless size or a streak out of range
+    // means nothing and stays out; a key the game does not keep never travels.
+    MemoryPrefs prefs = storedWith({0}, {{"audio", 7},
+                                         {"paint-marks", 2},
+                                         {"endless_size", 12},
+                                         {"daily_streak", -4},
+                                         {"endless_difficulty", 2},
+                                         {"volume", 5},
+                                         {"start-count", 9}});
+    const ProgressCode::Reading reading =
+        ProgressCode::read(ProgressCode::make(prefs, kLevels), kLevels);
+    ASSERT_EQ(reading.error, "");
+    EXPECT_EQ(
+        reading.contents.settings,
+        (std::map<std::string, int>{{"audio", 0}, {"endless_difficulty", 2}, {"paint-marks", 0}}));
 }

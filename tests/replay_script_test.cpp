@@ -10,6 +10,8 @@
 #include "app/replay/ReplayScript.h"
 #include "app/sim/HeadlessGame.h"
 #include "app/sim/Replay.h"
+#include "engine/TextLabel.h"
+#include "game/Game.h"
 
 namespace {
 
@@ -36,14 +38,29 @@ TEST(ReplayScript, MalformedLinesAreNamedAndNothingIsKept) {
         {"frames\n", "line 1: frames takes 1 number(s), got 0"},
         {"press 1 2 3\n", "line 1: press takes 2 number(s), got 3"},
         {"frames 1.5\n", "line 1: frames needs a whole number from 0 to 5000000"},
-        {"dt 0\n", "line 1: dt needs a frame time above 0 and at most 1 s"},
+        {"dt 0\n", "line 1: dt needs a frame time from 0.000001 s (a millionth) to 1 s"},
+        // A float frame time of 1e-300 is 0, and a wait then divides by it: refused, as is all
+        // below the shortest frame time.
+        {"frames 1\ndt 1e-300\nwait 0\n",
+         "line 2: dt needs a frame time from 0.000001 s (a millionth) to 1 s"},
+        {"dt 0.00000099\n", "line 1: dt needs a frame time from 0.000001 s (a millionth) to 1 s"},
+        {"dt -1\n", "line 1: dt needs a frame time from 0.000001 s (a millionth) to 1 s"},
+        {"prefs audio 2147483648\n",
+         "line 1: prefs needs a whole number from -2147483648 to 2147483647"},
+        {"prefs audio -2147483649\n",
+         "line 1: prefs needs a whole number from -2147483648 to 2147483647"},
+        {"prefs audio 0.5\n", "line 1: prefs needs a whole number from -2147483648 to 2147483647"},
+        // Lines end at a lone CR or at CRLF as at LF, and are counted so.
+        {"# a script from an old editor\rframes 1\rfly 2\r", "line 3: unknown command 'fly'"},
+        {"frames 1\r\n\r\nfly\r\n", "line 3: unknown command 'fly'"},
+        {"frames 1\n\rfly\n", "line 3: unknown command 'fly'"},
         {"screen 0 100\n", "line 1: screen needs a width and height from 1 to 16384 pixels"},
         {"prefs audio one\n", "line 1: prefs: 'one' is not a number"},
         {"prefs\n", "line 1: prefs needs a name"},
         {"tap-button home\n",
          "line 1: tap-button takes menu, next, prev, sound, marks, undo, redo, restart, hint, "
          "daily, "
-         "endless, endless-size or endless-difficulty"},
+         "endless, endless-size, endless-difficulty or notice"},
         {"today 2024 2 30\n", "line 1: today needs a real date: year (1970 to 9999), month, day"},
         {"today 2024 13 1\n", "line 1: today needs a real date: year (1970 to 9999), month, day"},
         {"today 1969 12 31\n", "line 1: today needs a real date: year (1970 to 9999), month, day"},
@@ -67,9 +84,9 @@ TEST(ReplayScript, MalformedLinesAreNamedAndNothingIsKept) {
         {"tap-level 1e12\n", "line 1: tap-level needs a whole level number from 0 to 999"},
         {"tap-level -1\n", "line 1: tap-level needs a whole level number from 0 to 999"},
         {"wait 2e6\n", "line 1: wait needs 0 to 1000000 seconds"},
-        // A tiny frame time turns a short wait into more frames than a script may run.
-        {"dt 1e-30\nwait 1\n",
-         "line 2: the script runs more than 10000000 frames by here (wait at a frame time of 1e-30 "
+        // The shortest frame time turns a short wait into more frames than a script may run.
+        {"dt 0.000001\nwait 11\n",
+         "line 2: the script runs more than 10000000 frames by here (wait at a frame time of 1e-06 "
          "s)"},
         {"dt 0.0001\nframes 1\nwait 1000\n",
          "line 3: the script runs more than 10000000 frames by here (wait at a frame time of "
@@ -92,13 +109,38 @@ TEST(ReplayScript, TheLargestNumbersInRangeAreKept) {
         "frames 5000000\nframes 5000000\n",
         "screen 16384 1\n",
         "drag-cells -1000 0 1000 0 10000\ntap-level 999\n",
-        "prefs audio -2147483647\n",
-        "dt 1e-30\nframes 10\n",  // a tiny frame time alone takes no more frames
+        "prefs audio -2147483648\nprefs audio 2147483647\n",  // the whole int range
+        "dt 0.000001\nframes 10\n",  // the shortest frame time alone takes no more frames
     };
     for (const char* script : scripts) {
         auto parsed = parseReplayScript(script);
         EXPECT_EQ(parsed.error, "") << script;
         EXPECT_FALSE(parsed.commands.empty()) << script;
+    }
+}
+
+TEST(ReplayScript, LinesEndAtLfCrlfOrALoneCr) {
+    struct Case {
+        const char* name;
+        const char* script;
+    };
+    const Case cases[] = {
+        {"LF", "# opening\nprefs audio 0\n\nframes 3 # rest\ndump\n"},
+        {"CRLF", "# opening\r\nprefs audio 0\r\n\r\nframes 3 # rest\r\ndump\r\n"},
+        {"CR", "# opening\rprefs audio 0\r\rframes 3 # rest\rdump\r"},
+        {"mixed, no last ending", "# opening\rprefs audio 0\r\n\nframes 3 # rest\rdump"},
+    };
+    for (const Case& c : cases) {
+        const ReplayParse parsed = parseReplayScript(c.script);
+        EXPECT_EQ(parsed.error, "") << c.name;
+        ASSERT_EQ(parsed.commands.size(), 3u) << c.name;
+        EXPECT_EQ(parsed.commands[0].name, "prefs") << c.name;
+        EXPECT_EQ(parsed.commands[0].line, 2) << c.name;
+        EXPECT_EQ(parsed.commands[1].name, "frames") << c.name;
+        EXPECT_EQ(parsed.commands[1].numbers, std::vector<double>{3}) << c.name;
+        EXPECT_EQ(parsed.commands[1].line, 4) << c.name;
+        EXPECT_EQ(parsed.commands[2].name, "dump") << c.name;
+        EXPECT_EQ(parsed.commands[2].line, 5) << c.name;
     }
 }
 
@@ -146,12 +188,95 @@ TEST(ReplayPlayer, FramesAndWaitsRunTheirLengthAndAWaitEndsEvenWhenTheClockStand
         {"a wait at a set frame time", "dt 0.25\nwait 2\n", false, 8},
         {"a wait on a clock that stands", "wait 1\n", true, 62},
         {"a zero wait", "wait 0\nframes 1\n", true, 1},
+        {"a zero wait at the shortest frame time", "dt 0.000001\nwait 0\nframes 1\n", false, 1},
+        {"a wait at the shortest frame time", "dt 0.000001\nwait 0.0001\n", false, 100},
     };
     for (const Case& c : cases) {
         FrozenClockTarget target;
         target.frozen = c.frozen;
         EXPECT_EQ(target.play(c.script), c.frames) << c.name;
     }
+}
+
+TEST(ReplayPlayer, PrefsTakeTheWholeIntRange) {
+    FrozenClockTarget target;
+    target.play("prefs low -2147483648\nprefs high 2147483647\nframes 1\n");
+    EXPECT_EQ(target.g.prefs->get("low"), -2147483648);
+    EXPECT_EQ(target.g.prefs->get("high"), 2147483647);
+}
+
+// The streak line the menu shows (as last drawn), under the day's plate.
+std::string streakShown(HeadlessGame& g) {
+    SceneObject* label = g.scene().find("menu_streak");
+    return label && label->getComponent<TextLabel>() ? label->getComponent<TextLabel>()->text
+                                                     : "(no streak line)";
+}
+
+// A streak of 3 kept up to 2024-05-17 (day 19860) stands on that day; `today` names it.
+TEST(ReplayPlayer, TodayIsTheDateTheMenuShowsFromItsFirstFrame) {
+    struct Case {
+        const char* name;
+        const char* script;
+    };
+    const Case cases[] = {
+        {"given before the game starts", "today 2024 5 17\nframes 1\n"},
+        {"given before, the menu slid in", "today 2024 5 17\nwait 1.4\n"},
+        {"given while the menu shows", "wait 1.4\ntoday 2024 5 17\n"},
+        {"given during play, then the menu",
+         "prefs level_completed_0 1\ntoday 2024 5 17\nwait 2\n"
+         "tap-button menu\nwait 1.4\n"},
+    };
+    for (const Case& c : cases) {
+        FrozenClockTarget target;
+        target.g.prefs->set("daily_last_solved", 19860);
+        target.g.prefs->set("daily_streak", 3);
+        target.g.prefs->set("daily_best", 3);
+        target.play(c.script);
+        EXPECT_EQ(streakShown(target.g), "streak 3 days") << c.name;
+    }
+}
+
+// The replay command as the terminal runs it: a refused input names its line and why, and the
+// run exits with 2 before anything plays; a script with CR endings plays.
+TEST(ReplayCommandLine, RefusedInputsExitTwoWithTheirLineAndAReason) {
+    struct Case {
+        const char* name;
+        std::string script;
+        int exitCode;
+        std::string output;
+    };
+    const std::vector<Case> cases{
+        {"a frame time that rounds to 0", "dt 1e-300\nwait 0\n", 2,
+         ": line 1: dt needs a frame time from 0.000001 s (a millionth) to 1 s"},
+        {"a stored value past an int", "prefs audio 2147483648\n", 2,
+         ": line 1: prefs needs a whole number from -2147483648 to 2147483647"},
+        {"a bad line in a CR script", "# old editor\rwait 1\rhop\r", 2,
+         ": line 3: unknown command 'hop'"},
+        {"the lowest int stored", "prefs audio -2147483648\nframes 1\ndump\n", 0,
+         "\"audio\":-2147483648"},
+        {"a CR script plays", "# old editor\rprefs level_completed_0 1\rwait 2\rdump\r", 0,
+         "\"gameState\":\"WAITING_INPUT\",\"currentLevelI\":1"},
+    };
+    const std::filesystem::path script =
+        std::filesystem::temp_directory_path() / "stripemix-replay-command-line.replay";
+    for (const Case& c : cases) {
+        std::ofstream(script, std::ios::binary) << c.script;
+        const std::string command =
+            std::string(STRIPEMIX_SIM) + " replay " + script.string() + " 2>&1";
+        std::FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_TRUE(pipe) << c.name;
+        std::string output;
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+        const int status = pclose(pipe);
+        EXPECT_TRUE(WIFEXITED(status)) << c.name;
+        EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << c.name << "\n" << output;
+        EXPECT_NE(output.find(c.output), std::string::npos) << c.name << "\n" << output;
+        if (c.exitCode == 2) {
+            EXPECT_EQ(output.find(" report "), std::string::npos) << c.name;
+        }
+    }
+    std::filesystem::remove(script);
 }
 
 class ReplayRun : public ::testing::Test {

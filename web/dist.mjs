@@ -43,8 +43,12 @@ export function makeDist(build, dir, { buildTag = '' } = {}) {
     hashed[name] = hashedName(name, bytes);
     files.set(hashed[name], bytes);
   }
+  // The version the build wrote into the page (src/app/web/page_version.cmake).
+  const version = /<meta name="stripemix-version" content="([^"@]+)">/.exec(read('stripemix.html').toString())?.[1];
+  if (!version) throw new Error('the page carries no version: build it with CMake');
   const manifest = {
     name: 'Stripemix',
+    version,
     short_name: 'Stripemix',
     description: 'A colour-mixing line puzzle.',
     start_url: './',
@@ -85,7 +89,7 @@ export function makeDist(build, dir, { buildTag = '' } = {}) {
   rmSync(dir, { recursive: true, force: true });
   mkdirSync(dir, { recursive: true });
   for (const [name, bytes] of files) writeWithCompressed(dir, name, bytes);
-  return { files: [...files.keys()], hashed };
+  return { files: [...files.keys()], hashed, version };
 }
 
 if (import.meta.url === pathToFileURL(process.argv[1] ?? '').href) {

@@ -1,6 +1,8 @@
 // A small static file server for the web build, bound to 127.0.0.1 only. It sends the brotli or
 // gzip copy the build made beside a file (FILE.br, FILE.gz, when not older than the file),
-// otherwise gzips the file itself; every answer carries an entity tag, so a reload asks
+// otherwise gzips the file itself (off the request loop, so other requests go on meanwhile),
+// in the coding the browser ranks highest (q=0 refuses one; the plain file when it takes no
+// other). Each of the plain, brotli and gzip forms has its own entity tag, so a reload asks
 // "still the same?" and gets a bodiless 304 when it is.
 // Serving a deployable folder (scripts/web --dist) it sends the .br or .gz made beside a file,
 // lets the browser keep hashed files for good and has it ask again for the page and the worker.
@@ -8,7 +10,8 @@ import { createServer } from 'node:http';
 import { existsSync } from 'node:fs';
 import { constants, open, realpath } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
-import { gzipSync } from 'node:zlib';
+import { gzip } from 'node:zlib';
+import { promisify } from 'node:util';
 import { pathToFileURL } from 'node:url';
 
 const TYPES = {
@@ -23,15 +26,75 @@ const TYPES = {
 const HASHED = /\.[0-9a-f]{12}\.[a-z]+$/;
 const cacheControl = (file) => (HASHED.test(file) ? 'public, max-age=31536000, immutable' : 'no-cache');
 
-// Compressed bodies, made again only when a file changes (a rebuild while serving).
+// Compressed bodies, made again only when a file changes (a rebuild while serving). The work
+// runs on zlib's own threads; requests for a file being compressed share the one result.
 const compressed = new Map();
+const gzipOffLoop = promisify(gzip);
 
 function gzipped(file, body, { mtimeMs, size }) {
   const known = compressed.get(file);
   if (known && known.mtimeMs === mtimeMs && known.size === size) return known.body;
-  const made = gzipSync(body, { level: 9 });
+  const made = gzipOffLoop(body, { level: 9 });
   compressed.set(file, { mtimeMs, size, body: made });
+  made.catch(() => {
+    if (compressed.get(file)?.body === made) compressed.delete(file);
+  });
   return made;
+}
+
+// The codings the server can send, best first when the browser ranks them alike.
+const CODINGS = ['br', 'gzip', 'identity'];
+
+// How much the Accept-Encoding header `text` wants each of CODINGS (0 = refused), by its
+// q-values: a coding named has its own, the others that of "*"; with no "*" the rest are
+// refused, except identity, which is then taken last (the least a q-value can be). No header
+// at all: the plain file.
+function codingWeights(text) {
+  const weights = { br: 0, gzip: 0, identity: text === undefined ? 1 : 0.001 };
+  if (text === undefined) return weights;
+  const named = new Map();
+  for (const part of text.split(',')) {
+    const [coding, ...params] = part.trim().toLowerCase().split(';').map((t) => t.trim());
+    if (!coding) continue;
+    let q = 1;
+    for (const param of params) {
+      const found = /^q=([0-9.]+)$/.exec(param);
+      if (found) q = Math.min(1, Math.max(0, Number(found[1]) || 0));
+    }
+    named.set(coding === 'x-gzip' ? 'gzip' : coding, q);
+  }
+  const any = named.get('*');
+  for (const coding of CODINGS) {
+    if (named.has(coding)) weights[coding] = named.get(coding);
+    else if (any !== undefined) weights[coding] = any;
+  }
+  return weights;
+}
+
+// The codings to try for `accepted`, best first; identity always ends the list, because the
+// plain file is sent when the browser takes nothing else.
+function codingsToTry(accepted) {
+  const weights = codingWeights(accepted);
+  const ranked = CODINGS.filter((c) => c !== 'identity' && weights[c] > 0 && weights[c] >= weights.identity)
+    .sort((a, b) => weights[b] - weights[a]);
+  return [...ranked, 'identity'];
+}
+
+const base36 = (n) => Math.floor(n).toString(36);
+
+// The entity tag of one form of a file: the plain file's size and time, the coding, and for a
+// copy the build made, that copy's size and time too.
+function entityTag(facts, coding, copy) {
+  const plain = `${base36(facts.size)}-${base36(facts.mtimeMs)}`;
+  if (coding === 'identity') return `"${plain}"`;
+  return copy ? `"${plain}-${coding}-${base36(copy.size)}-${base36(copy.mtimeMs)}"` : `"${plain}-${coding}"`;
+}
+
+// Whether If-None-Match `header` names `tag` (compared weakly, as the header wants).
+function matches(header, tag) {
+  if (!header) return false;
+  const bare = (t) => t.trim().replace(/^W\//, '');
+  return header.split(',').some((t) => t.trim() === '*' || bare(t) === tag);
 }
 
 // The real path of `file` when it (after every symbolic link) is still inside the real served
@@ -43,14 +106,14 @@ async function insideReal(base, file) {
 }
 
 // The compressed copy the build made beside `real` (a plain file, not a link, no older than
-// the file it copies); null when there is none.
+// the file it copies) as { body, size, mtimeMs }; null when there is none.
 async function companion(real, suffix, facts) {
   let handle;
   try {
     handle = await open(real + suffix, constants.O_RDONLY | constants.O_NOFOLLOW);
     const own = await handle.stat();
     if (!own.isFile() || own.mtimeMs < facts.mtimeMs) return null;
-    return await handle.readFile();
+    return { body: await handle.readFile(), size: own.size, mtimeMs: own.mtimeMs };
   } catch {
     return null;
   } finally {
@@ -90,29 +153,31 @@ export function startServer(root, { port = 0, index } = {}) {
       handle = await open(real, constants.O_RDONLY | constants.O_NOFOLLOW);
       const facts = await handle.stat();
       if (!facts.isFile()) return sendError(404, 'not found');
-      const tag = `"${facts.size.toString(36)}-${Math.floor(facts.mtimeMs).toString(36)}"`;
-      const headers = { 'Content-Type': TYPES[extname(file)], 'Cache-Control': cacheControl(real), ETag: tag,
+      const headers = { 'Content-Type': TYPES[extname(file)], 'Cache-Control': cacheControl(real),
                         Vary: 'Accept-Encoding' };
-      if ((req.headers['if-none-match'] ?? '').split(/\s*,\s*/).includes(tag)) {
-        res.writeHead(304, headers);
-        return res.end();
-      }
-      const accepted = req.headers['accept-encoding'] ?? '';
+      // The best form the browser takes: a copy the build made, the file gzipped here when
+      // there is no gzip copy, or the file as it is.
       let body = null;
-      for (const [encoding, suffix] of [['br', '.br'], ['gzip', '.gz']]) {
-        if (!new RegExp(`\\b${encoding}\\b`).test(accepted)) continue;
-        body = await companion(real, suffix, facts);
-        if (body) {
-          headers['Content-Encoding'] = encoding;
+      let coding = 'identity';
+      let copy = null;
+      for (const wanted of codingsToTry(req.headers['accept-encoding'])) {
+        if (wanted === 'identity') break;
+        copy = await companion(real, wanted === 'br' ? '.br' : '.gz', facts);
+        if (copy || wanted === 'gzip') {
+          coding = wanted;
+          body = copy?.body ?? null;
           break;
         }
       }
+      headers.ETag = entityTag(facts, coding, copy);
+      if (matches(req.headers['if-none-match'], headers.ETag)) {
+        res.writeHead(304, headers);
+        return res.end();
+      }
+      if (coding !== 'identity') headers['Content-Encoding'] = coding;
       if (!body) {
         body = await handle.readFile();
-        if (/\bgzip\b/.test(accepted)) {
-          body = gzipped(real, body, facts);
-          headers['Content-Encoding'] = 'gzip';
-        }
+        if (coding === 'gzip') body = await gzipped(real, body, facts);
       }
       headers['Content-Length'] = body.length;
       res.writeHead(200, headers);

@@ -9,8 +9,31 @@ const FILES = @FILES@;
 const CACHE = `stripemix-${BUILD}`;
 const PAGE = FILES[0];
 
+// Every file from the server itself, past any cache on the way, and kept only when the page
+// names this build's files: a page of another build (a cache's old copy, a host half updated)
+// would start offline without its own. A failed install keeps nothing and is tried again at
+// the next visit.
+async function install() {
+  const answers = await Promise.all(FILES.map(async (file) => {
+    const response = await fetch(new Request(file, { cache: 'reload' }));
+    if (!response.ok) throw new Error(`${file}: ${response.status} ${response.statusText}`);
+    return response;
+  }));
+  const page = await answers[0].clone().text();
+  const missing = FILES.slice(1).filter((file) => !page.includes(file));
+  if (missing.length > 0) throw new Error(`the page is of another build (it does not name ${missing.join(', ')})`);
+  try {
+    const cache = await caches.open(CACHE);
+    await Promise.all(FILES.map((file, i) => cache.put(file, answers[i])));
+  } catch (e) {
+    await caches.delete(CACHE);
+    throw e;
+  }
+  await self.skipWaiting();
+}
+
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(install());
 });
 
 self.addEventListener('activate', (event) => {

@@ -63,6 +63,9 @@ std::uint64_t drawnStateFingerprint(const Scene& scene, const Gui& gui, const In
             f.add(component->enabled);
             if (const auto* camera = dynamic_cast<const Camera*>(component.get())) {
                 f.add(camera->orthographicSize), f.add(camera->backgroundColor);
+                f.add(camera->backgroundOnly.size());
+                for (const ViewRect& r : camera->backgroundOnly)
+                    f.add(r.x), f.add(r.y), f.add(r.width), f.add(r.height);
             } else if (const auto* filter = dynamic_cast<const MeshFilter*>(component.get())) {
                 f.add(&filter->mesh), f.add(filter->mesh.version);
             } else if (const auto* label = dynamic_cast<const TextLabel*>(component.get())) {

@@ -10,6 +10,10 @@ public:
     virtual bool has(const std::string& key) const = 0;
     virtual int get(const std::string& key) const = 0;
     virtual void set(const std::string& key, int value) = 0;
+    // Sets every entry of `values` at once: a store on disk writes them in one go.
+    virtual void setMany(const std::map<std::string, int>& values) {
+        for (const auto& [key, value] : values) set(key, value);
+    }
     // Every entry, in key order (for dumps and tests).
     virtual std::map<std::string, int> entries() const = 0;
     // Why what is set now will not be there next time (a store that cannot be read or

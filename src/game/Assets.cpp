@@ -42,6 +42,9 @@ void makeAssets(GameAssets& a, bool withMedia, const GlyphSource* font) {
     paintButtons(a);
     paintPlayButtons(a);
     paintHelpScreens(a, font);
+    a.paintNotice = [font](Texture& texture, const std::string& text) {
+        paintNoticeCard(texture, font, text);
+    };
     paintBackground(a.background);
     synthesizeClips(a);
 }

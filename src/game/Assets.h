@@ -2,6 +2,9 @@
 // and the sound clips, all made in code.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "engine/Audio.h"
 #include "engine/EngineMesh.h"
 #include "engine/Gui.h"
@@ -18,6 +21,9 @@ struct GameAssets {
     Texture background;
     // Named after the effects: "menu", "click", "correct", "fail", "levelCompleted".
     SoundClip menuClip, click, correct, fail, levelCompleted;
+    // Paints a notice card saying a text (the cards' texts come at run time); unset without
+    // media.
+    std::function<void(Texture&, const std::string&)> paintNotice;
 };
 
 // With `withMedia` false only the names are set (headless runs need no pixels or samples).

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/Services.h"
+#include "game/BoardFit.h"
 #include "game/Game.h"
 
 namespace {
@@ -46,20 +47,15 @@ void CameraRig::setCameraSize(bool force, float overrideSize) {
         const PixelGrid& grid = g.flow.currentLevel->levelData;
         size = gridSpacing * static_cast<float>(std::max(grid.rows(), grid.cols()));
     }
-    camera->orthographicSize = size;
+    float o = size;
     float r = static_cast<float>(screen.width) / static_cast<float>(screen.height);
-    if (r < kNarrowScreenRatio) camera->orthographicSize += kNarrowScreenExtra;
-    float o;
-    Vec3 scale;
-    if (r > 1) {
-        camera->orthographicSize = camera->orthographicSize * static_cast<float>(screen.height) /
-                                   static_cast<float>(screen.width);
-        o = camera->orthographicSize;
-        scale = Vec3{o, o, o} * r;
-    } else {
-        o = camera->orthographicSize;
-        scale = {o, o, o};
-    }
+    if (r < kNarrowScreenRatio) o += kNarrowScreenExtra;
+    if (r > 1) o = o * static_cast<float>(screen.height) / static_cast<float>(screen.width);
+    // That sizes by one side of the screen; where what it frames would not show whole there,
+    // the camera grows just enough. The menu passes its own sizes, a board none.
+    o = overrideSize > 0 ? g.levelMenu.sizeToShowWhole(o) : boardFitSize(g, o);
+    camera->orthographicSize = o;
+    const Vec3 scale = r > 1 ? Vec3{o, o, o} * r : Vec3{o, o, o};
     if (backgroundTexture) backgroundTexture->localScale = scale * 2;
 }
 

@@ -4,12 +4,13 @@
 #include <algorithm>
 
 #include "engine/Prefs.h"
+#include "game/StoredKeys.h"
 
 namespace {
 
-constexpr const char* kLastSolvedKey = "daily_last_solved";
-constexpr const char* kStreakKey = "daily_streak";
-constexpr const char* kBestKey = "daily_best";
+constexpr const char* kLastSolvedKey = StoredKeys::kDailyLastSolved;
+constexpr const char* kStreakKey = StoredKeys::kDailyStreak;
+constexpr const char* kBestKey = StoredKeys::kDailyBest;
 
 }  // namespace
 

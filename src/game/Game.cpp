@@ -32,7 +32,10 @@ void Game::update() {
 
 void Game::lateUpdate() { flow.GUIclick = false; }
 
-void Game::onGui() { hud.guiPass(); }
+void Game::onGui() {
+    hud.guiPass();
+    band.apply();
+}
 
 void Game::onQuit() {
     reporter->event("game", "exit", "quit", static_cast<long>(services().time.fixedTime));

@@ -4,8 +4,10 @@
 //   game/DragGesture  pointer to a move on the board value: preview, lay, take back
 //   game/BoardView    the board and drag meshes, drawn from the board value and the preview
 //   game/CameraRig    camera size, grid-to-world mapping, resting and parking places
+//   game/BoardFit     how large the camera must be for the whole board to show
 //   game/LevelMenu    the level-select menu
 //   game/MenuEntries  the title, progress, puzzle of the day and endless above the menu
+//   game/MenuBand     the band over the menu's top that keeps it clear of the toggles
 //   game/Hud          on-screen buttons, the level label, help screens
 //   game/CornerLabel  the level's name kept small in a corner during play
 //   game/History      undo, redo and restart on the board value
@@ -31,6 +33,7 @@
 #include "game/Hud.h"
 #include "game/KeyboardPlay.h"
 #include "game/LevelMenu.h"
+#include "game/MenuBand.h"
 #include "game/MenuEntries.h"
 #include "game/PaintAid.h"
 #include "game/PlayControls.h"
@@ -48,6 +51,7 @@ public:
     CameraRig rig{*this};
     LevelMenu levelMenu{*this};
     MenuEntries entries{*this};
+    MenuBand band{*this};
     Hud hud{*this};
     CornerLabel corner{*this};
     AdPacing adPacing{*this};

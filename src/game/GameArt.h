@@ -1,6 +1,8 @@
 // The game's pictures and sounds, made in code at start-up (no image or sound files).
 #pragma once
 
+#include <string>
+
 #include "game/ArtCanvas.h"
 #include "game/Assets.h"
 
@@ -21,10 +23,13 @@ void paintPlaySymbol(ArtCanvas& canvas, PlaySymbol which, Vec2 centre, float siz
 // They are not painted here: each gets its size and a painter that the renderer runs when the
 // screen first shows (and again if it shows after being let go).
 void paintHelpScreens(GameAssets& assets, const GlyphSource* font);
+// A notice card saying `text`, Notices::kCardWidth x kCardHeight; without a font, the card and
+// its badge only.
+void paintNoticeCard(Texture& texture, const GlyphSource* font, const std::string& text);
 // A soft vignette laid over the camera's background colour.
 void paintBackground(Texture& texture);
 // The five effects: click, menu chime, rising "correct", low "fail", completion fanfare, each
 // given a maker that the audio device runs when the clip is first played.
 void synthesizeClips(GameAssets& assets);
-// The installed web game's icon, `size` pixels square.
+// The game's app icon (the web manifest's and the desktop's), `size` pixels square.
 void paintAppIcon(Texture& texture, int size);

@@ -7,13 +7,14 @@
 #include "engine/Prefs.h"
 #include "engine/Services.h"
 #include "game/Game.h"
+#include "game/StoredKeys.h"
 #include "rules/generator/LevelCode.h"
 
 namespace {
 
-constexpr const char* kEndlessSizeKey = "endless_size";
-constexpr const char* kEndlessDifficultyKey = "endless_difficulty";
-constexpr const char* kEndlessSeedKey = "endless_seed";
+constexpr const char* kEndlessSizeKey = StoredKeys::kEndlessSize;
+constexpr const char* kEndlessDifficultyKey = StoredKeys::kEndlessDifficulty;
+constexpr const char* kEndlessSeedKey = StoredKeys::kEndlessSeed;
 constexpr int kEndlessDefaultSize = 6;
 constexpr int kEndlessDefaultDifficulty = 3;
 
@@ -36,15 +37,17 @@ CalendarDate localDateNow() {
     return CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-bool GeneratedPlay::playCode(const std::string& code) {
+std::string GeneratedPlay::playCode(const std::string& code) {
     const CodeReading reading = readLevelCode(code);
     if (!reading.params) {
-        g.services().log.error("Level code '" + code + "' cannot be played: " + reading.problem);
+        std::string problem =
+            reading.problem.empty() ? std::string("the code names no level") : reading.problem;
+        g.services().log.error("Level code '" + code + "' cannot be played: " + problem);
         g.levelMenu.enableMenu();
-        return false;
+        return problem;
     }
     play(*reading.params, LevelSource::Code);
-    return true;
+    return {};
 }
 
 void GeneratedPlay::playDaily() { play(dailyParams(today()), LevelSource::Daily); }

@@ -33,7 +33,8 @@ public:
 
     bool active() const { return source != LevelSource::Catalogue; }
     // Opens the level a code names; a bad code is logged with its reason and the menu shows.
-    bool playCode(const std::string& code);
+    // Returns that reason, or nothing when the level opened.
+    std::string playCode(const std::string& code);
     void playDaily();
     void playEndless();
     // Endless play's size (4 to 9) and difficulty (1 to 5) as stored, or the defaults.

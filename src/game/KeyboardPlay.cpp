@@ -126,8 +126,7 @@ void KeyboardPlay::drawKey(GameKey key) {
         g.flow.release();
     } else if (key == GameKey::Cancel) {
         drawing_ = false;
-        drag.cancelDrag(drag.dragStartPos, false);
-        g.flow.gameState = States::WAITING_INPUT;
+        g.flow.dropStripe();
         cursor = drag.dragStart;
     }
 }

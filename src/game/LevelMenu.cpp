@@ -15,12 +15,11 @@
 
 namespace {
 
-constexpr float kDiscSize = 1;
+constexpr float kDiscSize = 2 * LevelMenu::kDiscRadius;
 constexpr int kDiscSides = 64;
 constexpr float kMenuCameraZ = -10;
 constexpr float kLandscapeMenuSize = 6;
 constexpr float kPortraitMenuSize = 7;
-constexpr Vec3 kMenuMeshOffset{-3, -2, -1};
 constexpr float kLabelRise = 0.5f;
 constexpr float kLabelNearer = -0.1f;
 constexpr const char* kLockedLabel = "h";
@@ -111,7 +110,33 @@ Vec3 LevelMenu::discPosition(int levelI) const {
     const float spacing = g.rig.gridSpacing;
     const int row = levelI / kMenuColumns, column = levelI % kMenuColumns;
     const Vec3 inMesh{spacing * static_cast<float>(column), -spacing * static_cast<float>(row), 0};
-    return inMesh + Vec3{kMenuMeshOffset.x, kMenuMeshOffset.y + menu->position().y, 0};
+    return inMesh +
+           Vec3{LevelMenu::kMenuMeshOffset.x, LevelMenu::kMenuMeshOffset.y + menu->position().y, 0};
+}
+
+float LevelMenu::columnX(int column) const {
+    return LevelMenu::kMenuMeshOffset.x + g.rig.gridSpacing * static_cast<float>(column);
+}
+
+WorldBox LevelMenu::firstRowAtRest() const {
+    return WorldBox{columnX(0) - kDiscRadius, kMenuMeshOffset.y - kDiscRadius,
+                    columnX(kMenuColumns - 1) + kDiscRadius, kMenuMeshOffset.y + kDiscRadius};
+}
+
+float LevelMenu::topAtRest() {
+    return LevelMenu::kMenuMeshOffset.y + MenuEntries::topInMeshFrame();
+}
+
+float LevelMenu::sizeToShowWhole(float size) const {
+    const Screen& screen = g.services().screen;
+    if (screen.width <= 0 || screen.height <= 0) return size;
+    const float ratio = static_cast<float>(screen.width) / static_cast<float>(screen.height);
+    // The columns lie evenly around the camera's x, the first row's discs below its y.
+    const float halfWidth =
+        g.rig.gridSpacing * static_cast<float>(kMenuColumns - 1) / 2 + kDiscSize / 2;
+    const float firstRowBottom = LevelMenu::kMenuMeshOffset.y - kDiscSize / 2;
+    const float halfHeight = std::max(topAtRest(), -firstRowBottom);
+    return std::max({size, halfWidth / ratio, halfHeight});
 }
 
 void LevelMenu::createMesh(Scene& scene) {
@@ -154,7 +179,7 @@ void LevelMenu::enableMenu() {
     menuHasNumbers = true;
     menu_mesh->render();
     g.entries.refresh();
-    menu_mesh->object().localPosition = kMenuMeshOffset;
+    menu_mesh->object().localPosition = LevelMenu::kMenuMeshOffset;
 
     g.flow.gameState = States::LOAD_MENU;
     menu->setActive(true);
@@ -187,7 +212,9 @@ void LevelMenu::animateMenu(float animationLength) {
             return false;
         }
         const float t = static_cast<float>((time.time + animationLength - end) / animationLength);
-        const Vec3 below{0, kOpeningDepthFactor * g.rig.cam()->orthographicSize, 0};
+        // Low enough that the title starts below the view too.
+        const float size = g.rig.cam()->orthographicSize;
+        const Vec3 below{0, std::min(kOpeningDepthFactor * size, -(size + topAtRest())), 0};
         menu->setPosition(below - (below - menuScrollTo) * Easing::easeOutElastic(t));
         return true;
     });
@@ -212,7 +239,8 @@ void LevelMenu::handleMenu() {
             if (std::fabs(smallest) > scrollDelta) scrollDelta = smallest;
             if (scrollTime < kTapMaxTime && std::fabs(scrollDelta) < kTapMaxMovement) {
                 const Vec3 w = camera->screenToWorldPoint(input.position());
-                const Vec3 p{w.x - kMenuMeshOffset.x, w.y - rootY() - kMenuMeshOffset.y, 0};
+                const Vec3 p{w.x - LevelMenu::kMenuMeshOffset.x,
+                             w.y - rootY() - LevelMenu::kMenuMeshOffset.y, 0};
                 const int col = wholeCells(p.x / g.rig.gridSpacing + 0.5f);
                 const int row = wholeCells(std::fabs(p.y / g.rig.gridSpacing - 0.5f));
                 const int level = row * kMenuColumns + col;

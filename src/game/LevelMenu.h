@@ -8,6 +8,7 @@
 #include "engine/Math.h"
 #include "engine/Scene.h"
 #include "engine/TextLabel.h"
+#include "game/MenuEntries.h"
 
 class Game;
 class Mesh;
@@ -25,6 +26,9 @@ public:
     explicit LevelMenu(Game& game) : g(game) {}
 
     static constexpr int kMenuColumns = 5;  // discs per menu row
+    static constexpr float kDiscRadius = 0.5f;
+    // Where the menu mesh hangs under the menu root.
+    static constexpr Vec3 kMenuMeshOffset{-3, -2, -1};
 
     SceneObject* menu = nullptr;
     Mesh* menu_mesh = nullptr;
@@ -49,6 +53,16 @@ public:
     void showLevel(int levelI);
     // Where the disc of level index `levelI` is in the world, as the menu stands now.
     Vec3 discPosition(int levelI) const;
+    // The world x of the middles of the menu's column `column` (0 to 4).
+    float columnX(int column) const;
+    // Where the first row's discs are in the world with the menu at rest.
+    WorldBox firstRowAtRest() const;
+    // How high the menu reaches at rest (its root at 0, under the camera at the origin): the
+    // top of its title, in world units.
+    static float topAtRest();
+    // `size`, or more where needed: the five columns whole across the screen and, at rest,
+    // everything from the title down to the first row's discs whole between top and bottom.
+    float sizeToShowWhole(float size) const;
 
 private:
     void restoreBoard();

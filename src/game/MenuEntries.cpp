@@ -28,6 +28,8 @@ constexpr float kStreakDrop = 0.75f;  // the streak, under the day's plate
 constexpr float kEntrySize = 0.3f, kStreakSize = 0.28f;
 constexpr float kLabelNearer = -0.1f;
 constexpr int kPlateSides = 32;
+// No letter of the font is wider than this share of its line.
+constexpr float kWidestGlyph = 0.7f;
 
 struct Plate {
     MenuEntry entry;
@@ -121,6 +123,26 @@ void MenuEntries::refresh() {
         plates_->drawCircle(right, p.height, c, kPlateSides);
     }
     plates_->render();
+}
+
+float MenuEntries::topInMeshFrame() { return kTitleAt.y + kTitleSize / 2; }
+
+std::vector<WorldBox> MenuEntries::boxesAtRest() const {
+    const Vec3 mesh = LevelMenu::kMenuMeshOffset;  // the menu root at 0
+    auto words = [&](Vec3 at, float size, const std::string& text) {
+        const float half = kWidestGlyph * size * static_cast<float>(text.size()) / 2;
+        return WorldBox{mesh.x + at.x - half, mesh.y + at.y - size / 2, mesh.x + at.x + half,
+                        mesh.y + at.y + size / 2};
+    };
+    const Vec3 daily = plateOf(MenuEntry::Daily).centre;
+    std::vector<WorldBox> out{
+        words(kTitleAt, kTitleSize, title()), words(kProgressAt, kProgressSize, progressLine()),
+        words({daily.x, daily.y - kStreakDrop, 0}, kStreakSize, streakLine())};
+    for (const Plate& p : kPlates)
+        out.push_back(
+            WorldBox{mesh.x + p.centre.x - p.width / 2, mesh.y + p.centre.y - p.height / 2,
+                     mesh.x + p.centre.x + p.width / 2, mesh.y + p.centre.y + p.height / 2});
+    return out;
 }
 
 std::string MenuEntries::title() const { return "Stripemix"; }

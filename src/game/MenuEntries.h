@@ -17,6 +17,11 @@ class TextLabel;
 
 enum class MenuEntry { Daily, Endless, EndlessSize, EndlessDifficulty };
 
+// A box in the world, by its edges.
+struct WorldBox {
+    float left = 0, bottom = 0, right = 0, top = 0;
+};
+
 class MenuEntries {
 public:
     explicit MenuEntries(Game& game) : g(game) {}
@@ -33,6 +38,12 @@ public:
     // Where an entry is in GUI units, while the menu shows: "daily", "endless",
     // "endless-size" or "endless-difficulty".
     std::optional<Rect> rect(const std::string& name) const;
+
+    // How high the title reaches in the menu mesh's frame.
+    static float topInMeshFrame();
+    // Where the words and plates are in the world with the menu at rest (its root at 0), the
+    // words as wide as their letters can be.
+    std::vector<WorldBox> boxesAtRest() const;
 
     // The words on the entries, as last refreshed.
     std::string title() const;

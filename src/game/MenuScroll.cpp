@@ -1,6 +1,7 @@
 // The menu's wheel and its keyboard focus: both move the menu the fling's way.
 #include <algorithm>
 
+#include "engine/Services.h"
 #include "game/Game.h"
 #include "game/LevelMenu.h"
 #include "rules/Levels.h"
@@ -23,8 +24,13 @@ void LevelMenu::showLevel(int levelI) {
     Camera* camera = g.rig.cam();
     if (!menu || !camera) return;
     const float y = discPosition(levelI).y;
-    const float top = camera->position().y + camera->orthographicSize - kFocusMargin;
     const float bottom = camera->position().y - camera->orthographicSize + kFocusMargin;
+    // Kept below the band over the menu's top, as far as the screen's height allows.
+    const Screen& screen = g.services().screen;
+    const float guiHeight = static_cast<float>(screen.height) / g.hud.guiScale();
+    const float band = g.band.depth() * 2 * camera->orthographicSize / guiHeight;
+    const float top =
+        std::max(camera->position().y + camera->orthographicSize - band - kFocusMargin, bottom);
     float root = menu->position().y;
     if (y > top) root -= y - top;
     if (y < bottom) root += bottom - y;

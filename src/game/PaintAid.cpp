@@ -155,6 +155,13 @@ void PaintAid::clearRefusal() {
     drawSignal();
 }
 
+void PaintAid::levelLoaded() {
+    preview_.reset();
+    refusal.reset();
+    matching = false;
+    drawSignal();
+}
+
 void PaintAid::follow(Vec3 offset, bool shown, bool active) {
     for (Mesh* m : {marks, signal}) {
         if (!m) continue;

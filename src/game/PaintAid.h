@@ -49,6 +49,8 @@ public:
     // The stripe reaching `finish` with `arriving` was refused; shown until clearRefusal.
     void refused(Int2 finish, const RYB& arriving, const RYB& wanted);
     void clearRefusal();
+    // A new level: nothing the last one showed (a ring, a tip, a refusal) is kept.
+    void levelLoaded();
     // The meshes move, show and hide with the board's.
     void follow(Vec3 offset, bool shown, bool active);
 

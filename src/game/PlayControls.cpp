@@ -21,19 +21,21 @@ const char* const kNames[] = {"undo", "redo", "restart", "hint"};
 }  // namespace
 
 std::optional<Rect> PlayControls::boardRect() const {
-    const Level* level = g.flow.currentLevel;
-    Camera* camera = g.rig.cameraRef;
-    if (!level || !camera) return std::nullopt;
+    if (!g.flow.currentLevel || !g.rig.cameraRef) return std::nullopt;
+    return boardRectAt(g.rig.cameraRef->orthographicSize);
+}
+
+Rect PlayControls::boardRectAt(float size) const {
     const Screen& screen = g.services().screen;
     const float scale = static_cast<float>(screen.width) / Hud::kGuiWidth;
     const float edge = g.rig.gridSpacing * kBoardEdge;
-    const PixelGrid& grid = level->levelData;
+    const PixelGrid& grid = g.flow.currentLevel->levelData;
     const Vec3 topLeft{-edge, edge, 0};
     const Vec3 bottomRight{g.rig.gridSpacing * static_cast<float>(grid.cols() - 1) + edge,
                            -g.rig.gridSpacing * static_cast<float>(grid.rows() - 1) - edge, 0};
     const Vec3 cameraAt = g.rig.boardCameraPosition();
-    const Vec3 a = Camera::worldToScreen(cameraAt, camera->orthographicSize, screen, topLeft);
-    const Vec3 b = Camera::worldToScreen(cameraAt, camera->orthographicSize, screen, bottomRight);
+    const Vec3 a = Camera::worldToScreen(cameraAt, size, screen, topLeft);
+    const Vec3 b = Camera::worldToScreen(cameraAt, size, screen, bottomRight);
     const float h = static_cast<float>(screen.height);
     return Rect{a.x / scale, (h - a.y) / scale, (b.x - a.x) / scale, (a.y - b.y) / scale};
 }
@@ -44,8 +46,9 @@ std::optional<Rect> PlayControls::buttonRect(const std::string& name) const {
     return buttonRectAt(static_cast<std::size_t>(at - std::begin(kNames)), boardRect());
 }
 
-std::array<Rect, 4> PlayControls::buttonRects() const {
-    const std::optional<Rect> board = boardRect();
+std::array<Rect, 4> PlayControls::buttonRects() const { return buttonRectsFor(boardRect()); }
+
+std::array<Rect, 4> PlayControls::buttonRectsFor(const std::optional<Rect>& board) const {
     return {buttonRectAt(0, board), buttonRectAt(1, board), buttonRectAt(2, board),
             buttonRectAt(3, board)};
 }

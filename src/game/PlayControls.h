@@ -31,6 +31,10 @@ public:
     std::array<Rect, 4> buttonRects() const;
     // The board of the level in play, seen from its resting camera, in GUI units.
     std::optional<Rect> boardRect() const;
+    // The same with the camera at orthographic size `size`; a level must be in play.
+    Rect boardRectAt(float size) const;
+    // Where the four go around a board shown at `board` (GUI units).
+    std::array<Rect, 4> buttonRectsFor(const std::optional<Rect>& board) const;
     // The buttons of one GUI pass during play.
     void guiPass(Gui& gui);
 

@@ -199,6 +199,7 @@ void PlayFlow::loadLevelWithData(Level& level, bool fromLeft) {
     g.history.clear();
     g.controls.clear();
     g.keys.levelLoaded();
+    g.aid.levelLoaded();
     g.view.drawLevel(level, *board);
     g.rig.setCameraSize(true, -1);
 
@@ -229,6 +230,12 @@ bool PlayFlow::areCloseColorsEnough(const RYB& ryb1, const RYB& ryb2) {
 void PlayFlow::release() {
     gameState = States::WAITING_INPUT;
     finishDrag();
+}
+
+void PlayFlow::dropStripe() {
+    gameState = States::WAITING_INPUT;
+    g.aid.endPreview();
+    g.gesture.cancelDrag(g.gesture.dragStartPos, false);
 }
 
 void PlayFlow::finishDrag() {

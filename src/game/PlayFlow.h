@@ -58,6 +58,9 @@ public:
     void finishDrag();
     // The pointer (or the key that lays a stripe) let go while drawing.
     void release();
+    // The stripe being drawn runs back to its dot unjudged, as if never drawn: no mistake, no
+    // sound, and no match ring or tip left showing (the screen changed under it, or Esc).
+    void dropStripe();
     // The board is solved: stored, reported, sounded, and the pause before the next level.
     void completeLevel();
     bool areCloseColorsEnough(const RYB& ryb1, const RYB& ryb2);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/Prefs.h"
+#include "game/StoredKeys.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ constexpr int kSoundOff = 0;
 }  // namespace
 
 std::string Progress::completionKey(int levelI) {
-    return "level_completed_" + std::to_string(levelI);
+    return std::string(StoredKeys::kCompletionPrefix) + std::to_string(levelI);
 }
 
 bool Progress::isSolved(int levelI) const { return prefs_.has(completionKey(levelI)); }
@@ -21,18 +22,20 @@ bool Progress::isSolved(int levelI) const { return prefs_.has(completionKey(leve
 void Progress::markSolved(int levelI) { prefs_.set(completionKey(levelI), 1); }
 
 int Progress::countStart() {
-    const int stored = prefs_.get("start-count");
+    const int stored = prefs_.get(StoredKeys::kStartCount);
     const int starts = stored < std::numeric_limits<int>::max() ? stored + 1 : stored;
-    prefs_.set("start-count", starts);
+    prefs_.set(StoredKeys::kStartCount, starts);
     return starts;
 }
 
-bool Progress::soundOff() const { return prefs_.has("audio") && prefs_.get("audio") != kSoundOn; }
-
-void Progress::setSound(bool on) { prefs_.set("audio", on ? kSoundOn : kSoundOff); }
-
-bool Progress::paintMarksOn() const {
-    return prefs_.has("paint-marks") && prefs_.get("paint-marks") == 1;
+bool Progress::soundOff() const {
+    return prefs_.has(StoredKeys::kAudio) && prefs_.get(StoredKeys::kAudio) != kSoundOn;
 }
 
-void Progress::setPaintMarks(bool on) { prefs_.set("paint-marks", on ? 1 : 0); }
+void Progress::setSound(bool on) { prefs_.set(StoredKeys::kAudio, on ? kSoundOn : kSoundOff); }
+
+bool Progress::paintMarksOn() const {
+    return prefs_.has(StoredKeys::kPaintMarks) && prefs_.get(StoredKeys::kPaintMarks) == 1;
+}
+
+void Progress::setPaintMarks(bool on) { prefs_.set(StoredKeys::kPaintMarks, on ? 1 : 0); }

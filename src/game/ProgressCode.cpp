@@ -3,15 +3,17 @@
 
 #include <charconv>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "engine/Prefs.h"
 #include "game/Progress.h"
+#include "game/ProgressMerge.h"
+#include "game/StoredKeys.h"
 
 namespace {
 
 constexpr std::string_view kVersion = "SMX1";
-constexpr std::string_view kCompletionPrefix = "level_completed_";
 constexpr int kLevelsPerDigit = 4;
 constexpr std::size_t kLongestCode = 4096;  // a real code is well under a hundred characters
 
@@ -38,11 +40,7 @@ int hexDigit(char c) {
     return -1;
 }
 
-bool isCompletionKey(const std::string& key) {
-    return key.compare(0, kCompletionPrefix.size(), kCompletionPrefix) == 0;
-}
-
-// The keys a code may carry as settings: what a stored key looks like.
+// What a stored key looks like (a key of any other form is not repeated in a message).
 bool goodSettingKey(std::string_view key) {
     if (key.empty() || key.size() > 64) return false;
     for (char c : key)
@@ -51,8 +49,11 @@ bool goodSettingKey(std::string_view key) {
     return true;
 }
 
-bool isSetting(const std::string& key) {
-    return !isCompletionKey(key) && key != "start-count" && goodSettingKey(key);
+// The value a stored setting goes into a code with, or none when it means nothing.
+std::optional<int> settingInCode(const StoredKeys::Setting& setting, int stored) {
+    if (stored >= setting.low && stored <= setting.high) return stored;
+    if (setting.outsideMeansLow) return setting.low;
+    return std::nullopt;
 }
 
 std::vector<std::string_view> split(std::string_view text, char by) {
@@ -101,6 +102,13 @@ std::string readSettings(std::string_view text, std::map<std::string, int>& sett
         auto [ptr, ec] = std::from_chars(value.data(), end, number);
         if (!goodSettingKey(key) || value.empty() || ec != std::errc() || ptr != end)
             return "a setting is not a name and a whole number";
+        const StoredKeys::Setting* known = StoredKeys::setting(key);
+        if (known == nullptr)
+            return "it holds \"" + std::string(key) + "\", which is not a setting of this game";
+        if (number < known->low || number > known->high)
+            return "its setting " + std::string(key) + "=" + std::to_string(number) +
+                   " is outside " + std::to_string(known->low) + " to " +
+                   std::to_string(known->high);
         if (!settings.emplace(std::string(key), number).second) return "a setting comes twice";
     }
     return "";
@@ -121,10 +129,12 @@ std::string make(const Prefs& prefs, int levelCount) {
     }
     while (levels.size() > 1 && levels.back() == '0') levels.pop_back();  // a shorter code
     std::string settings;
-    for (const auto& [key, value] : prefs.entries()) {
-        if (!isSetting(key)) continue;
+    for (const auto& [key, stored] : prefs.entries()) {
+        const StoredKeys::Setting* setting = StoredKeys::setting(key);
+        const std::optional<int> value = setting ? settingInCode(*setting, stored) : std::nullopt;
+        if (!value) continue;
         if (!settings.empty()) settings += ',';
-        settings += key + "=" + std::to_string(value);
+        settings += key + "=" + std::to_string(*value);
     }
     std::string body = std::string(kVersion) + "." + levels + "." + settings;
     return body + "." + hex8(crc32(body));
@@ -159,11 +169,22 @@ Reading read(const std::string& code, int levelCount) {
 std::string apply(Prefs& prefs, const std::string& code, int levelCount) {
     Reading reading = read(code, levelCount);
     if (!reading.error.empty()) return reading.error;
-    Progress progress(prefs);
-    for (int levelI : reading.contents.solved)
-        if (!progress.isSolved(levelI)) progress.markSolved(levelI);
+    std::map<std::string, int> fromCode = reading.contents.settings;
+    for (int levelI : reading.contents.solved) fromCode[Progress::completionKey(levelI)] = 1;
+    const ProgressMerge& merge = ProgressMerge::rule();
+    const std::map<std::string, int> before = prefs.entries();
+    std::map<std::string, int> after = before;
+    merge.takeIn(after, fromCode);
+    // The code's other settings are all written, so they win over what another window may
+    // have saved meanwhile; progress is only written where it grows.
+    std::map<std::string, int> changes;
     for (const auto& [key, value] : reading.contents.settings)
-        if (!prefs.has(key) || prefs.get(key) != value) prefs.set(key, value);
+        if (!merge.governs(key)) changes[key] = value;
+    for (const auto& [key, value] : after) {
+        const auto old = before.find(key);
+        if (old == before.end() || old->second != value) changes[key] = value;
+    }
+    if (!changes.empty()) prefs.setMany(changes);
     return "";
 }
 

@@ -5,9 +5,10 @@
 //
 // <levels> is hex, one nibble per four levels, level 1 in the first nibble's lowest bit,
 // trailing zeros left off;
-// <settings> is "key=value" pairs joined by ","; <check> is the CRC-32 of everything before it,
-// eight hex digits. A code of another version, a damaged one or one naming a level this game
-// does not have is refused with a message, and nothing is changed.
+// <settings> is "key=value" pairs joined by ",", each one of the game's settings (StoredKeys)
+// within its range; <check> is the CRC-32 of everything before it, eight hex digits. A code of
+// another version, a damaged one, one naming a level this game does not have or holding any
+// other key or value is refused with a message, and nothing is changed.
 #pragma once
 
 #include <map>
@@ -18,8 +19,8 @@ class Prefs;
 
 namespace ProgressCode {
 
-// The code of what `prefs` holds for a catalogue of `levelCount` levels. The settings are every
-// stored key other than the level completions and the start count.
+// The code of what `prefs` holds for a catalogue of `levelCount` levels: the solved levels and
+// the stored settings (a value outside a setting's range goes as what it means, or not at all).
 std::string make(const Prefs& prefs, int levelCount);
 
 struct Contents {
@@ -35,8 +36,10 @@ struct Reading {
 // Reads a code (spaces and line breaks around it are ignored).
 Reading read(const std::string& code, int levelCount);
 
-// Reads `code` and, when it is good, marks its levels solved (levels solved here already stay
-// solved) and stores its settings. Returns the error, empty when the code was taken.
+// Reads `code` and, when it is good, takes it into `prefs` in one write without lowering any
+// progress (ProgressMerge): its levels join those solved here, the daily streak and best keep
+// the further of the two; its other settings replace these. Returns the error, empty when the
+// code was taken.
 std::string apply(Prefs& prefs, const std::string& code, int levelCount);
 
 }  // namespace ProgressCode

@@ -5,7 +5,6 @@
 
 bool dropDragOnScreenChange(Game& game) {
     if (game.flow.gameState != States::DRAGGING) return false;
-    game.flow.gameState = States::WAITING_INPUT;
-    game.gesture.cancelDrag(game.gesture.dragStartPos, false);
+    game.flow.dropStripe();
     return true;
 }

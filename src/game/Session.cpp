@@ -1,8 +1,11 @@
 // The frame step shared by every front end.
 #include "game/Session.h"
 
+#include <utility>
+
 #include "engine/DrawnState.h"
 #include "game/Game.h"
+#include "game/ScreenChange.h"
 
 namespace {
 
@@ -12,13 +15,16 @@ constexpr float kStartStep = 1.0f / 60.0f;
 }  // namespace
 
 Session::Session(Services& services, const GameAssets& assets)
-    : services_(services), assets_(assets), scene_(services) {}
+    : services_(services), assets_(assets), scene_(services), notices_(services) {}
 
 void Session::start() {
     if (started_) return;
+    notices_.painter = assets_.paintNotice;
     built_ = buildGameScene(scene_, assets_);
+    useToday();
     scene_.start();
     started_ = true;
+    steppedScreen_ = services_.screen;
 }
 
 void Session::openLevelAtStart(int levelI) {
@@ -30,17 +36,43 @@ void Session::openLevelAtStart(int levelI) {
 
 bool Session::openCodeAtStart(const std::string& code) {
     for (int i = 0; i < kMenuOpeningFrames && scene_.routineCount() > 0; ++i) step(kStartStep);
-    return game().generated.playCode(code);
+    const std::string problem = game().generated.playCode(code);
+    if (problem.empty()) return true;
+    constexpr std::size_t kCodeShown = 24;  // a pasted page of text is not a code to repeat
+    notices_.post("The level code " + noticeText(code, kCodeShown) +
+                  " cannot be played: " + problem + ".");
+    return false;
+}
+
+void Session::setToday(CalendarDate date) {
+    today_ = date;
+    if (!started_) return;
+    useToday();
+    // A menu on screen shows the day's plate and streak for the new date at once.
+    Game& g = game();
+    if (g.levelMenu.menu && g.levelMenu.menu->activeSelf()) g.entries.refresh();
+}
+
+void Session::useToday() {
+    if (!today_) return;
+    const CalendarDate date = *today_;
+    game().generated.today = [date] { return date; };
 }
 
 void Session::step(float dt) {
     if (!started_) return;
+    const Screen& screen = services_.screen;
+    if (screen.width != steppedScreen_.width || screen.height != steppedScreen_.height) {
+        steppedScreen_ = screen;
+        dropDragOnScreenChange(game());
+    }
     Input& input = services_.input;
     if (services_.ads.showing()) {
         services_.ads.advance(dt, input.pressedThisFrame());
     } else {
         services_.time.advance(dt);
         scene_.frame();
+        notices_.afterGuiPass();
     }
     input.endFrame();
     if (releaseHeldBack_) {
@@ -60,14 +92,30 @@ bool Session::drawnFrameChanged() {
     return changed;
 }
 
+bool Session::noticeTakesInput() const { return notices_.showing() && !services_.ads.showing(); }
+
 void Session::pointerDown(float x, float y) {
-    if (releaseHeldBack_) return;  // a second tap within one frame
+    if (releaseHeldBack_ || pointerTakenByNotice_) return;  // a second tap within one frame
+    if (noticeTakesInput() && !services_.input.isDown()) {
+        notices_.dismiss();
+        pointerTakenByNotice_ = true;
+        services_.input.setTouchCount(0);
+        return;
+    }
     services_.input.pointerDown(x, y);
 }
 
-void Session::pointerMove(float x, float y) { services_.input.pointerMove(x, y); }
+void Session::pointerMove(float x, float y) {
+    if (!pointerTakenByNotice_) services_.input.pointerMove(x, y);
+}
+
+void Session::setTouchCount(int fingers) {
+    // A finger on a card, or on its way to take one away, is no touch for the game.
+    services_.input.setTouchCount(pointerTakenByNotice_ || noticeTakesInput() ? 0 : fingers);
+}
 
 void Session::pointerUp() {
+    if (std::exchange(pointerTakenByNotice_, false)) return;
     if (services_.input.pressedThisFrame())
         releaseHeldBack_ = true;
     else
@@ -75,6 +123,10 @@ void Session::pointerUp() {
 }
 
 void Session::pressKey(GameKey key) {
+    if (noticeTakesInput()) {
+        notices_.dismiss();
+        return;
+    }
     Gui& gui = services_.gui;
     switch (key) {
         case GameKey::Menu:
@@ -119,7 +171,7 @@ void Session::pressKey(GameKey key) {
 }
 
 void Session::scroll(float steps) {
-    if (started_) game().levelMenu.wheel(steps);
+    if (started_ && !noticeTakesInput()) game().levelMenu.wheel(steps);
 }
 
 void Session::setPaused(bool paused) {

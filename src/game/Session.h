@@ -4,13 +4,17 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/Scene.h"
+#include "engine/Screen.h"
 #include "engine/Services.h"
 #include "game/Assets.h"
 #include "game/GameKey.h"
 #include "game/GameScene.h"
+#include "game/Notices.h"
+#include "rules/generator/DailySeed.h"
 
 class Game;
 
@@ -26,10 +30,16 @@ public:
     bool started() const { return started_; }
     // Opens level index `levelI` right after start, whatever the stored progress chose.
     void openLevelAtStart(int levelI);
-    // Opens the generated level a code names right after start; a bad code shows the menu.
+    // Opens the generated level a code names right after start; a bad code shows the menu and
+    // a card saying why.
     bool openCodeAtStart(const std::string& code);
+    // The local date the game goes by from now on, whatever the clock says (a replay's fixed
+    // day). Before start() it is in place for the first menu; later the menu shows it at once.
+    void setToday(CalendarDate date);
 
-    // One frame of `dt` seconds. While an ad covers the screen the game waits.
+    // One frame of `dt` seconds. While an ad covers the screen the game waits. A screen size
+    // other than the last step's is a resize or a rotation, and lets go of a stripe being
+    // drawn (game/ScreenChange) before the frame runs, whichever front end changed it.
     void step(float dt);
     // Whether the frame just stepped draws anything the frame drawn before it did not (always
     // true while an ad card counts down, and for the first frame). A front end may keep the
@@ -38,10 +48,12 @@ public:
 
     // The primary pointer in screen pixels, origin bottom-left. A release that arrives in the
     // same frame as its press (a quick tap) is held back one frame, so the game sees both.
+    // While a notice card shows, a press takes it away, and the game sees nothing of that
+    // touch; a key takes it away too, the wheel does nothing.
     void pointerDown(float x, float y);
     void pointerMove(float x, float y);
     void pointerUp();
-    void setTouchCount(int fingers) { services_.input.setTouchCount(fingers); }
+    void setTouchCount(int fingers);
     void pressKey(GameKey key);
     // Wheel or touchpad steps over the menu, positive down.
     void scroll(float steps);
@@ -51,16 +63,24 @@ public:
     void quit();
 
     Game& game() { return *built_.game; }
+    Notices& notices() { return notices_; }
     Scene& scene() { return scene_; }
     const GameScene& built() const { return built_; }
 
 private:
+    void useToday();
+    bool noticeTakesInput() const;
+
     Services& services_;
     const GameAssets& assets_;
     Scene scene_;
     GameScene built_;
+    Notices notices_;
     bool started_ = false, paused_ = false, quitSent_ = false;
     bool releaseHeldBack_ = false;
+    bool pointerTakenByNotice_ = false;  // the touch that took a card away, until it lifts
     bool drawnTaken_ = false, adWasShowing_ = false;
     std::uint64_t drawnFingerprint_ = 0;
+    Screen steppedScreen_;  // the screen the game last stepped on
+    std::optional<CalendarDate> today_;
 };

@@ -210,3 +210,133 @@ TEST(Screenshot, GraphicsMadeAgainDrawTheSameFrameAndPlayGoesOn) {
     t.replay("drag-cells 0 1 3 1\nframes 2\n");
     EXPECT_TRUE(t.log.has("LEVEL COMPLETED!"));
 }
+
+// A rotation under a finger while the match ring and the tip's marks show (level 3, marks on):
+// the level after it is drawn exactly as in a run where no stripe was begun, frame for frame the
+// same otherwise.
+TEST(Screenshot, TheLevelAfterARotationMidDragDrawsClean) {
+    const std::string opening = "prefs paint-marks 1\nwait 2\n";
+    const std::string drag = "press-cell 0 0\nmove-cell 1 0\nmove-cell 2 0\nmove-cell 3 0\n";
+    const std::string rest =
+        "frames 5\nscreen 1920 1080\nframes 30\nrelease\nframes 2\ntap-button prev\nwait 2\n";
+
+    GlTestGame dragged(kWidth, kHeight), untouched(kWidth, kHeight);
+    SKIP_WITHOUT_GL(dragged);
+    dragged.replay(opening + drag, 2);
+    Game& game = dragged.game().game();
+    ASSERT_EQ(game.flow.gameState, States::DRAGGING);
+    {
+        // Before the rotation the ring is there to be left behind: white around the far dot.
+        const Capture ring = dragged.capture(1);
+        keep(ring, "before-rotation-mid-drag.png");
+        const Vec3 far = *cellScreenPoint(game, dragged.game().screen(), 3, 0);
+        const float unit = kHeight / (2 * game.rig.cam()->orthographicSize);
+        EXPECT_GT(brightness(pixelAt(ring, far + Vec3{0.68f * unit, 0, 0})), 235)
+            << "no white ring at the far dot";
+    }
+    dragged.replay(rest);
+    // The same frames with no finger on the board (a release with no press does nothing).
+    untouched.replay(opening + "frames 4\n" + rest, 2);
+    ASSERT_EQ(game.flow.currentLevelI, 1);
+    ASSERT_EQ(game.flow.gameState, States::WAITING_INPUT);
+    ASSERT_EQ(game.flow.fails, 0);
+    ASSERT_EQ(untouched.game().game().flow.currentLevelI, 1);
+
+    const Capture after = dragged.capture(), clean = untouched.capture();
+    keep(after, "after-rotation-mid-drag.png");
+    keep(clean, "after-rotation-untouched.png");
+    ASSERT_EQ(after.width, 1920);
+    ASSERT_EQ(after.rgba.size(), clean.rgba.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < after.rgba.size(); i += 4)
+        for (std::size_t k = 0; k < 3; ++k)
+            if (std::abs(after.rgba[i + k] - clean.rgba[i + k]) > 2) {
+                ++differing;
+                break;
+            }
+    EXPECT_EQ(differing, 0) << "pixels of the next level differ from a level never dragged on";
+}
+
+// A bad level code's card over the menu: the light card centred on the quietened menu, its amber
+// badge, dark lines of text; a tap takes it away and the menu shows as it does without one.
+TEST(Screenshot, ABadCodesCardShowsOverTheMenuAndATapTakesItAway) {
+    GlTestGame t(kWidth, kHeight);
+    SKIP_WITHOUT_GL(t);
+    t.start();
+    t.steps(120);
+    const Capture plain = t.capture();
+    ASSERT_FALSE(t.game().session().openCodeAtStart("1F8Q-T923"));
+    t.steps(120);
+    ASSERT_EQ(t.game().game().flow.gameState, States::MENU);
+    ASSERT_TRUE(t.game().session().notices().showing());
+    const Capture card = t.capture();
+    keep(card, "notice-card.png");
+    // The 1024 x 576 card picture is 0.9 of the screen's width, centred.
+    const float s = 0.9f * kWidth / 1024.0f, left = 0.05f * kWidth, top = (kHeight - 576 * s) / 2;
+    const auto at = [&](float x, float y) {
+        return pixelAtTopLeft(card, left + x * s, top + y * s);
+    };
+    EXPECT_GT(brightness(at(120, 120)), 230) << "the card's light face";
+    EXPECT_LE(difference(at(480, 122), rgbOf(kUnlocked)), kTolerance) << "the badge";
+    int dark = 0;
+    for (float y = 196; y < 420; y += 3)
+        for (float x = 130; x < 894; x += 3) dark += brightness(at(x, y)) < 100 ? 1 : 0;
+    EXPECT_GT(dark, 300) << "no text on the card";
+    // Around the card the menu shows, darker than without the card.
+    const Rgb corner = pixelAtTopLeft(card, 20, 20), plainCorner = pixelAtTopLeft(plain, 20, 20);
+    EXPECT_LT(corner.r + corner.g + corner.b, plainCorner.r + plainCorner.g + plainCorner.b - 30);
+
+    t.game().session().pointerDown(540, 960);
+    t.steps(1);
+    t.game().session().pointerUp();
+    t.steps(60);
+    EXPECT_FALSE(t.game().session().notices().showing());
+    const Capture after = t.capture();
+    EXPECT_LE(difference(pixelAtTopLeft(after, left + 120 * s, top + 120 * s),
+                         pixelAtTopLeft(plain, left + 120 * s, top + 120 * s)),
+              kTolerance)
+        << "the menu where the card was";
+}
+
+TEST(Screenshot, TheMenuScrolledUpShowsOnlyTheBackgroundInTheBandUnderTheToggles) {
+    GlTestGame t(kWidth, kHeight);
+    SKIP_WITHOUT_GL(t);
+    t.start();
+    t.steps(120);
+    Game& game = t.game().game();
+    ASSERT_EQ(game.flow.gameState, States::MENU);
+    const float band = game.band.depth() * kWidth / 1000.0f;  // pixels from the top
+    ASSERT_GT(band, 100);
+    const Capture atRest = t.capture();
+
+    // The first row scrolled up to the top edge, half a disc below it, under the toggles.
+    const float unit = kHeight / (2 * game.rig.cam()->orthographicSize);
+    game.levelMenu.menu->setPosition({0, 2 + game.rig.cam()->orthographicSize - 0.5f, 0});
+    t.steps(1);
+    const Capture scrolled = t.capture();
+    keep(scrolled, "menu-scrolled.png");
+    int differing = 0;
+    for (int y = 0; y + 1 < static_cast<int>(band); ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (difference(pixelAtTopLeft(scrolled, static_cast<float>(x), static_cast<float>(y)),
+                           pixelAtTopLeft(atRest, static_cast<float>(x), static_cast<float>(y))) >
+                0)
+                ++differing;
+    EXPECT_EQ(differing, 0) << "pixels of the band that are not the background's";
+    // Below the band the second row shows, in its colour.
+    const Vec3 second = *levelDiscScreenPoint(game, 5);
+    ASSERT_GT(static_cast<float>(kHeight) - second.y, band + 0.5f * unit);
+    EXPECT_LE(difference(pixelAtTopLeft(scrolled, second.x - 0.36f * unit,
+                                        static_cast<float>(kHeight) - second.y),
+                         rgbOf(kLocked)),
+              kTolerance);
+
+    // Without the band the first row would show there.
+    game.rig.cam()->backgroundOnly.clear();
+    const Capture unbanded = t.capture();
+    const Vec3 first = *levelDiscScreenPoint(game, 1);
+    EXPECT_LE(difference(pixelAtTopLeft(unbanded, first.x - 0.36f * unit,
+                                        static_cast<float>(kHeight) - first.y),
+                         rgbOf(kLocked)),
+              kTolerance);
+}

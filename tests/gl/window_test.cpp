@@ -114,6 +114,30 @@ TEST(Window, AStillBoardIsSteppedButNotDrawnAgain) {
     EXPECT_LT(drawn, 150) << "the still board was drawn again and again";
 }
 
+// The window applies the screen-change rule as the page does: a resize under the finger lets
+// the stripe go unjudged (the same stripe let go without one is judged and laid).
+TEST(Window, AResizeMidDragLetsTheStripeGoUnjudged) {
+    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps installs it)";
+    struct Case {
+        const char* name;
+        const char* between;
+        bool judged;
+    };
+    for (const Case& c :
+         {Case{"resized", "screen 960 540\n", false}, Case{"not resized", "", true}}) {
+        fs::path script = fs::path(STRIPEMIX_GL_TEST_OUT) / "resize-mid-drag.replay";
+        std::ofstream(script) << "prefs level_completed_0 1\nprefs level_completed_1 1\nwait 2\n"
+                                 "press-cell 0 0\nmove-cell 1 0\nmove-cell 2 0\nmove-cell 3 0\n"
+                                 "frames 5\n"
+                              << c.between << "frames 30\nrelease\nframes 5\n";
+        GameRun run = runGame("--verbose --window 540x960 --replay " + script.string());
+        ASSERT_EQ(run.exitCode, 0) << c.name << "\n" << run.output;
+        EXPECT_EQ(run.output.find("Color difference") != std::string::npos, c.judged)
+            << c.name << "\n"
+            << run.output;
+    }
+}
+
 std::string readText(const fs::path& path) {
     std::ifstream in(path);
     std::stringstream text;

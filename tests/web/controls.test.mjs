@@ -10,9 +10,13 @@ const PHONE = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, has
 const DESKTOP = { viewport: { width: 540, height: 960 }, deviceScaleFactor: 1 };
 const PLAYING = ['WAITING_INPUT', 'DRAGGING'];
 // Levels 1 to 3 solved: the game opens level 4 on its help screen. Its first right stripe is
-// the yellow one down column 2.
+// the yellow one down column 2: on the empty board it is the only stripe that keeps the level
+// solvable (the red one first carries its own red to a dot that wants the mix), drawn either
+// way round.
 const AT_LEVEL_4 = { 'stripemix.level_completed_0': '1', 'stripemix.level_completed_1': '1', 'stripemix.level_completed_2': '1' };
 const YELLOW = { from: [2, 4], to: [2, 0] };
+const SOLVABLE_FIRST_STRIPES = ['lay 2 4 2 0', 'lay 2 0 2 4'];
+const DONE = ['LEVEL_COMPLETED', 'LEVEL_COMPLETED_CONTINUE', 'LEVEL_STARTING'];
 
 let env;
 before(async () => { env = await launch(); });
@@ -51,6 +55,29 @@ async function openLevelFour(contextOptions) {
     await waitForState(game.page, PLAYING);
   }
   return game;
+}
+
+// Lays the stripe of each hint in turn, asking the next with H, until the level is solved: every
+// hint must be a stripe the board takes that leaves the level solvable, so that following the
+// hints alone finishes it.
+async function followHints(game, first) {
+  const { page } = game;
+  let hint = first;
+  for (let laid = 0; ; laid++) {
+    const move = /^lay (\d+) (\d+) (\d+) (\d+)$/.exec(hint);
+    assert.ok(move, `hint ${laid + 1} is a stripe to lay: "${hint}"`);
+    const [fx, fy, tx, ty] = move.slice(1).map(Number);
+    await touchDrag(game, await where(page, 'cell', fx, fy), await where(page, 'cell', tx, ty));
+    await page.waitForFunction(([n, done]) => done.includes(Module.ccall('stripemix_state', 'string', [], [])) ||
+      (Module.ccall('stripemix_stripes', 'number', [], []) === n && Module.ccall('stripemix_state', 'string', [], []) === 'WAITING_INPUT'),
+    [laid + 1, DONE], { timeout: 5000, polling: 50 }).catch(async () => {
+      throw new Error(`"${hint}" was not taken: ${await stripes(page)} stripes, state ${await state(page)}`);
+    });
+    if (DONE.includes(await state(page))) return laid + 1;
+    await page.keyboard.press('h');
+    await page.waitForFunction((before) => Module.ccall('stripemix_last_hint', 'string', [], []) !== before, hint, { timeout: 5000 });
+    hint = await lastHint(page);
+  }
 }
 
 async function layYellow(game) {
@@ -92,10 +119,12 @@ describe('play controls in the browser', () => {
     assert.equal(await lastHint(page), '', 'no hint asked for yet');
     await page.keyboard.press('h');
     await page.waitForFunction(() => Module.ccall('stripemix_last_hint', 'string', [], []) !== '', null, { timeout: 5000 });
-    assert.match(await lastHint(page), /^lay \d+ \d+ \d+ \d+$/);
+    const hint = await lastHint(page);
+    assert.ok(SOLVABLE_FIRST_STRIPES.includes(hint), `the hint "${hint}" is a stripe that keeps level 4 solvable`);
     assert.equal(await state(page), 'WAITING_INPUT', 'a hint only shows; the game still waits');
     assert.equal(await stripes(page), 0);
     await shot(page, '22-controls-hint.png');
+    assert.equal(await followHints(game, hint), 2, 'the hints alone solve level 4 in its two stripes');
     assert.deepEqual(game.errors, []);
     assert.deepEqual(game.log.filter((l) => l.type === 'error'), []);
     await game.context.close();

@@ -19,7 +19,8 @@ const dist = join(top, 'dist');
 
 // A build folder as the web build leaves it, with stand-in bytes; the js compresses well.
 mkdirSync(join(build, 'icons'), { recursive: true });
-copyFileSync(join(WEB, 'index.html'), join(build, 'stripemix.html'));
+// The page as the build writes it, with the version in place.
+writeFileSync(join(build, 'stripemix.html'), readFileSync(join(WEB, 'index.html'), 'utf8').replaceAll('@STRIPEMIX_VERSION@', '9.8.7'));
 writeFileSync(join(build, 'stripemix.js'), 'var game = "the game";\n'.repeat(400));
 writeFileSync(join(build, 'stripemix.wasm'), Buffer.from([0, 97, 115, 109, 1, 0, 0, 0, ...Array(2000).fill(7)]));
 for (const size of [192, 512]) writeFileSync(join(build, 'icons', `icon-${size}.png`), Buffer.from([137, 80, 78, 71, size & 255]));
@@ -68,6 +69,18 @@ describe('the deployable folder', () => {
     assert.equal(buildName(again), buildName(dist));
     makeDist(build, again, { buildTag: 'other' });
     assert.notEqual(buildName(again), buildName(dist));
+  });
+
+  test('the manifest and the page\'s about line carry the version the build wrote into the page', () => {
+    const manifest = JSON.parse(readFileSync(join(dist, 'manifest.webmanifest'), 'utf8'));
+    assert.equal(manifest.version, '9.8.7');
+    assert.match(readFileSync(join(dist, 'index.html'), 'utf8'), /<span id="version">Stripemix 9\.8\.7<\/span>/);
+    // A page that was copied, not built, has no version to give.
+    const raw = join(top, 'raw');
+    mkdirSync(join(raw, 'icons'), { recursive: true });
+    for (const name of ['stripemix.js', 'stripemix.wasm', 'icons/icon-192.png', 'icons/icon-512.png']) copyFileSync(join(build, name), join(raw, name));
+    copyFileSync(join(WEB, 'index.html'), join(raw, 'stripemix.html'));
+    assert.throws(() => makeDist(raw, join(top, 'raw-dist')), /carries no version/);
   });
 
   test('a folder holding other files is refused and keeps them', () => {

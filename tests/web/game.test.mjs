@@ -5,8 +5,8 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  COMPLETED, UNLOCKED, close, discProbe, launch, lerp, openGame, shot, state, touchDrag, waitForFirstFrame,
-  waitForPixel, waitForState, where,
+  COMPLETED, UNLOCKED, close, discProbe, launch, lerp, notice, openGame, shot, state, touchDrag, waitForFirstFrame,
+  waitForNotice, waitForPixel, waitForState, where,
 } from './harness.mjs';
 
 const PHONE = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
@@ -36,6 +36,14 @@ async function mouseDrag(game, from, to, { midway, beforeLift } = {}) {
   await game.page.waitForTimeout(60);
   if (beforeLift) await beforeLift();
   await mouse.up();
+}
+
+// Storage that will not keep progress says so on a card first; Esc takes it away.
+async function dismissNotice(page, wanted) {
+  assert.match(await waitForNotice(page), wanted);
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => Module.ccall('stripemix_notice', 'string', [], []) === '');
+  assert.equal(await notice(page), '');
 }
 
 const tap = (game, p, withTouch) => (withTouch ? game.page.touchscreen.tap(p.x, p.y) : game.page.mouse.click(p.x, p.y));
@@ -232,6 +240,7 @@ describe('web build', () => {
       };
     };
     const game = await openGame(env, DESKTOP, { beforeLoad: refuse });
+    await dismissNotice(game.page, /storage is full/);
     await playLevelOne(game, { withTouch: false, prefix: '07-full-storage' });
     const warnings = game.log.filter((l) => /Could not save preferences/.test(l.text));
     assert.equal(warnings.length, 1, `one warning, got: ${JSON.stringify(warnings)}`);
@@ -258,6 +267,7 @@ describe('web build', () => {
       });
     };
     const game = await openGame(env, DESKTOP, { beforeLoad: blocked });
+    await dismissNotice(game.page, /keeps its storage from the game/);
     await playLevelOne(game, { withTouch: false, prefix: '09-blocked-storage' });
     const warnings = game.log.filter((l) => l.type === 'warning' && /storage/.test(l.text));
     assert.equal(warnings.length, 1, `one warning, got: ${JSON.stringify(warnings)}`);
@@ -288,6 +298,7 @@ describe('web build', () => {
       await game.page.reload();
       await waitForFirstFrame(game.page);
       await waitForState(game.page, 'MENU');  // the completion is not known in this visit
+      await dismissNotice(game.page, /keeps its storage from the game/);
       await game.page.keyboard.press('m');    // the sound toggle is kept in memory only
       await game.page.waitForTimeout(300);
       // Spreading the storage reads its items without the broken methods.

@@ -141,3 +141,19 @@ export async function waitForPixel(page, point, wanted, name, timeout = 10000) {
     await page.waitForTimeout(100);
   }
 }
+
+// The text of the notice card on the canvas; empty when none shows.
+export function notice(page) {
+  return page.evaluate(() => Module.ccall('stripemix_notice', 'string', [], []));
+}
+
+export async function waitForNotice(page, timeout = 15000) {
+  try {
+    await page.waitForFunction(() => Module.ccall('stripemix_notice', 'string', [], []) !== '', null, {
+      timeout, polling: 50,
+    });
+  } catch {
+    throw new Error(`no notice card showed (state ${await state(page)})`);
+  }
+  return notice(page);
+}

@@ -3,6 +3,7 @@
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readdirSync, readlinkSync, rmSync, symlinkSync, utimesSync, writeFileSync } from 'node:fs';
+import { randomBytes } from 'node:crypto';
 import { brotliCompressSync, gzipSync } from 'node:zlib';
 import { unlink } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -94,17 +95,68 @@ describe('compressed copies and revalidation', () => {
     writeFileSync(join(site, 'stale.js'), 'new build\n');
   };
 
-  test('the copy the build made is sent in the best encoding the browser takes', async () => {
+  test('the form sent is the one the browser ranks highest; q=0 refuses; nothing taken, the plain file', async () => {
     setUp();
+    // packed.js has both copies; game.js has none, so only gzip can be made for it here.
     const cases = [
-      { accept: 'gzip, deflate, br', encoding: 'br' },
-      { accept: 'gzip', encoding: 'gzip' },
-      { accept: 'identity', encoding: null },
+      { accept: 'gzip, deflate, br', packed: 'br', bare: 'gzip' },
+      { accept: 'gzip', packed: 'gzip', bare: 'gzip' },
+      { accept: 'identity', packed: null, bare: null },
+      { accept: '', packed: null, bare: null },
+      { accept: 'br;q=0, gzip;q=0', packed: null, bare: null },
+      { accept: 'br;q=0, gzip', packed: 'gzip', bare: 'gzip' },
+      { accept: 'gzip;q=0.8, br;q=0.5', packed: 'gzip', bare: 'gzip' },
+      { accept: 'br, gzip;q=0', packed: 'br', bare: null },
+      { accept: 'br;q=0.2, gzip;q=0.1, identity;q=0.5', packed: null, bare: null },
+      { accept: 'identity;q=0, br;q=0, gzip;q=0', packed: null, bare: null },
+      { accept: '*', packed: 'br', bare: 'gzip' },
+      { accept: 'br;q=0, *', packed: 'gzip', bare: 'gzip' },
+      { accept: '*;q=0', packed: null, bare: null },
+      { accept: 'GZIP; Q=0.9, Br; q=0', packed: 'gzip', bare: 'gzip' },
     ];
     for (const c of cases) {
-      const res = await get('/packed.js', { 'Accept-Encoding': c.accept });
-      assert.equal(await res.text(), body, c.accept);
-      assert.equal(res.headers.get('content-encoding'), c.encoding, c.accept);
+      for (const [path, wanted, text] of [['/packed.js', c.packed, body], ['/game.js', c.bare, 'console.log("game");\n']]) {
+        const res = await get(path, { 'Accept-Encoding': c.accept });
+        assert.equal(await res.text(), text, `${path} for "${c.accept}"`);
+        assert.equal(res.headers.get('content-encoding'), wanted, `${path} for "${c.accept}"`);
+        assert.equal(res.headers.get('vary'), 'Accept-Encoding');
+      }
+    }
+  });
+
+  test('each form has its own entity tag, and a reload gets 304 only for the form it holds', async () => {
+    setUp();
+    const tags = {};
+    for (const [accept, form] of [['br', 'br'], ['gzip', 'gzip'], ['identity', 'plain']]) {
+      for (const path of ['/packed.js', '/game.js']) {
+        const res = await get(path, { 'Accept-Encoding': accept });
+        await res.arrayBuffer();
+        assert.match(res.headers.get('etag'), /^"[^"]+"$/, 'a strong tag');
+        tags[`${path} ${form}`] = res.headers.get('etag');
+      }
+    }
+    // game.js has no brotli form: "br" got its plain file, with the plain file's tag.
+    assert.equal(tags['/game.js br'], tags['/game.js plain']);
+    delete tags['/game.js br'];
+    assert.equal(new Set(Object.values(tags)).size, 5, JSON.stringify(tags));
+
+    for (const [accept, held, status] of [
+      ['br', tags['/packed.js br'], 304],
+      ['gzip', tags['/packed.js gzip'], 304],
+      ['identity', tags['/packed.js plain'], 304],
+      ['gzip', tags['/packed.js br'], 200],
+      ['br', tags['/packed.js gzip'], 200],
+      ['identity', tags['/packed.js br'], 200],
+      ['br', `W/${tags['/packed.js br']}`, 304],
+      ['gzip', `"other", ${tags['/packed.js gzip']}`, 304],
+    ]) {
+      const res = await get('/packed.js', { 'Accept-Encoding': accept, 'If-None-Match': held });
+      const got = await res.arrayBuffer();
+      assert.equal(res.status, status, `${accept} holding ${held}`);
+      assert.equal(res.headers.get('vary'), 'Accept-Encoding');
+      const form = { br: 'br', gzip: 'gzip', identity: 'plain' }[accept];
+      assert.equal(res.headers.get('etag'), tags[`/packed.js ${form}`], `${accept} holding ${held}`);
+      if (status === 304) assert.equal(got.byteLength, 0);
     }
   });
 
@@ -146,6 +198,39 @@ function serverHasOpen(file) {
     return false;
   }
 }
+
+describe('a big file gzipped while serving', () => {
+  test('other requests are answered while it is compressed', { timeout: 60000 }, async () => {
+    // Text that compresses slowly, with no copies beside it: the server gzips it itself.
+    const big = join(site, 'slow.js');
+    writeFileSync(big, randomBytes(18 * 1024 * 1024).toString('base64'));
+    try {
+      const started = performance.now();
+      let answeredAt = null;
+      const answer = get('/slow.js', { 'Accept-Encoding': 'gzip' }).then((res) => {
+        answeredAt = performance.now();
+        return { res, took: answeredAt - started };
+      });
+      // Small requests one after another until the big one's answer begins: none asked before
+      // then waits on it.
+      const waits = [];
+      while (answeredAt === null) {
+        const asked = performance.now();
+        const res = await get('/game.js', { 'Accept-Encoding': 'identity' });
+        assert.equal(await res.text(), 'console.log("game");\n');
+        waits.push({ asked, took: performance.now() - asked });
+      }
+      const { res, took } = await answer;
+      const longest = Math.max(...waits.filter((w) => w.asked < answeredAt).map((w) => w.took));
+      assert.equal(res.headers.get('content-encoding'), 'gzip');
+      assert.ok((await res.arrayBuffer()).byteLength > 0);
+      assert.ok(waits.length >= 3, `only ${waits.length} small answers while the big one took ${took} ms`);
+      assert.ok(longest < took / 3, `a small request waited ${longest} ms of the big one's ${took} ms`);
+    } finally {
+      rmSync(big, { force: true });
+    }
+  });
+});
 
 describe('a rebuild while serving', () => {
   test('a file removed while it is being read gives an answer, and the server stays up', async () => {

@@ -2,6 +2,7 @@
 #include "app/common/GlGame.h"
 
 #include "engine/FilePrefs.h"
+#include "game/ProgressMerge.h"
 #include "platform/gl/EmbeddedFont.h"
 #include "platform/gl/GuiRenderer.h"
 #include "platform/gl/Offscreen.h"
@@ -21,7 +22,7 @@ std::optional<std::string> choosePrefsPath(const GlGameOptions& options, Log& lo
 std::unique_ptr<Prefs> openPrefs(const GlGameOptions& options,
                                  const std::optional<std::string>& path, Log& log) {
     if (options.prefs) return nullptr;
-    if (path) return std::make_unique<FilePrefs>(*path, log);
+    if (path) return std::make_unique<FilePrefs>(*path, log, ProgressMerge::rule());
     return std::make_unique<MemoryPrefs>();
 }
 

@@ -165,6 +165,9 @@ bool GameApp::frame() {
     if (changed || exposed || w != drawnWidth_ || h != drawnHeight_ || !firstFrameLogged_) {
         game_->draw(w, h);
         window_->swap();
+        // Taken the moment the frame is handed over, before any pacing sleep, as the bare
+        // window's "first frame presented" is.
+        if (!firstFrameLogged_) logFirstFrame();
         drawnWidth_ = w;
         drawnHeight_ = h;
         ++framesDrawn_;
@@ -177,16 +180,16 @@ bool GameApp::frame() {
         waitUntil_ = now + std::chrono::duration_cast<Clock::duration>(budget);
     }
     ++framesDone_;
-    if (!firstFrameLogged_) {
-        firstFrameLogged_ = true;
-        auto ms =
-            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - processStart_)
-                .count();
-        game_->log().info("First frame drawn " + std::to_string(ms) + " ms after start");
-    }
     audio_->startHeldSounds();
     if (options_.frames && framesDone_ >= *options_.frames) return finish();
     return true;
+}
+
+void GameApp::logFirstFrame() {
+    firstFrameLogged_ = true;
+    auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - processStart_).count();
+    game_->log().info("First frame drawn " + std::to_string(ms) + " ms after start");
 }
 
 bool GameApp::finish() {

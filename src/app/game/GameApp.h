@@ -39,6 +39,7 @@ public:
 
 private:
     bool finish();
+    void logFirstFrame();
 
     GameOptions options_;
     DesktopLog log_;

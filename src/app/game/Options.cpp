@@ -3,6 +3,8 @@
 
 #include <charconv>
 
+#include "app/about/HelpText.h"
+#include "app/game/GameManual.h"
 #include "rules/Levels.h"
 
 namespace {
@@ -28,13 +30,53 @@ bool parseWindow(const std::string& text, int& width, int& height) {
 
 }  // namespace
 
-const char* gameUsage() {
-    return "usage: stripemix [--window WxH] [--prefs FILE] [--level N] [--code CODE]\n"
-           "                 [--replay SCRIPT]\n"
-           "                 [--screenshot FILE.png] [--frames N] [--ads] [--verbose]\n"
-           "       stripemix [--prefs FILE] --export-progress | --import-progress CODE|-\n"
-           "keys: Esc menu, Left/Right previous/next level, M sound on/off, F11 full screen\n";
+const OptionGroup& gameOptionTable() {
+    static const OptionGroup table{
+        "",
+        {"[--window WxH] [--prefs FILE] [--level N] [--code CODE] [--ads] [--verbose]",
+         "[options] --replay SCRIPT|--frames N [--screenshot FILE.png]",
+         "[--prefs FILE] --export-progress|--import-progress CODE|-", "--help|--version"},
+        "",
+        {
+            {"--window", "WxH", "window size in pixels (default 540x960)"},
+            {"--prefs", "FILE",
+             "keep progress in FILE instead of the data folder's `prefs.txt`; the log and the "
+             "statistics go beside it"},
+            {"--level", "N",
+             "open level N (1-" + std::to_string(Levels::levelSet1().size()) +
+                 ") at start; stored progress is untouched"},
+            {"--code", "CODE",
+             "open the generated level a code names (such as `1K3P-9QX2`, the code in the "
+             "corner while one is played); a code that cannot be played shows the menu and a card "
+             "saying why"},
+            {"--replay", "SCRIPT",
+             "drive the window with a replay script of `stripemix-sim`, frame by frame"},
+            {"--screenshot", "FILE.png",
+             "write the last frame when the replay or `--frames` ends, then exit"},
+            {"--frames", "N", "stop after N frames"},
+            {"--ads", "",
+             "show a local full-screen card where a video ad would go (closes on a click or "
+             "after 5 s)"},
+            {"--verbose", "", "print the whole log on the terminal, not only warnings and errors"},
+            {"--export-progress", "",
+             "print the progress code (the levels solved and the settings) and end"},
+            {"--import-progress", "CODE|-",
+             "take a progress code (`-` reads it from stdin), adding its solved levels to "
+             "those solved here and lowering nothing, and end; a damaged code changes nothing, "
+             "and when nothing could be saved it says so and exits 1"},
+            {"--version", "", "print the version, and the commit it was built from, and end"},
+            {"--help", "", "print this help and end", "-h"},
+        },
+    };
+    return table;
 }
+
+const char* gameUsage() {
+    static const std::string usage = usageText(gameManual());
+    return usage.c_str();
+}
+
+std::string gameHelp() { return helpText(gameManual()); }
 
 OptionsParse parseGameOptions(const std::vector<std::string>& args) {
     OptionsParse result;
@@ -49,6 +91,8 @@ OptionsParse parseGameOptions(const std::vector<std::string>& args) {
         std::string v;
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--ads") {
             o.ads = true;
         } else if (a == "--verbose") {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/about/ProgramDoc.h"
+
 struct GameOptions {
     int width = 540, height = 960;
     std::optional<std::string> prefsPath;
@@ -16,6 +18,7 @@ struct GameOptions {
     bool ads = false;
     bool verbose = false;  // every log line on the terminal, not only warnings and errors
     bool help = false;
+    bool version = false;
     // Print the progress code and end; or take one ("-": read it from stdin) and end.
     bool exportProgress = false;
     std::optional<std::string> importProgress;
@@ -27,4 +30,8 @@ struct OptionsParse {
 };
 
 OptionsParse parseGameOptions(const std::vector<std::string>& args);
+// Every option the parser takes, as --help, the manual page and the README list them.
+const OptionGroup& gameOptionTable();
+// The forms of the command line, for the line after an error; --help prints gameHelp().
 const char* gameUsage();
+std::string gameHelp();

@@ -6,25 +6,46 @@
 #include <ostream>
 #include <string>
 
+#include "engine/FilePrefs.h"
 #include "game/Progress.h"
 #include "game/ProgressCode.h"
 #include "rules/Levels.h"
 
-int transferProgress(const GameOptions& options, Prefs& prefs, std::istream& in, std::ostream& out,
-                     std::ostream& err) {
-    const int levelCount = static_cast<int>(Levels::levelSet1().size());
-    if (options.exportProgress) {
-        out << ProgressCode::make(prefs, levelCount) << '\n';
-        return 0;
+namespace {
+
+int exportProgress(FilePrefs& store, int levelCount, std::ostream& out, std::ostream& err) {
+    if (!store.unreadableReason().empty()) {
+        err << "stripemix: The progress file " << store.path() << " cannot be read ("
+            << store.unreadableReason() << "); no code was made.\n";
+        return 1;
     }
+    if (store.wasMissing())
+        err << "stripemix: note: there is no progress file at " << store.path()
+            << " yet, so this code holds no progress.\n";
+    out << ProgressCode::make(store, levelCount) << '\n';
+    return 0;
+}
+
+}  // namespace
+
+int transferProgress(const GameOptions& options, FilePrefs& store, std::istream& in,
+                     std::ostream& out, std::ostream& err) {
+    const int levelCount = static_cast<int>(Levels::levelSet1().size());
+    if (options.exportProgress) return exportProgress(store, levelCount, out, err);
     std::string code = options.importProgress.value_or("");
     if (code == "-") code.assign(std::istreambuf_iterator<char>(in), {});
-    const std::string error = ProgressCode::apply(prefs, code, levelCount);
+    const std::string error = ProgressCode::apply(store, code, levelCount);
     if (!error.empty()) {
         err << "stripemix: " << error << '\n';
         return 1;
     }
-    const Progress progress(prefs);
+    const std::string notKept = store.notKeptReason();
+    if (!notKept.empty()) {
+        err << "stripemix: Nothing was saved to " << store.path() << ": the progress was not "
+            << "imported. " << notKept << '\n';
+        return 1;
+    }
+    const Progress progress(store);
     int solved = 0;
     for (int levelI = 0; levelI < levelCount; ++levelI) solved += progress.isSolved(levelI) ? 1 : 0;
     out << "Progress imported: " << solved << " of " << levelCount << " levels solved.\n";

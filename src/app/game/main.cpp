@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "app/about/Version.h"
 #include "app/game/GameApp.h"
 #include "app/game/ProgressTransfer.h"
 #include "engine/FilePrefs.h"
+#include "game/ProgressMerge.h"
 #include "platform/glfw/GlfwWindow.h"
 #include "platform/local/DesktopLog.h"
 #include "platform/local/PrefsLocation.h"
@@ -15,11 +17,16 @@ int main(int argc, char** argv) {
     const auto processStart = GameApp::Clock::now();
     OptionsParse parsed = parseGameOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "stripemix: %s\n%s", parsed.error.c_str(), gameUsage());
+        std::fprintf(stderr, "stripemix: %s\n%s(stripemix --help lists every option)\n",
+                     parsed.error.c_str(), gameUsage());
         return 2;
     }
     if (parsed.options.help) {
-        std::fputs(gameUsage(), stdout);
+        std::fputs(gameHelp().c_str(), stdout);
+        return 0;
+    }
+    if (parsed.options.version) {
+        std::puts(versionLine("stripemix").c_str());
         return 0;
     }
     if (parsed.options.exportProgress || parsed.options.importProgress) {
@@ -27,7 +34,7 @@ int main(int argc, char** argv) {
         std::optional<std::string> path = parsed.options.prefsPath;
         if (!path) path = defaultPrefsPath(log);
         if (!path) return 1;
-        FilePrefs prefs(*path, log);
+        FilePrefs prefs(*path, log, ProgressMerge::rule());
         return transferProgress(parsed.options, prefs, std::cin, std::cout, std::cerr);
     }
     GameApp app(parsed.options, std::make_unique<GlfwWindow>(), processStart);

@@ -70,14 +70,14 @@ void ReplayPlayer::begin(const ReplayCommand& c) {
         target_.setFrameTime(frameTime_);
         return;
     }
-    ensureCreated();
     if (c.name == "today") {
-        // The puzzle of the day for a fixed date, whatever the clock says.
-        const CalendarDate date{static_cast<int>(n[0]), static_cast<int>(n[1]),
-                                static_cast<int>(n[2])};
-        target_.game().generated.today = [date] { return date; };
+        // The puzzle of the day for a fixed date, whatever the clock says; given before the
+        // game starts, the first menu already goes by it.
+        target_.session().setToday(
+            {static_cast<int>(n[0]), static_cast<int>(n[1]), static_cast<int>(n[2])});
         return;
     }
+    ensureCreated();
     Session& session = target_.session();
     auto at = [this, &session](Vec3 p, bool press) {
         frames_.push_back([&session, p, press] {
@@ -123,7 +123,7 @@ void ReplayPlayer::begin(const ReplayCommand& c) {
         at(*p, true);
         release();
     } else if (c.name == "tap-button") {
-        auto p = buttonScreenPoint(target_.game(), target_.screen(), c.word);
+        auto p = buttonScreenPoint(session, target_.screen(), c.word);
         if (!p) return fail("no button named " + c.word);
         at(*p, true);
         release();

@@ -1,6 +1,7 @@
 // Parsing replay scripts; a malformed line rejects the whole script.
 #include "app/replay/ReplayScript.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -11,7 +12,11 @@ namespace {
 constexpr double kMaxScreenSide = 16384;
 constexpr double kMaxFramesCommand = 5000000;
 constexpr double kMaxWait = 1000000;  // seconds, a little over eleven days
-constexpr double kMaxCell = 1000;     // cells off the board are fine, as far as this
+// The shortest frame time: a million frames a second. Anything shorter is no frame a player
+// meets, and a float frame time far below it rounds to 0, where a wait could never end.
+constexpr double kMinFrameTime = 1e-6;
+constexpr double kMinPref = -2147483648.0, kMaxPref = 2147483647.0;  // the whole int range
+constexpr double kMaxCell = 1000;  // cells off the board are fine, as far as this
 constexpr double kMaxDragSteps = 10000;
 constexpr double kMaxLevel = 999;
 constexpr double kMaxWheelSteps = 1000;
@@ -69,10 +74,10 @@ std::string check(const ReplayCommand& c) {
     if (c.name == "screen" &&
         !(wholeIn(n[0], 1, kMaxScreenSide) && wholeIn(n[1], 1, kMaxScreenSide)))
         return "screen needs a width and height from 1 to " + str(kMaxScreenSide) + " pixels";
-    if (c.name == "prefs" && (!isWhole(n[0]) || std::fabs(n[0]) > 2147483647.0))
-        return "prefs needs an integer value";
-    if (c.name == "dt" && !(n[0] > 0 && n[0] <= 1))
-        return "dt needs a frame time above 0 and at most 1 s";
+    if (c.name == "prefs" && !wholeIn(n[0], kMinPref, kMaxPref))
+        return "prefs needs a whole number from -2147483648 to 2147483647";
+    if (c.name == "dt" && !(n[0] >= kMinFrameTime && n[0] <= 1))
+        return "dt needs a frame time from 0.000001 s (a millionth) to 1 s";
     if (c.name == "frames" && !wholeIn(n[0], 0, kMaxFramesCommand))
         return "frames needs a whole number from 0 to " + str(kMaxFramesCommand);
     if (c.name == "wait" && !(n[0] >= 0 && n[0] <= kMaxWait))
@@ -90,9 +95,9 @@ std::string check(const ReplayCommand& c) {
     if (c.name == "tap-button" && c.word != "menu" && c.word != "next" && c.word != "prev" &&
         c.word != "sound" && c.word != "undo" && c.word != "redo" && c.word != "restart" &&
         c.word != "hint" && c.word != "marks" && c.word != "daily" && c.word != "endless" &&
-        c.word != "endless-size" && c.word != "endless-difficulty")
+        c.word != "endless-size" && c.word != "endless-difficulty" && c.word != "notice")
         return "tap-button takes menu, next, prev, sound, marks, undo, redo, restart, hint, daily, "
-               "endless, endless-size or endless-difficulty";
+               "endless, endless-size, endless-difficulty or notice";
     if (c.name == "today" && !realDate(n[0], n[1], n[2]))
         return "today needs a real date: year (1970 to 9999), month, day";
     if (c.name == "key" && replayKeys(c.word).empty())
@@ -150,12 +155,14 @@ std::vector<GameKey> replayKeys(const std::string& name) {
 
 ReplayParse parseReplayScript(const std::string& text) {
     ReplayParse result;
-    std::istringstream lines(text);
-    std::string raw;
     int lineNo = 0;
     double frameTime = kReplayFrameTime;
     double totalFrames = 0;
-    while (std::getline(lines, raw)) {
+    // A line ends at LF, CRLF or a lone CR, whichever the editor wrote.
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+        std::string raw = text.substr(at, end - at);
+        at = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
         ++lineNo;
         auto hash = raw.find('#');
         if (hash != std::string::npos) raw.erase(hash);
@@ -202,4 +209,11 @@ ReplayParse parseReplayScript(const std::string& text) {
         result.commands.push_back(std::move(c));
     }
     return result;
+}
+
+std::vector<std::string> replayCommandNames() {
+    std::vector<std::string> names;
+    names.reserve(shapes().size());
+    for (const auto& entry : shapes()) names.push_back(entry.first);
+    return names;
 }

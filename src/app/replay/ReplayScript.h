@@ -30,3 +30,6 @@ ReplayParse parseReplayScript(const std::string& text);
 // The game keys a replay's `key NAME` presses (the desktop's keys by their names); empty for
 // a name no key has.
 std::vector<GameKey> replayKeys(const std::string& name);
+
+// Every command a script may use, in alphabetical order.
+std::vector<std::string> replayCommandNames();

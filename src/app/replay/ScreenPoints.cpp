@@ -3,6 +3,7 @@
 
 #include "engine/Screen.h"
 #include "game/Game.h"
+#include "game/Session.h"
 
 std::optional<Vec3> cellScreenPoint(Game& game, const Screen& screen, int column, int row) {
     if (!game.flow.currentLevel || !game.rig.cam()) return std::nullopt;
@@ -18,11 +19,24 @@ std::optional<Vec3> levelDiscScreenPoint(Game& game, int level) {
     return game.rig.cam()->worldToScreenPoint(game.levelMenu.discPosition(level));
 }
 
-std::optional<Vec3> buttonScreenPoint(Game& game, const Screen& screen, const std::string& name) {
-    const std::optional<Rect> r = game.hud.buttonRect(name);
+namespace {
+
+std::optional<Vec3> centre(const std::optional<Rect>& r, const Game& game, const Screen& screen) {
     if (!r) return std::nullopt;
     // GUI units run from the top left; screen pixels from the bottom left.
     const float s = game.hud.guiScale();
     return Vec3{(r->x + r->width / 2) * s,
                 static_cast<float>(screen.height) - (r->y + r->height / 2) * s, 0};
+}
+
+}  // namespace
+
+std::optional<Vec3> buttonScreenPoint(Game& game, const Screen& screen, const std::string& name) {
+    return centre(game.hud.buttonRect(name), game, screen);
+}
+
+std::optional<Vec3> buttonScreenPoint(Session& session, const Screen& screen,
+                                      const std::string& name) {
+    if (name == "notice") return centre(session.notices().rect(), session.game(), screen);
+    return buttonScreenPoint(session.game(), screen, name);
 }

@@ -7,6 +7,7 @@
 #include "engine/Math.h"
 
 class Game;
+class Session;
 struct Screen;
 
 // The centre of cell (column, row) of the level on the board, seen by the camera parked at
@@ -16,3 +17,7 @@ std::optional<Vec3> cellScreenPoint(Game& game, const Screen& screen, int column
 std::optional<Vec3> levelDiscScreenPoint(Game& game, int level);
 // The centre of a GUI button: "menu", "next", "prev" or "sound".
 std::optional<Vec3> buttonScreenPoint(Game& game, const Screen& screen, const std::string& name);
+// The same, and "notice": the notice card while one shows (a tap anywhere takes it away; its
+// centre is where a tap surely lands on it).
+std::optional<Vec3> buttonScreenPoint(Session& session, const Screen& screen,
+                                      const std::string& name);

@@ -4,11 +4,12 @@
 #include "app/replay/ScreenPoints.h"
 #include "engine/FilePrefs.h"
 #include "game/Game.h"
+#include "game/ProgressMerge.h"
 
 namespace {
 
 std::unique_ptr<Prefs> openPrefs(const std::optional<std::string>& path, Log& log) {
-    if (path) return std::make_unique<FilePrefs>(*path, log);
+    if (path) return std::make_unique<FilePrefs>(*path, log, ProgressMerge::rule());
     return std::make_unique<MemoryPrefs>();
 }
 
@@ -16,6 +17,13 @@ std::unique_ptr<Prefs> openPrefs(const std::optional<std::string>& path, Log& lo
 
 HeadlessGame::HeadlessGame(const std::optional<std::string>& prefsPath)
     : prefs(openPrefs(prefsPath, log)),
+      services_{time, input, screen, gui, *prefs, log, reporter, ads, audio},
+      session_(services_, assets_) {
+    makeAssets(assets_, false);
+}
+
+HeadlessGame::HeadlessGame(std::unique_ptr<Prefs> store)
+    : prefs(std::move(store)),
       services_{time, input, screen, gui, *prefs, log, reporter, ads, audio},
       session_(services_, assets_) {
     makeAssets(assets_, false);
@@ -52,5 +60,5 @@ std::optional<Vec3> levelDiscScreenPoint(HeadlessGame& headless, int level) {
 }
 
 std::optional<Vec3> buttonScreenPoint(HeadlessGame& headless, const std::string& name) {
-    return buttonScreenPoint(headless.game(), headless.screen, name);
+    return buttonScreenPoint(headless.session(), headless.screen, name);
 }

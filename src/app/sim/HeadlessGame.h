@@ -25,6 +25,8 @@ class HeadlessGame {
 public:
     // With a path the preferences live in that file, otherwise in memory.
     explicit HeadlessGame(const std::optional<std::string>& prefsPath = std::nullopt);
+    // On a store of the caller's own.
+    explicit HeadlessGame(std::unique_ptr<Prefs> store);
     ~HeadlessGame();
 
     // Builds the scene and starts it: creation and scene start, frame 0.

@@ -14,6 +14,7 @@
 #include "app/sim/Confusable.h"
 #include "app/sim/GeneratedSpread.h"
 #include "app/sim/Json.h"
+#include "app/sim/SimManual.h"
 #include "rules/CatalogueFigures.h"
 #include "rules/LevelFacts.h"
 #include "rules/Levels.h"
@@ -21,12 +22,6 @@
 #include "rules/generator/LevelGenerator.h"
 
 namespace {
-
-constexpr const char* kUsage =
-    "usage: stripemix-sim levels show N|CODE | stats | validate [--json]\n"
-    "       stripemix-sim levels generate --size N --difficulty D --seed S [--count K] [--json]\n"
-    "       stripemix-sim levels confusable [--vision normal|protan|deutan|tritan]\n"
-    "                                       [--generated N] [N|CODE ...] [--json]\n";
 
 std::string bracketed(int id) {
     std::string text = "[";
@@ -255,7 +250,8 @@ int generate(const std::vector<std::string>& args, bool json) {
         for (GenerateOption* o : {&size, &difficulty, &seed, &count})
             if (args[i] == o->name) into = o;
         if (!into) {
-            std::cerr << "levels generate: unknown option '" << args[i] << "'\n" << kUsage;
+            std::cerr << "levels generate: unknown option '" << args[i] << "'\n"
+                      << simCommandUsage("levels");
             return 2;
         }
         long long n = 0;
@@ -513,11 +509,11 @@ int levelsCommand(const std::vector<std::string>& args) {
         }
     }
     if (vision && (rest.empty() || rest[0] != "confusable")) {
-        std::cerr << kUsage;
+        std::cerr << simCommandUsage("levels");
         return 2;
     }
     if (rest.empty()) {
-        std::cerr << kUsage;
+        std::cerr << simCommandUsage("levels");
         return 2;
     }
     if (rest[0] == "show" && rest.size() == 2) {
@@ -533,6 +529,6 @@ int levelsCommand(const std::vector<std::string>& args) {
     if (rest[0] == "confusable")
         return confusable(vision.value_or(colour::Vision::normal),
                           std::vector<std::string>(rest.begin() + 1, rest.end()), json);
-    std::cerr << kUsage;
+    std::cerr << simCommandUsage("levels");
     return 2;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ostream>
 #include <sstream>
+#include <utility>
 
 #include "app/replay/ReplayPlayer.h"
 #include "app/replay/ScreenPoints.h"
@@ -57,7 +58,8 @@ std::string dumpFields(HeadlessGame& headless) {
     }
     o << ",\"boardVertices\":" << (game.view.mesh ? game.view.mesh->verticesCount() : 0)
       << ",\"dragVertices\":"
-      << (game.view.mesh_animated ? game.view.mesh_animated->verticesCount() : 0);
+      << (game.view.mesh_animated ? game.view.mesh_animated->verticesCount() : 0)
+      << ",\"signalVertices\":" << (game.aid.signal ? game.aid.signal->verticesCount() : 0);
     o << ",\"menuRootY\":"
       << jsonNumber(game.levelMenu.menu ? game.levelMenu.menu->position().y : 0) << ",\"discs\":[";
     const int n = static_cast<int>(Levels::levelSet1().size());
@@ -79,6 +81,9 @@ std::string dumpFields(HeadlessGame& headless) {
     }
     if (game.keys.cursor) o << ",\"cursor\":" << jsonCell(*game.keys.cursor);
     if (game.keys.focus) o << ",\"menuFocus\":" << *game.keys.focus;
+    // Only while a card shows, so that a run without one dumps as it always did.
+    if (headless.session().notices().showing())
+        o << ",\"notice\":" << jsonString(headless.session().notices().text());
     return o.str();
 }
 
@@ -125,8 +130,12 @@ namespace {
 
 class HeadlessTarget : public ReplayTarget {
 public:
-    explicit HeadlessTarget(HeadlessGame& g) : g_(g) {}
-    void create() override { g_.create(); }
+    HeadlessTarget(HeadlessGame& g, std::optional<std::string> code)
+        : g_(g), code_(std::move(code)) {}
+    void create() override {
+        g_.create();
+        if (code_) g_.session().openCodeAtStart(*code_);
+    }
     Game& game() override { return g_.game(); }
     Session& session() override { return g_.session(); }
     const Screen& screen() override { return g_.screen; }
@@ -143,6 +152,7 @@ public:
 
 private:
     HeadlessGame& g_;
+    std::optional<std::string> code_;
 };
 
 }  // namespace
@@ -156,7 +166,7 @@ int runReplay(const std::vector<ReplayCommand>& commands, const ReplayOptions& o
         for (; printed < headless.recorder.events.size(); ++printed)
             out << formatEvent(headless.recorder.events[printed], options.json) << "\n";
     };
-    HeadlessTarget target(headless);
+    HeadlessTarget target(headless, options.code);
     ReplayPlayer player(commands, target);
     while (player.nextFrame()) {
         headless.frame();

@@ -13,6 +13,8 @@ struct Event;
 
 struct ReplayOptions {
     std::optional<std::string> prefsPath;
+    // A generated level's code opened at start, as the game's --code opens it.
+    std::optional<std::string> code;
     bool adsReady = false;
     bool json = false;
 };

@@ -1,10 +1,11 @@
-// stripemix-sim replay SCRIPT [--prefs FILE] [--ads-ready] [--json]
+// stripemix-sim replay SCRIPT [--prefs FILE] [--code CODE] [--ads-ready] [--json]
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "app/sim/Commands.h"
 #include "app/sim/Replay.h"
+#include "app/sim/SimManual.h"
 
 int replayCommand(const std::vector<std::string>& args) {
     ReplayOptions options;
@@ -12,6 +13,8 @@ int replayCommand(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--prefs" && i + 1 < args.size())
             options.prefsPath = args[++i];
+        else if (args[i] == "--code" && i + 1 < args.size())
+            options.code = args[++i];
         else if (args[i] == "--ads-ready")
             options.adsReady = true;
         else if (args[i] == "--json")
@@ -24,7 +27,7 @@ int replayCommand(const std::vector<std::string>& args) {
         }
     }
     if (script.empty()) {
-        std::cerr << "usage: stripemix-sim replay SCRIPT [--prefs FILE] [--ads-ready] [--json]\n";
+        std::cerr << simCommandUsage("replay");
         return 2;
     }
     std::ifstream in(script);

@@ -1,12 +1,21 @@
 // The page's visibility and WebGL context events.
 #include "app/web/PageLife.h"
 
+#include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include "platform/web/WebAudioUnlock.h"
 #include "platform/web/WebCanvas.h"
 
 namespace {
+
+// The page's line over the canvas while the game cannot draw; an empty text takes it away.
+// (JavaScript below: the formatter would split its === and !==.)
+// clang-format off
+EM_JS(void, stripemix_graphics_note, (const char* text), {
+    if (typeof showGraphicsNote === "function") showGraphicsNote(UTF8ToString(text));
+});
+// clang-format on
 
 EM_BOOL onVisibilityChange(int, const EmscriptenVisibilityChangeEvent* e, void* data) {
     static_cast<PageLife*>(data)->setHidden(e->hidden != 0);
@@ -53,14 +62,21 @@ void PageLife::setHidden(bool hidden) {
 void PageLife::contextLost() {
     contextLost_ = true;
     log_.warning("The WebGL context was lost; the game waits for it to come back");
+    // Nothing can be drawn now, so the page says it in a line of its own.
+    stripemix_graphics_note(
+        "The game's graphics were lost: it waits for the browser to give them back.");
 }
 
 void PageLife::contextRestored() {
     if (emscripten_webgl_make_context_current(context_) != EMSCRIPTEN_RESULT_SUCCESS ||
         !game_.restoreGraphics()) {
         log_.error("The WebGL context came back but the game could not draw on it");
-        return;  // stays stopped; the page says nothing new, the loss was already logged
+        stripemix_graphics_note(
+            "The graphics came back but the game cannot draw on them. Reload the page to play "
+            "on.");
+        return;  // stays stopped
     }
+    stripemix_graphics_note("");
     contextLost_ = false;
     redraw_ = true;
     log_.info("The WebGL context is back; graphics made again");

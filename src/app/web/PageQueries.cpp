@@ -24,7 +24,7 @@ std::optional<Vec3> screenPoint(WebApp& app, const std::string& what, int a, int
     const Screen& screen = app.game().screen();
     if (what == "disc") return levelDiscScreenPoint(game, a);
     if (what == "cell") return cellScreenPoint(game, screen, a, b);
-    return buttonScreenPoint(game, screen, what);
+    return buttonScreenPoint(app.game().session(), screen, what);
 }
 
 }  // namespace
@@ -86,6 +86,13 @@ EMSCRIPTEN_KEEPALIVE const char* stripemix_last_hint() {
     return give("");
 }
 
+// The text of the notice card on the screen; empty when none shows.
+EMSCRIPTEN_KEEPALIVE const char* stripemix_notice() {
+    WebApp* app = runningWebApp();
+    if (!app || !app->game().started()) return give("");
+    return give(app->game().session().notices().text());
+}
+
 // The game clock in seconds; -1 before the game runs.
 EMSCRIPTEN_KEEPALIVE double stripemix_clock() {
     WebApp* app = runningWebApp();
@@ -94,7 +101,8 @@ EMSCRIPTEN_KEEPALIVE double stripemix_clock() {
 }
 
 // "x y" for "disc" (a: level index), "cell" (a: column, b: row) or a button ("menu", "next",
-// "prev", "sound", "marks", "undo", "redo", "restart", "hint"); empty when it is not on the screen.
+// "prev", "sound", "marks", "undo", "redo", "restart", "hint", "notice" for the notice card); empty
+// when it is not on the screen.
 EMSCRIPTEN_KEEPALIVE const char* stripemix_where(const char* what, int a, int b) {
     WebApp* app = runningWebApp();
     if (!app || !app->game().started() || !what) return give("");

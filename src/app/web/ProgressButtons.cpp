@@ -19,12 +19,29 @@ int levelCount() { return static_cast<int>(Levels::levelSet1().size()); }
 EM_JS(void, stripemix_show_progress_buttons, (int show),
       { document.body.classList.toggle("menu", show != 0); });
 
+// How far right (`side` 0) or down (1) the buttons and their note reach over the canvas, in
+// canvas pixels from its top left; -1 while they do not show.
+EM_JS(double, stripemix_progress_buttons_reach, (int side), {
+    var box = document.getElementById('progress'), canvas = Module['canvas'];
+    if (!box || !canvas) return -1;
+    var b = box.getBoundingClientRect(), c = canvas.getBoundingClientRect();
+    if (b.width <= 0 || b.height <= 0 || c.width <= 0 || c.height <= 0) return -1;
+    return side == 0 ? (b.right - c.left) * canvas.width / c.width
+                     : (b.bottom - c.top) * canvas.height / c.height;
+});
+
 }  // namespace
 
-void ProgressButtons::update(bool menuShows) {
-    if (menuShows == shown_) return;
-    shown_ = menuShows;
-    stripemix_show_progress_buttons(menuShows ? 1 : 0);
+std::optional<Rect> ProgressButtons::update(bool menuShows) {
+    if (menuShows != shown_) {
+        shown_ = menuShows;
+        stripemix_show_progress_buttons(menuShows ? 1 : 0);
+    }
+    if (!shown_) return std::nullopt;
+    const double right = stripemix_progress_buttons_reach(0);
+    const double bottom = stripemix_progress_buttons_reach(1);
+    if (!(right > 0) || !(bottom > 0)) return std::nullopt;
+    return Rect{0, 0, static_cast<float>(right), static_cast<float>(bottom)};
 }
 
 extern "C" {

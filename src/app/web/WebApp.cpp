@@ -8,7 +8,6 @@
 #include <string>
 
 #include "game/Game.h"
-#include "game/ScreenChange.h"
 #include "platform/web/WebAudioUnlock.h"
 
 namespace {
@@ -114,11 +113,16 @@ void WebApp::frame() {
         static_cast<float>(std::clamp((now - lastFrameMs_) / 1000.0, 0.0, kLongestFrameSeconds));
     lastFrameMs_ = now;
 
-    // A rotation or resize under a finger lets the stripe being drawn go, unjudged.
-    if (canvas_.refresh() && firstFrameDrawn_) dropDragOnScreenChange(game_.game());
+    // A rotation or resize under a finger: the session's step lets the stripe being drawn go.
+    canvas_.refresh();
     game_.setScreenSize(canvas_.width(), canvas_.height());
     game_.session().step(dt);
-    progressButtons_.update(game_.game().flow.gameState == States::MENU);
+    // The page's buttons show with the menu (its opening too) but wait while a card shows, as
+    // the game under it does; the menu keeps clear of them.
+    Game& game = game_.game();
+    const bool menuShows = game.levelMenu.menu && game.levelMenu.menu->activeInHierarchy();
+    game.band.pageControls =
+        progressButtons_.update(menuShows && !game_.session().notices().showing());
     // A frame that shows nothing new leaves the canvas as it is: the browser keeps showing
     // the last picture drawn, and the game went on stepping all the same.
     const bool changed = game_.session().drawnFrameChanged();

@@ -52,6 +52,12 @@ std::uint8_t channel(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
+// A share of the view's side as a whole pixel, rounded outwards.
+int pixelEdge(float share, int pixels, bool roundUp) {
+    const float at = std::fmax(0.0f, std::fmin(1.0f, share)) * static_cast<float>(pixels);
+    return static_cast<int>(roundUp ? std::ceil(at) : std::floor(at));
+}
+
 }  // namespace
 
 SceneRenderer::View SceneRenderer::View::of(Vec3 p, Vec3 s) const {
@@ -232,12 +238,15 @@ void SceneRenderer::draw(const Scene& scene, const Camera& camera, int width, in
 
     for (auto& [mesh, gpu] : meshes_) gpu.seen = false;
     // The background first: it lies behind everything.
-    for (const auto& object : scene.objects()) {
-        if (!object->activeInHierarchy()) continue;
-        const ImageQuad* quad = object->getComponent<ImageQuad>();
-        if (!quad || !quad->enabled || !quad->texture) continue;
-        drawBackdrop(*quad->texture, bg, view.of(object->position(), object->localScale));
-    }
+    auto drawBackground = [&] {
+        for (const auto& object : scene.objects()) {
+            if (!object->activeInHierarchy()) continue;
+            const ImageQuad* quad = object->getComponent<ImageQuad>();
+            if (!quad || !quad->enabled || !quad->texture) continue;
+            drawBackdrop(*quad->texture, bg, view.of(object->position(), object->localScale));
+        }
+    };
+    drawBackground();
     for (const auto& object : scene.objects()) {
         if (!object->activeInHierarchy()) continue;
         const MeshFilter* filter = object->getComponent<MeshFilter>();
@@ -268,6 +277,21 @@ void SceneRenderer::draw(const Scene& scene, const Camera& camera, int width, in
     }
     flushLabels();
     layouts_.endFrame();
+    // Where the camera keeps the world out, the background is drawn again over it: the same
+    // pixels as under it, so the edge does not show.
+    if (!camera.backgroundOnly.empty()) {
+        glEnable(GL_SCISSOR_TEST);
+        for (const ViewRect& r : camera.backgroundOnly) {
+            const int x0 = pixelEdge(r.x, width, false), x1 = pixelEdge(r.x + r.width, width, true);
+            const int y0 = pixelEdge(r.y, height, false),
+                      y1 = pixelEdge(r.y + r.height, height, true);
+            if (x1 <= x0 || y1 <= y0) continue;
+            glScissor(x0, y0, x1 - x0, y1 - y0);
+            glClear(GL_COLOR_BUFFER_BIT);
+            drawBackground();
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (it->second.seen) {
             ++it;

@@ -112,12 +112,25 @@ void WebPrefs::set(const std::string& key, int value) {
     if (unreadable_) return;  // warned once when it was read
     int result = write(key, value);
     // After a failure the other changes made meanwhile exist only in memory: write them all.
-    if (result == 0 && saveFailing_)
+    if (result == 0 && failedWrite_ != 0)
         for (const auto& [k, v] : values_)
             if ((result = write(k, v)) != 0) break;
-    if (result != 0 && !saveFailing_)
+    if (result != 0 && failedWrite_ == 0)
         log_.warning(std::string("Could not save preferences in the browser's storage (") +
                      (result == 1 ? "it is full" : "it was refused") +
                      "); progress is kept in memory and saved again on the next change");
-    saveFailing_ = result != 0;
+    failedWrite_ = result;
+}
+
+std::string WebPrefs::notKeptReason() const {
+    if (unreadable_)
+        return "This browser keeps its storage from the game: progress made now lasts only while "
+               "this page is open.";
+    if (failedWrite_ == 1)
+        return "The browser's storage is full: progress made now lasts only while this page is "
+               "open, until there is room again.";
+    if (failedWrite_ != 0)
+        return "The browser refused to store progress: what you do now lasts only while this page "
+               "is open.";
+    return {};
 }

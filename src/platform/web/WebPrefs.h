@@ -2,7 +2,7 @@
 // every set. Storage that is full or refuses writes leaves the game playing from memory with
 // one warning until a write succeeds again. Storage that cannot be read (blocked site data, a
 // failing key or item lookup) is never written in that visit: one warning, and the game plays
-// from memory.
+// from memory. Either way notKeptReason() says so for the player, until a write succeeds again.
 #pragma once
 
 #include <string>
@@ -17,6 +17,7 @@ public:
     explicit WebPrefs(Log& log, std::string prefix = kKeyPrefix);
 
     void set(const std::string& key, int value) override;
+    std::string notKeptReason() const override;
 
 private:
     void load();
@@ -24,6 +25,6 @@ private:
 
     Log& log_;
     std::string prefix_;
-    bool unreadable_ = false;   // the stored items could not be read: nothing is written
-    bool saveFailing_ = false;  // the last write failed (warned once until one succeeds)
+    bool unreadable_ = false;  // the stored items could not be read: nothing is written
+    int failedWrite_ = 0;      // why the last write failed (1 full, 2 refused), 0 when it did not
 };

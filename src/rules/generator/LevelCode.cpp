@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "rules/Utf8.h"
+
 namespace {
 
 constexpr char kAlphabet[] = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
@@ -82,13 +84,13 @@ CodeReading readLevelCode(const std::string& text) {
     CodeReading out;
     int values[kCodeSymbols];
     int count = 0;
-    for (char c : text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
         if (c == '-' || c == ' ') continue;
         const int v = symbolValue(c);
         if (v < 0) {
-            out.problem = "a level code has only letters and digits, and '";
-            out.problem += c;
-            out.problem += "' is not one of them";
+            out.problem = "a level code has only letters and digits, and " +
+                          quotedCharAt(text, at) + " is not one of them";
             return out;
         }
         if (count == kCodeSymbols) {

@@ -1,5 +1,5 @@
-// stripemix-icons OUT.png SIZE: writes the app icon of the installed web game. The web build
-// runs it under node to make the icons its manifest names.
+// stripemix-icons OUT.png SIZE: writes the game's app icon, painted by its own art code: the
+// icons of the web manifest (run under node by the web build) and of the desktop's icon theme.
 #include <charconv>
 #include <cstdio>
 #include <string>

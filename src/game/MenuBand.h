@@ -1,0 +1,42 @@
+// What keeps the open menu clear of what sits over the top of the screen: the sound and marks
+// toggles, and a page's own controls. There only the background shows, so discs, plates and
+// words scroll out of sight beneath them: across the whole width where the menu at rest lies
+// wholly below that band, otherwise over those corners alone (each out to the gap beside a
+// column of discs it would cut, where that hides nothing of the menu at rest).
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/Gui.h"
+
+class Game;
+
+class MenuBand {
+public:
+    explicit MenuBand(Game& game) : g(game) {}
+
+    // The page's own controls over the screen's top left, in screen pixels from the top left;
+    // none on the desktop.
+    std::optional<Rect> pageControls;
+
+    // The parts of the screen where only the background shows while the menu is open, in GUI
+    // units from the top left.
+    std::vector<Rect> areas() const;
+    // How far down from the top the lowest of them reaches, in GUI units.
+    float depth() const;
+    // Hands those parts to the camera while the menu shows, and none otherwise.
+    void apply();
+
+private:
+    // The corners the toggles and the page's controls take, margins included.
+    std::vector<Rect> corners() const;
+    // A corner whose inner edge would cut down through a column of discs, widened to the gap
+    // beyond that column, so that the discs leave it by its lower edge as they leave the band.
+    Rect widenedToAGap(const Rect& corner) const;
+    // Whether a part of the screen would hide any of the menu as it shows at rest.
+    bool coversTheMenuAtRest(const Rect& area) const;
+    float worldPerGui() const;
+
+    Game& g;
+};

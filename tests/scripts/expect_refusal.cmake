@@ -1,0 +1,28 @@
+# Runs the command given after "--" and passes only when it exits with EXIT (a number, not just
+# "not zero") and its error output matches the regular expression MESSAGE: a refusal for the
+# reason named, not any failure at all (a mistyped subcommand fails too).
+#   cmake -DEXIT=2 "-DMESSAGE=N must be 1 to 90" -P expect_refusal.cmake -- PROGRAM ARGS...
+if(NOT DEFINED EXIT OR NOT DEFINED MESSAGE)
+  message(FATAL_ERROR "expect_refusal: give -DEXIT=N and -DMESSAGE=REGEX")
+endif()
+set(command "")
+set(seen FALSE)
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(i RANGE ${last})
+  if(seen)
+    list(APPEND command "${CMAKE_ARGV${i}}")
+  elseif("${CMAKE_ARGV${i}}" STREQUAL "--")
+    set(seen TRUE)
+  endif()
+endforeach()
+if(NOT command)
+  message(FATAL_ERROR "expect_refusal: no command after --")
+endif()
+execute_process(COMMAND ${command} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT "${rc}" STREQUAL "${EXIT}")
+  message(FATAL_ERROR "exit code ${rc}, expected ${EXIT}\n--- stdout ---\n${out}--- stderr ---\n${err}")
+endif()
+if(NOT err MATCHES "${MESSAGE}")
+  message(FATAL_ERROR "the error output does not say: ${MESSAGE}\n--- stdout ---\n${out}--- stderr ---\n${err}")
+endif()
+message(STATUS "refused as expected (exit ${rc}): ${MESSAGE}")
