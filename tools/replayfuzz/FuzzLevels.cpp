@@ -43,8 +43,8 @@ const FuzzLevel& catalogueLevel(int index) {
     static std::map<int, FuzzLevel> made;
     auto it = made.find(index);
     if (it == made.end())
-        it = made.emplace(index, describe(Levels::levelSet1()[static_cast<std::size_t>(index)],
-                                          index))
+        it = made.emplace(index,
+                          describe(Levels::levelSet1()[static_cast<std::size_t>(index)], index))
                  .first;
     return it->second;
 }

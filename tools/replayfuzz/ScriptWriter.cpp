@@ -22,8 +22,9 @@ constexpr double kDefaultFrameTime = 1.0 / 60.0;
 constexpr int kMaxCommands = 450;
 // A drag-cells without a step count: its press, twelve moves and its release.
 constexpr int kDefaultDragFrames = 14;
-// The menu opens in 1.3 s; keys only reach it once it has.
-constexpr double kMenuOpening = 1.45;
+// The menu opens in 1.3 s, and then, or after the wheel, springs back into its bounds for about
+// a second more: keys reach it once it is open, taps land where they aim once it is still.
+constexpr double kMenuOpening = 2.6;
 
 struct ScreenSize {
     int width, height;
@@ -31,28 +32,28 @@ struct ScreenSize {
 
 // Phones upright and on their side, desktops, a square, small and extreme windows.
 const std::vector<ScreenSize> kScreens{
-    {1080, 1920}, {720, 1280}, {1920, 1080}, {1280, 720}, {800, 800},   {1366, 768},
-    {768, 1024},  {2560, 1440}, {480, 320},  {320, 480},  {400, 1200}, {2400, 600},
-    {160, 120},   {1170, 2532}, {1024, 768}, {600, 600},
+    {1080, 1920}, {720, 1280},  {1920, 1080}, {1280, 720}, {800, 800},  {1366, 768},
+    {768, 1024},  {2560, 1440}, {480, 320},   {320, 480},  {400, 1200}, {2400, 600},
+    {160, 120},   {1170, 2532}, {1024, 768},  {600, 600},
 };
 
-const std::vector<double> kFrameTimes{1.0 / 30,  1.0 / 120, 1.0 / 144, 1.0 / 24, 0.05,
-                                      0.1,       0.0123,    1.0 / 90,  1.0 / 50, 0.033};
+const std::vector<double> kFrameTimes{1.0 / 30, 1.0 / 120, 1.0 / 144, 1.0 / 24, 0.05,
+                                      0.1,      0.0123,    1.0 / 90,  1.0 / 50, 0.033};
 
 // Every key name a replay takes.
 const std::vector<const char*> kKeys{
-    "z",     "ctrl+z", "y",      "ctrl+y", "ctrl+shift+z", "r",    "h",      "n",
-    "p",     "m",      "space",  "enter",  "escape",       "left", "right",  "up",
-    "down",  "pageup", "pagedown", "home", "end"};
+    "z",     "ctrl+z", "y",    "ctrl+y", "ctrl+shift+z", "r",      "h",
+    "n",     "p",      "m",    "space",  "enter",        "escape", "left",
+    "right", "up",     "down", "pageup", "pagedown",     "home",   "end"};
 // Keys that cannot take the game out of the menu.
 const std::vector<const char*> kMenuKeys{
-    "left", "right", "up", "down", "pageup", "pagedown", "home", "end", "m", "z", "ctrl+z",
-    "y",    "ctrl+y", "ctrl+shift+z", "r", "h", "n", "p", "escape"};
+    "left",   "right", "up",     "down",         "pageup", "pagedown", "home", "end", "m",     "z",
+    "ctrl+z", "y",     "ctrl+y", "ctrl+shift+z", "r",      "h",        "n",    "p",   "escape"};
 // Keys that may take the game to another level or the menu.
-const std::vector<const char*> kLeavingKeys{"n", "p", "pageup", "pagedown", "escape",
-                                            "enter", "space"};
+const std::vector<const char*> kLeavingKeys{"n",      "p",     "pageup", "pagedown",
+                                            "escape", "enter", "space"};
 // Buttons a replay finds on every screen; the menu's plates and the notice card are not.
-const std::vector<const char*> kEverywhereButtons{"menu", "next",    "prev", "sound", "marks",
+const std::vector<const char*> kEverywhereButtons{"menu", "next", "prev",    "sound", "marks",
                                                   "undo", "redo", "restart", "hint"};
 
 std::string number(double v) {
@@ -127,9 +128,9 @@ private:
     std::string text_;
     Pace pace_;
     ScreenSize screen_{1080, 1920};
-    bool menuSure_ = false;      // the menu is open: its discs and plates have places
-    bool menuSettled_ = false;   // and done opening: it takes keys and taps
-    bool levelLoaded_ = false;   // a level has surely been on the board: cells have places
+    bool menuSure_ = false;     // the menu is open: its discs and plates have places
+    bool menuSettled_ = false;  // and done opening: it takes keys and taps
+    bool levelLoaded_ = false;  // a level has surely been on the board: cells have places
     bool noticeShowing_ = false;
     BoardBelief board_;
     std::vector<bool> solved_;                // solved for sure: stored by a prefs line
@@ -184,7 +185,7 @@ std::string ScriptWriter::write() {
         } else {
             // A level the writer knows is mostly played on until it is solved.
             const int roll = rng_.below(100);
-            const int playing = board_.level ? 88 : levelLoaded_ ? 45 : 0;
+            const int playing = !levelLoaded_ ? 0 : board_.level ? 88 : 45;
             if (roll < playing)
                 play();
             else if (roll < playing + (100 - playing) / 2)
@@ -376,11 +377,16 @@ void ScriptWriter::menuAction() {
     } else if (roll < 34) {
         button(rng_.percent(50) ? "sound" : "marks");
     } else if (roll < 46) {
+        // A tap on a plate still moving may come up on another one.
+        if (!menuSettled_) wait(kMenuOpening);
+        menuSettled_ = true;
         button(rng_.percent(50) ? "endless-size" : "endless-difficulty");
         endless_.reset();
     } else if (roll < 56) {
+        // The wheel sets the menu moving, and it springs back for a second.
         const int steps = rng_.between(1, 40) * (rng_.percent(50) ? 1 : -1);
         emit("scroll " + number(steps / 4.0), 1);
+        menuSettled_ = false;
     } else if (roll < 70) {
         if (rng_.percent(50)) {
             frames(rng_.between(1, 60));
@@ -404,8 +410,8 @@ void ScriptWriter::menuAction() {
 
 int ScriptWriter::openableLevel() {
     const int n = catalogueLevelCount();
-    const auto first = static_cast<int>(std::find(solved_.begin(), solved_.end(), false) -
-                                        solved_.begin());
+    const auto first =
+        static_cast<int>(std::find(solved_.begin(), solved_.end(), false) - solved_.begin());
     if (first < n && rng_.percent(60)) return first;
     std::vector<int> open{0};
     for (int i = 1; i < n; ++i)
@@ -425,6 +431,8 @@ void ScriptWriter::focusDisc(int level) {
     }
 }
 
+// Only the keys open a level whatever the screen: a disc or a plate may lie out of view after
+// the screen changed under the menu, so a tap on one proves nothing.
 void ScriptWriter::leaveMenu() {
     if (!menuSettled_) wait(kMenuOpening);
     menuSure_ = false;
@@ -445,20 +453,17 @@ void ScriptWriter::leaveMenu() {
             frames(rng_.between(20, 40));
         }
         emit("tap-level " + whole(level), 2);
-        levelLoaded_ = levelLoaded_ || focused;
         believe(catalogueLevel(level), Source::Catalogue);
     } else if (roll < 78) {
         // The plates sit over the first row: Home brings them into view.
         key("home");
         frames(rng_.between(20, 40));
         button("daily");
-        levelLoaded_ = true;
         believe(generatedFuzzLevel(dailyParams(today_)), Source::Daily);
     } else if (roll < 90) {
         key("home");
         frames(rng_.between(20, 40));
         button("endless");
-        levelLoaded_ = true;
         believe(endless_ ? std::optional<FuzzLevel>(generatedFuzzLevel(*endless_)) : std::nullopt,
                 Source::Endless);
     } else if (roll < 95) {
@@ -583,8 +588,7 @@ void ScriptWriter::randomCells() {
     // Mostly along a row or a column, as stripes run.
     int c = rng_.between(-1, cols), d = rng_.between(-1, rows);
     if (rng_.percent(70)) (rng_.percent(50) ? c : d) = rng_.percent(50) ? a : b;
-    std::string line =
-        "drag-cells " + whole(a) + " " + whole(b) + " " + whole(c) + " " + whole(d);
+    std::string line = "drag-cells " + whole(a) + " " + whole(b) + " " + whole(c) + " " + whole(d);
     int steps = kDefaultDragFrames - 2;
     if (rng_.percent(40)) {
         steps = rng_.between(1, 30);
@@ -607,8 +611,8 @@ void ScriptWriter::wrongStripe() {
         // The next stripe drawn backwards, or let go halfway.
         const Segment& s = board_.level->solution[board_.laid];
         if (rng_.percent(50)) {
-            emit("drag-cells " + whole(s.to.x) + " " + whole(s.to.y) + " " + whole(s.from.x) +
-                     " " + whole(s.from.y),
+            emit("drag-cells " + whole(s.to.x) + " " + whole(s.to.y) + " " + whole(s.from.x) + " " +
+                     whole(s.from.y),
                  kDefaultDragFrames);
         } else {
             emit("press-cell " + whole(s.from.x) + " " + whole(s.from.y), 1);

@@ -68,8 +68,7 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
-    if (printing == !out.empty() || count > kMaxCount || first > kMaxCount ||
-        print > kMaxCount) {
+    if (printing == !out.empty() || count > kMaxCount || first > kMaxCount || print > kMaxCount) {
         if (count > kMaxCount || first > kMaxCount || print > kMaxCount)
             std::cerr << "stripemix-replayfuzz: numbers go up to " << kMaxCount << "\n";
         return usage();
