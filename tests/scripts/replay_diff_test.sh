@@ -53,6 +53,7 @@ echo "999 log info a line the build never printed" >>"$base/out/00003.replay.out
 run "changed baseline" 1 "$driver" check "$sim" "$base" --jobs 2
 has "changed baseline" "1 of 5 scripts print differently; the first is 00003.replay"
 has "changed baseline" "-999 log info a line the build never printed"
+has "changed baseline" "first difference: line"
 
 # A build that prints one more line for scripts 2 and 4: the first of them is shown.
 cat >"$work/louder-sim" <<EOF
