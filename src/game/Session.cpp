@@ -1,16 +1,23 @@
 // The frame step shared by every front end.
 #include "game/Session.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/DrawnState.h"
 #include "game/Game.h"
+#include "game/Mesh.h"
 #include "game/ScreenChange.h"
 
 namespace {
 
 constexpr int kMenuOpeningFrames = 600;  // bound on skipping the menu's opening
 constexpr float kStartStep = 1.0f / 60.0f;
+// Frames the picture must stay the same in a still state before the game may sleep: half a
+// second, longer than any glide's last visible movement.
+constexpr int kFramesBeforeSleep = 30;
 
 }  // namespace
 
@@ -89,7 +96,53 @@ bool Session::drawnFrameChanged() {
     drawnTaken_ = true;
     drawnFingerprint_ = now;
     adWasShowing_ = adShowing;
+    stillFrames_ = !changed && stillState() ? stillFrames_ + 1 : 0;
     return changed;
+}
+
+bool Session::frame(float dt) {
+    step(dt);
+    return drawnFrameChanged();
+}
+
+bool Session::stillState() const {
+    if (!started_ || paused_ || services_.ads.showing() || scene_.routineCount() > 0) return false;
+    if (services_.input.isDown() || releaseHeldBack_ || pointerTakenByNotice_) return false;
+    const Game& g = *built_.game;
+    for (const Mesh* mesh : {g.view.mesh, g.view.mesh_animated})
+        if (mesh && (mesh->isClearing || mesh->isDragged)) return false;
+    switch (g.flow.gameState) {
+        case States::MENU:
+            return !g.levelMenu.scrolling;
+        case States::WAITING_INPUT:
+            return !g.keys.drawing();
+        default:
+            return false;
+    }
+}
+
+double Session::idleFor() const {
+    if (stillFrames_ < kFramesBeforeSleep || !stillState()) return 0;
+    return std::numeric_limits<double>::infinity();
+}
+
+void Session::stillStep() {
+    services_.time.advance(kStillStep);
+    game().countPlayTime(kStillStep);
+}
+
+double Session::wake(double seconds) {
+    if (!(seconds > 0)) return 0;
+    constexpr double kStep = kStillStep;
+    // Whole frames, forgiving the rounding of a time that is a whole number of them.
+    const double frames = std::floor(seconds / kStep + 1e-3);
+    for (double i = 0; i < frames; ++i) {
+        if (idleFor() > 0)
+            stillStep();
+        else
+            frame(kStillStep);
+    }
+    return std::max(0.0, seconds - frames * kStep);
 }
 
 bool Session::noticeTakesInput() const { return notices_.showing() && !services_.ads.showing(); }
