@@ -106,7 +106,7 @@ bool Session::frame(float dt) {
 }
 
 bool Session::stillState() const {
-    if (!started_ || paused_ || services_.ads.showing() || scene_.routineCount() > 0) return false;
+    if (!started_ || services_.ads.showing() || scene_.routineCount() > 0) return false;
     if (services_.input.isDown() || releaseHeldBack_ || pointerTakenByNotice_) return false;
     const Game& g = *built_.game;
     for (const Mesh* mesh : {g.view.mesh, g.view.mesh_animated})

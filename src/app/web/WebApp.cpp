@@ -5,7 +5,9 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 
 #include "game/Game.h"
 #include "platform/web/WebAudioUnlock.h"
@@ -42,6 +44,32 @@ EM_JS(void, stripemix_page_problem, (const char* text), {
 // (JavaScript below: the formatter would split its === and !==.)
 // clang-format off
 EM_JS(double, stripemix_ms_since_navigation, (), { return performance.now(); });
+// clang-format on
+
+// Any input, a resize, the page's visibility or its WebGL context changing, or the timer, starts
+// the animation frames again. The listeners capture on the window, so they see every event
+// before the game's own handlers do, and only restart the loop.
+// (JavaScript below: the formatter would split its === and !==.)
+// clang-format off
+EM_JS(void, stripemix_sleep_until_woken, (double timeoutMs), {
+    if (!Module.stripemixWake) {
+        Module.stripemixWake = function() {
+            if (!Module.stripemixAsleep) return;
+            Module.stripemixAsleep = false;
+            clearTimeout(Module.stripemixWakeTimer);
+            Browser.mainLoop.resume();
+        };
+        ["pointerdown", "pointermove", "pointerup", "pointercancel", "mousedown", "mousemove",
+         "mouseup", "touchstart", "touchmove", "touchend", "touchcancel", "wheel", "keydown",
+         "keyup", "click", "input", "paste", "focus", "blur", "resize", "visibilitychange",
+         "webglcontextlost", "webglcontextrestored"].forEach(function(name) {
+            window.addEventListener(name, Module.stripemixWake, { capture: true, passive: true });
+        });
+        if (window.visualViewport) window.visualViewport.addEventListener("resize", Module.stripemixWake);
+    }
+    Module.stripemixAsleep = true;
+    if (timeoutMs >= 0) Module.stripemixWakeTimer = setTimeout(Module.stripemixWake, timeoutMs);
+});
 // clang-format on
 
 const char* onBeforeUnload(int, const void*, void* data) {
@@ -105,31 +133,50 @@ bool WebApp::start() {
 
 void WebApp::frame() {
     const double now = emscripten_get_now();
+    Session& session = game_.session();
+    const bool woke = std::exchange(asleep_, false);
+    const double slept = woke ? sleptSeconds(now) : 0;
     if (!life_->running()) {  // hidden, or no context to draw on: the game clock holds
+        session.wake(slept);
         lastFrameMs_ = now;
         return;
     }
-    const float dt =
-        static_cast<float>(std::clamp((now - lastFrameMs_) / 1000.0, 0.0, kLongestFrameSeconds));
+    // The seconds slept pass as the frames they held; the rest is this frame's.
+    double elapsed = (now - lastFrameMs_) / 1000.0;
+    if (woke) elapsed = session.wake(slept);
+    const auto dt = static_cast<float>(std::clamp(elapsed, 0.0, kLongestFrameSeconds));
     lastFrameMs_ = now;
 
     // A rotation or resize under a finger: the session's step lets the stripe being drawn go.
     canvas_.refresh();
     game_.setScreenSize(canvas_.width(), canvas_.height());
-    game_.session().step(dt);
+    const bool changed = session.frame(dt);
     // The page's buttons show with the menu (its opening too) but wait while a card shows, as
     // the game under it does; the menu keeps clear of them.
     Game& game = game_.game();
     const bool menuShows = game.levelMenu.menu && game.levelMenu.menu->activeInHierarchy();
-    game.band.pageControls =
-        progressButtons_.update(menuShows && !game_.session().notices().showing());
+    game.band.pageControls = progressButtons_.update(menuShows && !session.notices().showing());
     // A frame that shows nothing new leaves the canvas as it is: the browser keeps showing
-    // the last picture drawn, and the game went on stepping all the same.
-    const bool changed = game_.session().drawnFrameChanged();
+    // the last picture drawn.
     const bool resized = canvas_.width() != drawnWidth_ || canvas_.height() != drawnHeight_;
     const bool redraw = life_->takeRedraw();
     if (changed || resized || redraw || !firstFrameDrawn_) draw();
     audio_.startHeldSounds();
+    // A still game asks for no frames until something can change.
+    const double idle = session.idleFor();
+    if (idle > 0 && firstFrameDrawn_) sleep(idle);
+}
+
+void WebApp::sleep(double seconds) {
+    asleep_ = true;
+    hidesAtSleep_ = life_->hides();
+    emscripten_pause_main_loop();
+    stripemix_sleep_until_woken(std::isinf(seconds) ? -1.0 : seconds * 1000.0);
+}
+
+double WebApp::sleptSeconds(double nowMs) const {
+    const double until = life_->hides() != hidesAtSleep_ ? life_->hiddenAtMs() : nowMs;
+    return std::max(0.0, until - lastFrameMs_) / 1000.0;
 }
 
 void WebApp::draw() {

@@ -32,6 +32,11 @@ public:
 private:
     void openPageCode();
     void draw();
+    // Stops the animation frames until input, a resize, the page's visibility or its context
+    // changes, or `seconds` pass (infinity: no timer).
+    void sleep(double seconds);
+    // The seconds slept that the page showed: a hidden page holds the game clock.
+    double sleptSeconds(double nowMs) const;
 
     BrowserLog log_;
     BrowserReporter reporter_{log_};
@@ -45,6 +50,8 @@ private:
     int context_ = 0;
     double lastFrameMs_ = 0;
     bool firstFrameDrawn_ = false;
+    bool asleep_ = false;
+    int hidesAtSleep_ = 0;
     int drawnWidth_ = 0, drawnHeight_ = 0;
 };
 
