@@ -66,7 +66,7 @@ void drag(HeadlessGame& game, int fromColumn, int fromRow, int toColumn, int toR
 
 struct StillCase {
     const char* name;
-    std::function<void(HeadlessGame&)> toStill;   // from the start to the still screen
+    std::function<void(HeadlessGame&)> toStill;     // from the start to the still screen
     std::function<void(HeadlessGame&)> afterSleep;  // the input that wakes it, and what follows
 };
 

@@ -97,7 +97,7 @@ private:
     bool pointerTakenByNotice_ = false;  // the touch that took a card away, until it lifts
     bool drawnTaken_ = false, adWasShowing_ = false;
     std::uint64_t drawnFingerprint_ = 0;
-    int stillFrames_ = 0;  // frames in a row that drew the same in a still state
+    int stillFrames_ = 0;   // frames in a row that drew the same in a still state
     Screen steppedScreen_;  // the screen the game last stepped on
     std::optional<CalendarDate> today_;
 };

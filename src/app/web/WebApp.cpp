@@ -62,13 +62,20 @@ EM_JS(void, stripemix_sleep_until_woken, (double timeoutMs), {
         ["pointerdown", "pointermove", "pointerup", "pointercancel", "mousedown", "mousemove",
          "mouseup", "touchstart", "touchmove", "touchend", "touchcancel", "wheel", "keydown",
          "keyup", "click", "input", "paste", "focus", "blur", "resize", "visibilitychange",
-         "webglcontextlost", "webglcontextrestored"].forEach(function(name) {
+         "webglcontextlost", "webglcontextrestored", "storage", "message"].forEach(function(name) {
             window.addEventListener(name, Module.stripemixWake, { capture: true, passive: true });
         });
         if (window.visualViewport) window.visualViewport.addEventListener("resize", Module.stripemixWake);
     }
     Module.stripemixAsleep = true;
     if (timeoutMs >= 0) Module.stripemixWakeTimer = setTimeout(Module.stripemixWake, timeoutMs);
+});
+// clang-format on
+
+// (JavaScript below: the formatter would split its === and !==.)
+// clang-format off
+EM_JS(void, stripemix_wake_now, (), {
+    if (Module.stripemixWake) Module.stripemixWake();
 });
 // clang-format on
 
@@ -173,6 +180,8 @@ void WebApp::sleep(double seconds) {
     emscripten_pause_main_loop();
     stripemix_sleep_until_woken(std::isinf(seconds) ? -1.0 : seconds * 1000.0);
 }
+
+void WebApp::wake() { stripemix_wake_now(); }
 
 double WebApp::sleptSeconds(double nowMs) const {
     const double until = life_->hides() != hidesAtSleep_ ? life_->hiddenAtMs() : nowMs;

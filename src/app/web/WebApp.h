@@ -25,6 +25,8 @@ public:
     // browser cannot give one.
     bool start();
     void frame();
+    // Asks for frames again after the game was changed from outside a frame (a pasted code).
+    void wake();
 
     GlGame& game() { return game_; }
     const WebCanvas& canvas() const { return canvas_; }

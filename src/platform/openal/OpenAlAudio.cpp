@@ -173,8 +173,7 @@ bool OpenAlAudio::sounding() const {
 
 void OpenAlAudio::rest(bool resting) {
 #ifndef __EMSCRIPTEN__
-    if (!device_ || resting == resting_ ||
-        !alcIsExtensionPresent(device_, "ALC_SOFT_pause_device"))
+    if (!device_ || resting == resting_ || !alcIsExtensionPresent(device_, "ALC_SOFT_pause_device"))
         return;
     using DeviceCall = void(ALC_APIENTRY*)(ALCdevice*);
     auto call = reinterpret_cast<DeviceCall>(
