@@ -98,6 +98,25 @@ TEST(StillSleep, ASleptRunLeavesWhatASteppedRunLeaves) {
              ASSERT_TRUE(disc);
              tap(game, disc->x, disc->y);
          }},
+        {"the menu after a fling, then a disc",
+         [](HeadlessGame& game) {
+             framesUntilAsleep(game);
+             game.session().pointerDown(270, 300);
+             game.drawnFrame();
+             for (int i = 1; i <= 6; ++i) {
+                 game.session().pointerMove(270, 300 + 60.0f * static_cast<float>(i));
+                 game.drawnFrame();
+             }
+             game.session().pointerUp();
+             game.drawnFrame();
+             EXPECT_EQ(game.session().idleFor(), 0) << "the fling";
+         },
+         [](HeadlessGame& game) {
+             EXPECT_NE(game.game().levelMenu.menu->position().y, 0) << "the fling scrolled";
+             const auto disc = levelDiscScreenPoint(game, 0);
+             ASSERT_TRUE(disc);
+             tap(game, disc->x, disc->y);
+         }},
         {"the board of level 1, then its stripe",
          [](HeadlessGame& game) {
              framesUntilAsleep(game);
