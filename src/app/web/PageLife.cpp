@@ -52,10 +52,6 @@ PageLife::~PageLife() {
 void PageLife::setHidden(bool hidden) {
     if (hidden == hidden_) return;
     hidden_ = hidden;
-    if (hidden) {
-        ++hides_;
-        hiddenAtMs_ = emscripten_get_now();
-    }
     game_.session().setPaused(hidden);
     if (hidden)
         suspendAudio();

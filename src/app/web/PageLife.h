@@ -22,9 +22,6 @@ public:
     // Whether the picture must be drawn again though the game shows nothing new (the context
     // came back empty); asking clears it.
     bool takeRedraw() { return std::exchange(redraw_, false); }
-    // How often the page was hidden, and when last (emscripten_get_now() milliseconds).
-    int hides() const { return hides_; }
-    double hiddenAtMs() const { return hiddenAtMs_; }
 
     void setHidden(bool hidden);
     void contextLost();
@@ -35,6 +32,4 @@ private:
     Log& log_;
     int context_;
     bool hidden_ = false, contextLost_ = false, redraw_ = false;
-    int hides_ = 0;
-    double hiddenAtMs_ = 0;
 };

@@ -48,7 +48,7 @@ EM_JS(double, stripemix_ms_since_navigation, (), { return performance.now(); });
 
 // Any input, a resize, the page's visibility or its WebGL context changing, or the timer, starts
 // the animation frames again. The listeners capture on the window, so they see every event
-// before the game's own handlers do, and only restart the loop.
+// before the game's own handlers do: the game takes in the seconds slept first, then the event.
 // (JavaScript below: the formatter would split its === and !==.)
 // clang-format off
 EM_JS(void, stripemix_sleep_until_woken, (double timeoutMs), {
@@ -57,6 +57,7 @@ EM_JS(void, stripemix_sleep_until_woken, (double timeoutMs), {
             if (!Module.stripemixAsleep) return;
             Module.stripemixAsleep = false;
             clearTimeout(Module.stripemixWakeTimer);
+            Module["_stripemix_woken"]();
             Browser.mainLoop.resume();
         };
         ["pointerdown", "pointermove", "pointerup", "pointercancel", "mousedown", "mousemove",
@@ -85,6 +86,11 @@ const char* onBeforeUnload(int, const void*, void* data) {
 }
 
 }  // namespace
+
+// Called by the page's listeners when an event or the timer ends a sleep.
+extern "C" EMSCRIPTEN_KEEPALIVE void stripemix_woken() {
+    if (WebApp* app = runningWebApp()) app->woken();
+}
 
 WebApp::WebApp()
     : stored_(log_),
@@ -139,20 +145,16 @@ bool WebApp::start() {
 }
 
 void WebApp::frame() {
+    if (asleep_) woken();
     const double now = emscripten_get_now();
-    Session& session = game_.session();
-    const bool woke = std::exchange(asleep_, false);
-    const double slept = woke ? sleptSeconds(now) : 0;
     if (!life_->running()) {  // hidden, or no context to draw on: the game clock holds
-        session.wake(slept);
         lastFrameMs_ = now;
         return;
     }
-    // The seconds slept pass as the frames they held; the rest is this frame's.
-    double elapsed = (now - lastFrameMs_) / 1000.0;
-    if (woke) elapsed = session.wake(slept);
-    const auto dt = static_cast<float>(std::clamp(elapsed, 0.0, kLongestFrameSeconds));
+    const float dt =
+        static_cast<float>(std::clamp((now - lastFrameMs_) / 1000.0, 0.0, kLongestFrameSeconds));
     lastFrameMs_ = now;
+    Session& session = game_.session();
 
     // A rotation or resize under a finger: the session's step lets the stripe being drawn go.
     canvas_.refresh();
@@ -176,17 +178,20 @@ void WebApp::frame() {
 
 void WebApp::sleep(double seconds) {
     asleep_ = true;
-    hidesAtSleep_ = life_->hides();
     emscripten_pause_main_loop();
     stripemix_sleep_until_woken(std::isinf(seconds) ? -1.0 : seconds * 1000.0);
 }
 
-void WebApp::wake() { stripemix_wake_now(); }
-
-double WebApp::sleptSeconds(double nowMs) const {
-    const double until = life_->hides() != hidesAtSleep_ ? life_->hiddenAtMs() : nowMs;
-    return std::max(0.0, until - lastFrameMs_) / 1000.0;
+void WebApp::woken() {
+    if (!std::exchange(asleep_, false)) return;
+    // The seconds slept pass as the frames they held; the next frame takes the rest. Woken by
+    // the page hiding or losing its context, this is the moment the clock stops.
+    const double now = emscripten_get_now();
+    const double rest = game_.session().wake(std::max(0.0, now - lastFrameMs_) / 1000.0);
+    lastFrameMs_ = now - rest * 1000.0;
 }
+
+void WebApp::wake() { stripemix_wake_now(); }
 
 void WebApp::draw() {
     game_.draw(canvas_.width(), canvas_.height());

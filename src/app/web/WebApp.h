@@ -27,6 +27,8 @@ public:
     void frame();
     // Asks for frames again after the game was changed from outside a frame (a pasted code).
     void wake();
+    // The end of a sleep: the game takes in the seconds slept.
+    void woken();
 
     GlGame& game() { return game_; }
     const WebCanvas& canvas() const { return canvas_; }
@@ -37,8 +39,6 @@ private:
     // Stops the animation frames until input, a resize, the page's visibility or its context
     // changes, or `seconds` pass (infinity: no timer).
     void sleep(double seconds);
-    // The seconds slept that the page showed: a hidden page holds the game clock.
-    double sleptSeconds(double nowMs) const;
 
     BrowserLog log_;
     BrowserReporter reporter_{log_};
@@ -53,7 +53,6 @@ private:
     double lastFrameMs_ = 0;
     bool firstFrameDrawn_ = false;
     bool asleep_ = false;
-    int hidesAtSleep_ = 0;
     int drawnWidth_ = 0, drawnHeight_ = 0;
 };
 
