@@ -70,22 +70,34 @@ struct StillCase {
     std::function<void(HeadlessGame&)> afterSleep;  // the input that wakes it, and what follows
 };
 
-// Runs a case twice, once stepping through the still seconds at 60 Hz and once sleeping
-// through them, and gives back what each left.
-std::vector<std::string> run(const StillCase& c, bool sleeps) {
+enum class Through { Stepping, Sleeping, SleepingUntilInput };
+
+// Runs a case through the still seconds stepping at 60 Hz, or sleeping (then the seconds handed
+// over at once, or by the input that arrives inside the wait, as the window's does), and gives
+// back what the run left.
+std::vector<std::string> run(const StillCase& c, Through through) {
     HeadlessGame game;
     game.screen = {540, 960};
     game.create();
     c.toStill(game);
     EXPECT_LT(framesUntilAsleep(game), 2000) << c.name << ": the game never stood still";
     EXPECT_GT(game.session().idleFor(), 0) << c.name;
-    if (sleeps) {
+    double wallClock = 0;
+    if (through == Through::Sleeping) {
         game.sleep(kSleepSeconds);
-    } else {
+    } else if (through == Through::Stepping) {
         for (int i = 0; i < kSleepSeconds * 60; ++i) game.drawnFrame();
+    } else {
+        game.session().beginSleep([&wallClock] { return wallClock; }, 0);
+        wallClock = kSleepSeconds;
     }
-    EXPECT_GT(game.session().idleFor(), 0) << c.name << ": still after the still seconds";
+    if (through != Through::SleepingUntilInput) {
+        EXPECT_GT(game.session().idleFor(), 0) << c.name << ": still after the still seconds";
+    }
     c.afterSleep(game);
+    if (through == Through::SleepingUntilInput) {
+        EXPECT_NEAR(game.session().wakeUp(), 0, 1e-6) << c.name << ": the input took them in";
+    }
     for (int i = 0; i < 600; ++i) game.drawnFrame();
     return whatItLeft(game);
 }
@@ -127,8 +139,9 @@ TEST(StillSleep, ASleptRunLeavesWhatASteppedRunLeaves) {
          [](HeadlessGame& game) { drag(game, 0, 1, 2, 1); }},
     };
     for (const StillCase& c : cases) {
-        const std::vector<std::string> stepped = run(c, false), slept = run(c, true);
-        EXPECT_EQ(slept, stepped) << c.name;
+        const std::vector<std::string> stepped = run(c, Through::Stepping);
+        EXPECT_EQ(run(c, Through::Sleeping), stepped) << c.name;
+        EXPECT_EQ(run(c, Through::SleepingUntilInput), stepped) << c.name << ", woken by input";
     }
 }
 

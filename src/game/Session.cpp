@@ -96,7 +96,7 @@ bool Session::drawnFrameChanged() {
     drawnTaken_ = true;
     drawnFingerprint_ = now;
     adWasShowing_ = adShowing;
-    stillFrames_ = !changed && stillState() ? stillFrames_ + 1 : 0;
+    sleep_.stillFrames = !changed && stillState() ? sleep_.stillFrames + 1 : 0;
     return changed;
 }
 
@@ -122,7 +122,7 @@ bool Session::stillState() const {
 }
 
 double Session::idleFor() const {
-    if (stillFrames_ < kFramesBeforeSleep || !stillState()) return 0;
+    if (sleep_.stillFrames < kFramesBeforeSleep || !stillState()) return 0;
     return std::numeric_limits<double>::infinity();
 }
 
@@ -145,9 +145,32 @@ double Session::wake(double seconds) {
     return std::max(0.0, seconds - frames * kStep);
 }
 
+void Session::beginSleep(std::function<double()> clock, double lastFrameAt) {
+    sleep_.clock = std::move(clock);
+    sleep_.since = lastFrameAt;
+    sleep_.passed = 0;
+    sleep_.caughtUp = false;
+}
+
+void Session::catchUpSleep() {
+    if (!sleep_.clock || sleep_.caughtUp) return;
+    sleep_.caughtUp = true;
+    const double slept = sleep_.clock() - sleep_.since;
+    sleep_.passed = slept - wake(slept);
+}
+
+double Session::wakeUp() {
+    if (!sleep_.clock) return 0;
+    catchUpSleep();
+    const double rest = sleep_.clock() - sleep_.since - sleep_.passed;
+    sleep_.clock = nullptr;
+    return std::max(0.0, rest);
+}
+
 bool Session::noticeTakesInput() const { return notices_.showing() && !services_.ads.showing(); }
 
 void Session::pointerDown(float x, float y) {
+    catchUpSleep();
     if (releaseHeldBack_ || pointerTakenByNotice_) return;  // a second tap within one frame
     if (noticeTakesInput() && !services_.input.isDown()) {
         notices_.dismiss();
@@ -159,15 +182,18 @@ void Session::pointerDown(float x, float y) {
 }
 
 void Session::pointerMove(float x, float y) {
+    catchUpSleep();
     if (!pointerTakenByNotice_) services_.input.pointerMove(x, y);
 }
 
 void Session::setTouchCount(int fingers) {
+    catchUpSleep();
     // A finger on a card, or on its way to take one away, is no touch for the game.
     services_.input.setTouchCount(pointerTakenByNotice_ || noticeTakesInput() ? 0 : fingers);
 }
 
 void Session::pointerUp() {
+    catchUpSleep();
     if (std::exchange(pointerTakenByNotice_, false)) return;
     if (services_.input.pressedThisFrame())
         releaseHeldBack_ = true;
@@ -176,6 +202,7 @@ void Session::pointerUp() {
 }
 
 void Session::pressKey(GameKey key) {
+    catchUpSleep();
     if (noticeTakesInput()) {
         notices_.dismiss();
         return;
@@ -224,16 +251,19 @@ void Session::pressKey(GameKey key) {
 }
 
 void Session::scroll(float steps) {
+    catchUpSleep();
     if (started_ && !noticeTakesInput()) game().levelMenu.wheel(steps);
 }
 
 void Session::setPaused(bool paused) {
+    catchUpSleep();
     if (paused == paused_ || !started_) return;
     paused_ = paused;
     scene_.pause(paused);
 }
 
 void Session::quit() {
+    catchUpSleep();
     if (quitSent_ || !started_) return;
     quitSent_ = true;
     scene_.quit();

@@ -157,7 +157,7 @@ bool GameApp::frame() {
     float dt = fixedDt_;
     if (!fixedStep_) {
         double elapsed = std::chrono::duration<double>(now - lastFrame_).count();
-        if (slept) elapsed = session.wake(elapsed);
+        if (slept) elapsed = session.wakeUp();
         dt = static_cast<float>(std::clamp(elapsed, 0.0, static_cast<double>(kLongestFrame)));
     }
     lastFrame_ = now;
@@ -195,6 +195,9 @@ bool GameApp::frame() {
 }
 
 void GameApp::sleep(double seconds) {
+    game_->session().beginSleep(
+        [] { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); },
+        std::chrono::duration<double>(lastFrame_.time_since_epoch()).count());
     // A sound still playing is heard to its end, so the wait ends with it and the device
     // rests only in silence.
     if (audio_->sounding()) {

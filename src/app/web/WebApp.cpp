@@ -178,6 +178,7 @@ void WebApp::frame() {
 
 void WebApp::sleep(double seconds) {
     asleep_ = true;
+    game_.session().beginSleep([] { return emscripten_get_now() / 1000.0; }, lastFrameMs_ / 1000.0);
     emscripten_pause_main_loop();
     stripemix_sleep_until_woken(std::isinf(seconds) ? -1.0 : seconds * 1000.0);
 }
@@ -186,9 +187,7 @@ void WebApp::woken() {
     if (!std::exchange(asleep_, false)) return;
     // The seconds slept pass as the frames they held; the next frame takes the rest. Woken by
     // the page hiding or losing its context, this is the moment the clock stops.
-    const double now = emscripten_get_now();
-    const double rest = game_.session().wake(std::max(0.0, now - lastFrameMs_) / 1000.0);
-    lastFrameMs_ = now - rest * 1000.0;
+    lastFrameMs_ = emscripten_get_now() - game_.session().wakeUp() * 1000.0;
 }
 
 void WebApp::wake() { stripemix_wake_now(); }
