@@ -28,4 +28,9 @@ class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
     virtual std::unique_ptr<AudioSource> createSource() = 0;
+    // Whether a sound still plays.
+    virtual bool sounding() const { return false; }
+    // While the game sleeps with no sound playing, the device may stop mixing silence; it is
+    // woken (false) before anything plays again.
+    virtual void rest(bool /*resting*/) {}
 };

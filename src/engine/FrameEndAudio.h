@@ -19,6 +19,10 @@ public:
     FrameEndAudio& operator=(const FrameEndAudio&) = delete;
 
     std::unique_ptr<AudioSource> createSource() override;
+    bool sounding() const override { return !held_.empty() || (device_ && device_->sounding()); }
+    void rest(bool resting) override {
+        if (device_) device_->rest(resting);
+    }
     // After each frame's draw: opens the device the first time, then plays what the frame
     // asked for, in the order asked.
     void startHeldSounds();

@@ -24,10 +24,14 @@ void Game::start() {
 void Game::update() {
     keys.run();
     flow.runStateMachine();
+    countPlayTime(services().time.deltaTime);
+}
+
+void Game::countPlayTime(float dt) {
     const States state = flow.gameState;
     if (state == States::LEVEL_STARTING || state == States::WAITING_INPUT ||
         state == States::DRAGGING)
-        flow.levelPlayTime += services().time.deltaTime;
+        flow.levelPlayTime += dt;
 }
 
 void Game::lateUpdate() { flow.GUIclick = false; }

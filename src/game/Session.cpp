@@ -1,16 +1,23 @@
 // The frame step shared by every front end.
 #include "game/Session.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/DrawnState.h"
 #include "game/Game.h"
+#include "game/Mesh.h"
 #include "game/ScreenChange.h"
 
 namespace {
 
 constexpr int kMenuOpeningFrames = 600;  // bound on skipping the menu's opening
 constexpr float kStartStep = 1.0f / 60.0f;
+// Frames the picture must stay the same in a still state before the game may sleep: half a
+// second, longer than any glide's last visible movement.
+constexpr int kFramesBeforeSleep = 30;
 
 }  // namespace
 
@@ -89,12 +96,81 @@ bool Session::drawnFrameChanged() {
     drawnTaken_ = true;
     drawnFingerprint_ = now;
     adWasShowing_ = adShowing;
+    sleep_.stillFrames = !changed && stillState() ? sleep_.stillFrames + 1 : 0;
     return changed;
+}
+
+bool Session::frame(float dt) {
+    step(dt);
+    return drawnFrameChanged();
+}
+
+bool Session::stillState() const {
+    if (!started_ || services_.ads.showing() || scene_.routineCount() > 0) return false;
+    if (services_.input.isDown() || releaseHeldBack_ || pointerTakenByNotice_) return false;
+    const Game& g = *built_.game;
+    for (const Mesh* mesh : {g.view.mesh, g.view.mesh_animated})
+        if (mesh && (mesh->isClearing || mesh->isDragged)) return false;
+    switch (g.flow.gameState) {
+        case States::MENU:
+            return !g.levelMenu.scrolling;
+        case States::WAITING_INPUT:
+            return !g.keys.drawing();
+        default:
+            return false;
+    }
+}
+
+double Session::idleFor() const {
+    if (sleep_.stillFrames < kFramesBeforeSleep || !stillState()) return 0;
+    return std::numeric_limits<double>::infinity();
+}
+
+void Session::stillStep() {
+    services_.time.advance(kStillStep);
+    game().countPlayTime(kStillStep);
+}
+
+double Session::wake(double seconds) {
+    if (!(seconds > 0)) return 0;
+    constexpr double kStep = kStillStep;
+    // Whole frames, forgiving the rounding of a time that is a whole number of them.
+    const double frames = std::floor(seconds / kStep + 1e-3);
+    for (double i = 0; i < frames; ++i) {
+        if (idleFor() > 0)
+            stillStep();
+        else
+            frame(kStillStep);
+    }
+    return std::max(0.0, seconds - frames * kStep);
+}
+
+void Session::beginSleep(std::function<double()> clock, double lastFrameAt) {
+    sleep_.clock = std::move(clock);
+    sleep_.since = lastFrameAt;
+    sleep_.passed = 0;
+    sleep_.caughtUp = false;
+}
+
+void Session::catchUpSleep() {
+    if (!sleep_.clock || sleep_.caughtUp) return;
+    sleep_.caughtUp = true;
+    const double slept = sleep_.clock() - sleep_.since;
+    sleep_.passed = slept - wake(slept);
+}
+
+double Session::wakeUp() {
+    if (!sleep_.clock) return 0;
+    catchUpSleep();
+    const double rest = sleep_.clock() - sleep_.since - sleep_.passed;
+    sleep_.clock = nullptr;
+    return std::max(0.0, rest);
 }
 
 bool Session::noticeTakesInput() const { return notices_.showing() && !services_.ads.showing(); }
 
 void Session::pointerDown(float x, float y) {
+    catchUpSleep();
     if (releaseHeldBack_ || pointerTakenByNotice_) return;  // a second tap within one frame
     if (noticeTakesInput() && !services_.input.isDown()) {
         notices_.dismiss();
@@ -106,15 +182,18 @@ void Session::pointerDown(float x, float y) {
 }
 
 void Session::pointerMove(float x, float y) {
+    catchUpSleep();
     if (!pointerTakenByNotice_) services_.input.pointerMove(x, y);
 }
 
 void Session::setTouchCount(int fingers) {
+    catchUpSleep();
     // A finger on a card, or on its way to take one away, is no touch for the game.
     services_.input.setTouchCount(pointerTakenByNotice_ || noticeTakesInput() ? 0 : fingers);
 }
 
 void Session::pointerUp() {
+    catchUpSleep();
     if (std::exchange(pointerTakenByNotice_, false)) return;
     if (services_.input.pressedThisFrame())
         releaseHeldBack_ = true;
@@ -123,6 +202,7 @@ void Session::pointerUp() {
 }
 
 void Session::pressKey(GameKey key) {
+    catchUpSleep();
     if (noticeTakesInput()) {
         notices_.dismiss();
         return;
@@ -171,16 +251,19 @@ void Session::pressKey(GameKey key) {
 }
 
 void Session::scroll(float steps) {
+    catchUpSleep();
     if (started_ && !noticeTakesInput()) game().levelMenu.wheel(steps);
 }
 
 void Session::setPaused(bool paused) {
+    catchUpSleep();
     if (paused == paused_ || !started_) return;
     paused_ = paused;
     scene_.pause(paused);
 }
 
 void Session::quit() {
+    catchUpSleep();
     if (quitSent_ || !started_) return;
     quitSent_ = true;
     scene_.quit();

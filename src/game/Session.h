@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -45,6 +46,26 @@ public:
     // true while an ad card counts down, and for the first frame). A front end may keep the
     // picture it shows when this is false; the game itself went on stepping all the same.
     bool drawnFrameChanged();
+    // The frame every front end runs: steps `dt` seconds and says whether the frame must be
+    // drawn (drawnFrameChanged()). The front end draws it, then starts the frame's sounds.
+    bool frame(float dt);
+    // How long nothing can change on screen and nothing is due, in seconds: 0 while anything
+    // moves or waits to happen (routines, glides, a fling, a held pointer, an ad card, a
+    // stripe drawn by keys), infinity once the menu or the board has stood still a while. A
+    // front end may block in its event wait that long instead of stepping.
+    double idleFor() const;
+    // The front end slept `seconds` since its last frame (idleFor() allowed it). The game
+    // passes them in frames of kStillStep, as a run stepping at 60 Hz would, so the clocks
+    // and the play time see them; returns the part shorter than a frame, for the next frame.
+    double wake(double seconds);
+    // The same for a front end whose input arrives inside its wait (the window's event wait
+    // calls the input handlers): before blocking it says when its last frame began on `clock`
+    // (seconds); the first input, focus change or quit that arrives then passes the seconds
+    // slept before the game sees it. After the wait wakeUp() does it if no input did, and
+    // gives the seconds the coming frame is to cover.
+    void beginSleep(std::function<double()> clock, double lastFrameAt);
+    double wakeUp();
+    static constexpr float kStillStep = 1.0f / 60.0f;
 
     // The primary pointer in screen pixels, origin bottom-left. A release that arrives in the
     // same frame as its press (a quick tap) is held back one frame, so the game sees both.
@@ -70,6 +91,10 @@ public:
 private:
     void useToday();
     bool noticeTakesInput() const;
+    bool stillState() const;
+    void catchUpSleep();
+    // One frame of a game that stands still: what a full step does then, without the scene.
+    void stillStep();
 
     Services& services_;
     const GameAssets& assets_;
@@ -81,6 +106,12 @@ private:
     bool pointerTakenByNotice_ = false;  // the touch that took a card away, until it lifts
     bool drawnTaken_ = false, adWasShowing_ = false;
     std::uint64_t drawnFingerprint_ = 0;
+    struct Sleep {
+        int stillFrames = 0;            // frames in a row that drew the same in a still state
+        std::function<double()> clock;  // set while the front end blocks
+        double since = 0, passed = 0;   // its last frame's start; the seconds stepped since
+        bool caughtUp = false;
+    } sleep_;
     Screen steppedScreen_;  // the screen the game last stepped on
     std::optional<CalendarDate> today_;
 };

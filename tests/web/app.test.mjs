@@ -254,6 +254,33 @@ describe('web build as an app', () => {
     await game.context.close();
   });
 
+  test('a still board asks for no frames; the pointer wakes it with the time it slept', { timeout: 60000 }, async () => {
+    const game = await openGame(env, PORTRAIT);
+    const { page } = game;
+    await openLevelOneBoard(page);
+    await page.waitForFunction(() => Module.stripemixAsleep === true, null, { timeout: 5000 });
+    // Every animation frame asked for from here on is counted.
+    await page.evaluate(() => {
+      window.framesAsked = 0;
+      const ask = window.requestAnimationFrame.bind(window);
+      window.requestAnimationFrame = (f) => { window.framesAsked++; return ask(f); };
+    });
+    const asleepAt = await clock(page);
+    await page.waitForTimeout(1000);
+    assert.equal(await clock(page), asleepAt, 'no steps while still');
+    assert.equal(await page.evaluate(() => window.framesAsked), 0, 'no animation frames while still');
+
+    await page.mouse.move(20, 20);
+    await page.waitForFunction((t) => Module.ccall('stripemix_clock', 'number', [], []) > t, asleepAt);
+    const wokeAt = await clock(page);
+    assert.ok(wokeAt - asleepAt >= 0.9, `the seconds slept reach the clock: ${wokeAt - asleepAt} s`);
+    assert.equal(await state(page), 'WAITING_INPUT');
+    await drawStripe(page);
+    await waitForState(page, DONE);
+    assert.deepEqual(game.errors, []);
+    await game.context.close();
+  });
+
   test('a hidden tab pauses (its report), holds the clock and the audio, and resumes on return', { timeout: 60000 }, async () => {
     const game = await openGame(env, PORTRAIT);
     const { page } = game;

@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kLongestFrame = 0.1f;  // seconds; a stall does not jump the game ahead
 constexpr int kScreenshotSupersample = 2;
+constexpr double kSoundCheck = 0.1;  // seconds between looks at a sound playing while asleep
 
 // The game in the window, as a replay drives it.
 class WindowReplayTarget : public ReplayTarget {
@@ -131,33 +132,41 @@ void GameApp::resizeScreen(int width, int height) {
 }
 
 bool GameApp::frame() {
-    // After a frame that showed nothing new the loop sleeps until input arrives or the next
-    // step is due; the game keeps stepping at its frame rate, so every timed rule sees the
-    // frame times a drawing loop would give it.
-    if (waitUntil_ && !window_->iconified())
+    // While the game stands still the loop blocks in the window's event wait (Session::idleFor)
+    // and hands the seconds slept to the game as the frames they held (Session::wake). After a
+    // frame that showed nothing new with something still to come, it sleeps until the next
+    // step is due. Fixed-step runs step every frame.
+    Session& session = game_->session();
+    const bool mayWait = !fixedStep_ && !window_->iconified();
+    const double idle = mayWait ? session.idleFor() : 0;
+    const bool slept = idle > 0;
+    if (slept)
+        sleep(idle);
+    else if (waitUntil_ && mayWait)
         window_->waitEvents(std::chrono::duration<double>(*waitUntil_ - Clock::now()).count());
     else
         window_->poll();
     waitUntil_.reset();
     if (window_->closeRequested()) {
-        game_->session().quit();
+        session.quit();
         return false;
     }
     if (window_->iconified() && !fixedStep_) return true;
 
     const Clock::time_point now = Clock::now();
     float dt = fixedDt_;
-    if (!fixedStep_)
-        dt =
-            std::clamp(std::chrono::duration<float>(now - lastFrame_).count(), 0.0f, kLongestFrame);
+    if (!fixedStep_) {
+        double elapsed = std::chrono::duration<double>(now - lastFrame_).count();
+        if (slept) elapsed = session.wakeUp();
+        dt = static_cast<float>(std::clamp(elapsed, 0.0, static_cast<double>(kLongestFrame)));
+    }
     lastFrame_ = now;
 
     if (player_ && !player_->nextFrame()) return finish();
     int w = 0, h = 0;
     window_->framebufferSize(w, h);
     game_->setScreenSize(w, h);
-    game_->session().step(dt);
-    const bool changed = game_->session().drawnFrameChanged();
+    const bool changed = session.frame(dt);
     const bool exposed = window_->takeRedrawRequest();
     const int target = game_->time().targetFrameRate;
     const auto budget =
@@ -183,6 +192,21 @@ bool GameApp::frame() {
     audio_->startHeldSounds();
     if (options_.frames && framesDone_ >= *options_.frames) return finish();
     return true;
+}
+
+void GameApp::sleep(double seconds) {
+    game_->session().beginSleep(
+        [] { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); },
+        std::chrono::duration<double>(lastFrame_.time_since_epoch()).count());
+    // A sound still playing is heard to its end, so the wait ends with it and the device
+    // rests only in silence.
+    if (audio_->sounding()) {
+        window_->waitEvents(std::min(seconds, kSoundCheck));
+        return;
+    }
+    audio_->rest(true);
+    window_->waitEvents(seconds);
+    audio_->rest(false);
 }
 
 void GameApp::logFirstFrame() {

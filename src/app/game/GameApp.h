@@ -39,6 +39,8 @@ public:
 
 private:
     bool finish();
+    // Blocks in the window's event wait for at most `seconds` while the game stands still.
+    void sleep(double seconds);
     void logFirstFrame();
 
     GameOptions options_;

@@ -41,6 +41,18 @@ void HeadlessGame::frame(std::optional<float> frameTime) {
     recordState();
 }
 
+bool HeadlessGame::drawnFrame() {
+    const bool changed = session_.frame(dt);
+    recordState();
+    return changed;
+}
+
+double HeadlessGame::sleep(double seconds) {
+    const double rest = session_.wake(seconds);
+    recordState();
+    return rest;
+}
+
 void HeadlessGame::recordState() {
     int state = static_cast<int>(game().flow.gameState);
     if (lastState_ && *lastState_ == state) return;

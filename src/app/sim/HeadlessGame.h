@@ -36,6 +36,12 @@ public:
     void frames(int n) {
         for (int i = 0; i < n; ++i) frame();
     }
+    // The window's frame: one step, and whether it would be drawn (Session::frame).
+    bool drawnFrame();
+    // Sleeps `seconds` as a front end does while the game stands still (Session::wake): the
+    // game sees them as frames of 1/60 s.
+    // Returns the part shorter than a frame.
+    double sleep(double seconds);
 
     Game& game() { return session_.game(); }
     Scene& scene() { return session_.scene(); }

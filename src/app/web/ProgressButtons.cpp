@@ -65,6 +65,7 @@ EMSCRIPTEN_KEEPALIVE const char* stripemix_import_progress(const char* code) {
     answer = ProgressCode::apply(app->game().prefs(), code ? code : "", levelCount());
     Game& game = app->game().game();
     if (answer.empty() && game.flow.gameState == States::MENU) game.levelMenu.enableMenu();
+    app->wake();  // the menu comes back in the frames to come
     return answer.c_str();
 }
 

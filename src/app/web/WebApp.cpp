@@ -5,7 +5,9 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 
 #include "game/Game.h"
 #include "platform/web/WebAudioUnlock.h"
@@ -44,12 +46,51 @@ EM_JS(void, stripemix_page_problem, (const char* text), {
 EM_JS(double, stripemix_ms_since_navigation, (), { return performance.now(); });
 // clang-format on
 
+// Any input, a resize, the page's visibility or its WebGL context changing, or the timer, starts
+// the animation frames again. The listeners capture on the window, so they see every event
+// before the game's own handlers do: the game takes in the seconds slept first, then the event.
+// (JavaScript below: the formatter would split its === and !==.)
+// clang-format off
+EM_JS(void, stripemix_sleep_until_woken, (double timeoutMs), {
+    if (!Module.stripemixWake) {
+        Module.stripemixWake = function() {
+            if (!Module.stripemixAsleep) return;
+            Module.stripemixAsleep = false;
+            clearTimeout(Module.stripemixWakeTimer);
+            Module["_stripemix_woken"]();
+            Browser.mainLoop.resume();
+        };
+        ["pointerdown", "pointermove", "pointerup", "pointercancel", "mousedown", "mousemove",
+         "mouseup", "touchstart", "touchmove", "touchend", "touchcancel", "wheel", "keydown",
+         "keyup", "click", "input", "paste", "focus", "blur", "resize", "visibilitychange",
+         "webglcontextlost", "webglcontextrestored", "storage", "message"].forEach(function(name) {
+            window.addEventListener(name, Module.stripemixWake, { capture: true, passive: true });
+        });
+        if (window.visualViewport) window.visualViewport.addEventListener("resize", Module.stripemixWake);
+    }
+    Module.stripemixAsleep = true;
+    if (timeoutMs >= 0) Module.stripemixWakeTimer = setTimeout(Module.stripemixWake, timeoutMs);
+});
+// clang-format on
+
+// (JavaScript below: the formatter would split its === and !==.)
+// clang-format off
+EM_JS(void, stripemix_wake_now, (), {
+    if (Module.stripemixWake) Module.stripemixWake();
+});
+// clang-format on
+
 const char* onBeforeUnload(int, const void*, void* data) {
     static_cast<Session*>(data)->quit();
     return nullptr;  // no "leave this page?" question
 }
 
 }  // namespace
+
+// Called by the page's listeners when an event or the timer ends a sleep.
+extern "C" EMSCRIPTEN_KEEPALIVE void stripemix_woken() {
+    if (WebApp* app = runningWebApp()) app->woken();
+}
 
 WebApp::WebApp()
     : stored_(log_),
@@ -104,6 +145,7 @@ bool WebApp::start() {
 }
 
 void WebApp::frame() {
+    if (asleep_) woken();
     const double now = emscripten_get_now();
     if (!life_->running()) {  // hidden, or no context to draw on: the game clock holds
         lastFrameMs_ = now;
@@ -112,25 +154,43 @@ void WebApp::frame() {
     const float dt =
         static_cast<float>(std::clamp((now - lastFrameMs_) / 1000.0, 0.0, kLongestFrameSeconds));
     lastFrameMs_ = now;
+    Session& session = game_.session();
 
     // A rotation or resize under a finger: the session's step lets the stripe being drawn go.
     canvas_.refresh();
     game_.setScreenSize(canvas_.width(), canvas_.height());
-    game_.session().step(dt);
+    const bool changed = session.frame(dt);
     // The page's buttons show with the menu (its opening too) but wait while a card shows, as
     // the game under it does; the menu keeps clear of them.
     Game& game = game_.game();
     const bool menuShows = game.levelMenu.menu && game.levelMenu.menu->activeInHierarchy();
-    game.band.pageControls =
-        progressButtons_.update(menuShows && !game_.session().notices().showing());
+    game.band.pageControls = progressButtons_.update(menuShows && !session.notices().showing());
     // A frame that shows nothing new leaves the canvas as it is: the browser keeps showing
-    // the last picture drawn, and the game went on stepping all the same.
-    const bool changed = game_.session().drawnFrameChanged();
+    // the last picture drawn.
     const bool resized = canvas_.width() != drawnWidth_ || canvas_.height() != drawnHeight_;
     const bool redraw = life_->takeRedraw();
     if (changed || resized || redraw || !firstFrameDrawn_) draw();
     audio_.startHeldSounds();
+    // A still game asks for no frames until something can change.
+    const double idle = session.idleFor();
+    if (idle > 0 && firstFrameDrawn_) sleep(idle);
 }
+
+void WebApp::sleep(double seconds) {
+    asleep_ = true;
+    game_.session().beginSleep([] { return emscripten_get_now() / 1000.0; }, lastFrameMs_ / 1000.0);
+    emscripten_pause_main_loop();
+    stripemix_sleep_until_woken(std::isinf(seconds) ? -1.0 : seconds * 1000.0);
+}
+
+void WebApp::woken() {
+    if (!std::exchange(asleep_, false)) return;
+    // The seconds slept pass as the frames they held; the next frame takes the rest. Woken by
+    // the page hiding or losing its context, this is the moment the clock stops.
+    lastFrameMs_ = emscripten_get_now() - game_.session().wakeUp() * 1000.0;
+}
+
+void WebApp::wake() { stripemix_wake_now(); }
 
 void WebApp::draw() {
     game_.draw(canvas_.width(), canvas_.height());

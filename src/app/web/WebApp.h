@@ -25,6 +25,10 @@ public:
     // browser cannot give one.
     bool start();
     void frame();
+    // Asks for frames again after the game was changed from outside a frame (a pasted code).
+    void wake();
+    // The end of a sleep: the game takes in the seconds slept.
+    void woken();
 
     GlGame& game() { return game_; }
     const WebCanvas& canvas() const { return canvas_; }
@@ -32,6 +36,9 @@ public:
 private:
     void openPageCode();
     void draw();
+    // Stops the animation frames until input, a resize, the page's visibility or its context
+    // changes, or `seconds` pass (infinity: no timer).
+    void sleep(double seconds);
 
     BrowserLog log_;
     BrowserReporter reporter_{log_};
@@ -45,6 +52,7 @@ private:
     int context_ = 0;
     double lastFrameMs_ = 0;
     bool firstFrameDrawn_ = false;
+    bool asleep_ = false;
     int drawnWidth_ = 0, drawnHeight_ = 0;
 };
 

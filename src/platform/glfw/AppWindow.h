@@ -20,7 +20,8 @@ public:
     // From now on input, focus, iconifying and keys go to the game.
     virtual void connect(Session& game) = 0;
     virtual void poll() = 0;
-    // Sleeps until an event arrives or `seconds` pass, then handles what arrived.
+    // Sleeps until an event arrives or `seconds` pass (infinity: until an event), then handles
+    // what arrived.
     virtual void waitEvents(double seconds) = 0;
     // True once after the window system asked for the picture again (uncovered, exposed).
     virtual bool takeRedrawRequest() = 0;

@@ -1,6 +1,8 @@
 // Creating the GLFW window and context, focus and iconify reports, full screen.
 #include "platform/glfw/GlfwWindow.h"
 
+#include <cmath>
+
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
@@ -102,7 +104,9 @@ void GlfwWindow::poll() {
 }
 
 void GlfwWindow::waitEvents(double seconds) {
-    if (seconds > 0)
+    if (std::isinf(seconds))
+        glfwWaitEvents();
+    else if (seconds > 0)
         glfwWaitEventsTimeout(seconds);
     else
         glfwPollEvents();

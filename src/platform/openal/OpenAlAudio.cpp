@@ -53,9 +53,12 @@ public:
         }
         alSourcef(source_, AL_GAIN, kSourceGain);
         alSourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE);
+        audio_.addSource(source_);
     }
     ~OpenAlSource() override {
-        if (source_) alDeleteSources(1, &source_);
+        if (!source_) return;
+        audio_.removeSource(source_);
+        alDeleteSources(1, &source_);
     }
 
     void play() override {
@@ -154,6 +157,33 @@ unsigned OpenAlAudio::bufferFor(const SoundClip& clip) {
     }
     buffers_[&clip] = buffer;
     return buffer;
+}
+
+void OpenAlAudio::removeSource(unsigned source) {
+    sources_.erase(std::remove(sources_.begin(), sources_.end(), source), sources_.end());
+}
+
+bool OpenAlAudio::sounding() const {
+    return std::any_of(sources_.begin(), sources_.end(), [](unsigned source) {
+        ALint state = AL_STOPPED;
+        alGetSourcei(source, AL_SOURCE_STATE, &state);
+        return state == AL_PLAYING;
+    });
+}
+
+void OpenAlAudio::rest(bool resting) {
+#ifndef __EMSCRIPTEN__
+    if (!device_ || resting == resting_ || !alcIsExtensionPresent(device_, "ALC_SOFT_pause_device"))
+        return;
+    using DeviceCall = void(ALC_APIENTRY*)(ALCdevice*);
+    auto call = reinterpret_cast<DeviceCall>(
+        alcGetProcAddress(device_, resting ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT"));
+    if (!call) return;
+    call(device_);
+    resting_ = resting;
+#else
+    (void)resting;
+#endif
 }
 
 bool OpenAlAudio::check(const char* what) {

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/Audio.h"
 #include "engine/Log.h"
@@ -21,6 +22,9 @@ public:
     OpenAlAudio& operator=(const OpenAlAudio&) = delete;
 
     std::unique_ptr<AudioSource> createSource() override;
+    bool sounding() const override;
+    // Pauses the device's mixing where OpenAL offers it (ALC_SOFT_pause_device).
+    void rest(bool resting) override;
 
     bool hasDevice() const { return context_ != nullptr; }
     // How many plays reached the device, and how many AL calls failed.
@@ -31,6 +35,8 @@ public:
     unsigned bufferFor(const SoundClip& clip);
     bool check(const char* what);  // false (and one warning) on an AL error
     void countPlay() { ++playsStarted_; }
+    void addSource(unsigned source) { sources_.push_back(source); }
+    void removeSource(unsigned source);
 
 protected:
     OpenAlAudio(ALCdevice* device, ALCcontext* context, Log& log);
@@ -42,6 +48,8 @@ protected:
 
 private:
     std::map<const SoundClip*, unsigned> buffers_;
+    std::vector<unsigned> sources_;
+    bool resting_ = false;
     int playsStarted_ = 0;
     int errors_ = 0;
     bool warned_ = false;

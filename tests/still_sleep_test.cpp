@@ -1,0 +1,181 @@
+// A game that sleeps while it stands still wakes to what a game that kept stepping shows.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/sim/HeadlessGame.h"
+#include "app/sim/Replay.h"
+#include "game/Game.h"
+
+namespace {
+
+constexpr double kSleepSeconds = 10;
+
+std::string eventText(const Event& e) {
+    std::ostringstream o;
+    o << e.frame << ' ' << e.time << ' ' << e.kind << '|' << e.level << '|' << e.text << '|'
+      << e.type << '|' << e.title << '|' << e.category << '|' << e.action << '|' << e.label << '|'
+      << e.value << '|' << e.name << '|' << e.placement;
+    return o.str();
+}
+
+// Everything a run leaves: its log, reports, sounds and states, the dump and the clocks.
+std::vector<std::string> whatItLeft(HeadlessGame& game) {
+    std::vector<std::string> left;
+    for (const Event& e : game.recorder.events) left.push_back(eventText(e));
+    left.push_back(dumpFields(game));
+    std::ostringstream clocks;
+    clocks << game.time.time << ' ' << game.time.fixedSteps << ' ' << game.time.frameCount << ' '
+           << game.game().flow.levelPlayTime;
+    left.push_back(clocks.str());
+    return left;
+}
+
+// Frames as the window runs them until the game says it may sleep; the frames it took.
+int framesUntilAsleep(HeadlessGame& game) {
+    int i = 0;
+    for (; i < 2000 && game.session().idleFor() <= 0; ++i) game.drawnFrame();
+    return i;
+}
+
+void tap(HeadlessGame& game, float x, float y) {
+    game.session().pointerDown(x, y);
+    game.drawnFrame();
+    game.session().pointerUp();
+    game.drawnFrame();
+}
+
+void drag(HeadlessGame& game, int fromColumn, int fromRow, int toColumn, int toRow) {
+    const auto from = cellScreenPoint(game, fromColumn, fromRow);
+    const auto to = cellScreenPoint(game, toColumn, toRow);
+    ASSERT_TRUE(from && to);
+    game.session().pointerDown(from->x, from->y);
+    game.drawnFrame();
+    for (int i = 1; i <= 10; ++i) {
+        const float t = static_cast<float>(i) / 10;
+        game.session().pointerMove(from->x + (to->x - from->x) * t,
+                                   from->y + (to->y - from->y) * t);
+        game.drawnFrame();
+    }
+    game.session().pointerUp();
+    game.drawnFrame();
+}
+
+struct StillCase {
+    const char* name;
+    std::function<void(HeadlessGame&)> toStill;     // from the start to the still screen
+    std::function<void(HeadlessGame&)> afterSleep;  // the input that wakes it, and what follows
+};
+
+enum class Through { Stepping, Sleeping, SleepingUntilInput };
+
+// Runs a case through the still seconds stepping at 60 Hz, or sleeping (then the seconds handed
+// over at once, or by the input that arrives inside the wait, as the window's does), and gives
+// back what the run left.
+std::vector<std::string> run(const StillCase& c, Through through) {
+    HeadlessGame game;
+    game.screen = {540, 960};
+    game.create();
+    c.toStill(game);
+    EXPECT_LT(framesUntilAsleep(game), 2000) << c.name << ": the game never stood still";
+    EXPECT_GT(game.session().idleFor(), 0) << c.name;
+    double wallClock = 0;
+    if (through == Through::Sleeping) {
+        game.sleep(kSleepSeconds);
+    } else if (through == Through::Stepping) {
+        for (int i = 0; i < kSleepSeconds * 60; ++i) game.drawnFrame();
+    } else {
+        game.session().beginSleep([&wallClock] { return wallClock; }, 0);
+        wallClock = kSleepSeconds;
+    }
+    if (through != Through::SleepingUntilInput) {
+        EXPECT_GT(game.session().idleFor(), 0) << c.name << ": still after the still seconds";
+    }
+    c.afterSleep(game);
+    if (through == Through::SleepingUntilInput) {
+        EXPECT_NEAR(game.session().wakeUp(), 0, 1e-6) << c.name << ": the input took them in";
+    }
+    for (int i = 0; i < 600; ++i) game.drawnFrame();
+    return whatItLeft(game);
+}
+
+TEST(StillSleep, ASleptRunLeavesWhatASteppedRunLeaves) {
+    const std::vector<StillCase> cases = {
+        {"menu, then level 1 from its disc", [](HeadlessGame&) {},
+         [](HeadlessGame& game) {
+             const auto disc = levelDiscScreenPoint(game, 0);
+             ASSERT_TRUE(disc);
+             tap(game, disc->x, disc->y);
+         }},
+        {"the menu after a fling, then a disc",
+         [](HeadlessGame& game) {
+             framesUntilAsleep(game);
+             game.session().pointerDown(270, 300);
+             game.drawnFrame();
+             for (int i = 1; i <= 6; ++i) {
+                 game.session().pointerMove(270, 300 + 60.0f * static_cast<float>(i));
+                 game.drawnFrame();
+             }
+             game.session().pointerUp();
+             game.drawnFrame();
+             EXPECT_EQ(game.session().idleFor(), 0) << "the fling";
+         },
+         [](HeadlessGame& game) {
+             EXPECT_NE(game.game().levelMenu.menu->position().y, 0) << "the fling scrolled";
+             const auto disc = levelDiscScreenPoint(game, 0);
+             ASSERT_TRUE(disc);
+             tap(game, disc->x, disc->y);
+         }},
+        {"the board of level 1, then its stripe",
+         [](HeadlessGame& game) {
+             framesUntilAsleep(game);
+             game.game().flow.loadLevel(0, false);
+             game.frames(120);  // the help card
+             tap(game, 270, 480);
+         },
+         [](HeadlessGame& game) { drag(game, 0, 1, 2, 1); }},
+    };
+    for (const StillCase& c : cases) {
+        const std::vector<std::string> stepped = run(c, Through::Stepping);
+        EXPECT_EQ(run(c, Through::Sleeping), stepped) << c.name;
+        EXPECT_EQ(run(c, Through::SleepingUntilInput), stepped) << c.name << ", woken by input";
+    }
+}
+
+TEST(StillSleep, TheStillSecondsCountAsPlayTime) {
+    HeadlessGame game;
+    game.screen = {540, 960};
+    game.create();
+    framesUntilAsleep(game);
+    game.game().flow.loadLevel(1, false);
+    ASSERT_LT(framesUntilAsleep(game), 2000);
+    ASSERT_EQ(game.game().flow.gameState, States::WAITING_INPUT);
+    const double clock = game.time.time;
+    const float played = game.game().flow.levelPlayTime;
+    EXPECT_NEAR(game.sleep(kSleepSeconds + 0.01), 0.01, 1e-6) << "the part shorter than a frame";
+    EXPECT_NEAR(game.time.time - clock, kSleepSeconds, 1e-3);
+    EXPECT_NEAR(game.game().flow.levelPlayTime - played, kSleepSeconds, 1e-3);
+}
+
+TEST(StillSleep, NothingSleepsWhileSomethingMovesOrIsHeld) {
+    HeadlessGame game;
+    game.screen = {540, 960};
+    game.create();
+    EXPECT_EQ(game.session().idleFor(), 0) << "the menu's opening";
+    framesUntilAsleep(game);
+    game.game().flow.loadLevel(1, false);
+    game.drawnFrame();
+    EXPECT_EQ(game.session().idleFor(), 0) << "the glide onto the board";
+    ASSERT_LT(framesUntilAsleep(game), 2000);
+    game.session().pointerDown(10, 10);
+    game.drawnFrame();
+    EXPECT_EQ(game.session().idleFor(), 0) << "a held pointer";
+    game.session().pointerUp();
+    game.drawnFrame();
+    EXPECT_EQ(game.session().idleFor(), 0) << "the frames right after the input";
+}
+
+}  // namespace
