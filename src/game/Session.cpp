@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/DrawnState.h"
+#include "game/Controls.h"
 #include "game/Game.h"
 #include "game/ScreenChange.h"
 
@@ -120,6 +121,14 @@ void Session::pointerUp() {
         releaseHeldBack_ = true;
     else
         services_.input.pointerUp();
+}
+
+KeyOutcome Session::key(const KeyChord& chord, unsigned from) {
+    const Control* control = controlForChord(chord, from);
+    if (!control) return KeyOutcome::NotTaken;
+    if (control->outcome != KeyOutcome::Taken) return control->outcome;
+    if (!chord.repeat || control->repeats) pressKey(control->action);
+    return KeyOutcome::Taken;
 }
 
 void Session::pressKey(GameKey key) {
