@@ -32,7 +32,9 @@ bool parseChord(const std::string& text, KeyChord& chord) {
             return false;
         rest = rest.substr(plus + 1);
     }
-    if (rest.empty()) return false;
+    // A modifier alone is no key.
+    if (rest.empty() || rest == "ctrl" || rest == "shift" || rest == "alt" || rest == "meta")
+        return false;
     for (char c : rest)
         if (!std::isalnum(static_cast<unsigned char>(c)) ||
             std::isupper(static_cast<unsigned char>(c)))
