@@ -27,6 +27,9 @@ void makeAssets(GameAssets& a, bool withMedia, const GlyphSource* font) {
         {&a.redo, "redo"},
         {&a.restart, "restart"},
         {&a.hint, "hint"},
+        {&a.undoDisabled, "undo-disabled"},
+        {&a.redoDisabled, "redo-disabled"},
+        {&a.hintDisabled, "hint-disabled"},
         {&a.cursor, "cursor"},
     };
     for (auto [texture, name] : textures) texture->name = name;

@@ -16,8 +16,10 @@ struct GameAssets {
     GuiSkin skin;
     Texture menu, prev, next, nextDisabled, prevDisabled, audioOn, audioOff, marksOn, marksOff,
         help1, help2, help3;
-    // The play screen's undo, redo, restart and hint buttons, and the keyboard's cell cursor.
+    // The play screen's undo, redo, restart and hint buttons (dimmed while they have nothing
+    // to do), and the keyboard's cell cursor.
     Texture undo, redo, restart, hint, cursor;
+    Texture undoDisabled, redoDisabled, hintDisabled;
     Texture background;
     // Named after the effects: "menu", "click", "correct", "fail", "levelCompleted".
     SoundClip menuClip, click, correct, fail, levelCompleted;

@@ -1,7 +1,18 @@
 // The table of controls.
 #include "game/Controls.h"
 
+#include "game/Game.h"
+
 namespace {
+
+bool waiting(const Game& g) { return g.flow.gameState == States::WAITING_INPUT && g.flow.board; }
+bool canUndo(const Game& g) { return waiting(g) && g.history.undoDepth() > 0; }
+bool canRedo(const Game& g) { return waiting(g) && g.history.redoDepth() > 0; }
+bool always(const Game&) { return true; }
+bool undo(Game& g) { return g.controls.undo(); }
+bool redo(Game& g) { return g.controls.redo(); }
+bool restart(Game& g) { return g.controls.restart(); }
+bool hint(Game& g) { return g.controls.hint(); }
 
 constexpr unsigned kWindowAndReplay = kWindowKeys | kReplayKeys;
 
@@ -53,7 +64,12 @@ std::vector<Control> makeControls() {
          {key("ctrl+z"), key("z")},
          false,
          "Ctrl+Z or Z",
-         "undo the newest stripe (or a restart)"},
+         "undo the newest stripe (or a restart)",
+         false,
+         &GameAssets::undo,
+         &GameAssets::undoDisabled,
+         canUndo,
+         undo},
         {"redo",
          B::Play,
          GameKey::Redo,
@@ -61,7 +77,12 @@ std::vector<Control> makeControls() {
          {key("ctrl+y"), key("ctrl+shift+z"), key("y")},
          false,
          "Ctrl+Y, Ctrl+Shift+Z or Y",
-         "redo"},
+         "redo",
+         false,
+         &GameAssets::redo,
+         &GameAssets::redoDisabled,
+         canRedo,
+         redo},
         {"restart",
          B::Play,
          GameKey::Restart,
@@ -69,7 +90,12 @@ std::vector<Control> makeControls() {
          {key("r")},
          false,
          "R",
-         "restart the level (itself undoable)"},
+         "restart the level (itself undoable)",
+         false,
+         &GameAssets::restart,
+         &GameAssets::restart,
+         always,
+         restart},
         {"hint",
          B::Play,
          GameKey::Hint,
@@ -77,7 +103,12 @@ std::vector<Control> makeControls() {
          {key("h")},
          false,
          "H",
-         "hint: a ghost of the next stripe, or the laid stripe to take back"},
+         "hint: a ghost of the next stripe, or the laid stripe to take back",
+         false,
+         &GameAssets::hint,
+         &GameAssets::hintDisabled,
+         waiting,
+         hint},
         {"left",
          B::None,
          GameKey::Left,
@@ -206,6 +237,13 @@ std::vector<std::string> buttonNames() {
         if (c.button != ControlButton::None) names.push_back(c.name);
     names.push_back("notice");
     return names;
+}
+
+std::vector<const Control*> playButtons() {
+    std::vector<const Control*> buttons;
+    for (const Control& c : controls())
+        if (c.button == ControlButton::Play) buttons.push_back(&c);
+    return buttons;
 }
 
 std::vector<std::string> menuFocusNames() {

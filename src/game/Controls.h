@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "engine/Keys.h"
+#include "game/Assets.h"
+
+class Game;
 
 // Where a control's button shows.
 enum class ControlButton {
@@ -34,6 +37,12 @@ struct Control {
     std::string keysText, text;
     // The menu's keyboard focus reaches its button (Tab, Shift+Tab, Home, the arrows).
     bool menuFocus = false;
+    // A play button's image, its dimmed drawing while it has nothing to do, when it is live,
+    // and what a tap (or its key, which presses it) does; true when it acted.
+    Texture GameAssets::*image = nullptr;
+    Texture GameAssets::*dimmed = nullptr;
+    bool (*live)(const Game&) = nullptr;
+    bool (*act)(Game&) = nullptr;
 };
 
 const std::vector<Control>& controls();
@@ -42,6 +51,8 @@ const std::vector<Control>& controls();
 const Control* controlForChord(const KeyChord& chord, unsigned from);
 // The names a replay's tap-button takes, in the table's order, and "notice".
 std::vector<std::string> buttonNames();
+// The play screen's buttons, in the table's order (their places go by it).
+std::vector<const Control*> playButtons();
 // The buttons the menu's focus reaches besides the level discs, in the table's order.
 std::vector<std::string> menuFocusNames();
 // The key names a replay's key takes, in the table's order ("z", "ctrl+z", ...).

@@ -54,15 +54,11 @@ std::optional<Rect> Hud::buttonRect(const std::string& name) const {
     return g.controls.buttonRect(name);
 }
 
-std::array<Rect, 7> Hud::playScreenButtonRects() const {
-    const std::array<Rect, 4> controls = g.controls.buttonRects();
-    return {topButtonRect(TopButton::Menu),
-            topButtonRect(TopButton::Prev),
-            topButtonRect(TopButton::Next),
-            controls[0],
-            controls[1],
-            controls[2],
-            controls[3]};
+std::vector<Rect> Hud::playScreenButtonRects() const {
+    std::vector<Rect> rects{topButtonRect(TopButton::Menu), topButtonRect(TopButton::Prev),
+                            topButtonRect(TopButton::Next)};
+    for (const Rect& r : g.controls.buttonRects()) rects.push_back(r);
+    return rects;
 }
 
 float Hud::guiScale() const { return static_cast<float>(g.services().screen.width) / kGuiWidth; }

@@ -2,9 +2,9 @@
 // that slides in and out, and the help screens. The GUI is 1000 units wide.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Gui.h"
 
@@ -44,7 +44,7 @@ public:
     // "prev", "next", a menu entry's or a play control's.
     std::optional<Rect> buttonRect(const std::string& name) const;
     // Every button of the play screen (menu, previous, next and the play controls).
-    std::array<Rect, 7> playScreenButtonRects() const;
+    std::vector<Rect> playScreenButtonRects() const;
     // Screen pixels per GUI unit.
     float guiScale() const;
 

@@ -137,6 +137,12 @@ void Session::pressKey(GameKey key) {
         return;
     }
     Gui& gui = services_.gui;
+    // A play button's key presses it while it shows live, as a tap would.
+    for (const Control* c : playButtons())
+        if (c->action == key) {
+            gui.pressButtonShowing(&(assets_.*(c->image)));
+            return;
+        }
     switch (key) {
         case GameKey::Menu:
             // Esc while a stripe is drawn by keys lets go of it instead.
@@ -160,18 +166,6 @@ void Session::pressKey(GameKey key) {
         case GameKey::PaintMarksToggle:
             // Anywhere, not only in the menu: the marks matter most in play.
             game().aid.toggleMarks();
-            break;
-        case GameKey::Undo:
-            gui.pressButtonShowing(&assets_.undo);
-            break;
-        case GameKey::Redo:
-            gui.pressButtonShowing(&assets_.redo);
-            break;
-        case GameKey::Restart:
-            gui.pressButtonShowing(&assets_.restart);
-            break;
-        case GameKey::Hint:
-            gui.pressButtonShowing(&assets_.hint);
             break;
         default:
             if (started_) game().keys.press(key);

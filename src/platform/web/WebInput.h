@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/InputSink.h"
+#include "engine/Math.h"
 #include "platform/web/WebCanvas.h"
 
 class WebInput {
