@@ -406,12 +406,15 @@ TEST(GuiLevelLabel, GlidesWithTheTransitionAndNamesTheRightLevel) {
 TEST(GuiHelp, TheImageDependsOnTheLevelAndTheFailsAndHidesTheBoard) {
     struct Case {
         int level, fails;
+        bool keyboard;  // a key of the game came from a keyboard: the help names the keys
         const char* image;
     };
     const Case cases[] = {
-        {0, 0, "help1"}, {0, 1, "help1"},  // arrival on level 0, and its first rejected stripe
-        {3, 0, "help2"}, {3, 1, "help3"},  // arrival on level 3, and its first rejected stripe
-        {1, 1, "help3"}, {2, 1, "help3"},
+        {0, 0, false, "help1"},  // arrival on level 0, and its first rejected stripe
+        {0, 1, false, "help1"},         {3, 0, false, "help2"},  // arrival on level 3, and its
+                                                                 // first rejected stripe
+        {3, 1, false, "help3-no-keys"}, {3, 1, true, "help3"},  {1, 1, false, "help3-no-keys"},
+        {2, 1, true, "help3"},
     };
     for (const Case& c : cases) {
         HeadlessGame g;
@@ -419,6 +422,7 @@ TEST(GuiHelp, TheImageDependsOnTheLevelAndTheFailsAndHidesTheBoard) {
         Game& game = g.game();
         game.flow.gameState = States::SHOW_HELP;
         game.flow.fails = c.fails;
+        if (c.keyboard) g.session().key(KeyChord{"h"}, kWindowKeys);
         pass(g);
         const auto& commands = g.gui.commands();
         ASSERT_FALSE(commands.empty());

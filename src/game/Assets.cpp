@@ -22,6 +22,7 @@ void makeAssets(GameAssets& a, bool withMedia, const GlyphSource* font) {
         {&a.help1, "help1"},
         {&a.help2, "help2"},
         {&a.help3, "help3"},
+        {&a.help3NoKeys, "help3-no-keys"},
         {&a.background, "background"},
         {&a.undo, "undo"},
         {&a.redo, "redo"},

@@ -53,6 +53,7 @@ GameScene buildGameScene(Scene& scene, const GameAssets& assets) {
     game.hud.help1Texture = &assets.help1;
     game.hud.help2Texture = &assets.help2;
     game.hud.help3Texture = &assets.help3;
+    game.hud.help3NoKeysTexture = &assets.help3NoKeys;
     game.controls.assets = &assets;
     game.keys.cursorTexture = &assets.cursor;
     game.rig.backgroundTexture = built.background;

@@ -151,11 +151,14 @@ void Hud::guiPass() {
             break;
         case States::SHOW_HELP: {
             g.view.show(false);
-            const Texture* image = help3Texture;
+            // The help names keys only once the keyboard is in use.
+            const Texture* help3 =
+                g.keys.keyboardUsed || !help3NoKeysTexture ? help3Texture : help3NoKeysTexture;
+            const Texture* image = help3;
             if (g.flow.currentLevelI == 0)
                 image = help1Texture;
             else if (g.flow.currentLevelI == kSecondHelpLevel)
-                image = g.flow.fails == 0 ? help2Texture : help3Texture;
+                image = g.flow.fails == 0 ? help2Texture : help3;
             const float m = std::min(screenW, screenH);
             const Rect square = screenW > screenH
                                     ? Rect{(screenW - m) / scale * 0.5f, 0, m / scale, m / scale}

@@ -32,6 +32,7 @@ public:
     const Texture* help1Texture = nullptr;
     const Texture* help2Texture = nullptr;
     const Texture* help3Texture = nullptr;
+    const Texture* help3NoKeysTexture = nullptr;  // help3 for a player who has used no key
     float animateGUIx = 0;
     float UIScale = 1.5f;
 

@@ -23,6 +23,8 @@ public:
     const Texture* cursorTexture = nullptr;
     // The cell under the cursor, once an arrow has shown it.
     std::optional<Int2> cursor;
+    // A key of the game came from a keyboard in this run: the help then names keys.
+    bool keyboardUsed = false;
     // The menu's focused level index, once a key has moved it.
     std::optional<int> focus;
     // Or the menu's focused button ("sound", "daily", ...): Tab and Home reach them.

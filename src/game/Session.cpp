@@ -127,6 +127,7 @@ KeyOutcome Session::key(const KeyChord& chord, unsigned from) {
     const Control* control = controlForChord(chord, from);
     if (!control) return KeyOutcome::NotTaken;
     if (control->outcome != KeyOutcome::Taken) return control->outcome;
+    if (started_) game().keys.keyboardUsed = true;
     if (!chord.repeat || control->repeats) pressKey(control->action);
     return KeyOutcome::Taken;
 }
