@@ -411,9 +411,12 @@ TEST(GuiHelp, TheImageDependsOnTheLevelAndTheFailsAndHidesTheBoard) {
     };
     const Case cases[] = {
         {0, 0, false, "help1"},  // arrival on level 0, and its first rejected stripe
-        {0, 1, false, "help1"},         {3, 0, false, "help2"},  // arrival on level 3, and its
-                                                                 // first rejected stripe
-        {3, 1, false, "help3-no-keys"}, {3, 1, true, "help3"},  {1, 1, false, "help3-no-keys"},
+        {0, 1, false, "help1"},
+        {3, 0, false, "help2"},  // arrival on level 3, and its
+                                 // first rejected stripe
+        {3, 1, false, "help3-no-keys"},
+        {3, 1, true, "help3"},
+        {1, 1, false, "help3-no-keys"},
         {2, 1, true, "help3"},
     };
     for (const Case& c : cases) {
