@@ -28,6 +28,7 @@ enum class GameKey {
     End,
     FocusNext,      // Tab
     FocusPrevious,  // Shift+Tab
+    None,           // a control whose button (or the window) does it all
 };
 
 // The front ends, as bits: a key may belong to some of them only (F11 to the window, none of

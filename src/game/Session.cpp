@@ -128,7 +128,11 @@ KeyOutcome Session::key(const KeyChord& chord, unsigned from) {
     if (!control) return KeyOutcome::NotTaken;
     if (control->outcome != KeyOutcome::Taken) return control->outcome;
     if (started_) game().keys.keyboardUsed = true;
-    if (!chord.repeat || control->repeats) pressKey(control->action);
+    if (chord.repeat && !control->repeats) return KeyOutcome::Taken;
+    if (control->image && !noticeTakesInput())
+        services_.gui.pressButtonShowing(&(assets_.*(control->image)));
+    else if (control->action != GameKey::None || noticeTakesInput())
+        pressKey(control->action);
     return KeyOutcome::Taken;
 }
 
@@ -140,7 +144,7 @@ void Session::pressKey(GameKey key) {
     Gui& gui = services_.gui;
     // A play button's key presses it while it shows live, as a tap would.
     for (const Control* c : playButtons())
-        if (c->action == key) {
+        if (key != GameKey::None && c->action == key) {
             gui.pressButtonShowing(&(assets_.*(c->image)));
             return;
         }
