@@ -6,6 +6,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Services.h"
+#include "game/Controls.h"
 #include "game/Easing.h"
 #include "game/Game.h"
 #include "game/Progress.h"
@@ -48,10 +49,23 @@ std::optional<Rect> Hud::buttonRect(const std::string& name) const {
                                                      {"menu", TopButton::Menu},
                                                      {"prev", TopButton::Prev},
                                                      {"next", TopButton::Next}};
-    for (const auto& [topName, button] : top)
-        if (name == topName) return topButtonRect(button);
-    if (auto entry = g.entries.rect(name)) return entry;
-    return g.controls.buttonRect(name);
+    // The names are the controls table's; its rows say where each button sits.
+    for (const Control& c : controls()) {
+        if (c.name != name) continue;
+        switch (c.button) {
+            case ControlButton::Top:
+                for (const auto& [topName, button] : top)
+                    if (name == topName) return topButtonRect(button);
+                return std::nullopt;
+            case ControlButton::MenuEntry:
+                return g.entries.rect(name);
+            case ControlButton::Play:
+                return g.controls.buttonRect(name);
+            case ControlButton::None:
+                return std::nullopt;
+        }
+    }
+    return std::nullopt;
 }
 
 std::vector<Rect> Hud::playScreenButtonRects() const {

@@ -41,8 +41,8 @@ public:
     // menu; menu, previous and next during play.
     enum class TopButton { Sound, Marks, Menu, Prev, Next };
     Rect topButtonRect(TopButton button) const;
-    // Where a button is, in GUI units from the top left, by name: "sound", "marks", "menu",
-    // "prev", "next", a menu entry's or a play control's.
+    // Where a button is, in GUI units from the top left, by its control's name: "sound", "marks",
+    // "menu", "prev", "next", a menu entry's or a play control's.
     std::optional<Rect> buttonRect(const std::string& name) const;
     // Every button of the play screen (menu, previous, next and the play controls).
     std::vector<Rect> playScreenButtonRects() const;
