@@ -144,6 +144,41 @@ TEST(GuiButtons, NextAndPreviousAreLiveByProgressAndPosition) {
     }
 }
 
+TEST(GuiPlayButtons, UndoRedoAndHintLookDimmedWithNothingToDo) {
+    HeadlessGame g;
+    onLevelSkippingHelp(g, 3, {0, 1, 2});
+    const auto image = [&](const char* name) {
+        return buttonImage(g, *g.game().controls.buttonRect(name));
+    };
+    pass(g);
+    EXPECT_EQ(image("undo"), "undo-disabled");
+    EXPECT_EQ(image("redo"), "redo-disabled");
+    EXPECT_EQ(image("restart"), "restart");
+    EXPECT_EQ(image("hint"), "hint");
+    // A dimmed button takes its tap and does nothing with it; its key neither.
+    pass(g, g.game().controls.buttonRect("undo"));
+    g.session().pressKey(GameKey::Undo);
+    pass(g);
+    for (const Event& e : g.recorder.ofKind("log")) EXPECT_NE(e.text, "Undo");
+    // Something to undo: live. Level 4's yellow stripe, laid by keys.
+    for (GameKey k : {GameKey::Down, GameKey::Down, GameKey::Down, GameKey::Select, GameKey::Up}) {
+        g.session().pressKey(k);
+        g.frame();
+    }
+    g.frames(20);
+    g.session().pressKey(GameKey::Select);
+    g.frames(3);
+    ASSERT_EQ(g.game().history.undoDepth(), 1);
+    pass(g);
+    EXPECT_EQ(image("undo"), "undo");
+    EXPECT_EQ(image("redo"), "redo-disabled");
+    // While a refused stripe shows, nothing waits for a move: no hint, no undo.
+    g.game().flow.gameState = States::FAIL_ANIMATION;
+    pass(g);
+    EXPECT_EQ(image("hint"), "hint-disabled");
+    EXPECT_EQ(image("undo"), "undo-disabled");
+}
+
 TEST(GuiButtons, NextAndPreviousActOnlyWhileWaitingForInput) {
     const States idleOnly[] = {States::DRAGGING,       States::FAIL_ANIMATION,
                                States::LEVEL_STARTING, States::LEVEL_COMPLETED,
@@ -371,12 +406,18 @@ TEST(GuiLevelLabel, GlidesWithTheTransitionAndNamesTheRightLevel) {
 TEST(GuiHelp, TheImageDependsOnTheLevelAndTheFailsAndHidesTheBoard) {
     struct Case {
         int level, fails;
+        bool keyboard;  // a key of the game came from a keyboard: the help names the keys
         const char* image;
     };
     const Case cases[] = {
-        {0, 0, "help1"}, {0, 1, "help1"},  // arrival on level 0, and its first rejected stripe
-        {3, 0, "help2"}, {3, 1, "help3"},  // arrival on level 3, and its first rejected stripe
-        {1, 1, "help3"}, {2, 1, "help3"},
+        {0, 0, false, "help1"},  // arrival on level 0, and its first rejected stripe
+        {0, 1, false, "help1"},
+        {3, 0, false, "help2"},  // arrival on level 3, and its
+                                 // first rejected stripe
+        {3, 1, false, "help3-no-keys"},
+        {3, 1, true, "help3"},
+        {1, 1, false, "help3-no-keys"},
+        {2, 1, true, "help3"},
     };
     for (const Case& c : cases) {
         HeadlessGame g;
@@ -384,6 +425,7 @@ TEST(GuiHelp, TheImageDependsOnTheLevelAndTheFailsAndHidesTheBoard) {
         Game& game = g.game();
         game.flow.gameState = States::SHOW_HELP;
         game.flow.fails = c.fails;
+        if (c.keyboard) g.session().key(KeyChord{"h"}, kWindowKeys);
         pass(g);
         const auto& commands = g.gui.commands();
         ASSERT_FALSE(commands.empty());

@@ -1,6 +1,8 @@
-// The page's key map: the desktop's keys for the game, the browser's shortcuts left to it.
+// The page's keys through the controls table: the desktop's keys for the game, the browser's
+// shortcuts left to it.
 #include <gtest/gtest.h>
 
+#include "game/Controls.h"
 #include "platform/web/WebKeys.h"
 
 namespace {
@@ -81,11 +83,12 @@ TEST(WebKeys, TheGameTakesItsKeysAndLeavesTheBrowserItsOwn) {
         {"a dead key", plain("Dead"), std::nullopt},
     };
     for (const KeyCase& c : cases) {
-        const std::optional<WebKeyAction> got = webKeyAction(c.press);
-        ASSERT_EQ(got.has_value(), c.key.has_value()) << c.what;
+        const KeyChord chord = webKeyChord(c.press);
+        const Control* got = controlForChord(chord, kPageKeys);
+        ASSERT_EQ(got != nullptr, c.key.has_value()) << c.what;
         if (!got) continue;
-        EXPECT_EQ(got->key, *c.key) << c.what;
-        EXPECT_EQ(got->act, c.act) << c.what;
+        EXPECT_EQ(got->action, *c.key) << c.what;
+        EXPECT_EQ(!chord.repeat || got->repeats, c.act) << c.what;
     }
 }
 

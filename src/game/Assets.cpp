@@ -1,6 +1,7 @@
 // Making the game's assets.
 #include "game/Assets.h"
 
+#include "game/Controls.h"
 #include "game/GameArt.h"
 
 void makeAssets(GameAssets& a, bool withMedia, const GlyphSource* font) {
@@ -22,14 +23,16 @@ void makeAssets(GameAssets& a, bool withMedia, const GlyphSource* font) {
         {&a.help1, "help1"},
         {&a.help2, "help2"},
         {&a.help3, "help3"},
+        {&a.help3NoKeys, "help3-no-keys"},
         {&a.background, "background"},
-        {&a.undo, "undo"},
-        {&a.redo, "redo"},
-        {&a.restart, "restart"},
-        {&a.hint, "hint"},
         {&a.cursor, "cursor"},
     };
     for (auto [texture, name] : textures) texture->name = name;
+    // The play buttons' images go by their controls' names.
+    for (const Control* c : playButtons()) {
+        (a.*(c->image)).name = c->name;
+        if (c->dimmed != c->image) (a.*(c->dimmed)).name = c->name + "-disabled";
+    }
     const std::pair<SoundClip*, const char*> clips[] = {
         {&a.menuClip, "menu"},
         {&a.click, "click"},

@@ -16,8 +16,12 @@ struct GameAssets {
     GuiSkin skin;
     Texture menu, prev, next, nextDisabled, prevDisabled, audioOn, audioOff, marksOn, marksOff,
         help1, help2, help3;
-    // The play screen's undo, redo, restart and hint buttons, and the keyboard's cell cursor.
+    // The help after a first wrong stripe without the keys, for a player who has used none.
+    Texture help3NoKeys;
+    // The play screen's undo, redo, restart and hint buttons (dimmed while they have nothing
+    // to do), and the keyboard's cell cursor.
     Texture undo, redo, restart, hint, cursor;
+    Texture undoDisabled, redoDisabled, hintDisabled;
     Texture background;
     // Named after the effects: "menu", "click", "correct", "fail", "levelCompleted".
     SoundClip menuClip, click, correct, fail, levelCompleted;

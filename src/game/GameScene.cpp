@@ -53,10 +53,8 @@ GameScene buildGameScene(Scene& scene, const GameAssets& assets) {
     game.hud.help1Texture = &assets.help1;
     game.hud.help2Texture = &assets.help2;
     game.hud.help3Texture = &assets.help3;
-    game.controls.undoTexture = &assets.undo;
-    game.controls.redoTexture = &assets.redo;
-    game.controls.restartTexture = &assets.restart;
-    game.controls.hintTexture = &assets.hint;
+    game.hud.help3NoKeysTexture = &assets.help3NoKeys;
+    game.controls.assets = &assets;
     game.keys.cursorTexture = &assets.cursor;
     game.rig.backgroundTexture = built.background;
     game.levelMenu.menuText = &menuText;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/Colours.h"
+#include "game/Controls.h"
 #include "game/GameArt.h"
 #include "rules/Pixel.h"
 
@@ -80,18 +81,34 @@ void caption(ArtCanvas& c, const GlyphSource* font, const std::string& text) {
            kHint);
 }
 
+// A control's first plain key as the help names it: "Z" for undo.
+std::string plainKey(const char* control) {
+    for (const Control& c : controls())
+        if (c.name == control)
+            for (const ControlKey& k : c.keys)
+                if (k.chord.size() == 1)
+                    return std::string(1, static_cast<char>(k.chord[0] - 'a' + 'A'));
+    return {};
+}
+
 // The play screen's undo, restart and hint, each its button's symbol on a small badge and its
-// key, in a row under the text: this help shows after a first wrong stripe, when they help most.
-void playControls(ArtCanvas& c, const GlyphSource* font) {
+// name, with its key where the keyboard is used, in a row under the text: this help shows after
+// a first wrong stripe, when they help most.
+void playControls(ArtCanvas& c, const GlyphSource* font, bool withKeys) {
     constexpr float kRowY = 852;
     constexpr float kBadge = 30;
     constexpr float kGap = 12;
     constexpr float kSpacing = 300;
-    const std::pair<PlaySymbol, const char*> controls[] = {{PlaySymbol::Undo, "Undo Z"},
-                                                           {PlaySymbol::Restart, "Restart R"},
-                                                           {PlaySymbol::Hint, "Hint H"}};
+    struct Shown {
+        PlaySymbol symbol;
+        const char *control, *name;
+    };
+    const Shown shown[] = {{PlaySymbol::Undo, "undo", "Undo"},
+                           {PlaySymbol::Restart, "restart", "Restart"},
+                           {PlaySymbol::Hint, "hint", "Hint"}};
     float x = kHelpSize * 0.5f - kSpacing;
-    for (const auto& [symbol, label] : controls) {
+    for (const auto& [symbol, control, name] : shown) {
+        const std::string label = withKeys ? std::string(name) + " " + plainKey(control) : name;
         const float width = font ? c.textWidth(*font, label, kHintLine) : 0;
         // The badge and its label centred together on x.
         const float left = x - (2 * kBadge + kGap + width) * 0.5f;
@@ -152,7 +169,7 @@ void paintStripesMix(Texture& texture, const GlyphSource* font) {
 }
 
 // The colour that arrives must match the far dot.
-void paintMatchTheDot(Texture& texture, const GlyphSource* font) {
+void paintMatchTheDot(Texture& texture, const GlyphSource* font, bool withKeys) {
     ArtCanvas c = card();
     boardTile(c, {112, 110}, {912, 560});
     Vec2 o{212, 225};
@@ -172,7 +189,7 @@ void paintMatchTheDot(Texture& texture, const GlyphSource* font) {
     for (float col : {1.0f, 2.0f}) c.disc(cell(o, col, 1.45f), kEmpty, kEmptyDot);
     cross(c, {cell(o, 3, 1.45f).x + 90, cell(o, 3, 1.45f).y - 60});
     caption(c, font, "A stripe stays only if the colour arriving matches the far dot.");
-    playControls(c, font);
+    playControls(c, font, withKeys);
     c.toTexture(texture);
 }
 
@@ -180,7 +197,10 @@ void paintMatchTheDot(Texture& texture, const GlyphSource* font) {
 
 void paintHelpScreens(GameAssets& a, const GlyphSource* font) {
     const std::pair<Texture*, void (*)(Texture&, const GlyphSource*)> screens[] = {
-        {&a.help1, paintHowToDraw}, {&a.help2, paintStripesMix}, {&a.help3, paintMatchTheDot}};
+        {&a.help1, paintHowToDraw},
+        {&a.help2, paintStripesMix},
+        {&a.help3, [](Texture& t, const GlyphSource* f) { paintMatchTheDot(t, f, true); }},
+        {&a.help3NoKeys, [](Texture& t, const GlyphSource* f) { paintMatchTheDot(t, f, false); }}};
     for (const auto& screen : screens) {
         auto* painter = screen.second;
         screen.first->width = screen.first->height = kHelpSize;

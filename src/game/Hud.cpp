@@ -6,6 +6,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Services.h"
+#include "game/Controls.h"
 #include "game/Easing.h"
 #include "game/Game.h"
 #include "game/Progress.h"
@@ -48,21 +49,30 @@ std::optional<Rect> Hud::buttonRect(const std::string& name) const {
                                                      {"menu", TopButton::Menu},
                                                      {"prev", TopButton::Prev},
                                                      {"next", TopButton::Next}};
-    for (const auto& [topName, button] : top)
-        if (name == topName) return topButtonRect(button);
-    if (auto entry = g.entries.rect(name)) return entry;
-    return g.controls.buttonRect(name);
+    // The names are the controls table's; its rows say where each button sits.
+    for (const Control& c : controls()) {
+        if (c.name != name) continue;
+        switch (c.button) {
+            case ControlButton::Top:
+                for (const auto& [topName, button] : top)
+                    if (name == topName) return topButtonRect(button);
+                return std::nullopt;
+            case ControlButton::MenuEntry:
+                return g.entries.rect(name);
+            case ControlButton::Play:
+                return g.controls.buttonRect(name);
+            case ControlButton::None:
+                return std::nullopt;
+        }
+    }
+    return std::nullopt;
 }
 
-std::array<Rect, 7> Hud::playScreenButtonRects() const {
-    const std::array<Rect, 4> controls = g.controls.buttonRects();
-    return {topButtonRect(TopButton::Menu),
-            topButtonRect(TopButton::Prev),
-            topButtonRect(TopButton::Next),
-            controls[0],
-            controls[1],
-            controls[2],
-            controls[3]};
+std::vector<Rect> Hud::playScreenButtonRects() const {
+    std::vector<Rect> rects{topButtonRect(TopButton::Menu), topButtonRect(TopButton::Prev),
+                            topButtonRect(TopButton::Next)};
+    for (const Rect& r : g.controls.buttonRects()) rects.push_back(r);
+    return rects;
 }
 
 float Hud::guiScale() const { return static_cast<float>(g.services().screen.width) / kGuiWidth; }
@@ -155,11 +165,14 @@ void Hud::guiPass() {
             break;
         case States::SHOW_HELP: {
             g.view.show(false);
-            const Texture* image = help3Texture;
+            // The help names keys only once the keyboard is in use.
+            const Texture* help3 =
+                g.keys.keyboardUsed || !help3NoKeysTexture ? help3Texture : help3NoKeysTexture;
+            const Texture* image = help3;
             if (g.flow.currentLevelI == 0)
                 image = help1Texture;
             else if (g.flow.currentLevelI == kSecondHelpLevel)
-                image = g.flow.fails == 0 ? help2Texture : help3Texture;
+                image = g.flow.fails == 0 ? help2Texture : help3;
             const float m = std::min(screenW, screenH);
             const Rect square = screenW > screenH
                                     ? Rect{(screenW - m) / scale * 0.5f, 0, m / scale, m / scale}

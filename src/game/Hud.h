@@ -2,9 +2,9 @@
 // that slides in and out, and the help screens. The GUI is 1000 units wide.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Gui.h"
 
@@ -32,6 +32,7 @@ public:
     const Texture* help1Texture = nullptr;
     const Texture* help2Texture = nullptr;
     const Texture* help3Texture = nullptr;
+    const Texture* help3NoKeysTexture = nullptr;  // help3 for a player who has used no key
     float animateGUIx = 0;
     float UIScale = 1.5f;
 
@@ -40,11 +41,11 @@ public:
     // menu; menu, previous and next during play.
     enum class TopButton { Sound, Marks, Menu, Prev, Next };
     Rect topButtonRect(TopButton button) const;
-    // Where a button is, in GUI units from the top left, by name: "sound", "marks", "menu",
-    // "prev", "next", a menu entry's or a play control's.
+    // Where a button is, in GUI units from the top left, by its control's name: "sound", "marks",
+    // "menu", "prev", "next", a menu entry's or a play control's.
     std::optional<Rect> buttonRect(const std::string& name) const;
     // Every button of the play screen (menu, previous, next and the play controls).
-    std::array<Rect, 7> playScreenButtonRects() const;
+    std::vector<Rect> playScreenButtonRects() const;
     // Screen pixels per GUI unit.
     float guiScale() const;
 

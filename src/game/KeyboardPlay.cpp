@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/Services.h"
+#include "game/Controls.h"
 #include "game/Game.h"
 #include "game/Hud.h"
 #include "game/LevelMenu.h"
@@ -133,6 +134,27 @@ void KeyboardPlay::drawKey(GameKey key) {
 
 void KeyboardPlay::menuKey(GameKey key) {
     const int n = levelCount();
+    if (key == GameKey::FocusNext || key == GameKey::FocusPrevious) {
+        cycleFocus(key == GameKey::FocusNext ? 1 : -1);
+        return;
+    }
+    if (key == GameKey::Select) {
+        selectInMenu();
+        return;
+    }
+    if (key == GameKey::Home) {
+        // Back to the top: the first of the menu's buttons.
+        const std::vector<std::string> buttons = menuFocusNames();
+        focus.reset();
+        buttonFocus = buttons.front();
+        g.levelMenu.showLevel(0);
+        return;
+    }
+    // On a button the arrows step along the buttons and on to the discs.
+    if (buttonFocus) {
+        if (const auto d = arrow(key)) cycleFocus(d->x + d->y > 0 ? 1 : -1);
+        return;
+    }
     int f = focus.value_or(-1);
     switch (key) {
         case GameKey::Left:
@@ -153,26 +175,68 @@ void KeyboardPlay::menuKey(GameKey key) {
         case GameKey::PageDown:
             f = f < 0 ? 0 : f + LevelMenu::kMenuColumns * kMenuPageRows;
             break;
-        case GameKey::Home:
-            f = 0;
-            break;
         case GameKey::End:
             f = n - 1;
             break;
-        case GameKey::Select:
-            if (focus && (*focus == 0 || g.progress().isSolved(*focus - 1))) {
-                g.services().log.info("CLICK: " + std::to_string(*focus));
-                g.flow.currentLevelI = *focus;
-                g.flow.moveForward = false;
-                if (g.sounds) g.sounds->playClick();
-                g.flow.loadLevel(*focus, false);
-            }
-            return;
         default:
             return;
     }
     focus = std::clamp(f, 0, n - 1);
     g.levelMenu.showLevel(*focus);
+}
+
+void KeyboardPlay::cycleFocus(int step) {
+    const std::vector<std::string> buttons = menuFocusNames();
+    const int count = static_cast<int>(buttons.size()) + levelCount();
+    int at = -1;
+    if (buttonFocus)
+        at = static_cast<int>(std::find(buttons.begin(), buttons.end(), *buttonFocus) -
+                              buttons.begin());
+    else if (focus)
+        at = static_cast<int>(buttons.size()) + *focus;
+    at = at < 0 ? (step > 0 ? 0 : count - 1) : ((at + step) % count + count) % count;
+    if (at < static_cast<int>(buttons.size())) {
+        focus.reset();
+        buttonFocus = buttons[static_cast<std::size_t>(at)];
+        g.levelMenu.showLevel(0);
+    } else {
+        buttonFocus.reset();
+        focus = at - static_cast<int>(buttons.size());
+        g.levelMenu.showLevel(*focus);
+    }
+}
+
+void KeyboardPlay::selectInMenu() {
+    if (buttonFocus) {
+        if (g.entries.activate(*buttonFocus)) return;
+        Gui& gui = g.services().gui;
+        // The toggles act through their buttons, as a tap on them does.
+        if (*buttonFocus == "sound") {
+            gui.pressButtonShowing(g.hud.audioOnTexture);
+            gui.pressButtonShowing(g.hud.audioOffTexture);
+        } else if (*buttonFocus == "marks") {
+            gui.pressButtonShowing(g.hud.marksOnTexture);
+            gui.pressButtonShowing(g.hud.marksOffTexture);
+        }
+        return;
+    }
+    if (focus) {
+        if (*focus == 0 || g.progress().isSolved(*focus - 1)) openLevel(*focus);
+        return;
+    }
+    for (int i = 0; i < levelCount(); ++i)
+        if ((i == 0 || g.progress().isSolved(i - 1)) && !g.progress().isSolved(i)) {
+            openLevel(i);
+            return;
+        }
+}
+
+void KeyboardPlay::openLevel(int levelI) {
+    g.services().log.info("CLICK: " + std::to_string(levelI));
+    g.flow.currentLevelI = levelI;
+    g.flow.moveForward = false;
+    if (g.sounds) g.sounds->playClick();
+    g.flow.loadLevel(levelI, false);
 }
 
 void KeyboardPlay::guiPass(Gui& gui, float scale) {
@@ -186,6 +250,15 @@ void KeyboardPlay::guiPass(Gui& gui, float scale) {
     } else if (state == States::MENU && focus) {
         at = g.rig.cameraRef->worldToScreenPoint(g.levelMenu.discPosition(*focus));
         cells = 0.8f;
+    } else if (state == States::MENU && buttonFocus) {
+        // A focused button gets the ring stretched around it.
+        if (const std::optional<Rect> r = g.hud.buttonRect(*buttonFocus)) {
+            constexpr float kAround = 12;
+            gui.drawTexture(
+                {r->x - kAround, r->y - kAround, r->width + 2 * kAround, r->height + 2 * kAround},
+                cursorTexture);
+        }
+        return;
     }
     if (!at) return;
     const float unitPixels =

@@ -2,15 +2,16 @@
 // arrow runs it to the next dot that way, Space or Enter lays it, Esc lets go of it. The keys
 // drive the same gesture as a pointer, through a pointer held at the cell the stripe reaches.
 // On a help screen or in the pause after a solved level, Space or Enter goes on; in the menu
-// the keys move a focus over the level discs.
+// the keys move a focus over the level discs and the menu's buttons.
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Gui.h"
+#include "engine/Keys.h"
 #include "engine/Math.h"
-#include "game/GameKey.h"
 #include "rules/Int2.h"
 
 class Game;
@@ -22,8 +23,12 @@ public:
     const Texture* cursorTexture = nullptr;
     // The cell under the cursor, once an arrow has shown it.
     std::optional<Int2> cursor;
+    // A key of the game came from a keyboard in this run: the help then names keys.
+    bool keyboardUsed = false;
     // The menu's focused level index, once a key has moved it.
     std::optional<int> focus;
+    // Or the menu's focused button ("sound", "daily", ...): Tab and Home reach them.
+    std::optional<std::string> buttonFocus;
 
     // Queued for the next frame's update.
     void press(GameKey key) { queued_.push_back(key); }
@@ -41,6 +46,12 @@ private:
     void playKey(GameKey key);
     void drawKey(GameKey key);
     void menuKey(GameKey key);
+    // Tab (step 1) and Shift+Tab (-1) over the menu's buttons, then its discs, round again.
+    void cycleFocus(int step);
+    // Space or Enter in the menu: the focused disc or button, or with no focus the first open
+    // level not yet solved.
+    void selectInMenu();
+    void openLevel(int levelI);
     // Where cell `c`'s centre is on the screen now, in pixels from the bottom left.
     Vec3 screenPoint(Int2 c) const;
 

@@ -208,6 +208,15 @@ void MenuEntries::activate(MenuEntry entry) {
     refresh();
 }
 
+bool MenuEntries::activate(const std::string& name) {
+    for (const Plate& p : kPlates)
+        if (name == p.name) {
+            activate(p.entry);
+            return true;
+        }
+    return false;
+}
+
 Vec3 MenuEntries::position(MenuEntry entry) const {
     const Vec3 mesh = g.levelMenu.menu_mesh->object().position();
     const Vec3 c = plateOf(entry).centre;

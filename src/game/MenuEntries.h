@@ -33,6 +33,8 @@ public:
     // A tap at `p` in the menu mesh's frame: opens or changes the entry there. True on a hit.
     bool tap(Vec3 p);
     void activate(MenuEntry entry);
+    // The same by the entry's name ("daily", ...); false for no entry of that name.
+    bool activate(const std::string& name);
     // The entry's middle in the world, as the menu stands now.
     Vec3 position(MenuEntry entry) const;
     // Where an entry is in GUI units, while the menu shows: "daily", "endless",

@@ -2,8 +2,10 @@
 #include "game/PlayControls.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Services.h"
+#include "game/Controls.h"
 #include "game/Game.h"
 #include "game/Hud.h"
 #include "game/Sounds.h"
@@ -15,8 +17,6 @@ constexpr float kLeftColumnX = 30;
 constexpr float kRightColumnFromRight = 120;
 // The board reaches half a cell beyond the outer cells' centres.
 constexpr float kBoardEdge = 0.5f;
-
-const char* const kNames[] = {"undo", "redo", "restart", "hint"};
 
 }  // namespace
 
@@ -41,16 +41,18 @@ Rect PlayControls::boardRectAt(float size) const {
 }
 
 std::optional<Rect> PlayControls::buttonRect(const std::string& name) const {
-    const auto at = std::find(std::begin(kNames), std::end(kNames), name);
-    if (at == std::end(kNames)) return std::nullopt;
-    return buttonRectAt(static_cast<std::size_t>(at - std::begin(kNames)), boardRect());
+    const std::vector<const Control*> buttons = playButtons();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i]->name == name) return buttonRectAt(i, boardRect());
+    return std::nullopt;
 }
 
-std::array<Rect, 4> PlayControls::buttonRects() const { return buttonRectsFor(boardRect()); }
+std::vector<Rect> PlayControls::buttonRects() const { return buttonRectsFor(boardRect()); }
 
-std::array<Rect, 4> PlayControls::buttonRectsFor(const std::optional<Rect>& board) const {
-    return {buttonRectAt(0, board), buttonRectAt(1, board), buttonRectAt(2, board),
-            buttonRectAt(3, board)};
+std::vector<Rect> PlayControls::buttonRectsFor(const std::optional<Rect>& board) const {
+    std::vector<Rect> rects;
+    for (std::size_t i = 0; i < playButtons().size(); ++i) rects.push_back(buttonRectAt(i, board));
+    return rects;
 }
 
 Rect PlayControls::buttonRectAt(std::size_t index, const std::optional<Rect>& board) const {
@@ -61,37 +63,30 @@ Rect PlayControls::buttonRectAt(std::size_t index, const std::optional<Rect>& bo
                             static_cast<float>(std::max(1, screen.width));
     const float boardBottom = board ? board->y + board->height : guiHeight / 2;
     // Tall screens keep free space below the board: one row there, centred. Wide ones keep it
-    // beside the board: undo and redo under the menu button, restart and hint under next.
+    // beside the board: the first half (undo and redo) under the menu button, the rest (restart
+    // and hint) under next.
+    const auto count = static_cast<float>(playButtons().size());
     if (guiHeight - boardBottom >= b + 2 * Hud::kEdgeMargin) {
-        const float row = 4 * b + 3 * kGap;
+        const float row = count * b + (count - 1) * kGap;
         return Rect{(Hud::kGuiWidth - row) / 2 + i * (b + kGap), guiHeight - Hud::kEdgeMargin - b,
                     b, b};
     }
-    const bool left = i < 2;
+    const float half = std::ceil(count / 2);
+    const bool left = i < half;
     const float x = left ? kLeftColumnX : Hud::kGuiWidth - kRightColumnFromRight;
-    const float y = Hud::kEdgeMargin + b + Hud::kEdgeMargin + (left ? i : i - 2) * (b + kGap);
+    const float y = Hud::kEdgeMargin + b + Hud::kEdgeMargin + (left ? i : i - half) * (b + kGap);
     return Rect{x, y, b, b};
 }
 
 void PlayControls::guiPass(Gui& gui) {
-    const Texture* textures[] = {undoTexture, redoTexture, restartTexture, hintTexture};
-    const std::array<Rect, 4> rects = buttonRects();
-    for (std::size_t i = 0; i < 4; ++i) {
-        if (!gui.imageButton(rects[i], textures[i])) continue;
-        switch (i) {
-            case 0:
-                undo();
-                break;
-            case 1:
-                redo();
-                break;
-            case 2:
-                restart();
-                break;
-            default:
-                hint();
-                break;
-        }
+    if (!assets) return;
+    const std::vector<const Control*> buttons = playButtons();
+    const std::vector<Rect> rects = buttonRects();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const Control& c = *buttons[i];
+        const bool live = c.live(g);
+        // A dimmed button still takes its tap, and does nothing with it.
+        if (gui.imageButton(rects[i], &(assets->*(live ? c.image : c.dimmed))) && live) c.act(g);
     }
 }
 

@@ -1,24 +1,24 @@
-// The play screen's undo, redo, restart and hint buttons: where they sit (never over the
-// board, whatever the screen's shape), what each does, and the last hint given.
+// The play screen's buttons, the controls table's Play rows (undo, redo, restart, hint): where
+// they sit (never over the board, whatever the screen's shape), what each does, and the last
+// hint given.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Gui.h"
 #include "rules/Finish.h"
 
 class Game;
+struct GameAssets;
 
 class PlayControls {
 public:
     explicit PlayControls(Game& game) : g(game) {}
 
-    const Texture* undoTexture = nullptr;
-    const Texture* redoTexture = nullptr;
-    const Texture* restartTexture = nullptr;
-    const Texture* hintTexture = nullptr;
+    // Where the buttons' images are.
+    const GameAssets* assets = nullptr;
     // How long a hint's ghost stripe shows.
     float hintSeconds = 2.0f;
 
@@ -27,15 +27,15 @@ public:
 
     // "undo", "redo", "restart" or "hint", in GUI units from the top left.
     std::optional<Rect> buttonRect(const std::string& name) const;
-    // All four, in that order.
-    std::array<Rect, 4> buttonRects() const;
+    // All of them, in the table's order.
+    std::vector<Rect> buttonRects() const;
     // The board of the level in play, seen from its resting camera, in GUI units.
     std::optional<Rect> boardRect() const;
     // The same with the camera at orthographic size `size`; a level must be in play.
     Rect boardRectAt(float size) const;
-    // Where the four go around a board shown at `board` (GUI units).
-    std::array<Rect, 4> buttonRectsFor(const std::optional<Rect>& board) const;
-    // The buttons of one GUI pass during play.
+    // Where they go around a board shown at `board` (GUI units).
+    std::vector<Rect> buttonRectsFor(const std::optional<Rect>& board) const;
+    // The buttons of one GUI pass during play; one with nothing to do shows dimmed.
     void guiPass(Gui& gui);
 
     // Each acts only while the game waits for a move; true when it did.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/DrawnState.h"
+#include "game/Controls.h"
 #include "game/Game.h"
 #include "game/Mesh.h"
 #include "game/ScreenChange.h"
@@ -201,6 +202,19 @@ void Session::pointerUp() {
         services_.input.pointerUp();
 }
 
+KeyOutcome Session::key(const KeyChord& chord, unsigned from) {
+    const Control* control = controlForChord(chord, from);
+    if (!control) return KeyOutcome::NotTaken;
+    if (control->outcome != KeyOutcome::Taken) return control->outcome;
+    if (started_) game().keys.keyboardUsed = true;
+    if (chord.repeat && !control->repeats) return KeyOutcome::Taken;
+    if (control->image && !noticeTakesInput())
+        services_.gui.pressButtonShowing(&(assets_.*(control->image)));
+    else if (control->action != GameKey::None || noticeTakesInput())
+        pressKey(control->action);
+    return KeyOutcome::Taken;
+}
+
 void Session::pressKey(GameKey key) {
     catchUpSleep();
     if (noticeTakesInput()) {
@@ -208,6 +222,12 @@ void Session::pressKey(GameKey key) {
         return;
     }
     Gui& gui = services_.gui;
+    // A play button's key presses it while it shows live, as a tap would.
+    for (const Control* c : playButtons())
+        if (key != GameKey::None && c->action == key) {
+            gui.pressButtonShowing(&(assets_.*(c->image)));
+            return;
+        }
     switch (key) {
         case GameKey::Menu:
             // Esc while a stripe is drawn by keys lets go of it instead.
@@ -231,18 +251,6 @@ void Session::pressKey(GameKey key) {
         case GameKey::PaintMarksToggle:
             // Anywhere, not only in the menu: the marks matter most in play.
             game().aid.toggleMarks();
-            break;
-        case GameKey::Undo:
-            gui.pressButtonShowing(&assets_.undo);
-            break;
-        case GameKey::Redo:
-            gui.pressButtonShowing(&assets_.redo);
-            break;
-        case GameKey::Restart:
-            gui.pressButtonShowing(&assets_.restart);
-            break;
-        case GameKey::Hint:
-            gui.pressButtonShowing(&assets_.hint);
             break;
         default:
             if (started_) game().keys.press(key);

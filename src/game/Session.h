@@ -8,18 +8,19 @@
 #include <optional>
 #include <string>
 
+#include "engine/InputSink.h"
+#include "engine/Keys.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/Services.h"
 #include "game/Assets.h"
-#include "game/GameKey.h"
 #include "game/GameScene.h"
 #include "game/Notices.h"
 #include "rules/generator/DailySeed.h"
 
 class Game;
 
-class Session {
+class Session : public InputSink {
 public:
     // The services and assets must outlive the session.
     Session(Services& services, const GameAssets& assets);
@@ -71,15 +72,18 @@ public:
     // same frame as its press (a quick tap) is held back one frame, so the game sees both.
     // While a notice card shows, a press takes it away, and the game sees nothing of that
     // touch; a key takes it away too, the wheel does nothing.
-    void pointerDown(float x, float y);
-    void pointerMove(float x, float y);
-    void pointerUp();
-    void setTouchCount(int fingers);
+    void pointerDown(float x, float y) override;
+    void pointerMove(float x, float y) override;
+    void pointerUp() override;
+    void setTouchCount(int fingers) override;
+    // A key as the controls table maps it for front end `from`; a held key's repeat acts only
+    // for the keys that run on. The window's own outcomes (full screen, quit) reach no card.
+    KeyOutcome key(const KeyChord& chord, unsigned from) override;
     void pressKey(GameKey key);
     // Wheel or touchpad steps over the menu, positive down.
-    void scroll(float steps);
+    void scroll(float steps) override;
     // Focus loss, iconifying or a hidden page pauses; each change sends one report.
-    void setPaused(bool paused);
+    void setPaused(bool paused) override;
     // The quit report, once.
     void quit();
 

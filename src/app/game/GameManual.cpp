@@ -1,7 +1,21 @@
-// The manual of the game in a window; its options are the parser's own table.
+// The manual of the game in a window; its options are the parser's own table, its keys the
+// controls table.
 #include "app/game/GameManual.h"
 
 #include "app/game/Options.h"
+#include "game/Controls.h"
+
+namespace {
+
+// The controls table's lines, in its order.
+std::vector<TermRow> keyRows() {
+    std::vector<TermRow> rows;
+    for (const Control& c : controls())
+        if (!c.keysText.empty()) rows.push_back({c.keysText, c.text});
+    return rows;
+}
+
+}  // namespace
 
 const ProgramDoc& gameManual() {
     static const ProgramDoc doc{
@@ -24,29 +38,7 @@ const ProgramDoc& gameManual() {
         },
         {gameOptionTable()},
         {
-            {"KEYS",
-             {},
-             {
-                 {"Esc",
-                  "menu button; while a stripe is drawn by keys, lets go of it (no mistake)"},
-                 {"P / N, PageUp / PageDown",
-                  "previous / next level during play (when those buttons are live)"},
-                 {"Ctrl+Z or Z", "undo the newest stripe (or a restart)"},
-                 {"Ctrl+Y, Ctrl+Shift+Z or Y", "redo"},
-                 {"R", "restart the level (itself undoable)"},
-                 {"H", "hint: a ghost of the next stripe, or the laid stripe to take back"},
-                 {"Arrows",
-                  "move the cell cursor; while drawing, run the stripe to the next dot that way"},
-                 {"Space / Enter",
-                  "begin or lay a stripe at the cursor; dismiss a help screen; skip the pause "
-                  "after a solved level"},
-                 {"Arrows, PageUp / PageDown, Home / End, Enter",
-                  "in the menu: move the focus over the levels, open one"},
-                 {"Mouse wheel", "scroll the menu"},
-                 {"M", "sound on / off (in the menu, like its toggle)"},
-                 {"C", "paint marks on / off (in the menu, like its toggle)"},
-                 {"F11", "full screen"},
-             }},
+            {"KEYS", {}, keyRows()},
             {"FILES",
              {"Progress and settings are kept in `$XDG_DATA_HOME/stripemix/prefs.txt` (by "
               "default `~/.local/share/stripemix/prefs.txt`), or in the file `--prefs` names; "

@@ -128,9 +128,9 @@ void ReplayPlayer::begin(const ReplayCommand& c) {
         at(*p, true);
         release();
     } else if (c.name == "key") {
-        const std::vector<GameKey> keys = replayKeys(c.word);
-        frames_.push_back([&session, keys] {
-            for (GameKey k : keys) session.pressKey(k);
+        const std::optional<KeyChord> chord = replayKey(c.word);
+        frames_.push_back([&session, chord] {
+            if (chord) session.key(*chord, kReplayKeys);
         });
     } else if (c.name == "scroll") {
         const float steps = number(0);

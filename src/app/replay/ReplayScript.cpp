@@ -6,6 +6,8 @@
 #include <map>
 #include <sstream>
 
+#include "game/Controls.h"
+
 namespace {
 
 // The limits keep every number a script gives inside what the game and the player can take.
@@ -22,6 +24,16 @@ constexpr double kMaxLevel = 999;
 constexpr double kMaxWheelSteps = 1000;
 // However the frames are spent, a script runs at most this many of them.
 constexpr double kMaxScriptFrames = 10000000;
+
+// "a, b or c".
+std::string listed(const std::vector<std::string>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) text += i + 1 == names.size() ? " or " : ", ";
+        text += names[i];
+    }
+    return text;
+}
 
 struct Shape {
     int minNumbers, maxNumbers;
@@ -92,17 +104,14 @@ std::string check(const ReplayCommand& c) {
         return "drag-cells needs a whole number of steps from 1 to " + str(kMaxDragSteps);
     if (c.name == "tap-level" && !wholeIn(n[0], 0, kMaxLevel))
         return "tap-level needs a whole level number from 0 to " + str(kMaxLevel);
-    if (c.name == "tap-button" && c.word != "menu" && c.word != "next" && c.word != "prev" &&
-        c.word != "sound" && c.word != "undo" && c.word != "redo" && c.word != "restart" &&
-        c.word != "hint" && c.word != "marks" && c.word != "daily" && c.word != "endless" &&
-        c.word != "endless-size" && c.word != "endless-difficulty" && c.word != "notice")
-        return "tap-button takes menu, next, prev, sound, marks, undo, redo, restart, hint, daily, "
-               "endless, endless-size, endless-difficulty or notice";
+    if (c.name == "tap-button") {
+        const std::vector<std::string> names = buttonNames();
+        if (std::find(names.begin(), names.end(), c.word) == names.end())
+            return "tap-button takes " + listed(names);
+    }
     if (c.name == "today" && !realDate(n[0], n[1], n[2]))
         return "today needs a real date: year (1970 to 9999), month, day";
-    if (c.name == "key" && replayKeys(c.word).empty())
-        return "key takes a key name such as z, ctrl+z, ctrl+shift+z, y, r, h, n, p, m, space, "
-               "enter, escape, left, right, up, down, pageup, pagedown, home or end";
+    if (c.name == "key" && !replayKey(c.word)) return "key takes " + listed(replayKeyNames());
     if (c.name == "scroll" && !(std::fabs(n[0]) <= kMaxWheelSteps))
         return "scroll needs wheel steps from " + str(-kMaxWheelSteps) + " to " +
                str(kMaxWheelSteps);
@@ -125,32 +134,10 @@ double framesTaken(const ReplayCommand& c, double dt) {
 
 }  // namespace
 
-std::vector<GameKey> replayKeys(const std::string& name) {
-    static const std::map<std::string, std::vector<GameKey>> table{
-        {"z", {GameKey::Undo}},
-        {"ctrl+z", {GameKey::Undo}},
-        {"y", {GameKey::Redo}},
-        {"ctrl+y", {GameKey::Redo}},
-        {"ctrl+shift+z", {GameKey::Redo}},
-        {"r", {GameKey::Restart}},
-        {"h", {GameKey::Hint}},
-        {"n", {GameKey::Next}},
-        {"p", {GameKey::Previous}},
-        {"m", {GameKey::SoundToggle}},
-        {"space", {GameKey::Select}},
-        {"enter", {GameKey::Select}},
-        {"escape", {GameKey::Menu}},
-        {"left", {GameKey::Left}},
-        {"right", {GameKey::Right}},
-        {"up", {GameKey::Up}},
-        {"down", {GameKey::Down}},
-        {"pageup", {GameKey::PageUp}},
-        {"pagedown", {GameKey::PageDown}},
-        {"home", {GameKey::Home}},
-        {"end", {GameKey::End}},
-    };
-    const auto it = table.find(name);
-    return it == table.end() ? std::vector<GameKey>{} : it->second;
+std::optional<KeyChord> replayKey(const std::string& name) {
+    KeyChord chord;
+    if (!parseChord(name, chord) || !controlForChord(chord, kReplayKeys)) return std::nullopt;
+    return chord;
 }
 
 ReplayParse parseReplayScript(const std::string& text) {

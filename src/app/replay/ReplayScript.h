@@ -1,10 +1,11 @@
 // The replay script: one command per line, '#' starts a comment.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "game/GameKey.h"
+#include "engine/Keys.h"
 
 // A drag-cells without a step count moves in this many steps.
 constexpr int kReplayDragSteps = 12;
@@ -27,9 +28,9 @@ struct ReplayParse {
 // are bounded, so a parsed script always ends.
 ReplayParse parseReplayScript(const std::string& text);
 
-// The game keys a replay's `key NAME` presses (the desktop's keys by their names); empty for
-// a name no key has.
-std::vector<GameKey> replayKeys(const std::string& name);
+// The chord a replay's `key NAME` presses ("c", "ctrl+shift+z", "tab"), when the controls table
+// gives it to replays; empty for a name no control's key has.
+std::optional<KeyChord> replayKey(const std::string& name);
 
 // Every command a script may use, in alphabetical order.
 std::vector<std::string> replayCommandNames();

@@ -15,7 +15,7 @@ struct Screen;
 std::optional<Vec3> cellScreenPoint(Game& game, const Screen& screen, int column, int row);
 // The menu disc of level index `level` where it shows now. Empty while the menu is hidden.
 std::optional<Vec3> levelDiscScreenPoint(Game& game, int level);
-// The centre of a GUI button: "menu", "next", "prev" or "sound".
+// The centre of a GUI button by its control's name (game/Controls.h): "menu", "undo", "daily"...
 std::optional<Vec3> buttonScreenPoint(Game& game, const Screen& screen, const std::string& name);
 // The same, and "notice": the notice card while one shows (a tap anywhere takes it away; its
 // centre is where a tap surely lands on it).

@@ -81,6 +81,7 @@ std::string dumpFields(HeadlessGame& headless) {
     }
     if (game.keys.cursor) o << ",\"cursor\":" << jsonCell(*game.keys.cursor);
     if (game.keys.focus) o << ",\"menuFocus\":" << *game.keys.focus;
+    if (game.keys.buttonFocus) o << ",\"menuButtonFocus\":" << jsonString(*game.keys.buttonFocus);
     // Only while a card shows, so that a run without one dumps as it always did.
     if (headless.session().notices().showing())
         o << ",\"notice\":" << jsonString(headless.session().notices().text());

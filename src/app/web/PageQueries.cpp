@@ -100,9 +100,9 @@ EMSCRIPTEN_KEEPALIVE double stripemix_clock() {
     return app->game().time().time;
 }
 
-// "x y" for "disc" (a: level index), "cell" (a: column, b: row) or a button ("menu", "next",
-// "prev", "sound", "marks", "undo", "redo", "restart", "hint", "notice" for the notice card); empty
-// when it is not on the screen.
+// "x y" for "disc" (a: level index), "cell" (a: column, b: row) or a button by its name in the
+// controls table ("menu", "undo", "daily"..., and "notice" for the notice card); empty when it is
+// not on the screen.
 EMSCRIPTEN_KEEPALIVE const char* stripemix_where(const char* what, int a, int b) {
     WebApp* app = runningWebApp();
     if (!app || !app->game().started() || !what) return give("");

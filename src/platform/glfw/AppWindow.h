@@ -2,7 +2,7 @@
 // puts the browser's canvas behind the same calls.
 #pragma once
 
-class Session;
+class InputSink;
 class Log;
 
 struct WindowConfig {
@@ -18,7 +18,7 @@ public:
     // Opens the window with a current OpenGL ES 2 context; false (logged) when it cannot.
     virtual bool open(const WindowConfig& config, Log& log) = 0;
     // From now on input, focus, iconifying and keys go to the game.
-    virtual void connect(Session& game) = 0;
+    virtual void connect(InputSink& game) = 0;
     virtual void poll() = 0;
     // Sleeps until an event arrives or `seconds` pass (infinity: until an event), then handles
     // what arrived.

@@ -1,12 +1,13 @@
 // The left mouse button as the primary pointer, in framebuffer pixels with y up, the wheel
-// over the menu, and the desktop keys: Esc menu (or letting go of a stripe drawn by keys),
-// P/N and PageUp/PageDown previous/next level, M sound, F11 full screen, Ctrl+Z or Z undo,
-// Ctrl+Y, Ctrl+Shift+Z or Y redo, R restart, H hint, the arrows and Space/Enter for the cursor
-// and the menu focus, Home/End in the menu.
+// over the menu, and the keys named as chords for the game's table of controls (which also
+// says when a key is the window's own: F11 full screen, Ctrl+Q quit).
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
-#include "game/Session.h"
+#include <string>
+#include <utility>
+
+#include "engine/InputSink.h"
 #include "platform/glfw/GlfwWindow.h"
 
 namespace {
@@ -26,13 +27,13 @@ void toPixels(GLFWwindow* window, double x, double y, float& px, float& py) {
     py = static_cast<float>((h - y) * sy);
 }
 
-Session* pointerTarget(GLFWwindow* window) {
+InputSink* pointerTarget(GLFWwindow* window) {
     GlfwWindow* w = owner(window);
     return w && w->pointerInput() ? w->game() : nullptr;
 }
 
 void onButton(GLFWwindow* window, int button, int action, int) {
-    Session* game = pointerTarget(window);
+    InputSink* game = pointerTarget(window);
     if (!game || button != GLFW_MOUSE_BUTTON_LEFT) return;
     if (action == GLFW_PRESS) {
         double x, y;
@@ -46,7 +47,7 @@ void onButton(GLFWwindow* window, int button, int action, int) {
 }
 
 void onCursor(GLFWwindow* window, double x, double y) {
-    Session* game = pointerTarget(window);
+    InputSink* game = pointerTarget(window);
     if (!game) return;
     float px, py;
     toPixels(window, x, y, px, py);
@@ -59,75 +60,51 @@ void onScroll(GLFWwindow* window, double, double dy) {
     if (w && w->game()) w->game()->scroll(static_cast<float>(-dy));
 }
 
+// GLFW's key codes as chord names; letters and digits are their own.
+std::string keyName(int key) {
+    if (key >= GLFW_KEY_A && key <= GLFW_KEY_Z)
+        return std::string(1, static_cast<char>('a' + key - GLFW_KEY_A));
+    if (key >= GLFW_KEY_0 && key <= GLFW_KEY_9)
+        return std::string(1, static_cast<char>('0' + key - GLFW_KEY_0));
+    if (key >= GLFW_KEY_F1 && key <= GLFW_KEY_F25)
+        return "f" + std::to_string(key - GLFW_KEY_F1 + 1);
+    static const std::pair<int, const char*> kNamed[] = {
+        {GLFW_KEY_ESCAPE, "escape"},
+        {GLFW_KEY_SPACE, "space"},
+        {GLFW_KEY_ENTER, "enter"},
+        {GLFW_KEY_KP_ENTER, "enter"},
+        {GLFW_KEY_TAB, "tab"},
+        {GLFW_KEY_LEFT, "left"},
+        {GLFW_KEY_RIGHT, "right"},
+        {GLFW_KEY_UP, "up"},
+        {GLFW_KEY_DOWN, "down"},
+        {GLFW_KEY_PAGE_UP, "pageup"},
+        {GLFW_KEY_PAGE_DOWN, "pagedown"},
+        {GLFW_KEY_HOME, "home"},
+        {GLFW_KEY_END, "end"},
+    };
+    for (const auto& [code, name] : kNamed)
+        if (key == code) return name;
+    return {};
+}
+
 void onKey(GLFWwindow* window, int key, int, int action, int mods) {
     GlfwWindow* w = owner(window);
-    // Held arrows repeat, so the cursor runs on; the other keys act once a press.
-    const bool repeatable =
-        key == GLFW_KEY_LEFT || key == GLFW_KEY_RIGHT || key == GLFW_KEY_UP || key == GLFW_KEY_DOWN;
-    if (!w || !(action == GLFW_PRESS || (action == GLFW_REPEAT && repeatable))) return;
-    if (key == GLFW_KEY_F11) {
-        w->toggleFullscreen();
-        return;
-    }
-    Session* game = w->game();
-    if (!game) return;
-    switch (key) {
-        case GLFW_KEY_ESCAPE:
-            game->pressKey(GameKey::Menu);
+    if (!w || !w->game() || action == GLFW_RELEASE) return;
+    KeyChord chord;
+    chord.name = keyName(key);
+    if (chord.name.empty()) return;
+    chord.ctrl = (mods & GLFW_MOD_CONTROL) != 0;
+    chord.shift = (mods & GLFW_MOD_SHIFT) != 0;
+    chord.alt = (mods & GLFW_MOD_ALT) != 0;
+    chord.meta = (mods & GLFW_MOD_SUPER) != 0;
+    chord.repeat = action == GLFW_REPEAT;
+    switch (w->game()->key(chord, kWindowKeys)) {
+        case KeyOutcome::FullScreen:
+            if (!chord.repeat) w->toggleFullscreen();
             break;
-        case GLFW_KEY_P:
-            game->pressKey(GameKey::Previous);
-            break;
-        case GLFW_KEY_N:
-            game->pressKey(GameKey::Next);
-            break;
-        case GLFW_KEY_M:
-            game->pressKey(GameKey::SoundToggle);
-            break;
-        case GLFW_KEY_C:
-            game->pressKey(GameKey::PaintMarksToggle);
-            break;
-        case GLFW_KEY_Z:
-            game->pressKey((mods & GLFW_MOD_SHIFT) && (mods & GLFW_MOD_CONTROL) ? GameKey::Redo
-                                                                                : GameKey::Undo);
-            break;
-        case GLFW_KEY_Y:
-            game->pressKey(GameKey::Redo);
-            break;
-        case GLFW_KEY_R:
-            game->pressKey(GameKey::Restart);
-            break;
-        case GLFW_KEY_H:
-            game->pressKey(GameKey::Hint);
-            break;
-        case GLFW_KEY_LEFT:
-            game->pressKey(GameKey::Left);
-            break;
-        case GLFW_KEY_RIGHT:
-            game->pressKey(GameKey::Right);
-            break;
-        case GLFW_KEY_UP:
-            game->pressKey(GameKey::Up);
-            break;
-        case GLFW_KEY_DOWN:
-            game->pressKey(GameKey::Down);
-            break;
-        case GLFW_KEY_SPACE:
-        case GLFW_KEY_ENTER:
-        case GLFW_KEY_KP_ENTER:
-            game->pressKey(GameKey::Select);
-            break;
-        case GLFW_KEY_PAGE_UP:
-            game->pressKey(GameKey::PageUp);
-            break;
-        case GLFW_KEY_PAGE_DOWN:
-            game->pressKey(GameKey::PageDown);
-            break;
-        case GLFW_KEY_HOME:
-            game->pressKey(GameKey::Home);
-            break;
-        case GLFW_KEY_END:
-            game->pressKey(GameKey::End);
+        case KeyOutcome::Quit:
+            w->requestClose();
             break;
         default:
             break;

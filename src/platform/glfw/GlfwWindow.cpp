@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/InputSink.h"
 #include "engine/Log.h"
-#include "game/Session.h"
 #include "platform/gl/GlHeaders.h"
 
 namespace {
@@ -94,7 +94,7 @@ bool GlfwWindow::open(const WindowConfig& config, Log& log) {
     return true;
 }
 
-void GlfwWindow::connect(Session& game) { game_ = &game; }
+void GlfwWindow::connect(InputSink& game) { game_ = &game; }
 
 void GlfwWindow::poll() {
     if (iconified_)
@@ -117,6 +117,8 @@ bool GlfwWindow::takeRedrawRequest() {
     redrawRequested_ = false;
     return requested;
 }
+
+void GlfwWindow::requestClose() { glfwSetWindowShouldClose(window_, GLFW_TRUE); }
 
 bool GlfwWindow::closeRequested() const { return glfwWindowShouldClose(window_) != 0; }
 

@@ -14,7 +14,7 @@ public:
     GlfwWindow& operator=(const GlfwWindow&) = delete;
 
     bool open(const WindowConfig& config, Log& log) override;
-    void connect(Session& game) override;
+    void connect(InputSink& game) override;
     void poll() override;
     void waitEvents(double seconds) override;
     bool takeRedrawRequest() override;
@@ -24,9 +24,10 @@ public:
     void swap() override;
     void resize(int width, int height) override;
     void toggleFullscreen();
+    void requestClose();
 
     // Used by the callbacks.
-    Session* game() const { return game_; }
+    InputSink* game() const { return game_; }
     bool pointerInput() const { return pointerInput_; }
     void focusChanged(bool focused);
     void iconifyChanged(bool iconified);
@@ -34,7 +35,7 @@ public:
 
 private:
     GLFWwindow* window_ = nullptr;
-    Session* game_ = nullptr;
+    InputSink* game_ = nullptr;
     bool pointerInput_ = true;
     bool focused_ = true, iconified_ = false, redrawRequested_ = false;
     int windowedX_ = 0, windowedY_ = 0, windowedWidth_ = 0, windowedHeight_ = 0;

@@ -4,8 +4,6 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
-#include <optional>
-
 #include "platform/web/WebKeys.h"
 
 namespace {
@@ -78,12 +76,12 @@ EM_BOOL onKey(int, const EmscriptenKeyboardEvent* e, void* data) {
     press.alt = e->altKey;
     press.meta = e->metaKey;
     press.repeat = e->repeat;
-    const std::optional<WebKeyAction> action = webKeyAction(press);
-    if (!action) return EM_FALSE;  // the browser's: its default goes on
+    const KeyChord chord = webKeyChord(press);
     const int focus = pageFocus();
-    if (focus == 2 || (focus == 1 && action->key == GameKey::Select)) return EM_FALSE;
-    if (action->act) web.key(action->key);
-    return EM_TRUE;
+    const bool pressesButton = chord.name == "space" || chord.name == "enter";
+    if (focus == 2 || (focus == 1 && pressesButton)) return EM_FALSE;
+    // What the game does not take is the browser's: its default goes on.
+    return web.key(chord) == KeyOutcome::NotTaken ? EM_FALSE : EM_TRUE;
 }
 
 // The wheel or a touchpad over the canvas scrolls the menu, not the page. A wheel notch is
@@ -121,7 +119,7 @@ void listen(WebInput* input) {
 
 }  // namespace
 
-WebInput::WebInput(Session& game, const WebCanvas& canvas) : game_(game), canvas_(canvas) {
+WebInput::WebInput(InputSink& game, const WebCanvas& canvas) : game_(game), canvas_(canvas) {
     listen(this);
 }
 

@@ -5,12 +5,13 @@
 // events are consumed so that no scroll, zoom or emulated mouse event takes a drag away.
 #pragma once
 
-#include "game/Session.h"
+#include "engine/InputSink.h"
+#include "engine/Math.h"
 #include "platform/web/WebCanvas.h"
 
 class WebInput {
 public:
-    WebInput(Session& game, const WebCanvas& canvas);
+    WebInput(InputSink& game, const WebCanvas& canvas);
     ~WebInput();
     WebInput(const WebInput&) = delete;
     WebInput& operator=(const WebInput&) = delete;
@@ -23,14 +24,14 @@ public:
     void mouseDown(double cssX, double cssY);
     void mouseMove(double cssX, double cssY);
     void mouseUp(double cssX, double cssY);
-    void key(GameKey key) { game_.pressKey(key); }
+    KeyOutcome key(const KeyChord& chord) { return game_.key(chord, kPageKeys); }
     // Wheel steps over the canvas, positive down.
     void wheel(double steps) { game_.scroll(static_cast<float>(steps)); }
 
 private:
     Vec2 toPixels(double cssX, double cssY) const;
 
-    Session& game_;
+    InputSink& game_;
     const WebCanvas& canvas_;
     long primaryTouch_ = -1;  // the finger that is the pointer, or -1
     bool mouseDown_ = false;
