@@ -113,12 +113,18 @@ TEST(LevelCode, ACodeOfAnotherVersionSaysSo) {
     };
     std::string mistyped = code;
     mistyped[2] = mistyped[2] == 'A' ? 'B' : 'A';
+    // Another first character, in place: GCC 12's release build misreads "2" + substr as
+    // overlapping copies.
+    const auto firstAs = [](std::string text, char first) {
+        text[0] = first;
+        return text;
+    };
     const Case cases[] = {
-        {"2" + code.substr(1),
+        {firstAs(code, '2'),
          "from another version of the game: it begins with 2, and this one "
          "reads codes that begin with 1 (or its first character is mistyped)"},
-        {"Z" + code.substr(1), "it begins with Z"},
-        {"0" + mistyped.substr(1),
+        {firstAs(code, 'Z'), "it begins with Z"},
+        {firstAs(mistyped, '0'),
          "from another version of the game: it begins with 0, and this "
          "one reads codes that begin with 1"},
         {mistyped, "the code does not check out"},
@@ -128,7 +134,7 @@ TEST(LevelCode, ACodeOfAnotherVersionSaysSo) {
         EXPECT_FALSE(r.params) << c.text;
         EXPECT_NE(r.problem.find(c.problem), std::string::npos) << c.text << ": " << r.problem;
     }
-    EXPECT_EQ(readLevelCode("0" + mistyped.substr(1)).problem.find("mistyped"), std::string::npos)
+    EXPECT_EQ(readLevelCode(firstAs(mistyped, '0')).problem.find("mistyped"), std::string::npos)
         << "a code that does not check out in this version either is not called mistyped";
 }
 

@@ -150,6 +150,8 @@ void KeyboardPlay::menuKey(GameKey key) {
         g.levelMenu.showLevel(0);
         return;
     }
+    // End reaches the last level from a button too.
+    if (key == GameKey::End) buttonFocus.reset();
     // On a button the arrows step along the buttons and on to the discs.
     if (buttonFocus) {
         if (const auto d = arrow(key)) cycleFocus(d->x + d->y > 0 ? 1 : -1);

@@ -203,6 +203,7 @@ void Session::pointerUp() {
 }
 
 KeyOutcome Session::key(const KeyChord& chord, unsigned from) {
+    catchUpSleep();
     const Control* control = controlForChord(chord, from);
     if (!control) return KeyOutcome::NotTaken;
     if (control->outcome != KeyOutcome::Taken) return control->outcome;

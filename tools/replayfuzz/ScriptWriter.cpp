@@ -419,16 +419,14 @@ int ScriptWriter::openableLevel() {
     return rng_.pick(open);
 }
 
-// Keyboard focus on a disc: the menu scrolls it into view.
+// Keyboard focus on a disc: the menu scrolls it into view. End reaches the last level from
+// wherever the focus is, a page up goes back four rows of five.
 void ScriptWriter::focusDisc(int level) {
-    const int last = catalogueLevelCount() - 1;
-    if (level <= last / 2) {
-        key("home");
-        for (int i = 0; i < level; ++i) key("right");
-    } else {
-        key("end");
-        for (int i = last; i > level; --i) key("left");
-    }
+    constexpr int kPage = 20;
+    int at = catalogueLevelCount() - 1;
+    key("end");
+    for (; at - kPage >= level; at -= kPage) key("pageup");
+    for (; at > level; --at) key("left");
 }
 
 // Only the keys open a level whatever the screen: a disc or a plate may lie out of view after

@@ -66,8 +66,12 @@ std::string keyName(int key) {
         return std::string(1, static_cast<char>('a' + key - GLFW_KEY_A));
     if (key >= GLFW_KEY_0 && key <= GLFW_KEY_9)
         return std::string(1, static_cast<char>('0' + key - GLFW_KEY_0));
-    if (key >= GLFW_KEY_F1 && key <= GLFW_KEY_F25)
-        return "f" + std::to_string(key - GLFW_KEY_F1 + 1);
+    if (key >= GLFW_KEY_F1 && key <= GLFW_KEY_F25) {
+        // Appended, not "f" + ...: GCC 12's release build misreads that as overlapping copies.
+        std::string name = "f";
+        name += std::to_string(key - GLFW_KEY_F1 + 1);
+        return name;
+    }
     static const std::pair<int, const char*> kNamed[] = {
         {GLFW_KEY_ESCAPE, "escape"},
         {GLFW_KEY_SPACE, "space"},
