@@ -27,11 +27,14 @@ TEST(ColourTest, AcceptsStrictlyBelowTwoHundredthsAndLogsTheDifference) {
         {{0.01f, 0.005f, 0.004f}, {0, 0, 0}, true, "Color difference: 0.019"},
         {{1, 0, 0}, {0, 1, 0}, false, "Color difference: 2"},
     };
-    PlayBoard b(releaseGrid());
+    // Nothing lies between the two dots, so the stripe brings the first dot's paint to the
+    // second; judging it lays nothing.
     for (const Case& c : cases) {
+        PlayBoard b(PixelGrid{{dot(c.a[0], c.a[1], c.a[2]), blank(), dot(c.b[0], c.b[1], c.b[2])}});
         const std::size_t before = b.mark();
-        EXPECT_EQ(b.game().flow.areCloseColorsEnough(c.a, c.b), c.close) << c.logged;
+        EXPECT_EQ(b.game().flow.judge({Int2(0, 0), Int2(2, 0)}), c.close) << c.logged;
         EXPECT_TRUE(b.loggedSince(before, c.logged)) << c.logged;
+        EXPECT_EQ(b.laid().countStripes(), 0) << c.logged;
     }
 }
 

@@ -197,15 +197,9 @@ void DragGesture::cancelDrag(Vec3 animationTo, bool flip) {
     g.view.cancelPreview(animationTo, flip);
 }
 
-StripePreview DragGesture::laidOut() const {
-    StripePreview p;
-    p.from = dragStart;
-    p.dir = dragDirection;
-    p.cells = dragList;
-    p.calculatedColors = calculatedColors;
-    p.finish = dragFinish;
-    p.arriving = dragCurrentColor;
-    return p;
+std::optional<StripeMove> DragGesture::move() const {
+    if (!dragStarted || !dragFinish) return std::nullopt;
+    return StripeMove{dragStart, *dragFinish};
 }
 
 void DragGesture::forgetStripe() {

@@ -31,8 +31,9 @@ public:
     void drag(Vec3 screenPoint);
     bool isValidDirection(Int2 start, Int2 direction) const;
     void cancelDrag(Vec3 animationTo, bool flip);
-    // The stripe as the gesture laid it out, for the board value to lay.
-    StripePreview laidOut() const;
+    // The stripe the gesture is drawing, once it has reached out to a dot: from the pressed dot
+    // to the dot its layout found.
+    std::optional<StripeMove> move() const;
     // After a stripe was laid: nothing is being drawn any more.
     void forgetStripe();
 

@@ -4,15 +4,6 @@
 #include "game/Game.h"
 #include "game/Mesh.h"
 
-namespace {
-
-Int2 stepBetween(Int2 from, Int2 to) {
-    if (from.y == to.y) return Int2(to.x > from.x ? 1 : -1, 0);
-    return Int2(0, to.y > from.y ? 1 : -1);
-}
-
-}  // namespace
-
 void History::clear() {
     undo_.clear();
     redo_.clear();
@@ -75,7 +66,7 @@ bool History::redo() {
         undo_.push_back(std::move(emptied));
         return true;
     }
-    const std::int32_t id = layAgain(step.from, step.to, step.z);
+    const std::int32_t id = layAgain({step.from, step.to}, step.z);
     if (id < 0) return false;
     step.id = id;
     undo_.push_back(std::move(step));
@@ -93,17 +84,12 @@ bool History::restart() {
     return true;
 }
 
-std::int32_t History::layAgain(Int2 from, Int2 to, float z) {
-    Board& board = *g.flow.board;
-    if (from == to) return -1;
-    const StripePreview p = board.preview(from, stepBetween(from, to));
-    if (p.takeBack || !p.finish || *p.finish != to) return -1;
-    const std::int32_t id = board.lay(p);
-    if (id < 0) return -1;
-    for (Int2 end : {from, to}) g.flow.currentLevel->levelData.at(end).isConnected = true;
+std::int32_t History::layAgain(const StripeMove& move, float z) {
+    const std::optional<LaidMove> laid = g.flow.lay(move);
+    if (!laid) return -1;
     g.view.zIndex = z;
-    g.view.layStripe(p, id);
-    return id;
+    g.view.layStripe(laid->stripe, laid->id);
+    return laid->id;
 }
 
 void History::empty(Step& step) {
@@ -125,7 +111,7 @@ void History::refill(const Step& step) {
     for (std::size_t id = 0; id < stripes.size(); ++id) {
         const LaidStripe& s = stripes[id];
         if (s.deleted) continue;
-        const StripePreview p = replay.preview(s.from, stepBetween(s.from, s.to));
+        const StripePreview p = replay.preview(s.from, StripeMove{s.from, s.to}.step());
         replay.lay(p);
         g.view.zIndex = id < step.meshes.size() ? step.meshes[id].z : g.view.zIndex;
         g.view.layStripe(p, static_cast<std::int32_t>(id));

@@ -48,8 +48,8 @@ public:
     int redoDepth() const { return static_cast<int>(redo_.size()); }
 
 private:
-    // Lays the stripe from `from` to `to` on the board and draws it at depth `z`; its id.
-    std::int32_t layAgain(Int2 from, Int2 to, float z);
+    // Lays `move` on the board and draws it at depth `z`; its id, or -1 when the board refuses it.
+    std::int32_t layAgain(const StripeMove& move, float z);
     // The board emptied, its value and meshes kept in `step`.
     void empty(Step& step);
     // The board of `step` back, with every stripe drawn where it was.

@@ -219,12 +219,25 @@ void PlayFlow::loadNextLevel(bool fromLeft) {
     }
 }
 
-bool PlayFlow::areCloseColorsEnough(const RYB& ryb1, const RYB& ryb2) {
-    const float d = paintDifference(ryb1, ryb2);
+bool PlayFlow::judge(const StripeMove& move) {
+    if (!board) return false;
+    const std::optional<StripePreview> stripe = board->preview(move);
+    if (!stripe) return false;
+    const float d = paintDifference(stripe->arriving, board->cells().at(move.to).getRYB());
     char line[48];
     std::snprintf(line, sizeof line, "Color difference: %g", d);  // as a stream prints it
     g.services().log.info(line);
-    return closeEnough(d);
+    return board->accepts(*stripe);
+}
+
+std::optional<LaidMove> PlayFlow::lay(const StripeMove& move) {
+    if (!board || !currentLevel) return std::nullopt;
+    std::optional<StripePreview> stripe = board->preview(move);
+    if (!stripe || !board->accepts(*stripe)) return std::nullopt;
+    const std::int32_t id = board->lay(*stripe);
+    if (id < 0) return std::nullopt;
+    for (Int2 end : {move.from, move.to}) currentLevel->levelData.at(end).isConnected = true;
+    return LaidMove{id, std::move(*stripe)};
 }
 
 void PlayFlow::release() {
@@ -242,14 +255,11 @@ void PlayFlow::finishDrag() {
     DragGesture& drag = g.gesture;
     g.aid.endPreview();
     Sounds* sounds = g.sounds;
-    auto colourIsRight = [&] {
-        return areCloseColorsEnough(drag.dragCurrentColor,
-                                    currentLevel->levelData.at(*drag.dragFinish).getRYB());
-    };
+    const std::optional<StripeMove> move = drag.move();
 
     // Let go before the finish: the stripe runs back; a colour that would be wrong also shakes.
-    if (!drag.dragFinished || !drag.dragFinish) {
-        if (drag.dragStarted && drag.dragFinish && !colourIsRight()) {
+    if (!drag.dragFinished || !move) {
+        if (move && !judge(*move)) {
             if (sounds) sounds->playFail();
             gameState = States::FAIL_ANIMATION;
         }
@@ -258,14 +268,14 @@ void PlayFlow::finishDrag() {
         return;
     }
 
-    if (!colourIsRight()) {
+    if (!judge(*move)) {
         if (sounds) sounds->playFail();
         fails += 1;
         drag.cancelDrag(drag.dragStartPos, false);
         if (hintShownOnThisSession) {
             gameState = States::FAIL_ANIMATION;
-            g.aid.refused(*drag.dragFinish, drag.dragCurrentColor,
-                          currentLevel->levelData.at(*drag.dragFinish).getRYB());
+            if (const std::optional<StripePreview> stripe = board->preview(*move))
+                g.aid.refused(move->to, stripe->arriving, board->cells().at(move->to).getRYB());
         } else {
             hintShownOnThisSession = true;
             gameState = States::SHOW_HELP;
@@ -273,11 +283,13 @@ void PlayFlow::finishDrag() {
         return;
     }
 
-    const std::int32_t id = board->lay(drag.laidOut());
-    for (Int2 end : {drag.dragStart, *drag.dragFinish})
-        currentLevel->levelData.at(end).isConnected = true;
-    g.view.keepPreview(id);
-    g.history.laid(id);
+    const std::optional<LaidMove> laid = lay(*move);
+    if (!laid) {
+        drag.cancelDrag(drag.dragStartPos, false);
+        return;
+    }
+    g.view.keepPreview(laid->id);
+    g.history.laid(laid->id);
     drag.forgetStripe();
 
     if (!board->solved()) {

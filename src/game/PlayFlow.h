@@ -2,6 +2,7 @@
 // stripe, and completing a level. It owns the board value of the level in play.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "rules/Board.h"
@@ -23,6 +24,12 @@ enum class States : int {
 };
 
 const char* stateName(States state);
+
+// A stripe laid on the board: its id and the stripe as it was laid.
+struct LaidMove {
+    std::int32_t id;
+    StripePreview stripe;
+};
 
 class PlayFlow {
 public:
@@ -61,7 +68,12 @@ public:
     void dropStripe();
     // The board is solved: stored, reported, sounded, and the pause before the next level.
     void completeLevel();
-    bool areCloseColorsEnough(const RYB& ryb1, const RYB& ryb2);
+    // Whether the board accepts `move` now; the difference between the paint it brings and the
+    // finish dot's is logged.
+    bool judge(const StripeMove& move);
+    // Lays `move` when the board accepts it, both its dots connected; none, and nothing laid,
+    // otherwise.
+    std::optional<LaidMove> lay(const StripeMove& move);
     int countStripes() const { return board ? board->countStripes() : 0; }
 
 private:
