@@ -33,7 +33,7 @@ void DragGesture::startDrag(Vec3 screenPoint) {
     if (!g.rig.inGrid(s.x, s.y) || !level->levelData.at(s).isClickable()) return;
 
     dragStartPos = g.rig.cellCentre(s, kStartDepth);
-    g.flow.gameState = States::DRAGGING;
+    g.flow.startDrawing();
     dragCurrent = s;
     dragDirection = Int2(0, 0);
     dragDirectionPrev = Int2(0, 0);
@@ -186,7 +186,7 @@ void DragGesture::applyRemovalRule(std::int32_t stripeID) {
     g.flow.board->takeBack(stripeID);
     g.history.takenBack(stripeID);
     stripeDeleted = true;
-    g.flow.gameState = States::WAITING_INPUT;
+    g.flow.stopDrawing();
 }
 
 bool DragGesture::isValidDirection(Int2 start, Int2 direction) const {

@@ -30,7 +30,7 @@ void Game::update() {
         flow.levelPlayTime += services().time.deltaTime;
 }
 
-void Game::lateUpdate() { flow.GUIclick = false; }
+void Game::lateUpdate() { flow.frameEnded(); }
 
 void Game::onGui() {
     hud.guiPass();

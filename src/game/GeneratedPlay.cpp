@@ -84,8 +84,7 @@ void GeneratedPlay::play(const GeneratorParams& p, LevelSource from) {
     source = from;
     g.reporter->screen(category());
     g.services().log.info("Level code " + levelCode(p));
-    g.flow.clickToContinueFromHelp = false;
-    g.flow.loadLevelWithData(*level_, false);
+    g.flow.openGenerated(*level_);
 }
 
 bool GeneratedPlay::completed() {

@@ -94,16 +94,15 @@ std::int32_t History::layAgain(const StripeMove& move, float z) {
 
 void History::empty(Step& step) {
     Level& level = *g.flow.currentLevel;
-    step.board = std::move(g.flow.board);
+    step.board = g.flow.exchangeBoard(Board(level));
     step.meshes = g.view.stripes;
     step.zIndex = g.view.zIndex;
-    g.flow.board.emplace(level);
     g.view.drawLevel(level, *g.flow.board);
 }
 
 void History::refill(const Step& step) {
     Level& level = *g.flow.currentLevel;
-    g.flow.board = step.board;
+    g.flow.exchangeBoard(step.board);
     // The meshes are drawn again stripe by stripe, each from the board as it was when it was
     // laid: the stripes present, in the order laid, on an empty board.
     Board replay(level);

@@ -74,7 +74,7 @@ void Hud::guiPass() {
     const float screenH = static_cast<float>(s.screen.height);
     const float scale = screenW / kGuiWidth;
     const float guiHeight = screenH / scale;
-    const int n = static_cast<int>(Levels::levelSet1().size());
+    const int n = Levels::levelCount();
     const float dt = s.time.deltaTime;
 
     gui.setMatrix(scale, scale);
@@ -84,7 +84,7 @@ void Hud::guiPass() {
         const bool off = g.progress().soundOff();
         if (gui.imageButton(topButtonRect(TopButton::Sound),
                             off ? audioOffTexture : audioOnTexture)) {
-            g.flow.GUIclick = true;
+            g.flow.guiClicked();
             g.levelMenu.scrolling = false;
             g.progress().setSound(off);
         }
@@ -103,28 +103,14 @@ void Hud::guiPass() {
     const Rect nextRect = topButtonRect(TopButton::Next);
     if (!g.generated.active() && g.progress().isSolved(g.flow.currentLevelI) &&
         g.flow.currentLevelI + 1 < n) {
-        if (gui.imageButton(nextRect, nextTexture) && g.flow.gameState == States::WAITING_INPUT) {
-            g.rig.cameraLastPosition = g.rig.cam()->position();
-            g.flow.moveForward = true;
-            g.flow.gameState = States::LEVEL_COMPLETED;
-            g.flow.levelCompletedWaitDelta =
-                g.flow.levelCompletedWait;  // no hop: the camera leaves at once
-            g.sounds->playClick();
-            g.reporter->event("game", "next-level", "level", g.flow.currentLevelI);
-        }
+        if (gui.imageButton(nextRect, nextTexture)) g.flow.skipToNextLevel();
     } else {
         gui.imageButton(nextRect, nextDisabledTexture);
     }
 
     const Rect prevRect = topButtonRect(TopButton::Prev);
     if (!g.generated.active() && g.flow.currentLevelI >= 1) {
-        if (gui.imageButton(prevRect, prevTexture) && g.flow.gameState == States::WAITING_INPUT) {
-            g.rig.cameraLastPosition = g.rig.cam()->position();
-            g.flow.moveForward = false;
-            g.flow.gameState = States::LEVEL_PREVIOUS;
-            g.sounds->playClick();
-            g.reporter->event("game", "prev-level", "level", g.flow.currentLevelI);
-        }
+        if (gui.imageButton(prevRect, prevTexture)) g.flow.backToPreviousLevel();
     } else {
         gui.imageButton(prevRect, prevDisabledTexture);
     }
@@ -187,7 +173,7 @@ void Hud::marksToggle() {
     const bool on = g.aid.marksOn();
     if (marksOnTexture &&
         gui.imageButton(topButtonRect(TopButton::Marks), on ? marksOnTexture : marksOffTexture)) {
-        g.flow.GUIclick = true;
+        g.flow.guiClicked();
         g.levelMenu.scrolling = false;
         g.aid.toggleMarks();
     }

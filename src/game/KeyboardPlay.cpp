@@ -29,8 +29,6 @@ std::optional<Int2> arrow(GameKey key) {
     }
 }
 
-int levelCount() { return static_cast<int>(Levels::levelSet1().size()); }
-
 }  // namespace
 
 Vec3 KeyboardPlay::screenPoint(Int2 c) const {
@@ -47,9 +45,7 @@ void KeyboardPlay::run() {
     if (g.flow.gameState != States::DRAGGING) drawing_ = false;
     const Input& input = g.services().input;
     // A tap in the pause after a solved level goes on at once, as Space or Enter does.
-    if (g.flow.gameState == States::LEVEL_COMPLETED && input.pressedThisFrame() &&
-        g.flow.levelCompletedWaitDelta < g.flow.levelCompletedWait)
-        g.flow.levelCompletedWaitDelta = g.flow.levelCompletedWait;
+    if (input.pressedThisFrame()) g.flow.skipCompletedPause();
     std::vector<GameKey> keys;
     keys.swap(queued_);
     for (GameKey key : keys) {
@@ -64,15 +60,10 @@ void KeyboardPlay::run() {
                 menuKey(key);
                 break;
             case States::SHOW_HELP:
-                if (key == GameKey::Select) {
-                    g.view.show(true);
-                    g.flow.gameState = States::WAITING_INPUT;
-                }
+                if (key == GameKey::Select) g.flow.leaveHelp();
                 break;
             case States::LEVEL_COMPLETED:
-                if (key == GameKey::Select &&
-                    g.flow.levelCompletedWaitDelta < g.flow.levelCompletedWait)
-                    g.flow.levelCompletedWaitDelta = g.flow.levelCompletedWait;
+                if (key == GameKey::Select) g.flow.skipCompletedPause();
                 break;
             default:
                 break;
@@ -132,7 +123,7 @@ void KeyboardPlay::drawKey(GameKey key) {
 }
 
 void KeyboardPlay::menuKey(GameKey key) {
-    const int n = levelCount();
+    const int n = Levels::levelCount();
     int f = focus.value_or(-1);
     switch (key) {
         case GameKey::Left:
@@ -162,10 +153,7 @@ void KeyboardPlay::menuKey(GameKey key) {
         case GameKey::Select:
             if (focus && (*focus == 0 || g.progress().isSolved(*focus - 1))) {
                 g.services().log.info("CLICK: " + std::to_string(*focus));
-                g.flow.currentLevelI = *focus;
-                g.flow.moveForward = false;
-                if (g.sounds) g.sounds->playClick();
-                g.flow.loadLevel(*focus, false);
+                g.flow.openFromMenu(*focus);
             }
             return;
         default:

@@ -186,11 +186,11 @@ void MenuEntries::activate(MenuEntry entry) {
     GeneratedPlay& play = g.generated;
     switch (entry) {
         case MenuEntry::Daily:
-            g.flow.moveForward = false;
+            g.flow.arriveFromMenu();
             play.playDaily();
             return;
         case MenuEntry::Endless:
-            g.flow.moveForward = false;
+            g.flow.arriveFromMenu();
             play.playEndless();
             return;
         case MenuEntry::EndlessSize: {

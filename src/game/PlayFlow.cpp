@@ -24,8 +24,6 @@ constexpr float kShakeWaves = 3;
 constexpr float kHopHeight = 0.2f;
 constexpr float kMenuCameraSize = 6.5f;
 
-int levelCount() { return static_cast<int>(Levels::levelSet1().size()); }
-
 }  // namespace
 
 const char* stateName(States state) {
@@ -56,7 +54,7 @@ const char* stateName(States state) {
 
 void PlayFlow::chooseFirstLevel() {
     gameState = States::LOAD_MENU;
-    const int n = levelCount();
+    const int n = Levels::levelCount();
     if (!g.progress().isSolved(0)) {
         g.levelMenu.enableMenu();
         return;
@@ -99,7 +97,7 @@ void PlayFlow::runStateMachine() {
                     s.log.info(std::to_string(currentLevelI));
                     if (g.generated.active())
                         g.generated.next();
-                    else if (currentLevelI + 1 < levelCount())
+                    else if (currentLevelI + 1 < Levels::levelCount())
                         loadNextLevel(false);
                     else
                         g.levelMenu.enableMenu();
@@ -142,10 +140,7 @@ void PlayFlow::runStateMachine() {
             }
             break;
         case States::SHOW_HELP:
-            if (input.pressedThisFrame() || input.touchCount() > 0) {
-                g.view.show(true);
-                gameState = States::WAITING_INPUT;
-            }
+            if (input.pressedThisFrame() || input.touchCount() > 0) leaveHelp();
             break;
     }
 }
@@ -211,7 +206,7 @@ void PlayFlow::loadLevelWithData(Level& level, bool fromLeft) {
 }
 
 void PlayFlow::loadNextLevel(bool fromLeft) {
-    if (currentLevelI + 1 < levelCount()) {
+    if (currentLevelI + 1 < Levels::levelCount()) {
         currentLevelI += 1;
         loadLevel(currentLevelI, fromLeft);
     } else {
@@ -297,6 +292,53 @@ void PlayFlow::finishDrag() {
         return;
     }
     completeLevel();
+}
+
+void PlayFlow::openFromMenu(int levelI) {
+    currentLevelI = levelI;
+    moveForward = false;
+    if (g.sounds) g.sounds->playClick();
+    loadLevel(levelI, false);
+}
+
+void PlayFlow::openGenerated(Level& level) {
+    clickToContinueFromHelp = false;
+    loadLevelWithData(level, false);
+}
+
+void PlayFlow::skipToNextLevel() {
+    if (gameState != States::WAITING_INPUT) return;
+    g.rig.cameraLastPosition = g.rig.cam()->position();
+    moveForward = true;
+    gameState = States::LEVEL_COMPLETED;
+    levelCompletedWaitDelta = levelCompletedWait;  // no hop: the camera leaves at once
+    g.sounds->playClick();
+    g.reporter->event("game", "next-level", "level", currentLevelI);
+}
+
+void PlayFlow::backToPreviousLevel() {
+    if (gameState != States::WAITING_INPUT) return;
+    g.rig.cameraLastPosition = g.rig.cam()->position();
+    moveForward = false;
+    gameState = States::LEVEL_PREVIOUS;
+    g.sounds->playClick();
+    g.reporter->event("game", "prev-level", "level", currentLevelI);
+}
+
+void PlayFlow::skipCompletedPause() {
+    if (gameState == States::LEVEL_COMPLETED && levelCompletedWaitDelta < levelCompletedWait)
+        levelCompletedWaitDelta = levelCompletedWait;
+}
+
+void PlayFlow::leaveHelp() {
+    g.view.show(true);
+    gameState = States::WAITING_INPUT;
+}
+
+std::optional<Board> PlayFlow::exchangeBoard(std::optional<Board> next) {
+    std::optional<Board> was = std::move(board);
+    board = std::move(next);
+    return was;
 }
 
 void PlayFlow::completeLevel() {

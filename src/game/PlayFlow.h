@@ -68,6 +68,34 @@ public:
     void dropStripe();
     // The board is solved: stored, reported, sounded, and the pause before the next level.
     void completeLevel();
+
+    // What the other parts ask of the flow. A level chosen in the menu opens, from the left.
+    void openFromMenu(int levelI);
+    // A generated level opens, without a help screen.
+    void openGenerated(Level& level);
+    // The Next and Previous buttons: while waiting for a move the camera leaves at once for the
+    // next level (no hop) or glides back to the previous one.
+    void skipToNextLevel();
+    void backToPreviousLevel();
+    // In the pause after a solved level, go on at once.
+    void skipCompletedPause();
+    // A help screen is let go: the board shows again and waits for a move.
+    void leaveHelp();
+    // The menu is opening, and has opened.
+    void menuOpening() { gameState = States::LOAD_MENU; }
+    void menuOpened() { gameState = States::MENU; }
+    // A shake cut short does not shorten the next one.
+    void forgetShake() { failAnimationDelta = 0; }
+    // A stripe is being drawn, and the drawing ended without a release (a stripe taken back).
+    void startDrawing() { gameState = States::DRAGGING; }
+    void stopDrawing() { gameState = States::WAITING_INPUT; }
+    // The next level's label comes in from the right, as when leaving the menu.
+    void arriveFromMenu() { moveForward = false; }
+    // A button of the GUI pass took this frame's press; cleared after the frame's updates.
+    void guiClicked() { GUIclick = true; }
+    void frameEnded() { GUIclick = false; }
+    // The board in play becomes `next`; the one it was is returned.
+    std::optional<Board> exchangeBoard(std::optional<Board> next);
     // Whether the board accepts `move` now; the difference between the paint it brings and the
     // finish dot's is logged.
     bool judge(const StripeMove& move);
