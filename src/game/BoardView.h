@@ -40,6 +40,8 @@ public:
     const Shader* meshShader = nullptr;
     float zIndex = 0;
     float zIndexDelta = 0.02f;
+    // The next stripe is drawn at depth `z` (undo, redo and restart put it back where it was).
+    void setZIndex(float z) { zIndex = z; }
     std::vector<CellDisc> cellDiscs;
     std::vector<StripeMesh> stripes;
 

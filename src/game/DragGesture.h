@@ -9,11 +9,19 @@
 #include "engine/Math.h"
 #include "rules/Board.h"
 
-class Game;
+class BoardView;
+class CameraRig;
+class Component;
+class History;
+class PaintAid;
+class PlayFlow;
 
 class DragGesture {
 public:
-    explicit DragGesture(Game& game) : g(game) {}
+    // `host` gives the services once the game is on the scene.
+    DragGesture(const Component& host, PlayFlow& flow, BoardView& view, CameraRig& rig,
+                PaintAid& aid, History& history)
+        : host_(host), flow_(flow), view_(view), rig_(rig), aid_(aid), history_(history) {}
 
     Vec3 dragStartPos;
     Int2 dragStart, dragCurrent, dragDirection, dragDirectionPrev;
@@ -47,5 +55,10 @@ private:
     void layoutWalk();
     void applyRemovalRule(std::int32_t stripe);
 
-    Game& g;
+    const Component& host_;
+    PlayFlow& flow_;
+    BoardView& view_;
+    CameraRig& rig_;
+    PaintAid& aid_;
+    History& history_;
 };

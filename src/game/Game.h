@@ -46,7 +46,7 @@ class Sounds;
 class Game : public Component {
 public:
     PlayFlow flow{*this};
-    DragGesture gesture{*this};
+    DragGesture gesture{*this, flow, view, rig, aid, history};
     BoardView view{*this};
     CameraRig rig{*this};
     LevelMenu levelMenu{*this};
@@ -57,7 +57,7 @@ public:
     AdPacing adPacing{*this};
     PaintAid aid{*this};
     GeneratedPlay generated{*this};
-    History history{*this};
+    History history{flow, view};
     PlayControls controls{*this};
     KeyboardPlay keys{*this};
     Sounds* sounds = nullptr;

@@ -1,8 +1,8 @@
 // Undo, redo and restart on the board value and its meshes.
 #include "game/History.h"
 
-#include "game/Game.h"
 #include "game/Mesh.h"
+#include "game/PlayFlow.h"
 
 void History::clear() {
     undo_.clear();
@@ -11,14 +11,14 @@ void History::clear() {
 }
 
 void History::laid(std::int32_t id) {
-    const Board& board = *g.flow.board;
+    const Board& board = *flow_.board;
     if (id < 0 || static_cast<std::size_t>(id) >= board.stripes().size()) return;
     const LaidStripe& s = board.stripes()[static_cast<std::size_t>(id)];
     Step step;
     step.id = id;
     step.from = s.from;
     step.to = s.to;
-    step.z = g.view.stripes[static_cast<std::size_t>(id)].z;
+    step.z = view_.stripes[static_cast<std::size_t>(id)].z;
     undo_.push_back(std::move(step));
     redo_.clear();
 }
@@ -33,10 +33,10 @@ void History::takenBack(std::int32_t id) {
 }
 
 bool History::undo() {
-    if (undo_.empty() || !g.flow.board) return false;
+    if (undo_.empty() || !flow_.board) return false;
     Step step = std::move(undo_.back());
     undo_.pop_back();
-    Board& board = *g.flow.board;
+    Board& board = *flow_.board;
     if (step.restart) {
         // What was laid since the restart has been undone or taken back: the board is empty.
         Step emptied;
@@ -46,9 +46,9 @@ bool History::undo() {
         step.restart = true;
     } else {
         if (!board.canTakeBack(step.id)) return false;
-        g.view.liftStripe(step.id, step.from, false);
+        view_.liftStripe(step.id, step.from, false);
         board.takeBack(step.id);
-        g.view.zIndex = step.z;
+        view_.setZIndex(step.z);
     }
     redo_.push_back(std::move(step));
     ++undos;
@@ -56,7 +56,7 @@ bool History::undo() {
 }
 
 bool History::redo() {
-    if (redo_.empty() || !g.flow.board) return false;
+    if (redo_.empty() || !flow_.board) return false;
     Step step = std::move(redo_.back());
     redo_.pop_back();
     if (step.restart) {
@@ -74,7 +74,7 @@ bool History::redo() {
 }
 
 bool History::restart() {
-    if (!g.flow.board || g.flow.board->countStripes() == 0) return false;
+    if (!flow_.board || flow_.board->countStripes() == 0) return false;
     Step step;
     step.restart = true;
     empty(step);
@@ -85,24 +85,24 @@ bool History::restart() {
 }
 
 std::int32_t History::layAgain(const StripeMove& move, float z) {
-    const std::optional<LaidMove> laid = g.flow.lay(move);
+    const std::optional<LaidMove> laid = flow_.lay(move);
     if (!laid) return -1;
-    g.view.zIndex = z;
-    g.view.layStripe(laid->stripe, laid->id);
+    view_.setZIndex(z);
+    view_.layStripe(laid->stripe, laid->id);
     return laid->id;
 }
 
 void History::empty(Step& step) {
-    Level& level = *g.flow.currentLevel;
-    step.board = g.flow.exchangeBoard(Board(level));
-    step.meshes = g.view.stripes;
-    step.zIndex = g.view.zIndex;
-    g.view.drawLevel(level, *g.flow.board);
+    Level& level = *flow_.currentLevel;
+    step.board = flow_.exchangeBoard(Board(level));
+    step.meshes = view_.stripes;
+    step.zIndex = view_.zIndex;
+    view_.drawLevel(level, *flow_.board);
 }
 
 void History::refill(const Step& step) {
-    Level& level = *g.flow.currentLevel;
-    g.flow.exchangeBoard(step.board);
+    Level& level = *flow_.currentLevel;
+    flow_.exchangeBoard(step.board);
     // The meshes are drawn again stripe by stripe, each from the board as it was when it was
     // laid: the stripes present, in the order laid, on an empty board.
     Board replay(level);
@@ -112,8 +112,8 @@ void History::refill(const Step& step) {
         if (s.deleted) continue;
         const StripePreview p = replay.preview(s.from, StripeMove{s.from, s.to}.step());
         replay.lay(p);
-        g.view.zIndex = id < step.meshes.size() ? step.meshes[id].z : g.view.zIndex;
-        g.view.layStripe(p, static_cast<std::int32_t>(id));
+        if (id < step.meshes.size()) view_.setZIndex(step.meshes[id].z);
+        view_.layStripe(p, static_cast<std::int32_t>(id));
     }
-    g.view.zIndex = step.zIndex;
+    view_.setZIndex(step.zIndex);
 }

@@ -11,11 +11,11 @@
 #include "game/BoardView.h"
 #include "rules/Board.h"
 
-class Game;
+class PlayFlow;
 
 class History {
 public:
-    explicit History(Game& game) : g(game) {}
+    History(PlayFlow& flow, BoardView& view) : flow_(flow), view_(view) {}
 
     // One step back or forward.
     struct Step {
@@ -31,6 +31,8 @@ public:
     };
 
     int undos = 0, restarts = 0, hints = 0;
+    // A hint was given on the level in play.
+    void hintGiven() { ++hints; }
 
     // A new level: no history, no counts.
     void clear();
@@ -55,6 +57,7 @@ private:
     // The board of `step` back, with every stripe drawn where it was.
     void refill(const Step& step);
 
-    Game& g;
+    PlayFlow& flow_;
+    BoardView& view_;
     std::vector<Step> undo_, redo_;
 };

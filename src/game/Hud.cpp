@@ -85,7 +85,7 @@ void Hud::guiPass() {
         if (gui.imageButton(topButtonRect(TopButton::Sound),
                             off ? audioOffTexture : audioOnTexture)) {
             g.flow.guiClicked();
-            g.levelMenu.scrolling = false;
+            g.levelMenu.stopScrolling();
             g.progress().setSound(off);
         }
         marksToggle();
@@ -174,7 +174,7 @@ void Hud::marksToggle() {
     if (marksOnTexture &&
         gui.imageButton(topButtonRect(TopButton::Marks), on ? marksOnTexture : marksOffTexture)) {
         g.flow.guiClicked();
-        g.levelMenu.scrolling = false;
+        g.levelMenu.stopScrolling();
         g.aid.toggleMarks();
     }
 }

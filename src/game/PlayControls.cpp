@@ -131,7 +131,7 @@ bool PlayControls::hint() {
     if (!waiting()) return false;
     const Board& board = *g.flow.board;
     Hint h = findHint(board);
-    g.history.hints += 1;
+    g.history.hintGiven();
     Log& log = g.services().log;
     if (h.next) {
         const Int2 from = h.next->from, to = h.next->to;

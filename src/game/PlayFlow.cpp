@@ -308,7 +308,7 @@ void PlayFlow::openGenerated(Level& level) {
 
 void PlayFlow::skipToNextLevel() {
     if (gameState != States::WAITING_INPUT) return;
-    g.rig.cameraLastPosition = g.rig.cam()->position();
+    g.rig.rememberCameraPosition();
     moveForward = true;
     gameState = States::LEVEL_COMPLETED;
     levelCompletedWaitDelta = levelCompletedWait;  // no hop: the camera leaves at once
@@ -318,7 +318,7 @@ void PlayFlow::skipToNextLevel() {
 
 void PlayFlow::backToPreviousLevel() {
     if (gameState != States::WAITING_INPUT) return;
-    g.rig.cameraLastPosition = g.rig.cam()->position();
+    g.rig.rememberCameraPosition();
     moveForward = false;
     gameState = States::LEVEL_PREVIOUS;
     g.sounds->playClick();
@@ -344,7 +344,7 @@ std::optional<Board> PlayFlow::exchangeBoard(std::optional<Board> next) {
 void PlayFlow::completeLevel() {
     Services& s = g.services();
     s.log.info("LEVEL COMPLETED!");
-    if (Camera* camera = g.rig.cam()) g.rig.cameraLastPosition = camera->position();
+    g.rig.rememberCameraPosition();
     moveForward = true;
     gameState = States::LEVEL_COMPLETED;
     if (!g.generated.completed()) g.progress().markSolved(currentLevelI);
