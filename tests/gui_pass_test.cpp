@@ -46,7 +46,7 @@ void onLevelSkippingHelp(HeadlessGame& g, int levelI, const std::vector<int>& so
     if (g.game().flow.gameState == States::LOAD_MENU) runUntil(g, States::MENU);
     g.game().flow.loadLevel(levelI, false);
     for (int i = 0; i < 300 && g.game().flow.gameState == States::LEVEL_STARTING; ++i) g.frame();
-    g.game().flow.gameState = States::WAITING_INPUT;
+    g.game().flow.setState(States::WAITING_INPUT);
 }
 
 // One GUI pass on its own, with the pointer pressed at the centre of `pressAt` if given.
@@ -152,7 +152,7 @@ TEST(GuiButtons, NextAndPreviousActOnlyWhileWaitingForInput) {
         for (Rect button : {kNextRect, kPrevRect}) {
             HeadlessGame g;
             onLevel(g, 1, {0, 1});
-            g.game().flow.gameState = state;
+            g.game().flow.setState(state);
             g.game().flow.levelCompletedWaitDelta = 0;
             pass(g, button);
             EXPECT_EQ(g.game().flow.gameState, state) << stateName(state);
@@ -210,7 +210,7 @@ TEST(GuiButtons, TheMenuButtonActsInEveryLevelState) {
     for (States state : states) {
         HeadlessGame g;
         onLevel(g, 1, {0});
-        g.game().flow.gameState = state;
+        g.game().flow.setState(state);
         pass(g, kMenuRect);
         EXPECT_EQ(g.game().flow.gameState, States::LOAD_MENU) << stateName(state);
         EXPECT_TRUE(g.recorder.hasLog("Menu")) << stateName(state);
@@ -222,7 +222,7 @@ TEST(GuiButtons, TheMenuShowsOnlyTheSoundAndPaintMarksToggles) {
     for (States state : {States::LOAD_MENU, States::MENU}) {
         HeadlessGame g;
         g.create();
-        g.game().flow.gameState = state;
+        g.game().flow.setState(state);
         pass(g);
         ASSERT_EQ(g.gui.commands().size(), 2u) << stateName(state);
         EXPECT_TRUE(sameRect(g.gui.commands()[0].rect, kSoundRect)) << stateName(state);
@@ -342,7 +342,7 @@ TEST(GuiLevelLabel, GlidesWithTheTransitionAndNamesTheRightLevel) {
         HeadlessGame g;
         onLevelSkippingHelp(g, c.level, {});
         Game& game = g.game();
-        game.flow.gameState = c.state;
+        game.flow.setState(c.state);
         game.flow.moveForward = c.moveForward;
         game.flow.levelCompletedWaitDelta = c.waitDelta;
         game.hud.animateGUIx = c.state == States::WAITING_INPUT ? 0 : 1000;
@@ -382,7 +382,7 @@ TEST(GuiHelp, TheImageDependsOnTheLevelAndTheFailsAndHidesTheBoard) {
         HeadlessGame g;
         onLevelSkippingHelp(g, c.level, {});
         Game& game = g.game();
-        game.flow.gameState = States::SHOW_HELP;
+        game.flow.setState(States::SHOW_HELP);
         game.flow.fails = c.fails;
         pass(g);
         const auto& commands = g.gui.commands();
@@ -410,7 +410,7 @@ TEST(GuiHelp, TheImageIsTheLargestCentredSquare) {
         HeadlessGame g;
         g.screen = {c.width, c.height};
         onLevelSkippingHelp(g, 1, {0});
-        g.game().flow.gameState = States::SHOW_HELP;
+        g.game().flow.setState(States::SHOW_HELP);
         pass(g);
         const Rect r = g.gui.commands().back().rect;
         EXPECT_FLOAT_EQ(r.x, c.square.x) << c.width << "x" << c.height;

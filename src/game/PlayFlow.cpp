@@ -53,7 +53,7 @@ const char* stateName(States state) {
 }
 
 void PlayFlow::chooseFirstLevel() {
-    gameState = States::LOAD_MENU;
+    state_ = States::LOAD_MENU;
     const int n = Levels::levelCount();
     if (!g.progress().isSolved(0)) {
         g.levelMenu.enableMenu();
@@ -136,7 +136,7 @@ void PlayFlow::runStateMachine() {
                 failAnimationDelta = 0;
                 g.view.shake(0);
                 g.aid.clearRefusal();
-                gameState = States::WAITING_INPUT;
+                state_ = States::WAITING_INPUT;
             }
             break;
         case States::SHOW_HELP:
@@ -165,7 +165,7 @@ void PlayFlow::glideOntoBoard(float share) {
     if (!input.isDown()) pressNearRest = false;
     if (std::fabs(camera->position().x - target.x) < kArrivalDistance) {
         camera->setPosition(target);
-        gameState = clickToContinueFromHelp ? States::SHOW_HELP : States::WAITING_INPUT;
+        state_ = clickToContinueFromHelp ? States::SHOW_HELP : States::WAITING_INPUT;
         if (gameState == States::WAITING_INPUT && pressNearRest)
             g.gesture.startDrag(input.position());
         pressNearRest = false;
@@ -202,7 +202,7 @@ void PlayFlow::loadLevelWithData(Level& level, bool fromLeft) {
     const Vec3 shift{g.rig.parkingOffset(), 0, 0};
     const Vec3 centre = g.rig.boardCameraPosition();
     camera->setPosition(fromLeft ? centre + shift : centre - shift);
-    gameState = States::LEVEL_STARTING;
+    state_ = States::LEVEL_STARTING;
 }
 
 void PlayFlow::loadNextLevel(bool fromLeft) {
@@ -236,12 +236,12 @@ std::optional<LaidMove> PlayFlow::lay(const StripeMove& move) {
 }
 
 void PlayFlow::release() {
-    gameState = States::WAITING_INPUT;
+    state_ = States::WAITING_INPUT;
     finishDrag();
 }
 
 void PlayFlow::dropStripe() {
-    gameState = States::WAITING_INPUT;
+    state_ = States::WAITING_INPUT;
     g.aid.endPreview();
     g.gesture.cancelDrag(g.gesture.dragStartPos, false);
 }
@@ -256,7 +256,7 @@ void PlayFlow::finishDrag() {
     if (!drag.dragFinished || !move) {
         if (move && !judge(*move)) {
             if (sounds) sounds->playFail();
-            gameState = States::FAIL_ANIMATION;
+            state_ = States::FAIL_ANIMATION;
         }
         fails += 1;
         drag.cancelDrag(drag.dragStartPos, false);
@@ -268,12 +268,12 @@ void PlayFlow::finishDrag() {
         fails += 1;
         drag.cancelDrag(drag.dragStartPos, false);
         if (hintShownOnThisSession) {
-            gameState = States::FAIL_ANIMATION;
+            state_ = States::FAIL_ANIMATION;
             if (const std::optional<StripePreview> stripe = board->preview(*move))
                 g.aid.refused(move->to, stripe->arriving, board->cells().at(move->to).getRYB());
         } else {
             hintShownOnThisSession = true;
-            gameState = States::SHOW_HELP;
+            state_ = States::SHOW_HELP;
         }
         return;
     }
@@ -310,7 +310,7 @@ void PlayFlow::skipToNextLevel() {
     if (gameState != States::WAITING_INPUT) return;
     g.rig.rememberCameraPosition();
     moveForward = true;
-    gameState = States::LEVEL_COMPLETED;
+    state_ = States::LEVEL_COMPLETED;
     levelCompletedWaitDelta = levelCompletedWait;  // no hop: the camera leaves at once
     g.sounds->playClick();
     g.reporter->event("game", "next-level", "level", currentLevelI);
@@ -320,7 +320,7 @@ void PlayFlow::backToPreviousLevel() {
     if (gameState != States::WAITING_INPUT) return;
     g.rig.rememberCameraPosition();
     moveForward = false;
-    gameState = States::LEVEL_PREVIOUS;
+    state_ = States::LEVEL_PREVIOUS;
     g.sounds->playClick();
     g.reporter->event("game", "prev-level", "level", currentLevelI);
 }
@@ -332,7 +332,7 @@ void PlayFlow::skipCompletedPause() {
 
 void PlayFlow::leaveHelp() {
     g.view.show(true);
-    gameState = States::WAITING_INPUT;
+    state_ = States::WAITING_INPUT;
 }
 
 std::optional<Board> PlayFlow::exchangeBoard(std::optional<Board> next) {
@@ -346,7 +346,7 @@ void PlayFlow::completeLevel() {
     s.log.info("LEVEL COMPLETED!");
     g.rig.rememberCameraPosition();
     moveForward = true;
-    gameState = States::LEVEL_COMPLETED;
+    state_ = States::LEVEL_COMPLETED;
     if (!g.generated.completed()) g.progress().markSolved(currentLevelI);
     const std::string category =
         g.generated.active() ? g.generated.category() : "level-" + std::to_string(currentLevelI);

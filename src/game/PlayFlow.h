@@ -34,8 +34,11 @@ struct LaidMove {
 class PlayFlow {
 public:
     explicit PlayFlow(Game& game) : g(game) {}
+    PlayFlow(const PlayFlow&) = delete;
+    PlayFlow& operator=(const PlayFlow&) = delete;
 
-    States gameState = States::LOAD_MENU;
+    // Read only: the state changes through the flow's own operations.
+    const States& gameState = state_;
     Level* currentLevel = nullptr;
     int currentLevelI = 0;
     // The stripes laid on the level in play and each cell's paint; empty before the first load.
@@ -82,13 +85,13 @@ public:
     // A help screen is let go: the board shows again and waits for a move.
     void leaveHelp();
     // The menu is opening, and has opened.
-    void menuOpening() { gameState = States::LOAD_MENU; }
-    void menuOpened() { gameState = States::MENU; }
+    void menuOpening() { state_ = States::LOAD_MENU; }
+    void menuOpened() { state_ = States::MENU; }
     // A shake cut short does not shorten the next one.
     void forgetShake() { failAnimationDelta = 0; }
     // A stripe is being drawn, and the drawing ended without a release (a stripe taken back).
-    void startDrawing() { gameState = States::DRAGGING; }
-    void stopDrawing() { gameState = States::WAITING_INPUT; }
+    void startDrawing() { state_ = States::DRAGGING; }
+    void stopDrawing() { state_ = States::WAITING_INPUT; }
     // The next level's label comes in from the right, as when leaving the menu.
     void arriveFromMenu() { moveForward = false; }
     // A button of the GUI pass took this frame's press; cleared after the frame's updates.
@@ -96,6 +99,8 @@ public:
     void frameEnded() { GUIclick = false; }
     // The board in play becomes `next`; the one it was is returned.
     std::optional<Board> exchangeBoard(std::optional<Board> next);
+    // Puts the flow in `state` directly, for setting up a position by hand.
+    void setState(States state) { state_ = state; }
     // Whether the board accepts `move` now; the difference between the paint it brings and the
     // finish dot's is logged.
     bool judge(const StripeMove& move);
@@ -106,6 +111,8 @@ public:
 
 private:
     void glideOntoBoard(float share);
+
+    States state_ = States::LOAD_MENU;
 
     Game& g;
 };
