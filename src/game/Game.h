@@ -47,7 +47,7 @@ class Game : public Component {
 public:
     PlayFlow flow{*this};
     DragGesture gesture{*this, flow, view, rig, aid, history};
-    BoardView view{*this};
+    BoardView view{*this, flow, rig, aid};
     CameraRig rig{*this};
     LevelMenu levelMenu{*this};
     MenuEntries entries{*this};
@@ -56,7 +56,7 @@ public:
     CornerLabel corner{*this};
     AdPacing adPacing{*this};
     PaintAid aid{*this};
-    GeneratedPlay generated{*this};
+    GeneratedPlay generated{*this, flow, levelMenu};
     History history{flow, view};
     PlayControls controls{*this};
     KeyboardPlay keys{*this};
