@@ -38,6 +38,35 @@ TEST(ColourTest, AcceptsStrictlyBelowTwoHundredthsAndLogsTheDifference) {
     }
 }
 
+// The flow lays a move only where the board accepts it, and laying judges nothing aloud.
+TEST(LayMove, LaysAnAcceptedMoveWithBothDotsConnectedAndNothingElse) {
+    struct Case {
+        const char* name;
+        StripeMove move;
+        bool laid;
+    };
+    const Case cases[] = {
+        {"right colour", {kRightFrom, kRightTo}, true},
+        {"wrong colour", {kWrongFrom, kWrongTo}, false},
+        {"no stripe between", {kRightFrom, kWrongTo}, false},
+    };
+    for (const Case& c : cases) {
+        PlayBoard b(releaseGrid());
+        const std::size_t before = b.mark();
+        const std::optional<LaidMove> laid = b.game().flow.lay(c.move);
+        ASSERT_EQ(laid.has_value(), c.laid) << c.name;
+        EXPECT_FALSE(b.loggedStartingSince(before, "Color difference")) << c.name;
+        EXPECT_EQ(b.laid().countStripes(), c.laid ? 1 : 0) << c.name;
+        for (Int2 end : {c.move.from, c.move.to})
+            EXPECT_EQ(b.grid().at(end).isConnected, c.laid) << c.name;
+        if (!laid) continue;
+        EXPECT_EQ(laid->id, 0) << c.name;
+        EXPECT_EQ(b.stripes()[0].from, c.move.from) << c.name;
+        EXPECT_EQ(b.stripes()[0].to, c.move.to) << c.name;
+        EXPECT_EQ(laid->stripe.cells, b.stripes()[0].inner) << c.name;
+    }
+}
+
 TEST(Release, EveryOutcomeGivesItsStateSoundAndMistakeCount) {
     enum class Gesture { PressOnly, EarlyRight, EarlyWrong, FinishWrong, FinishRight };
     struct Case {
