@@ -55,7 +55,7 @@ public:
     Hud hud{*this};
     CornerLabel corner{*this};
     AdPacing adPacing{*this};
-    PaintAid aid{*this};
+    PaintAid aid{*this, flow, rig};
     GeneratedPlay generated{*this, flow, levelMenu};
     History history{flow, view};
     PlayControls controls{*this};

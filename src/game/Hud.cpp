@@ -4,12 +4,10 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Camera.h"
 #include "engine/Services.h"
 #include "game/Easing.h"
 #include "game/Game.h"
 #include "game/Progress.h"
-#include "game/Sounds.h"
 #include "rules/Levels.h"
 
 namespace {
@@ -154,7 +152,7 @@ void Hud::guiPass() {
             break;
         }
         case States::FAIL_ANIMATION:
-            refusalLine();
+            g.aid.refusalLine(gui);
             g.corner.guiPass(gui);
             animateGUIx = kLabelParked;
             break;
@@ -177,18 +175,4 @@ void Hud::marksToggle() {
         g.levelMenu.stopScrolling();
         g.aid.toggleMarks();
     }
-}
-
-void Hud::refusalLine() {
-    const auto& refusal = g.aid.refusal;
-    Camera* camera = g.rig.cam();
-    if (!refusal || refusal->text.empty() || !camera) return;
-    Services& s = g.services();
-    const float scale = guiScale();
-    // Under the finish dot, the width of the screen.
-    const Vec3 at = camera->worldToScreenPoint(g.rig.cellCentre(refusal->finish));
-    const float y = (static_cast<float>(s.screen.height) - at.y) / scale;
-    constexpr float kBelowDot = 70;
-    constexpr float kLineHeight = 160;
-    s.gui.label({0, y + kBelowDot, kGuiWidth, kLineHeight}, refusal->text);
 }
