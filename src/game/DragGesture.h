@@ -1,5 +1,6 @@
 // The drag gesture: a pointer pressed on a dot, locked to a row or column, turned into a move
-// on the board value (a stripe previewed, then laid on release, or a laid stripe taken back).
+// on the board value (a stripe previewed, then handed to the flow as a StripeMove on release,
+// or a laid stripe taken back).
 #pragma once
 
 #include <cstdint>

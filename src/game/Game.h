@@ -1,7 +1,7 @@
 // The game on the scene's camera: the parts that make it, each with the fields it owns, and the
 // frame it runs. Where each rule lives:
-//   game/PlayFlow     state machine, level loading and transitions, judging a released stripe
-//   game/DragGesture  pointer to a move on the board value: preview, lay, take back
+//   game/PlayFlow     state machine, level loading and transitions, judging and laying moves
+//   game/DragGesture  pointer to a StripeMove on the board value: preview, take back
 //   game/BoardView    the board and drag meshes, drawn from the board value and the preview
 //   game/CameraRig    camera size, grid-to-world mapping, resting and parking places
 //   game/BoardFit     how large the camera must be for the whole board to show

@@ -148,7 +148,7 @@ std::vector<WorldBox> MenuEntries::boxesAtRest() const {
 std::string MenuEntries::title() const { return "Stripemix"; }
 
 std::string MenuEntries::progressLine() const {
-    const int n = static_cast<int>(Levels::levelSet1().size());
+    const int n = Levels::levelCount();
     int solved = 0;
     for (int i = 0; i < n; ++i)
         if (g.progress().isSolved(i)) ++solved;

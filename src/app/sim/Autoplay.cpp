@@ -355,7 +355,7 @@ int autoplayGenerated(const std::string& countText) {
 
 int autoplayCommand(const std::vector<std::string>& args) {
     if (args.size() == 2 && args[0] == "--generated") return autoplayGenerated(args[1]);
-    const int levelCount = static_cast<int>(Levels::levelSet1().size());
+    const int levelCount = Levels::levelCount();
     std::string error;
     std::vector<std::string> rest;
     bool hints = false;
