@@ -16,8 +16,7 @@ void History::laid(std::int32_t id) {
     const LaidStripe& s = board.stripes()[static_cast<std::size_t>(id)];
     Step step;
     step.id = id;
-    step.from = s.from;
-    step.to = s.to;
+    step.move = {s.from, s.to};
     step.z = view_.stripes[static_cast<std::size_t>(id)].z;
     undo_.push_back(std::move(step));
     redo_.clear();
@@ -46,7 +45,7 @@ bool History::undo() {
         step.restart = true;
     } else {
         if (!board.canTakeBack(step.id)) return false;
-        view_.liftStripe(step.id, step.from, false);
+        view_.liftStripe(step.id, step.move.from, false);
         board.takeBack(step.id);
         view_.setZIndex(step.z);
     }
@@ -66,7 +65,7 @@ bool History::redo() {
         undo_.push_back(std::move(emptied));
         return true;
     }
-    const std::int32_t id = layAgain({step.from, step.to}, step.z);
+    const std::int32_t id = layAgain(step.move, step.z);
     if (id < 0) return false;
     step.id = id;
     undo_.push_back(std::move(step));

@@ -20,9 +20,9 @@ public:
     // One step back or forward.
     struct Step {
         bool restart = false;
-        // A laid stripe: its id, its ends and the depth it was drawn at.
+        // A laid stripe: its id, the move that laid it and the depth it was drawn at.
         std::int32_t id = -1;
-        Int2 from, to;
+        StripeMove move;
         float z = 0;
         // A restart: the board it emptied and where each stripe sat in the board mesh.
         std::optional<Board> board;
