@@ -188,7 +188,7 @@ void DragGesture::applyRemovalRule(std::int32_t stripeID) {
     log.info(joined(dragStart));
     log.info(joined(s.from));
     view_.liftStripe(stripeID, s.from, dragStart == s.from);
-    flow_.board->takeBack(stripeID);
+    flow_.takeBack(stripeID);
     history_.takenBack(stripeID);
     stripeDeleted = true;
     flow_.stopDrawing();

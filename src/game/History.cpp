@@ -35,7 +35,6 @@ bool History::undo() {
     if (undo_.empty() || !flow_.board) return false;
     Step step = std::move(undo_.back());
     undo_.pop_back();
-    Board& board = *flow_.board;
     if (step.restart) {
         // What was laid since the restart has been undone or taken back: the board is empty.
         Step emptied;
@@ -44,9 +43,9 @@ bool History::undo() {
         step = std::move(emptied);
         step.restart = true;
     } else {
-        if (!board.canTakeBack(step.id)) return false;
+        if (!flow_.board->canTakeBack(step.id)) return false;
         view_.liftStripe(step.id, step.move.from, false);
-        board.takeBack(step.id);
+        flow_.takeBack(step.id);
         view_.setZIndex(step.z);
     }
     redo_.push_back(std::move(step));

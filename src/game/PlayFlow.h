@@ -107,6 +107,8 @@ public:
     // Lays `move` when the board accepts it, both its dots connected; none, and nothing laid,
     // otherwise.
     std::optional<LaidMove> lay(const StripeMove& move);
+    // Takes laid stripe `id` back off the board; false, and nothing changes, when it cannot be.
+    bool takeBack(std::int32_t id) { return board && board->takeBack(id); }
     int countStripes() const { return board ? board->countStripes() : 0; }
 
 private:
