@@ -347,6 +347,56 @@ TEST_F(BoardValue, DroppingTheNewestLeavesTheBoardAsBeforeItWasLaid) {
     EXPECT_EQ(paintOfAllCells(board), paint);
 }
 
+// What a redo does: the stripe taken back comes back under its own id, with its paint on top.
+TEST_F(BoardValue, LayingAgainBringsAStripeBackUnderItsOwnIdWhenNothingLaterStands) {
+    const auto idsOfAllCells = [](const Board& b) {
+        std::vector<std::vector<std::int32_t>> out;
+        for (int r = 0; r < 5; ++r)
+            for (int c = 0; c < 5; ++c) out.push_back(b.stripeIDs(Int2(c, r)));
+        return out;
+    };
+    play(board, {kAG, kCD});
+    const auto paint = paintOfAllCells(board);
+    const auto ids = idsOfAllCells(board);
+    // One deep and two deep, a hundred thousand times: the list never grows.
+    for (int cycle = 0; cycle < 100000; ++cycle) {
+        ASSERT_TRUE(board.takeBack(1));
+        if (cycle % 2 == 1) {
+            ASSERT_TRUE(board.takeBack(0));
+            ASSERT_TRUE(board.layAgain(0, board.preview(A, kDown))) << cycle;
+        }
+        ASSERT_TRUE(board.layAgain(1, board.preview(C, kRight))) << cycle;
+        ASSERT_EQ(board.stripes().size(), 2u) << cycle;
+    }
+    EXPECT_EQ(paintOfAllCells(board), paint);
+    EXPECT_EQ(idsOfAllCells(board), ids);
+    EXPECT_EQ(board.countStripes(), 2);
+
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        std::int32_t id;
+        Step again;
+    };
+    const Case refused[] = {
+        {"a stripe still present", {kCD}, 0, kCD},
+        {"a later stripe present", {kCD, kEF, {C, kRight, 0}}, 0, kCD},
+        {"a preview that runs elsewhere", {kCD, {C, kRight, 0}}, 0, kEF},
+        {"no such stripe", {kCD, {C, kRight, 0}}, 1, kCD},
+    };
+    for (const Case& c : refused) {
+        Board b(level);
+        play(b, c.steps);
+        const auto before = paintOfAllCells(b);
+        const std::vector<LaidStripe> stripes = b.stripes();
+        EXPECT_FALSE(b.layAgain(c.id, b.preview(c.again.from, c.again.dir))) << c.name;
+        EXPECT_EQ(paintOfAllCells(b), before) << c.name;
+        ASSERT_EQ(b.stripes().size(), stripes.size()) << c.name;
+        for (std::size_t k = 0; k < stripes.size(); ++k)
+            EXPECT_EQ(b.stripes()[k].deleted, stripes[k].deleted) << c.name << ", stripe " << k;
+    }
+}
+
 TEST_F(BoardValue, SolvedWithAsManyPresentStripesAsTheLevelNeeds) {
     ASSERT_EQ(level.stripesNeeded, 3);
     struct Case {

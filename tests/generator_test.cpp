@@ -9,6 +9,7 @@
 
 #include "engine/Prefs.h"
 #include "game/DailyStreak.h"
+#include "rules/ColourDifference.h"
 #include "rules/LevelFacts.h"
 #include "rules/generator/DailySeed.h"
 #include "rules/generator/Decimals.h"
@@ -84,6 +85,51 @@ TEST(LevelCode, MalformedCodesSayWhatIsWrong) {
         EXPECT_FALSE(r.params) << c.text;
         EXPECT_NE(r.problem.find(c.problem), std::string::npos) << c.text << ": " << r.problem;
     }
+}
+
+// Eight digits are a code, dash or no dash; a catalogue level's number is far shorter.
+TEST(LevelCode, AnAllDigitCodeIsReadAsACodeAndShortNumbersAsLevelNumbers) {
+    const GeneratorParams allDigits{4, 1, 1805};
+    ASSERT_EQ(levelCode(allDigits), "1832-2141");
+    for (const char* typed : {"1832-2141", "18322141", "1832 2141"}) {
+        EXPECT_FALSE(isLevelNumberText(typed)) << typed;
+        const CodeReading r = readLevelCode(typed);
+        ASSERT_TRUE(r.params) << typed << ": " << r.problem;
+        EXPECT_EQ(*r.params, allDigits) << typed;
+    }
+    for (const char* number : {"1", "4", "90", "0004", "1234567"})
+        EXPECT_TRUE(isLevelNumberText(number)) << number;
+    for (const char* other : {"", "-4", "4a", "12345678", "4 ", "1F8Q-T922"})
+        EXPECT_FALSE(isLevelNumberText(other)) << other;
+}
+
+// A first character other than this version's says so, whether or not the rest checks out the
+// way this version checks; a mistyped character elsewhere still does not check out.
+TEST(LevelCode, ACodeOfAnotherVersionSaysSo) {
+    const std::string code = levelCode({6, 3, 12345});
+    ASSERT_EQ(code[0], '1');
+    struct Case {
+        std::string text, problem;
+    };
+    std::string mistyped = code;
+    mistyped[2] = mistyped[2] == 'A' ? 'B' : 'A';
+    const Case cases[] = {
+        {"2" + code.substr(1),
+         "from another version of the game: it begins with 2, and this one "
+         "reads codes that begin with 1 (or its first character is mistyped)"},
+        {"Z" + code.substr(1), "it begins with Z"},
+        {"0" + mistyped.substr(1),
+         "from another version of the game: it begins with 0, and this "
+         "one reads codes that begin with 1"},
+        {mistyped, "the code does not check out"},
+    };
+    for (const Case& c : cases) {
+        const CodeReading r = readLevelCode(c.text);
+        EXPECT_FALSE(r.params) << c.text;
+        EXPECT_NE(r.problem.find(c.problem), std::string::npos) << c.text << ": " << r.problem;
+    }
+    EXPECT_EQ(readLevelCode("0" + mistyped.substr(1)).problem.find("mistyped"), std::string::npos)
+        << "a code that does not check out in this version either is not called mistyped";
 }
 
 TEST(LevelCode, NeighbouringSeedsLookUnrelated) {
@@ -223,6 +269,80 @@ TEST(LevelGenerator, SameParametersSameLevelAndEachPassesTheChecks) {
         other.seed += 1;
         EXPECT_NE(levelFingerprint(a), levelFingerprint(generateLevel(other).level));
     }
+}
+
+// FNV-1a of a level's fingerprint: a short stand-in for the whole text.
+std::uint64_t fingerprintHash(const Level& level) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (unsigned char c : levelFingerprint(level)) h = (h ^ c) * 0x100000001b3ull;
+    return h;
+}
+
+// The smallest CIEDE2000 difference between the display colours of two dots of unlike paint.
+double closestUnlikeDots(const Level& level) {
+    const LevelFacts f = describeLevel(level);
+    double closest = 1e9;
+    for (int a = 0; a < f.rows * f.cols; ++a)
+        for (int b = a + 1; b < f.rows * f.cols; ++b) {
+            const Pixel& p = f.solved(a / f.cols, a % f.cols);
+            const Pixel& q = f.solved(b / f.cols, b % f.cols);
+            if (!p.isStartColor || !q.isStartColor || p.isDisabled || q.isDisabled ||
+                closeEnough(p.getRYB(), q.getRYB()))
+                continue;
+            const Rgba c = p.getColor(), d = q.getColor();
+            closest = std::min(closest, colour::ciede2000(colour::displayLab(c.r, c.g, c.b),
+                                                          colour::displayLab(d.r, d.g, d.b)));
+        }
+    return closest;
+}
+
+// Levels whose dots were apart already are made as they were, byte for byte; a level that had
+// two dots of unlike paint closer than CIEDE2000 10 is dealt again until none are. The hashes
+// are of the levels these parameters made before the rule.
+TEST(LevelGenerator, LevelsWithDotsApartStayAsTheyWereAndTwinColoursAreDealtAgain) {
+    struct Case {
+        GeneratorParams params;
+        std::uint64_t before;
+        bool hadTwins;
+    };
+    const Case cases[] = {
+        {{4, 1, 0}, 0x4e4cbb4e7393f57aull, false},
+        {{7, 1, 3}, 0x39763bd6f7c022aeull, false},
+        {{6, 2, 8}, 0x506a993f3cb29c32ull, false},
+        {{8, 2, 10}, 0x49b7da4a996cc6d6ull, false},
+        {{5, 3, 13}, 0x0dd6a1a39f5c9547ull, false},
+        {{8, 4, 22}, 0xfae429f52547d5dfull, false},
+        {{7, 5, 27}, 0x7d94c1d8880461e8ull, false},
+        {{7, 5, 0}, 0x2a4b287f44c7c72aull, true},  // 13Z7-9E7V: two targets 4.6 apart
+        {{9, 5, 29}, 0x2fc1575947b385d2ull, true},
+        {{6, 1, 2}, 0xcf9b032344e73515ull, true},
+    };
+    for (const Case& c : cases) {
+        const std::string code = levelCode(c.params);
+        const Level level = generateLevel(c.params).level;
+        EXPECT_EQ(fingerprintHash(level) == c.before, !c.hadTwins) << code;
+        EXPECT_GE(closestUnlikeDots(level), 10) << code;
+        EXPECT_EQ(checkLevel(level, kGeneratedLevelNumber), std::vector<std::string>{}) << code;
+    }
+}
+
+// Easing ends in a plan that can be met: no chain without depth, whatever it started from.
+TEST(LevelGenerator, EasingAPlanAllTheWayLeavesOneThatCanBeMet) {
+    for (int size = kMinGeneratedSize; size <= kMaxGeneratedSize; ++size)
+        for (int difficulty = kMinDifficulty; difficulty <= kMaxDifficulty; ++difficulty) {
+            LevelPlan plan = generatorPlan(size, difficulty);
+            for (int step = 0; step < 100; ++step) {
+                plan = eased(plan);
+                ASSERT_GE(plan.chained, plan.depth - 1) << size << "x" << size << " " << step;
+                if (plan.depth == 1) {
+                    ASSERT_EQ(plan.chained, 0) << size << "x" << size << " " << step;
+                }
+                ASSERT_LE(plan.chained, plan.stripes - plan.starts) << size << "x" << size;
+            }
+            EXPECT_EQ(plan.crossings, 1);
+            EXPECT_EQ(plan.depth, 1);
+            EXPECT_EQ(plan.stripes, plan.starts);
+        }
 }
 
 TEST(LevelGenerator, ParametersOutsideTheRangesAreRefused) {

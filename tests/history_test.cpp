@@ -134,6 +134,68 @@ TEST(History, UndoRedoAndRestartRestoreExactPaintAndMeshes) {
     }
 }
 
+// How much the board value and its meshes hold, entry by entry.
+struct Holdings {
+    std::size_t stripes = 0, stripeMeshes = 0, cellIds = 0, paint = 0, boardVertices = 0,
+                dragVertices = 0;
+    bool operator==(const Holdings& o) const {
+        return stripes == o.stripes && stripeMeshes == o.stripeMeshes && cellIds == o.cellIds &&
+               paint == o.paint && boardVertices == o.boardVertices &&
+               dragVertices == o.dragVertices;
+    }
+};
+
+Holdings holdings(const Game& game) {
+    Holdings h;
+    const Board& board = *game.flow.board;
+    h.stripes = board.stripes().size();
+    h.stripeMeshes = game.view.stripes.size();
+    const PixelGrid& grid = board.cells();
+    for (int r = 0; r < grid.rows(); ++r)
+        for (int c = 0; c < grid.cols(); ++c) {
+            h.cellIds += board.stripeIDs(Int2(c, r)).size();
+            h.paint += board.previousColors(Int2(c, r)).size();
+        }
+    h.boardVertices = game.view.mesh->vertices.size();
+    h.dragVertices = game.view.mesh_animated->vertices.size();
+    return h;
+}
+
+// Undo and redo, one deep and two deep, through the buttons' own calls: each stripe comes back
+// under its own id, so the board's lists and meshes hold after every cycle what they held after
+// the stripes were first laid. (The board value alone goes through a hundred thousand cycles in
+// board_value_test; here each cycle also moves the meshes.)
+TEST(History, UndoRedoCyclesLengthenNothing) {
+    LevelOnScreen play(levelsWithCrossings(1).at(0));
+    std::vector<StripeMove> way = *findFinish(*play.game().flow.board).way;
+    way.pop_back();
+    ASSERT_GE(way.size(), 2u);
+    for (const StripeMove& m : way) play.draw(m);
+    const Holdings laid = holdings(play.game());
+    const Snapshot picture = play.snapshot();
+    const std::vector<LaidStripe> stripes = play.game().flow.board->stripes();
+    ASSERT_EQ(laid.stripes, way.size());
+
+    PlayControls& controls = play.game().controls;
+    for (int cycle = 0; cycle < 2000; ++cycle) {
+        const int deep = 1 + cycle % 2;
+        for (int k = 0; k < deep; ++k) ASSERT_TRUE(controls.undo()) << "cycle " << cycle;
+        for (int k = 0; k < deep; ++k) ASSERT_TRUE(controls.redo()) << "cycle " << cycle;
+        ASSERT_TRUE(holdings(play.game()) == laid) << "cycle " << cycle;
+    }
+    EXPECT_TRUE(holdings(play.game()) == laid);
+    EXPECT_TRUE(play.snapshot() == picture);
+    const std::vector<LaidStripe>& after = play.game().flow.board->stripes();
+    ASSERT_EQ(after.size(), stripes.size());
+    for (std::size_t id = 0; id < after.size(); ++id) {
+        EXPECT_EQ(after[id].from, stripes[id].from) << "stripe " << id;
+        EXPECT_EQ(after[id].to, stripes[id].to) << "stripe " << id;
+        EXPECT_FALSE(after[id].deleted) << "stripe " << id;
+    }
+    EXPECT_EQ(play.game().history.undoDepth(), static_cast<int>(way.size()));
+    EXPECT_EQ(play.game().history.redoDepth(), 0);
+}
+
 // A cross: red at the top and bottom of the middle column, yellow on the left and an orange
 // target on the right of the middle row. Red down the column, then yellow across its paint,
 // solves it; a stripe across the middle row laid first (whatever its paint) leaves a dead end.

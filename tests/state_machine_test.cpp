@@ -240,6 +240,38 @@ TEST_F(StateMachineTest, ATouchAlsoClosesAHelpScreen) {
     EXPECT_EQ(game().flow.gameState, States::WAITING_INPUT);
 }
 
+// Days of play on one level, each frame through the game's own update: the play time keeps
+// pace with the frames' own times, and the report gets its whole seconds.
+TEST_F(StateMachineTest, PlayTimeKeepsPaceThroughDaysOfPlayAtAnyFrameRate) {
+    struct Case {
+        const char* name;
+        float dt;
+        long frames;
+    };
+    constexpr long kHour = 3600;
+    const Case cases[] = {
+        {"46 hours at 60 fps", 1.0f / 60, 46 * kHour * 60},
+        {"46 hours at 10 fps", 0.1f, 46 * kHour * 10},
+        {"6.1 days at 10 fps", 0.1f, 61 * 24 * kHour},
+    };
+    for (const Case& c : cases) {
+        arriveOn(1);
+        game().flow.levelPlayTime = 0;
+        g.time.deltaTime = c.dt;
+        for (long i = 0; i < c.frames; ++i) game().update();
+        ASSERT_EQ(game().flow.gameState, States::WAITING_INPUT) << c.name;
+        const double played = static_cast<double>(c.frames) * static_cast<double>(c.dt);
+        EXPECT_NEAR(game().flow.levelPlayTime, played, 1e-3) << c.name;
+
+        const std::size_t before = eventCount();
+        game().flow.completeLevel();
+        long reported = -1;
+        for (std::size_t i = before; i < g.recorder.events.size(); ++i)
+            if (g.recorder.events[i].action == "playtime") reported = g.recorder.events[i].value;
+        EXPECT_EQ(reported, static_cast<long>(played)) << c.name;
+    }
+}
+
 TEST(StateMachineMenu, AConsumedGuiPressSkipsOneMenuFrame) {
     HeadlessGame g;
     g.create();

@@ -64,7 +64,7 @@ bool History::redo() {
         undo_.push_back(std::move(emptied));
         return true;
     }
-    const std::int32_t id = layAgain(step.move, step.z);
+    const std::int32_t id = layAgain(step.move, step.z, step.id);
     if (id < 0) return false;
     step.id = id;
     undo_.push_back(std::move(step));
@@ -82,8 +82,9 @@ bool History::restart() {
     return true;
 }
 
-std::int32_t History::layAgain(const StripeMove& move, float z) {
-    const std::optional<LaidMove> laid = flow_.lay(move);
+std::int32_t History::layAgain(const StripeMove& move, float z, std::int32_t formerId) {
+    // The stripe comes back under the id it had: undo and redo over and over lengthen nothing.
+    const std::optional<LaidMove> laid = flow_.lay(move, formerId);
     if (!laid) return -1;
     view_.setZIndex(z);
     view_.layStripe(laid->stripe, laid->id);

@@ -1,7 +1,7 @@
 // The moves of the level in play, for undo, redo and restart: each laid stripe by its id, and
 // each restart with the board value it emptied. Undo takes back the newest laid stripe with the
-// same clearing as a take-back drag; redo lays it again; a restart empties the board in one
-// step and is itself undone in one. The counts of each feed the level's statistics.
+// same clearing as a take-back drag; redo lays it again under the same id; a restart empties the
+// board in one step and is itself undone in one. The counts of each feed the level's statistics.
 #pragma once
 
 #include <cstdint>
@@ -50,8 +50,9 @@ public:
     int redoDepth() const { return static_cast<int>(redo_.size()); }
 
 private:
-    // Lays `move` on the board and draws it at depth `z`; its id, or -1 when the board refuses it.
-    std::int32_t layAgain(const StripeMove& move, float z);
+    // Lays `move` on the board, under `formerId` where the board lets it come back under its
+    // own id, and draws it at depth `z`; its id, or -1 when the board refuses it.
+    std::int32_t layAgain(const StripeMove& move, float z, std::int32_t formerId);
     // The board emptied, its value and meshes kept in `step`.
     void empty(Step& step);
     // The board of `step` back, with every stripe drawn where it was.

@@ -225,11 +225,13 @@ bool PlayFlow::judge(const StripeMove& move) {
     return board->accepts(*stripe);
 }
 
-std::optional<LaidMove> PlayFlow::lay(const StripeMove& move) {
+std::optional<LaidMove> PlayFlow::lay(const StripeMove& move,
+                                      std::optional<std::int32_t> formerId) {
     if (!board || !currentLevel) return std::nullopt;
     std::optional<StripePreview> stripe = board->preview(move);
     if (!stripe || !board->accepts(*stripe)) return std::nullopt;
-    const std::int32_t id = board->lay(*stripe);
+    const std::int32_t id =
+        formerId && board->layAgain(*formerId, *stripe) ? *formerId : board->lay(*stripe);
     if (id < 0) return std::nullopt;
     for (Int2 end : {move.from, move.to}) currentLevel->levelData.at(end).isConnected = true;
     return LaidMove{id, std::move(*stripe)};

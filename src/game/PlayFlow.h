@@ -48,7 +48,9 @@ public:
     float failAnimationLength = 0.6f;
     float failAnimationDelta = 0;
     int fails = 0;
-    float levelPlayTime = 0;
+    // Seconds played on the level in play, summed in double like the game clock: a float sum of
+    // frame times drifts within hours and stops growing after days.
+    double levelPlayTime = 0;
     bool hintShownOnThisSession = false;
     bool clickToContinueFromHelp = false;
     bool moveForward = true;
@@ -105,8 +107,10 @@ public:
     // finish dot's is logged.
     bool judge(const StripeMove& move);
     // Lays `move` when the board accepts it, both its dots connected; none, and nothing laid,
-    // otherwise.
-    std::optional<LaidMove> lay(const StripeMove& move);
+    // otherwise. A redo names the id the stripe had: it comes back under it where the board
+    // lets it (Board::layAgain), under a new one otherwise.
+    std::optional<LaidMove> lay(const StripeMove& move,
+                                std::optional<std::int32_t> formerId = std::nullopt);
     // Takes laid stripe `id` back off the board; false, and nothing changes, when it cannot be.
     bool takeBack(std::int32_t id) { return board && board->takeBack(id); }
     int countStripes() const { return board ? board->countStripes() : 0; }

@@ -168,6 +168,23 @@ bool Board::takeBack(std::int32_t id) {
     return true;
 }
 
+bool Board::layAgain(std::int32_t id, const StripePreview& preview) {
+    if (!isStripe(id)) return false;
+    LaidStripe& s = stripes_[static_cast<std::size_t>(id)];
+    if (!s.deleted || preview.from != s.from || !preview.finish || *preview.finish != s.to ||
+        preview.cells != s.inner || preview.calculatedColors.size() != s.inner.size())
+        return false;
+    // Every later stripe taken back: this one's id is the last present in each of its cells, so
+    // its paint goes back on top.
+    if (std::any_of(stripes_.begin() + id + 1, stripes_.end(),
+                    [](const LaidStripe& later) { return !later.deleted; }))
+        return false;
+    for (std::size_t i = 0; i < s.inner.size(); ++i)
+        cells_[index(s.inner[i])].previousColors.push_back(preview.calculatedColors[i]);
+    s.deleted = false;
+    return true;
+}
+
 void Board::dropNewest() {
     if (stripes_.empty() || stripes_.back().deleted) return;
     const LaidStripe& s = stripes_.back();

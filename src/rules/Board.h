@@ -93,6 +93,12 @@ public:
     // deleted. False, and nothing changes, when it cannot be taken back.
     bool takeBack(std::int32_t id);
 
+    // Lays stripe `id`, taken back, again under its own id, as the previewed stripe it was:
+    // what a redo does, so that taking back and laying again never lengthens the list. Only
+    // when every stripe after it is taken back too, and the preview runs where it ran; false,
+    // and nothing changes, otherwise.
+    bool layAgain(std::int32_t id, const StripePreview& preview);
+
     // Takes the newest stripe off as if it had never been laid, id and all: the board is just
     // as it was before it was laid (taking back keeps the id, marked deleted). Nothing happens
     // when no stripe is laid or the newest was taken back.

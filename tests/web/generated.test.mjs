@@ -14,10 +14,13 @@ const REPO = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const SIM = process.env.STRIPEMIX_SIM ?? join(REPO, 'build-test/src/app/sim/stripemix-sim');
 const PHONE = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
 
-// [size, difficulty, seed]: every size, every difficulty, small and large seeds.
+// [size, difficulty, seed]: every size, every difficulty, small and large seeds; and levels
+// dealt again for dots that looked alike (the colour difference in plain arithmetic decides
+// there), one of them eased all the way down.
 const SEEDS = [
   [4, 1, 0], [4, 5, 33554431], [5, 2, 7], [5, 4, 123456], [6, 3, 1], [6, 3, 2],
   [7, 1, 99], [7, 5, 31337], [8, 2, 2024], [8, 4, 65535], [9, 3, 424242], [9, 5, 8],
+  [7, 5, 0], [6, 1, 2], [9, 5, 29], [9, 5, 328], [9, 5, 540],
 ];
 
 function sim(...args) {

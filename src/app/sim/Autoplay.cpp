@@ -12,6 +12,7 @@
 #include "app/replay/ScreenPoints.h"
 #include "app/sim/CellText.h"
 #include "app/sim/Commands.h"
+#include "app/sim/GeneratedSpread.h"
 #include "app/sim/HeadlessGame.h"
 #include "game/Game.h"
 #include "rules/Board.h"
@@ -320,17 +321,6 @@ private:
     LevelRun run_;
 };
 
-// Generated level k of a run: every size and difficulty in turn, seed k.
-GeneratorParams generatedParams(int k) {
-    constexpr int kSizes = kMaxGeneratedSize - kMinGeneratedSize + 1;
-    constexpr int kDifficulties = kMaxDifficulty - kMinDifficulty + 1;
-    GeneratorParams p;
-    p.size = kMinGeneratedSize + k % kSizes;
-    p.difficulty = kMinDifficulty + (k / kSizes) % kDifficulties;
-    p.seed = static_cast<std::uint32_t>(k);
-    return p;
-}
-
 int autoplayGenerated(const std::string& countText) {
     int count = 0;
     if (!parseInt(countText, count) || count < 1) {
@@ -339,7 +329,7 @@ int autoplayGenerated(const std::string& countText) {
     }
     int passed = 0, failed = 0;
     for (int k = 0; k < count; ++k) {
-        const GeneratorParams p = generatedParams(k);
+        const GeneratorParams p = spreadParams(k);
         LevelRun run = LevelPlayer(p).play();
         std::cout << "level " << levelCode(p) << " (" << p.size << "x" << p.size << ", difficulty "
                   << p.difficulty << ", seed " << p.seed << "): " << run.stripesDrawn

@@ -1,11 +1,14 @@
-// Colour science for the tools: the sRGB curve, CIE XYZ and L*a*b* under D65, the CIEDE2000
-// colour difference, and a simulation of the three kinds of dichromacy (the Machado, Oliveira
-// and Fernandes 2009 model at full severity, which works on linear RGB).
+// Colour science for the tools: the sRGB curve, L*a*b* under D65 and the CIEDE2000 colour
+// difference (the rules' own, which the level generator keeps dots apart by), and a simulation
+// of the three kinds of dichromacy (the Machado, Oliveira and Fernandes 2009 model at full
+// severity, which works on linear RGB).
 #pragma once
 
 #include <array>
 #include <optional>
 #include <string>
+
+#include "rules/ColourDifference.h"
 
 namespace colour {
 
@@ -21,14 +24,9 @@ const char* visionName(Vision v);
 double srgbToLinear(double c);
 double linearToSrgb(double c);
 
-// Linear sRGB to CIE XYZ (D65, Y of white = 1) and XYZ to L*a*b* under the same white.
-Triple linearToXyz(const Triple& rgb);
-Triple xyzToLab(const Triple& xyz);
-// An sRGB display colour (each 0..1) to L*a*b*.
-Triple srgbToLab(const Triple& srgb);
-
-// The CIEDE2000 difference between two L*a*b* colours (kL = kC = kH = 1).
-double ciede2000(const Triple& lab1, const Triple& lab2);
+// An sRGB display colour (each 0..1) to L*a*b*; `ciede2000` (rules/ColourDifference.h) measures
+// the difference of two.
+inline Triple srgbToLab(const Triple& srgb) { return displayLab(srgb[0], srgb[1], srgb[2]); }
 
 // How an sRGB display colour looks with the given vision: the sRGB curve undone, the model's
 // matrix applied to linear light, the result clamped to [0, 1] and curved back to sRGB.

@@ -12,6 +12,7 @@
 #include "app/sim/CellText.h"
 #include "app/sim/Commands.h"
 #include "app/sim/Confusable.h"
+#include "app/sim/GeneratedSpread.h"
 #include "app/sim/Json.h"
 #include "app/sim/SimManual.h"
 #include "rules/CatalogueFigures.h"
@@ -228,51 +229,68 @@ bool parseNumber(const std::string& text, long long& out) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
+// The options of `levels generate`, each a whole number within its range.
+struct GenerateOption {
+    const char* name;
+    long long low, high;
+    std::optional<long long> value;
+};
+
 // One level shown; or, with a count, that many seeds from the one given made and checked, with
 // the slowest time.
 int generate(const std::vector<std::string>& args, bool json) {
-    long long size = -1, difficulty = -1, seed = -1, count = 0;
+    GenerateOption size{"--size", kMinGeneratedSize, kMaxGeneratedSize, {}};
+    GenerateOption difficulty{"--difficulty", kMinDifficulty, kMaxDifficulty, {}};
+    GenerateOption seed{"--seed", 0, kMaxGeneratedSeed, {}};
+    // As many levels as there are seeds; the seeds' own end is checked below.
+    GenerateOption count{"--count", 1, kMaxGeneratedSeed + 1ll, {}};
     // Options come in pairs: a name and its number.
     for (std::size_t i = 1; i < args.size(); i += 2) {
-        long long* into = args[i] == "--size"         ? &size
-                          : args[i] == "--difficulty" ? &difficulty
-                          : args[i] == "--seed"       ? &seed
-                          : args[i] == "--count"      ? &count
-                                                      : nullptr;
-        if (!into || i + 1 >= args.size() || !parseNumber(args[i + 1], *into)) {
-            std::cerr << "levels generate: bad option '" << args[i] << "'\n"
+        GenerateOption* into = nullptr;
+        for (GenerateOption* o : {&size, &difficulty, &seed, &count})
+            if (args[i] == o->name) into = o;
+        if (!into) {
+            std::cerr << "levels generate: unknown option '" << args[i] << "'\n"
                       << simCommandUsage("levels");
             return 2;
         }
+        long long n = 0;
+        if (i + 1 >= args.size() || !parseNumber(args[i + 1], n) || n < into->low ||
+            n > into->high) {
+            std::cerr << "levels generate: " << into->name << " needs a whole number from "
+                      << into->low << " to " << into->high;
+            if (i + 1 < args.size()) std::cerr << ", not '" << args[i + 1] << "'";
+            std::cerr << "\n";
+            return 2;
+        }
+        into->value = n;
     }
-    if (size < 0 || difficulty < 0 || seed < 0) {
+    if (!size.value || !difficulty.value || !seed.value) {
         std::cerr << "levels generate: --size, --difficulty and --seed are all needed\n";
         return 2;
     }
     GeneratorParams p;
-    p.size = static_cast<int>(std::min<long long>(size, 1000));
-    p.difficulty = static_cast<int>(std::min<long long>(difficulty, 1000));
-    p.seed = static_cast<std::uint32_t>(std::min<long long>(seed, kMaxGeneratedSeed + 1ll));
-    if (auto problem = paramsProblem(p)) {
-        std::cerr << "levels generate: " << *problem << "\n";
-        return 2;
-    }
-    if (count <= 0) {
+    p.size = static_cast<int>(*size.value);
+    p.difficulty = static_cast<int>(*difficulty.value);
+    p.seed = static_cast<std::uint32_t>(*seed.value);
+    if (!count.value) {
         Shown what;
         what.generated = p;
         return show(generateLevel(p).level, what, json);
     }
-    if (seed + count - 1 > kMaxGeneratedSeed) {
-        std::cerr << "levels generate: the seeds run past " << kMaxGeneratedSeed << "\n";
+    const long long levels = *count.value;
+    if (levels > kMaxGeneratedSeed + 1ll - *seed.value) {
+        std::cerr << "levels generate: " << levels << " seeds from " << *seed.value
+                  << " run past the last seed, " << kMaxGeneratedSeed << "\n";
         return 2;
     }
     int failing = 0;
     double slowest = 0;
     long mostLayouts = 0;
     std::uint32_t slowestSeed = p.seed;
-    for (long long k = 0; k < count; ++k) {
+    for (long long k = 0; k < levels; ++k) {
         GeneratorParams q = p;
-        q.seed = static_cast<std::uint32_t>(seed + k);
+        q.seed = static_cast<std::uint32_t>(*seed.value + k);
         const auto began = std::chrono::steady_clock::now();
         const GeneratedLevel made = generateLevel(q);
         const double ms =
@@ -290,12 +308,12 @@ int generate(const std::vector<std::string>& args, bool json) {
     }
     if (json)
         std::cout << "{\"size\":" << p.size << ",\"difficulty\":" << p.difficulty
-                  << ",\"count\":" << count << ",\"failing\":" << failing
+                  << ",\"count\":" << levels << ",\"failing\":" << failing
                   << ",\"slowestMs\":" << jsonNumber(static_cast<float>(slowest))
                   << ",\"slowestSeed\":" << slowestSeed << ",\"mostLayouts\":" << mostLayouts
                   << "}\n";
     else
-        std::cout << "generate: " << count << " levels of size " << p.size << ", difficulty "
+        std::cout << "generate: " << levels << " levels of size " << p.size << ", difficulty "
                   << p.difficulty << ", " << failing << " failing, slowest " << std::fixed
                   << std::setprecision(2) << slowest << " ms (seed " << slowestSeed << "), at most "
                   << mostLayouts << " layouts\n";
@@ -363,21 +381,80 @@ int validate(bool json) {
     return ok ? 0 : 1;
 }
 
+// A level confusable looks at: a catalogue level by its number, or a generated one.
+struct Subject {
+    int number = 0;
+    std::optional<GeneratorParams> generated;
+};
+
+// The levels named: none means the whole catalogue; "--generated N" adds N generated levels
+// spread over every size and difficulty; a number a catalogue level, anything else a code.
+std::optional<std::vector<Subject>> confusableSubjects(const std::vector<std::string>& args) {
+    const int catalogue = static_cast<int>(Levels::levelSet1().size());
+    std::vector<Subject> subjects;
+    if (args.empty())
+        for (int n = 1; n <= catalogue; ++n) subjects.push_back({n, std::nullopt});
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        long long n = 0;
+        if (a == "--generated") {
+            constexpr long long kMostGenerated = kMaxGeneratedSeed + 1ll;
+            if (i + 1 == args.size() || !parseNumber(args[i + 1], n) || n < 1 ||
+                n > kMostGenerated) {
+                std::cerr << "levels confusable: --generated needs a number of levels from 1 to "
+                          << kMostGenerated;
+                if (i + 1 < args.size()) std::cerr << ", not '" << args[i + 1] << "'";
+                std::cerr << "\n";
+                return std::nullopt;
+            }
+            for (long long k = 0; k < n; ++k)
+                subjects.push_back({0, spreadParams(static_cast<int>(k))});
+            ++i;
+        } else if (isLevelNumberText(a)) {
+            parseNumber(a, n);
+            if (n < 1 || n > catalogue) {
+                std::cerr << "levels confusable: a level number is 1 to " << catalogue << ", not "
+                          << a << "\n";
+                return std::nullopt;
+            }
+            subjects.push_back({static_cast<int>(n), std::nullopt});
+        } else {
+            const CodeReading reading = readLevelCode(a);
+            if (!reading.params) {
+                std::cerr << "levels confusable: '" << a
+                          << "' is not a level number or code: " << reading.problem << "\n";
+                return std::nullopt;
+            }
+            subjects.push_back({0, reading.params});
+        }
+    }
+    return subjects;
+}
+
 // Level by level, the pairs of dots whose colours are hard to tell apart with `vision`, and
 // whether the paint marks tell each pair apart.
-int confusable(colour::Vision vision, bool json) {
+int confusable(colour::Vision vision, const std::vector<std::string>& args, bool json) {
+    const std::optional<std::vector<Subject>> subjects = confusableSubjects(args);
+    if (!subjects) return 2;
     auto& levels = Levels::levelSet1();
     int total = 0, notToldApart = 0;
     bool firstLevel = true;
     if (json)
         std::cout << "{\"vision\":" << jsonString(colour::visionName(vision)) << ",\"levels\":[";
-    for (std::size_t k = 0; k < levels.size(); ++k) {
-        const std::vector<ConfusablePair> pairs = confusablePairs(levels[k], vision);
+    for (const Subject& subject : *subjects) {
+        const std::vector<ConfusablePair> pairs =
+            subject.generated
+                ? confusablePairs(generateLevel(*subject.generated).level, vision)
+                : confusablePairs(levels[static_cast<std::size_t>(subject.number - 1)], vision);
         if (pairs.empty()) continue;
+        const std::string name =
+            subject.generated ? levelCode(*subject.generated) : std::to_string(subject.number);
         if (json) {
-            std::cout << (firstLevel ? "" : ",") << "{\"level\":" << k + 1 << ",\"pairs\":[";
+            std::cout << (firstLevel ? "" : ",") << "{"
+                      << (subject.generated ? "\"code\":" + jsonString(name) : "\"level\":" + name)
+                      << ",\"pairs\":[";
         } else {
-            std::cout << "level " << k + 1 << ":\n";
+            std::cout << "level " << name << ":\n";
         }
         firstLevel = false;
         for (std::size_t n = 0; n < pairs.size(); ++n) {
@@ -440,18 +517,18 @@ int levelsCommand(const std::vector<std::string>& args) {
         return 2;
     }
     if (rest[0] == "show" && rest.size() == 2) {
-        int number = 0;
         const std::string& text = rest[1];
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
-        // A level number, or else a level code.
-        if (ec != std::errc() || end != text.data() + text.size()) return showCode(text, json);
-        return showNumber(number, json);
+        if (!isLevelNumberText(text)) return showCode(text, json);
+        long long number = 0;
+        parseNumber(text, number);
+        return showNumber(static_cast<int>(number), json);
     }
     if (rest[0] == "generate") return generate(rest, json);
     if (rest[0] == "stats" && rest.size() == 1) return stats(json);
     if (rest[0] == "validate" && rest.size() == 1) return validate(json);
-    if (rest[0] == "confusable" && rest.size() == 1)
-        return confusable(vision.value_or(colour::Vision::normal), json);
+    if (rest[0] == "confusable")
+        return confusable(vision.value_or(colour::Vision::normal),
+                          std::vector<std::string>(rest.begin() + 1, rest.end()), json);
     std::cerr << simCommandUsage("levels");
     return 2;
 }

@@ -41,7 +41,8 @@ std::string dumpFields(HeadlessGame& headless) {
     o << "],\"presentStripes\":" << game.flow.countStripes() << ",\"stripesNeeded\":"
       << (game.flow.currentLevel ? game.flow.currentLevel->stripesNeeded : 0)
       << ",\"fails\":" << game.flow.fails
-      << ",\"levelPlayTime\":" << jsonNumber(game.flow.levelPlayTime) << ",\"prefs\":{";
+      << ",\"levelPlayTime\":" << jsonNumber(static_cast<float>(game.flow.levelPlayTime))
+      << ",\"prefs\":{";
     bool first = true;
     for (const auto& [k, v] : headless.prefs->entries()) {
         o << (first ? "" : ",") << jsonString(k) << ":" << v;

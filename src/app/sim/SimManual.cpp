@@ -54,24 +54,30 @@ const ProgramDoc& simManual() {
             {"levels",
              {"levels show N|CODE [--json]", "levels stats|validate [--json]",
               "levels generate --size N --difficulty D --seed S [--count K] [--json]",
-              "levels confusable [--vision normal|protan|deutan|tritan] [--json]"},
+              "levels confusable [--vision normal|protan|deutan|tritan] [--generated N] "
+              "[N|CODE ...] [--json]"},
              "`show` prints level N of the catalogue (1-" + levelCount() +
-                 "), or the generated level a code names, with its cells, solution and "
-                 "targets; `stats` prints the catalogue's figures; `validate` checks every "
-                 "level and exits 1 when one fails; `generate` makes the level of a size, "
-                 "difficulty and seed; `confusable` lists the pairs of dots hard to tell apart "
-                 "under a colour-vision simulation and whether the paint marks tell them apart",
+                 "), or the generated level a code names (eight letters and digits, dash or "
+                 "not, even when all are digits), with its cells, solution and targets; `stats` "
+                 "prints the catalogue's figures; `validate` checks every level and exits 1 when "
+                 "one fails; `generate` makes the level of a size, difficulty and seed; "
+                 "`confusable` lists the pairs of dots hard to tell apart under a colour-vision "
+                 "simulation and whether the paint marks tell them apart, on the whole "
+                 "catalogue or on the levels named",
              {
                  {"--json", "", "one JSON object instead of text"},
                  {"--size", "N", "the generated level's side, 4 to 9 cells"},
                  {"--difficulty", "D", "1 (easy) to 5 (expert)"},
                  {"--seed", "S", "0 to 33554431; the same seed always gives the same level"},
                  {"--count", "K",
-                  "make and check K levels from seed S on, print what fails and the slowest "
-                  "time; exits 1 when one fails"},
+                  "make and check K levels from seed S on (no further than the last seed), "
+                  "print what fails and the slowest time; exits 1 when one fails"},
                  {"--vision", "NAME",
                   "the simulated colour vision: normal, protan, deutan or tritan (normal by "
                   "default)"},
+                 {"--generated", "N",
+                  "for `confusable`: N generated levels as well, every size and difficulty in "
+                  "turn, seeds 0 to N-1"},
              }},
             {"",
              {"--help|--version"},

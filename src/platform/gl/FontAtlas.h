@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/GlyphSource.h"
 #include "engine/Math.h"
-#include "game/ArtCanvas.h"
 #include "platform/gl/QuadVertex.h"
 
 class Log;

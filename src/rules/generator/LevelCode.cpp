@@ -73,6 +73,13 @@ std::string levelCode(const GeneratorParams& params) {
     return code;
 }
 
+bool isLevelNumberText(const std::string& text) {
+    if (text.empty() || text.size() >= static_cast<std::size_t>(kCodeSymbols)) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
 CodeReading readLevelCode(const std::string& text) {
     CodeReading out;
     int values[kCodeSymbols];
@@ -97,13 +104,19 @@ CodeReading readLevelCode(const std::string& text) {
                       levelCode(GeneratorParams{6, 3, 12345});
         return out;
     }
-    if (checkValue(values, kCodeSymbols - 1) != values[kCodeSymbols - 1]) {
-        out.problem = "the code does not check out: a character is mistyped or missing";
+    // Another version may weigh its symbols in its own way, so its check is not ours to judge.
+    if (values[0] != kLevelCodeVersion) {
+        out.problem = "the code is from another version of the game: it begins with ";
+        out.problem += kAlphabet[values[0]];
+        out.problem += ", and this one reads codes that begin with ";
+        out.problem += kAlphabet[kLevelCodeVersion];
+        values[0] = kLevelCodeVersion;
+        if (checkValue(values, kCodeSymbols - 1) == values[kCodeSymbols - 1])
+            out.problem += " (or its first character is mistyped)";
         return out;
     }
-    if (values[0] != kLevelCodeVersion) {
-        out.problem = "the code is of version " + std::to_string(values[0]) +
-                      ", which this game does not know";
+    if (checkValue(values, kCodeSymbols - 1) != values[kCodeSymbols - 1]) {
+        out.problem = "the code does not check out: a character is mistyped or missing";
         return out;
     }
     std::uint32_t payload = 0;

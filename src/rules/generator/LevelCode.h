@@ -20,3 +20,7 @@ struct CodeReading {
 
 // Reads a code as a player typed it: any case, with or without its dash or spaces.
 CodeReading readLevelCode(const std::string& text);
+
+// Whether a level typed where a number or a code may go is a catalogue number: one to seven
+// digits and nothing else. Eight symbols are a code, even when all of them are digits.
+bool isLevelNumberText(const std::string& text);

@@ -21,6 +21,11 @@ constexpr long kLayoutsPerDeal = 15;
 // easier plan soon, which keeps the slowest seeds fast, and every seed ends in a level.
 constexpr int kDealsPerPlan = 2;
 
+// Two dots of unlike paint on a generated level differ at least this much (CIEDE2000, normal
+// vision); a colouring that brings two closer is dealt again. The catalogue's own levels, made
+// from the plan without this rule, keep their colours and lean on the paint marks.
+constexpr double kLeastDotDifference = 10;
+
 // The longest chain of mixing on the hardest level of each size, 4x4 first.
 constexpr int kDeepestChain[kMaxGeneratedSize - kMinGeneratedSize + 1] = {2, 3, 4, 5, 6, 6};
 
@@ -72,20 +77,21 @@ std::vector<ColourSlot> dealSlots(int starts, Rng& rng) {
     return slots;
 }
 
-// One step easier: fewer crossings, then shallower chains, then fewer stripes.
+}  // namespace
+
 LevelPlan eased(LevelPlan plan) {
     if (plan.crossings > 1) {
         --plan.crossings;
     } else if (plan.depth > 1) {
         --plan.depth;
-        plan.chained = std::max(plan.depth - 1, plan.chained - 1);
+        // Without depth there is no chain: a plan of depth 1 with chains could never be met,
+        // and easing it further would only take stripes away, never the chains.
+        plan.chained = plan.depth == 1 ? 0 : std::max(plan.depth - 1, plan.chained - 1);
     } else if (plan.stripes > plan.starts) {
         --plan.stripes;
     }
     return plan;
 }
-
-}  // namespace
 
 std::optional<std::string> paramsProblem(const GeneratorParams& params) {
     if (params.size < kMinGeneratedSize || params.size > kMaxGeneratedSize)
@@ -114,6 +120,7 @@ LevelPlan generatorPlan(int size, int difficulty) {
     p.holes = roundHalfUp(cells * 0.15);
     p.count = -1;
     p.crossings = std::max(1, roundHalfUp(p.stripes * (0.1 + 0.07 * difficulty)));
+    p.leastDotDifference = kLeastDotDifference;
     return p;
 }
 
@@ -124,13 +131,16 @@ GeneratedLevel generateLevel(const GeneratorParams& params) {
             0x5EED'6E4E'2A7Eull);
     LevelPlan plan = generatorPlan(params.size, params.difficulty);
     GeneratedLevel out{Level(PixelGrid()), 0};
+    bool dotsLookedAlike = false;
     for (int deal = 0;; ++deal) {
         if (deal > 0 && deal % kDealsPerPlan == 0) plan = eased(plan);
         const std::vector<ColourSlot> slots = dealSlots(plan.starts, rng);
         OneOffColours colours{std::set<RYB>()};
         MakeReport report;
+        report.dotsLookedAlike = dotsLookedAlike;
         std::optional<Level> level = makeLevel(plan, slots, colours, rng, kLayoutsPerDeal, report);
         out.layouts += report.structures;
+        dotsLookedAlike = report.dotsLookedAlike;
         if (level) {
             out.level = std::move(*level);
             return out;

@@ -32,6 +32,9 @@ std::optional<std::string> paramsProblem(const GeneratorParams& params);
 
 // The plan a size and difficulty give: starts, stripes, holes, chains and crossings.
 LevelPlan generatorPlan(int size, int difficulty);
+// One step easier, for a seed whose layouts keep failing: fewer crossings, then shallower
+// chains, then fewer stripes. A plan as easy as it gets comes back as it is.
+LevelPlan eased(LevelPlan plan);
 
 struct GeneratedLevel {
     Level level;

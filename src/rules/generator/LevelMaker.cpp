@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "rules/ColourDifference.h"
 #include "rules/LevelFacts.h"
 #include "rules/Levels.h"
 
@@ -22,6 +23,7 @@ constexpr float kDotSpacing = 0.15f;       // unlike dots of one board at least 
 constexpr double kPlainChainShare = 0.25;  // how often a chain may start from an unmixed colour
 constexpr int kColouringsPerLayout = 12;
 constexpr int kHolePlacementsPerColouring = 4;
+constexpr const char* kDotsLookAlike = "two dots of unlike paint look alike";
 
 const Int2 kDirections[4] = {Int2(1, 0), Int2(-1, 0), Int2(0, 1), Int2(0, -1)};
 
@@ -385,6 +387,33 @@ std::string strayHoleFailure(int level, Int2 hole) {
            std::to_string(hole.y) + ") shapes nothing";
 }
 
+// Two dots of unlike paint whose display colours differ by less than `least`, if any. Dots of
+// the same paint are looked at once.
+bool dotsLookAlike(const PixelGrid& solved, double least) {
+    struct Paint {
+        RYB ryb;
+        colour::Lab lab;
+    };
+    std::vector<Paint> paints;
+    for (int i = 0; i < solved.rows(); ++i)
+        for (int j = 0; j < solved.cols(); ++j) {
+            const Pixel& p = solved(i, j);
+            if (p.isDisabled || !p.isStartColor) continue;
+            const RYB ryb = p.getRYB();
+            if (std::any_of(paints.begin(), paints.end(),
+                            [&](const Paint& q) { return q.ryb == ryb; }))
+                continue;
+            const Rgba c = p.getColor();
+            paints.push_back({ryb, colour::displayLab(c.r, c.g, c.b)});
+        }
+    for (std::size_t a = 0; a < paints.size(); ++a)
+        for (std::size_t b = a + 1; b < paints.size(); ++b)
+            if (!closeEnough(paints[a].ryb, paints[b].ryb) &&
+                colour::ciede2000Below(paints[a].lab, paints[b].lab, least))
+                return true;
+    return false;
+}
+
 // The colour tests that holes cannot fix: order-forcing crossings, dots told apart.
 bool coloursPlayWell(const LevelFacts& f, int level, std::string& why) {
     bool forced = false;
@@ -478,6 +507,14 @@ std::optional<Level> makeLevel(const LevelPlan& plan, const std::vector<ColourSl
             }
 
             const Level open = buildLevel(L, startColours, ids, {}, plan.count);
+            if (report.dotsLookedAlike) {
+                Level solved = open;
+                Levels::solve(solved);
+                if (dotsLookAlike(solved.levelData, plan.leastDotDifference)) {
+                    report.lastFailure = kDotsLookAlike;
+                    continue;
+                }
+            }
             const LevelFacts facts = describeLevel(open);
             if (!coloursPlayWell(facts, plan.level, report.lastFailure)) continue;
             for (int h = 0; h < kHolePlacementsPerColouring; ++h) {
@@ -495,6 +532,14 @@ std::optional<Level> makeLevel(const LevelPlan& plan, const std::vector<ColourSl
                 if (!fails.empty()) {
                     report.lastFailure = fails.front();
                     continue;
+                }
+                // Asked last, where the level would be kept, so that a level that passes comes
+                // out as it did before the rule; holes change no dot, so the colouring goes.
+                if (plan.leastDotDifference > 0 &&
+                    dotsLookAlike(facts.solved, plan.leastDotDifference)) {
+                    report.lastFailure = kDotsLookAlike;
+                    report.dotsLookedAlike = true;
+                    break;
                 }
                 for (std::size_t k = 0; k < startColours.size(); ++k)
                     if (!dealt[k].fixed) colours.keep(startColours[k]);

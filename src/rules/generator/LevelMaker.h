@@ -16,6 +16,10 @@ struct MakeReport {
     long structures = 0;  // stripe layouts tried
     long colourings = 0;  // colourings tried on them
     std::string lastFailure;
+    // A level was turned down for two dots that look alike (LevelPlan::leastDotDifference):
+    // from then on, in this call and in the caller's next ones, each colouring is tested for
+    // that first, before the costlier checks, as most colourings fail it.
+    bool dotsLookedAlike = false;
 };
 
 std::optional<Level> makeLevel(const LevelPlan& plan, const std::vector<ColourSlot>& slots,

@@ -17,6 +17,9 @@ struct LevelPlan {
     int depth;           // the longest chain, exactly
     int count;           // explicit stripe count, or -1
     int crossings = -1;  // the fewest crossings to aim for; -1: the catalogue's share
+    // The smallest CIEDE2000 difference between the display colours of two dots whose paints
+    // differ; 0: none asked (the catalogue's rows).
+    double leastDotDifference = 0;
     int emptyCells() const { return rows * cols - starts - stripes - holes; }
 };
 
