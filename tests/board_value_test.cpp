@@ -442,3 +442,37 @@ TEST_F(BoardValue, ACopyPlaysOnWithoutTouchingTheOriginal) {
 }
 
 }  // namespace
+
+// A move is the stripe out of its first dot towards its second, when that stripe ends there and
+// is not a take-back; any other pair of cells names no stripe.
+TEST_F(BoardValue, AMovePreviewsTheStripeItNamesAndNothingElse) {
+    struct Case {
+        const char* name;
+        std::vector<Step> laid;
+        StripeMove move;
+        std::optional<Int2> dir;  // the preview it gives, or none
+    };
+    const Case cases[] = {
+        {"down to the next dot", {}, {A, G}, kDown},
+        {"up from the far end", {}, {G, A}, kUp},
+        {"across, over paint", {kAG}, {C, D}, kRight},
+        {"to a cell that is no dot", {}, {A, Int2(1, 2)}, std::nullopt},
+        {"to the dot right beside", {}, {K, G}, std::nullopt},
+        {"to a dot off the line", {}, {C, F}, std::nullopt},
+        {"to itself", {}, {A, A}, std::nullopt},
+        {"over a hole", {}, {A, Int2(4, 0)}, std::nullopt},
+        {"on a laid segment", {kAG}, {A, G}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        Board b(level);
+        play(b, c.laid);
+        const std::optional<StripePreview> p = b.preview(c.move);
+        ASSERT_EQ(p.has_value(), c.dir.has_value()) << c.name;
+        if (!p) continue;
+        const StripePreview expected = b.preview(c.move.from, *c.dir);
+        EXPECT_EQ(p->dir, *c.dir) << c.name;
+        EXPECT_EQ(p->cells, expected.cells) << c.name;
+        EXPECT_EQ(p->calculatedColors, expected.calculatedColors) << c.name;
+        EXPECT_EQ(p->finish, std::optional<Int2>(c.move.to)) << c.name;
+    }
+}

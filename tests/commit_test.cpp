@@ -27,11 +27,43 @@ TEST(ColourTest, AcceptsStrictlyBelowTwoHundredthsAndLogsTheDifference) {
         {{0.01f, 0.005f, 0.004f}, {0, 0, 0}, true, "Color difference: 0.019"},
         {{1, 0, 0}, {0, 1, 0}, false, "Color difference: 2"},
     };
-    PlayBoard b(releaseGrid());
+    // Nothing lies between the two dots, so the stripe brings the first dot's paint to the
+    // second; judging it lays nothing.
     for (const Case& c : cases) {
+        PlayBoard b(PixelGrid{{dot(c.a[0], c.a[1], c.a[2]), blank(), dot(c.b[0], c.b[1], c.b[2])}});
         const std::size_t before = b.mark();
-        EXPECT_EQ(b.game().flow.areCloseColorsEnough(c.a, c.b), c.close) << c.logged;
+        EXPECT_EQ(b.game().flow.judge({Int2(0, 0), Int2(2, 0)}), c.close) << c.logged;
         EXPECT_TRUE(b.loggedSince(before, c.logged)) << c.logged;
+        EXPECT_EQ(b.laid().countStripes(), 0) << c.logged;
+    }
+}
+
+// The flow lays a move only where the board accepts it, and laying judges nothing aloud.
+TEST(LayMove, LaysAnAcceptedMoveWithBothDotsConnectedAndNothingElse) {
+    struct Case {
+        const char* name;
+        StripeMove move;
+        bool laid;
+    };
+    const Case cases[] = {
+        {"right colour", {kRightFrom, kRightTo}, true},
+        {"wrong colour", {kWrongFrom, kWrongTo}, false},
+        {"no stripe between", {kRightFrom, kWrongTo}, false},
+    };
+    for (const Case& c : cases) {
+        PlayBoard b(releaseGrid());
+        const std::size_t before = b.mark();
+        const std::optional<LaidMove> laid = b.game().flow.lay(c.move);
+        ASSERT_EQ(laid.has_value(), c.laid) << c.name;
+        EXPECT_FALSE(b.loggedStartingSince(before, "Color difference")) << c.name;
+        EXPECT_EQ(b.laid().countStripes(), c.laid ? 1 : 0) << c.name;
+        for (Int2 end : {c.move.from, c.move.to})
+            EXPECT_EQ(b.grid().at(end).isConnected, c.laid) << c.name;
+        if (!laid) continue;
+        EXPECT_EQ(laid->id, 0) << c.name;
+        EXPECT_EQ(b.stripes()[0].from, c.move.from) << c.name;
+        EXPECT_EQ(b.stripes()[0].to, c.move.to) << c.name;
+        EXPECT_EQ(laid->stripe.cells, b.stripes()[0].inner) << c.name;
     }
 }
 

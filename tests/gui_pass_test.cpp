@@ -46,7 +46,7 @@ void onLevelSkippingHelp(HeadlessGame& g, int levelI, const std::vector<int>& so
     if (g.game().flow.gameState == States::LOAD_MENU) runUntil(g, States::MENU);
     g.game().flow.loadLevel(levelI, false);
     for (int i = 0; i < 300 && g.game().flow.gameState == States::LEVEL_STARTING; ++i) g.frame();
-    g.game().flow.gameState = States::WAITING_INPUT;
+    g.game().flow.setState(States::WAITING_INPUT);
 }
 
 // One GUI pass on its own, with the pointer pressed at the centre of `pressAt` if given.
@@ -173,7 +173,7 @@ TEST(GuiPlayButtons, UndoRedoAndHintLookDimmedWithNothingToDo) {
     EXPECT_EQ(image("undo"), "undo");
     EXPECT_EQ(image("redo"), "redo-disabled");
     // While a refused stripe shows, nothing waits for a move: no hint, no undo.
-    g.game().flow.gameState = States::FAIL_ANIMATION;
+    g.game().flow.setState(States::FAIL_ANIMATION);
     pass(g);
     EXPECT_EQ(image("hint"), "hint-disabled");
     EXPECT_EQ(image("undo"), "undo-disabled");
@@ -187,7 +187,7 @@ TEST(GuiButtons, NextAndPreviousActOnlyWhileWaitingForInput) {
         for (Rect button : {kNextRect, kPrevRect}) {
             HeadlessGame g;
             onLevel(g, 1, {0, 1});
-            g.game().flow.gameState = state;
+            g.game().flow.setState(state);
             g.game().flow.levelCompletedWaitDelta = 0;
             pass(g, button);
             EXPECT_EQ(g.game().flow.gameState, state) << stateName(state);
@@ -245,7 +245,7 @@ TEST(GuiButtons, TheMenuButtonActsInEveryLevelState) {
     for (States state : states) {
         HeadlessGame g;
         onLevel(g, 1, {0});
-        g.game().flow.gameState = state;
+        g.game().flow.setState(state);
         pass(g, kMenuRect);
         EXPECT_EQ(g.game().flow.gameState, States::LOAD_MENU) << stateName(state);
         EXPECT_TRUE(g.recorder.hasLog("Menu")) << stateName(state);
@@ -257,7 +257,7 @@ TEST(GuiButtons, TheMenuShowsOnlyTheSoundAndPaintMarksToggles) {
     for (States state : {States::LOAD_MENU, States::MENU}) {
         HeadlessGame g;
         g.create();
-        g.game().flow.gameState = state;
+        g.game().flow.setState(state);
         pass(g);
         ASSERT_EQ(g.gui.commands().size(), 2u) << stateName(state);
         EXPECT_TRUE(sameRect(g.gui.commands()[0].rect, kSoundRect)) << stateName(state);
@@ -377,7 +377,7 @@ TEST(GuiLevelLabel, GlidesWithTheTransitionAndNamesTheRightLevel) {
         HeadlessGame g;
         onLevelSkippingHelp(g, c.level, {});
         Game& game = g.game();
-        game.flow.gameState = c.state;
+        game.flow.setState(c.state);
         game.flow.moveForward = c.moveForward;
         game.flow.levelCompletedWaitDelta = c.waitDelta;
         game.hud.animateGUIx = c.state == States::WAITING_INPUT ? 0 : 1000;
@@ -423,7 +423,7 @@ TEST(GuiHelp, TheImageDependsOnTheLevelAndTheFailsAndHidesTheBoard) {
         HeadlessGame g;
         onLevelSkippingHelp(g, c.level, {});
         Game& game = g.game();
-        game.flow.gameState = States::SHOW_HELP;
+        game.flow.setState(States::SHOW_HELP);
         game.flow.fails = c.fails;
         if (c.keyboard) g.session().key(KeyChord{"h"}, kWindowKeys);
         pass(g);
@@ -452,7 +452,7 @@ TEST(GuiHelp, TheImageIsTheLargestCentredSquare) {
         HeadlessGame g;
         g.screen = {c.width, c.height};
         onLevelSkippingHelp(g, 1, {0});
-        g.game().flow.gameState = States::SHOW_HELP;
+        g.game().flow.setState(States::SHOW_HELP);
         pass(g);
         const Rect r = g.gui.commands().back().rect;
         EXPECT_FLOAT_EQ(r.x, c.square.x) << c.width << "x" << c.height;

@@ -468,7 +468,7 @@ TEST(MenuBoardRestore, LeavingAHopAShakeOrAHelpScreenThroughTheMenuButton) {
         runUntil(g, States::WAITING_INPUT);
         Game& game = g.game();
         game.rig.cameraLastPosition = game.rig.cam()->position();
-        game.flow.gameState = c.state;
+        game.flow.setState(c.state);
         g.frames(c.frames);
         ASSERT_EQ(game.flow.gameState, c.state) << c.name;
         if (c.state == States::SHOW_HELP) {

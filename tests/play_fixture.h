@@ -129,6 +129,13 @@ public:
                 return true;
         return false;
     }
+    bool loggedStartingSince(std::size_t since, const std::string& start) const {
+        for (std::size_t i = since; i < g.recorder.events.size(); ++i)
+            if (g.recorder.events[i].kind == "log" &&
+                g.recorder.events[i].text.compare(0, start.size(), start) == 0)
+                return true;
+        return false;
+    }
     std::size_t mark() const { return g.recorder.events.size(); }
 
     std::vector<std::vector<RYB>> paintOfAllCells() {

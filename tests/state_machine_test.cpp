@@ -48,8 +48,7 @@ struct StateMachineTest : ::testing::Test {
     void arriveOn(int levelI) {
         game().flow.loadLevel(levelI, false);
         runWhile(States::LEVEL_STARTING);
-        if (game().flow.gameState == States::SHOW_HELP)
-            game().flow.gameState = States::WAITING_INPUT;
+        if (game().flow.gameState == States::SHOW_HELP) game().flow.setState(States::WAITING_INPUT);
         ASSERT_EQ(game().flow.gameState, States::WAITING_INPUT);
     }
     std::size_t eventCount() const { return g.recorder.events.size(); }
@@ -105,7 +104,7 @@ TEST_F(StateMachineTest, RejectionShakesBothMeshesThenHandsBackToPlay) {
     arriveOn(1);
     g.dt = 0.125f;
     game().flow.failAnimationLength = 0.5f;
-    game().flow.gameState = States::FAIL_ANIMATION;
+    game().flow.setState(States::FAIL_ANIMATION);
     const float playTime = game().flow.levelPlayTime;
     for (int frame = 1; frame <= 4; ++frame) {
         g.frame();
@@ -130,7 +129,7 @@ TEST_F(StateMachineTest, ASolvedLevelHopsThenTheCameraGlidesOnToTheNextLevel) {
     g.dt = 0.25f;
     const Vec3 start = camera().position();
     game().rig.cameraLastPosition = start;
-    game().flow.gameState = States::LEVEL_COMPLETED;
+    game().flow.setState(States::LEVEL_COMPLETED);
     const float parkX = start.x + 1.55f * camera().orthographicSize;  // portrait screen
     for (int frame = 1; frame <= 8; ++frame) {                        // 2 s: the hop, camera still
         g.frame();
@@ -168,7 +167,7 @@ TEST_F(StateMachineTest, SolvingTheLastLevelOpensTheMenuAfterTheGlide) {
     const int last = static_cast<int>(Levels::levelSet1().size()) - 1;
     arriveOn(last);
     game().rig.cameraLastPosition = camera().position();
-    game().flow.gameState = States::LEVEL_COMPLETED;
+    game().flow.setState(States::LEVEL_COMPLETED);
     const std::size_t before = eventCount();
     runWhile(States::LEVEL_COMPLETED);
     EXPECT_EQ(game().flow.gameState, States::LOAD_MENU);
@@ -187,7 +186,7 @@ TEST_F(StateMachineTest, PreviousGlidesLeftWithoutAHopAndLoadsTheLevelBefore) {
         arriveOn(c.from);
         const Vec3 start = camera().position();
         game().rig.cameraLastPosition = start;
-        game().flow.gameState = States::LEVEL_PREVIOUS;
+        game().flow.setState(States::LEVEL_PREVIOUS);
         g.frame();
         EXPECT_EQ(game().view.mesh->object().position(), Vec3{});
         EXPECT_FLOAT_EQ(camera().position().x, start.x - 1.55f * camera().orthographicSize * 0.15f);

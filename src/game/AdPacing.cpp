@@ -1,8 +1,8 @@
 // Pacing the interstitial ad.
 #include "game/AdPacing.h"
 
+#include "engine/Scene.h"
 #include "engine/Services.h"
-#include "game/Game.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ constexpr const char* kAdPlacement = "video";
 }  // namespace
 
 void AdPacing::ShowVideoInterstitialAd() {
-    Services& s = g.services();
+    Services& s = host_.services();
     const double now = s.time.time;
     if (now >= nextAdShowtime && s.ads.isReady(kAdPlacement)) {
         s.ads.show(kAdPlacement);

@@ -1,11 +1,12 @@
 // The interstitial ad after a solved level, at most every 90 seconds of game clock.
 #pragma once
 
-class Game;
+class Component;
 
 class AdPacing {
 public:
-    explicit AdPacing(Game& game) : g(game) {}
+    // `host` gives the services once the game is on the scene.
+    explicit AdPacing(const Component& host) : host_(host) {}
 
     float nextAdShowtime = 100;
 
@@ -13,5 +14,5 @@ public:
     void ShowVideoInterstitialAd();
 
 private:
-    Game& g;
+    const Component& host_;
 };

@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Scene.h"
 #include "engine/Services.h"
+#include "game/CameraRig.h"
 #include "game/Colours.h"
 #include "game/Easing.h"
-#include "game/Game.h"
 #include "game/Mesh.h"
+#include "game/PaintAid.h"
+#include "game/PlayFlow.h"
 
 namespace {
 
@@ -39,7 +42,7 @@ void BoardView::createMeshes(Scene& scene) {
     mesh->shader = meshShader;
     mesh_animated = &scene.createObject("mesh_animated").addComponent<Mesh>();
     mesh_animated->shader = meshShader;
-    g.aid.createMeshes(scene, meshShader);
+    aid_.createMeshes(scene, meshShader);
 }
 
 void BoardView::drawLevel(const Level& level, const Board& board) {
@@ -56,7 +59,7 @@ void BoardView::drawLevel(const Level& level, const Board& board) {
             const Pixel& c = grid(i, j);
             CellDisc& disc = cellDiscs[static_cast<std::size_t>(i * grid.cols() + j)];
             const Int2 cell(j, i);
-            disc.position = g.rig.cellCentre(cell);
+            disc.position = rig_.cellCentre(cell);
             if (c.isDisabled) continue;
             if (c.isStartColor) {
                 disc.colorVertices =
@@ -71,15 +74,15 @@ void BoardView::drawLevel(const Level& level, const Board& board) {
             }
         }
     mesh->render();
-    g.aid.drawDots();
+    aid_.drawDots();
 }
 
 void BoardView::drawPreview(const StripePreview& preview, Vec3 startPos) {
     const Int2 dir = preview.dir;
-    const float spacing = g.rig.gridSpacing;
+    const float spacing = rig_.gridSpacing;
     const Vec3 D{static_cast<float>(dir.x), static_cast<float>(-dir.y), 0};
-    auto centre = [&](Int2 c) { return g.rig.cellCentre(c, -zIndex); };
-    const PixelGrid& grid = g.flow.currentLevel->levelData;
+    auto centre = [&](Int2 c) { return rig_.cellCentre(c, -zIndex); };
+    const PixelGrid& grid = flow_.currentLevel->levelData;
 
     for (std::size_t k = 0; k < preview.cells.size(); ++k) {
         const Int2 c = preview.cells[k];
@@ -138,14 +141,14 @@ void BoardView::keepPreview(std::int32_t id) {
 
 void BoardView::layStripe(const StripePreview& preview, std::int32_t id) {
     clearPreview();
-    drawPreview(preview, g.rig.cellCentre(preview.from, kStartDepth));
+    drawPreview(preview, rig_.cellCentre(preview.from, kStartDepth));
     keepPreview(id);
 }
 
 void BoardView::showGhost(const std::optional<StripePreview>& preview, Int2 from, Int2 to,
                           float seconds) {
     clearPreview();
-    const Vec3 a = g.rig.cellCentre(from, kStartDepth), b = g.rig.cellCentre(to, kStartDepth);
+    const Vec3 a = rig_.cellCentre(from, kStartDepth), b = rig_.cellCentre(to, kStartDepth);
     if (preview) {
         drawPreview(*preview, a);
     } else {
@@ -153,14 +156,14 @@ void BoardView::showGhost(const std::optional<StripePreview>& preview, Int2 from
                                   kTakeBackMarkWidth);
         snapshotPreview(Int2(from.y == to.y ? 1 : 0, from.y == to.y ? 0 : 1));
     }
-    const Color background = toColor(g.flow.currentLevel->backgroundColor);
+    const Color background = toColor(flow_.currentLevel->backgroundColor);
     for (Color& c : mesh_animated->colors) c = Color::lerp(c, background, kGhostFade);
     mesh_animated->animateVerticesTo = mesh_animated->vertices;
     mesh_animated->render();
     const int mine = ++ghost_;
     ghostLive_ = true;
-    g.scene().startRoutine([this, mine, a, b, seconds, started = false, begun = 0.0]() mutable {
-        const double now = g.services().time.time;
+    host_.scene().startRoutine([this, mine, a, b, seconds, started = false, begun = 0.0]() mutable {
+        const double now = host_.services().time.time;
         if (!started) {
             started = true;
             begun = now;
@@ -184,7 +187,7 @@ void BoardView::liftStripe(std::int32_t id, Int2 from, bool fromPressedEnd) {
                                                removed.trianglesStartFrom, removed.trianglesCount);
     mesh_animated->combineMeshHolder(lifted);
     // The stripe vanishes starting from the end the gesture pressed on.
-    mesh_animated->animateClear(g.rig.cellCentre(from), fromPressedEnd);
+    mesh_animated->animateClear(rig_.cellCentre(from), fromPressedEnd);
     // Its geometry block is gone from the board mesh, so every later block moved down.
     for (std::size_t j = static_cast<std::size_t>(id) + 1; j < stripes.size(); ++j) {
         stripes[j].verticesStartFrom -= removed.verticesCount;
@@ -193,14 +196,15 @@ void BoardView::liftStripe(std::int32_t id, Int2 from, bool fromPressedEnd) {
 }
 
 void BoardView::animateBall(int x, int y, float animationLength) {
-    g.scene().startRoutine([this, x, y, animationLength, started = false, endTime = 0.0]() mutable {
-        const double now = g.services().time.time;
+    host_.scene().startRoutine([this, x, y, animationLength, started = false,
+                                endTime = 0.0]() mutable {
+        const double now = host_.services().time.time;
         if (!started) {
             started = true;
             endTime = now + animationLength;
         }
-        if (!g.flow.currentLevel || !g.rig.inGrid(x, y)) return false;
-        const auto at = static_cast<std::size_t>(y * g.flow.currentLevel->levelData.cols() + x);
+        if (!flow_.currentLevel || !rig_.inGrid(x, y)) return false;
+        const auto at = static_cast<std::size_t>(y * flow_.currentLevel->levelData.cols() + x);
         if (at >= cellDiscs.size() || !cellDiscs[at].colorVertices) return false;
         const CellDisc& cell = cellDiscs[at];
         const auto [first, count] = *cell.colorVertices;
@@ -246,6 +250,6 @@ void BoardView::setActive(bool active) {
 }
 
 void BoardView::followAid() {
-    g.aid.follow(mesh->object().position(), mesh->meshrenderer->enabled,
-                 mesh->object().activeSelf());
+    aid_.follow(mesh->object().position(), mesh->meshrenderer->enabled,
+                mesh->object().activeSelf());
 }

@@ -11,14 +11,19 @@
 #include "engine/Math.h"
 #include "rules/Board.h"
 
-class Game;
+class CameraRig;
+class Component;
+class PaintAid;
+class PlayFlow;
 class Mesh;
 class Scene;
 struct Shader;
 
 class BoardView {
 public:
-    explicit BoardView(Game& game) : g(game) {}
+    // `host` gives the scene and the services once the game is on the scene.
+    BoardView(const Component& host, const PlayFlow& flow, const CameraRig& rig, PaintAid& aid)
+        : host_(host), flow_(flow), rig_(rig), aid_(aid) {}
 
     // Where each cell's disc is drawn, row-major: its world position and, for a dot, the vertex
     // range of its disc in the board mesh.
@@ -40,6 +45,8 @@ public:
     const Shader* meshShader = nullptr;
     float zIndex = 0;
     float zIndexDelta = 0.02f;
+    // The next stripe is drawn at depth `z` (undo, redo and restart put it back where it was).
+    void setZIndex(float z) { zIndex = z; }
     std::vector<CellDisc> cellDiscs;
     std::vector<StripeMesh> stripes;
 
@@ -84,7 +91,10 @@ private:
     // The paint aid's meshes go with the board mesh.
     void followAid();
 
-    Game& g;
+    const Component& host_;
+    const PlayFlow& flow_;
+    const CameraRig& rig_;
+    PaintAid& aid_;
     int ghost_ = 0;  // counts the ghosts shown, so a routine knows whether its ghost is the last
     bool ghostLive_ = false;
 };

@@ -20,6 +20,10 @@ public:
     SceneObject* backgroundTexture = nullptr;
 
     Camera* cam();
+    // Where the camera is now is kept for the glide that leaves the level.
+    void rememberCameraPosition() {
+        if (Camera* camera = cam()) cameraLastPosition = camera->position();
+    }
     // Sizes the camera for the current level (or `overrideSize` when above 0) once the screen
     // changes, or at once when forced; the background plane follows.
     void setCameraSize(bool force, float overrideSize);

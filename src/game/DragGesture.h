@@ -1,5 +1,6 @@
 // The drag gesture: a pointer pressed on a dot, locked to a row or column, turned into a move
-// on the board value (a stripe previewed, then laid on release, or a laid stripe taken back).
+// on the board value (a stripe previewed, then handed to the flow as a StripeMove on release,
+// or a laid stripe taken back).
 #pragma once
 
 #include <cstdint>
@@ -9,11 +10,19 @@
 #include "engine/Math.h"
 #include "rules/Board.h"
 
-class Game;
+class BoardView;
+class CameraRig;
+class Component;
+class History;
+class PaintAid;
+class PlayFlow;
 
 class DragGesture {
 public:
-    explicit DragGesture(Game& game) : g(game) {}
+    // `host` gives the services once the game is on the scene.
+    DragGesture(const Component& host, PlayFlow& flow, BoardView& view, CameraRig& rig,
+                PaintAid& aid, History& history)
+        : host_(host), flow_(flow), view_(view), rig_(rig), aid_(aid), history_(history) {}
 
     Vec3 dragStartPos;
     Int2 dragStart, dragCurrent, dragDirection, dragDirectionPrev;
@@ -31,8 +40,9 @@ public:
     void drag(Vec3 screenPoint);
     bool isValidDirection(Int2 start, Int2 direction) const;
     void cancelDrag(Vec3 animationTo, bool flip);
-    // The stripe as the gesture laid it out, for the board value to lay.
-    StripePreview laidOut() const;
+    // The stripe the gesture is drawing, once it has reached out to a dot: from the pressed dot
+    // to the dot its layout found.
+    std::optional<StripeMove> move() const;
     // After a stripe was laid: nothing is being drawn any more.
     void forgetStripe();
 
@@ -46,5 +56,10 @@ private:
     void layoutWalk();
     void applyRemovalRule(std::int32_t stripe);
 
-    Game& g;
+    const Component& host_;
+    PlayFlow& flow_;
+    BoardView& view_;
+    CameraRig& rig_;
+    PaintAid& aid_;
+    History& history_;
 };

@@ -34,7 +34,7 @@ void Game::countPlayTime(float dt) {
         flow.levelPlayTime += dt;
 }
 
-void Game::lateUpdate() { flow.GUIclick = false; }
+void Game::lateUpdate() { flow.frameEnded(); }
 
 void Game::onGui() {
     hud.guiPass();

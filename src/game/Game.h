@@ -1,7 +1,7 @@
 // The game on the scene's camera: the parts that make it, each with the fields it owns, and the
 // frame it runs. Where each rule lives:
-//   game/PlayFlow     state machine, level loading and transitions, judging a released stripe
-//   game/DragGesture  pointer to a move on the board value: preview, lay, take back
+//   game/PlayFlow     state machine, level loading and transitions, judging and laying moves
+//   game/DragGesture  pointer to a StripeMove on the board value: preview, take back
 //   game/BoardView    the board and drag meshes, drawn from the board value and the preview
 //   game/CameraRig    camera size, grid-to-world mapping, resting and parking places
 //   game/BoardFit     how large the camera must be for the whole board to show
@@ -46,8 +46,8 @@ class Sounds;
 class Game : public Component {
 public:
     PlayFlow flow{*this};
-    DragGesture gesture{*this};
-    BoardView view{*this};
+    DragGesture gesture{*this, flow, view, rig, aid, history};
+    BoardView view{*this, flow, rig, aid};
     CameraRig rig{*this};
     LevelMenu levelMenu{*this};
     MenuEntries entries{*this};
@@ -55,9 +55,9 @@ public:
     Hud hud{*this};
     CornerLabel corner{*this};
     AdPacing adPacing{*this};
-    PaintAid aid{*this};
-    GeneratedPlay generated{*this};
-    History history{*this};
+    PaintAid aid{*this, flow, rig};
+    GeneratedPlay generated{*this, flow, levelMenu};
+    History history{flow, view};
     PlayControls controls{*this};
     KeyboardPlay keys{*this};
     Sounds* sounds = nullptr;

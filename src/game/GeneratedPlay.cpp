@@ -5,8 +5,10 @@
 #include <ctime>
 
 #include "engine/Prefs.h"
+#include "engine/Scene.h"
 #include "engine/Services.h"
-#include "game/Game.h"
+#include "game/LevelMenu.h"
+#include "game/PlayFlow.h"
 #include "game/StoredKeys.h"
 #include "rules/generator/LevelCode.h"
 
@@ -42,8 +44,8 @@ std::string GeneratedPlay::playCode(const std::string& code) {
     if (!reading.params) {
         std::string problem =
             reading.problem.empty() ? std::string("the code names no level") : reading.problem;
-        g.services().log.error("Level code '" + code + "' cannot be played: " + problem);
-        g.levelMenu.enableMenu();
+        host_.services().log.error("Level code '" + code + "' cannot be played: " + problem);
+        menu_.enableMenu();
         return problem;
     }
     play(*reading.params, LevelSource::Code);
@@ -53,23 +55,24 @@ std::string GeneratedPlay::playCode(const std::string& code) {
 void GeneratedPlay::playDaily() { play(dailyParams(today()), LevelSource::Daily); }
 
 int GeneratedPlay::endlessSize() const {
-    return storedOr(g.services().prefs, kEndlessSizeKey, kEndlessDefaultSize, kMinGeneratedSize,
+    return storedOr(host_.services().prefs, kEndlessSizeKey, kEndlessDefaultSize, kMinGeneratedSize,
                     kMaxGeneratedSize);
 }
 
 int GeneratedPlay::endlessDifficulty() const {
-    return storedOr(g.services().prefs, kEndlessDifficultyKey, kEndlessDefaultDifficulty,
+    return storedOr(host_.services().prefs, kEndlessDifficultyKey, kEndlessDefaultDifficulty,
                     kMinDifficulty, kMaxDifficulty);
 }
 
 void GeneratedPlay::setEndless(int size, int difficulty) {
-    g.services().prefs.set(kEndlessSizeKey, std::clamp(size, kMinGeneratedSize, kMaxGeneratedSize));
-    g.services().prefs.set(kEndlessDifficultyKey,
-                           std::clamp(difficulty, kMinDifficulty, kMaxDifficulty));
+    host_.services().prefs.set(kEndlessSizeKey,
+                               std::clamp(size, kMinGeneratedSize, kMaxGeneratedSize));
+    host_.services().prefs.set(kEndlessDifficultyKey,
+                               std::clamp(difficulty, kMinDifficulty, kMaxDifficulty));
 }
 
 void GeneratedPlay::playEndless() {
-    const Prefs& prefs = g.services().prefs;
+    const Prefs& prefs = host_.services().prefs;
     GeneratorParams p;
     p.size = endlessSize();
     p.difficulty = endlessDifficulty();
@@ -82,19 +85,18 @@ void GeneratedPlay::play(const GeneratorParams& p, LevelSource from) {
     level_ = generateLevel(p).level;
     params = p;
     source = from;
-    g.reporter->screen(category());
-    g.services().log.info("Level code " + levelCode(p));
-    g.flow.clickToContinueFromHelp = false;
-    g.flow.loadLevelWithData(*level_, false);
+    host_.services().reporter.screen(category());
+    host_.services().log.info("Level code " + levelCode(p));
+    flow_.openGenerated(*level_);
 }
 
 bool GeneratedPlay::completed() {
     if (!active()) return false;
     if (source == LevelSource::Daily) {
-        DailyStreak(g.services().prefs).markSolved(dayNumber(today()));
+        DailyStreak(host_.services().prefs).markSolved(dayNumber(today()));
     } else if (source == LevelSource::Endless && params) {
-        g.services().prefs.set(kEndlessSeedKey,
-                               static_cast<int>((params->seed + 1) & kMaxGeneratedSeed));
+        host_.services().prefs.set(kEndlessSeedKey,
+                                   static_cast<int>((params->seed + 1) & kMaxGeneratedSeed));
     }
     return true;
 }
@@ -103,7 +105,7 @@ void GeneratedPlay::next() {
     if (source == LevelSource::Endless)
         playEndless();
     else
-        g.levelMenu.enableMenu();
+        menu_.enableMenu();
 }
 
 std::string GeneratedPlay::label() const {
@@ -126,5 +128,5 @@ std::string GeneratedPlay::category() const {
 }
 
 int GeneratedPlay::streak() const {
-    return DailyStreak(g.services().prefs).current(dayNumber(today()));
+    return DailyStreak(host_.services().prefs).current(dayNumber(today()));
 }

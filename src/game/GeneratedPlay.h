@@ -14,7 +14,9 @@
 #include "rules/generator/DailySeed.h"
 #include "rules/generator/LevelGenerator.h"
 
-class Game;
+class Component;
+class LevelMenu;
+class PlayFlow;
 
 // The date on this machine's wall clock now.
 CalendarDate localDateNow();
@@ -24,7 +26,9 @@ enum class LevelSource { Catalogue, Code, Daily, Endless };
 
 class GeneratedPlay {
 public:
-    explicit GeneratedPlay(Game& game) : g(game) {}
+    // `host` gives the services once the game is on the scene.
+    GeneratedPlay(const Component& host, PlayFlow& flow, LevelMenu& menu)
+        : host_(host), flow_(flow), menu_(menu) {}
 
     LevelSource source = LevelSource::Catalogue;
     std::optional<GeneratorParams> params;  // of the generated level in play
@@ -56,6 +60,8 @@ public:
     int streak() const;
 
 private:
-    Game& g;
+    const Component& host_;
+    PlayFlow& flow_;
+    LevelMenu& menu_;
     std::optional<Level> level_;
 };

@@ -1,17 +1,8 @@
 // Undo, redo and restart on the board value and its meshes.
 #include "game/History.h"
 
-#include "game/Game.h"
 #include "game/Mesh.h"
-
-namespace {
-
-Int2 stepBetween(Int2 from, Int2 to) {
-    if (from.y == to.y) return Int2(to.x > from.x ? 1 : -1, 0);
-    return Int2(0, to.y > from.y ? 1 : -1);
-}
-
-}  // namespace
+#include "game/PlayFlow.h"
 
 void History::clear() {
     undo_.clear();
@@ -20,14 +11,13 @@ void History::clear() {
 }
 
 void History::laid(std::int32_t id) {
-    const Board& board = *g.flow.board;
+    const Board& board = *flow_.board;
     if (id < 0 || static_cast<std::size_t>(id) >= board.stripes().size()) return;
     const LaidStripe& s = board.stripes()[static_cast<std::size_t>(id)];
     Step step;
     step.id = id;
-    step.from = s.from;
-    step.to = s.to;
-    step.z = g.view.stripes[static_cast<std::size_t>(id)].z;
+    step.move = {s.from, s.to};
+    step.z = view_.stripes[static_cast<std::size_t>(id)].z;
     undo_.push_back(std::move(step));
     redo_.clear();
 }
@@ -42,10 +32,9 @@ void History::takenBack(std::int32_t id) {
 }
 
 bool History::undo() {
-    if (undo_.empty() || !g.flow.board) return false;
+    if (undo_.empty() || !flow_.board) return false;
     Step step = std::move(undo_.back());
     undo_.pop_back();
-    Board& board = *g.flow.board;
     if (step.restart) {
         // What was laid since the restart has been undone or taken back: the board is empty.
         Step emptied;
@@ -54,10 +43,10 @@ bool History::undo() {
         step = std::move(emptied);
         step.restart = true;
     } else {
-        if (!board.canTakeBack(step.id)) return false;
-        g.view.liftStripe(step.id, step.from, false);
-        board.takeBack(step.id);
-        g.view.zIndex = step.z;
+        if (!flow_.board->canTakeBack(step.id)) return false;
+        view_.liftStripe(step.id, step.move.from, false);
+        flow_.takeBack(step.id);
+        view_.setZIndex(step.z);
     }
     redo_.push_back(std::move(step));
     ++undos;
@@ -65,7 +54,7 @@ bool History::undo() {
 }
 
 bool History::redo() {
-    if (redo_.empty() || !g.flow.board) return false;
+    if (redo_.empty() || !flow_.board) return false;
     Step step = std::move(redo_.back());
     redo_.pop_back();
     if (step.restart) {
@@ -75,7 +64,7 @@ bool History::redo() {
         undo_.push_back(std::move(emptied));
         return true;
     }
-    const std::int32_t id = layAgain(step.from, step.to, step.z, step.id);
+    const std::int32_t id = layAgain(step.move, step.z, step.id);
     if (id < 0) return false;
     step.id = id;
     undo_.push_back(std::move(step));
@@ -83,7 +72,7 @@ bool History::redo() {
 }
 
 bool History::restart() {
-    if (!g.flow.board || g.flow.board->countStripes() == 0) return false;
+    if (!flow_.board || flow_.board->countStripes() == 0) return false;
     Step step;
     step.restart = true;
     empty(step);
@@ -93,32 +82,26 @@ bool History::restart() {
     return true;
 }
 
-std::int32_t History::layAgain(Int2 from, Int2 to, float z, std::int32_t formerId) {
-    Board& board = *g.flow.board;
-    if (from == to) return -1;
-    const StripePreview p = board.preview(from, stepBetween(from, to));
-    if (p.takeBack || !p.finish || *p.finish != to) return -1;
+std::int32_t History::layAgain(const StripeMove& move, float z, std::int32_t formerId) {
     // The stripe comes back under the id it had: undo and redo over and over lengthen nothing.
-    const std::int32_t id = board.layAgain(formerId, p) ? formerId : board.lay(p);
-    if (id < 0) return -1;
-    for (Int2 end : {from, to}) g.flow.currentLevel->levelData.at(end).isConnected = true;
-    g.view.zIndex = z;
-    g.view.layStripe(p, id);
-    return id;
+    const std::optional<LaidMove> laid = flow_.lay(move, formerId);
+    if (!laid) return -1;
+    view_.setZIndex(z);
+    view_.layStripe(laid->stripe, laid->id);
+    return laid->id;
 }
 
 void History::empty(Step& step) {
-    Level& level = *g.flow.currentLevel;
-    step.board = std::move(g.flow.board);
-    step.meshes = g.view.stripes;
-    step.zIndex = g.view.zIndex;
-    g.flow.board.emplace(level);
-    g.view.drawLevel(level, *g.flow.board);
+    Level& level = *flow_.currentLevel;
+    step.board = flow_.exchangeBoard(Board(level));
+    step.meshes = view_.stripes;
+    step.zIndex = view_.zIndex;
+    view_.drawLevel(level, *flow_.board);
 }
 
 void History::refill(const Step& step) {
-    Level& level = *g.flow.currentLevel;
-    g.flow.board = step.board;
+    Level& level = *flow_.currentLevel;
+    flow_.exchangeBoard(step.board);
     // The meshes are drawn again stripe by stripe, each from the board as it was when it was
     // laid: the stripes present, in the order laid, on an empty board.
     Board replay(level);
@@ -126,10 +109,10 @@ void History::refill(const Step& step) {
     for (std::size_t id = 0; id < stripes.size(); ++id) {
         const LaidStripe& s = stripes[id];
         if (s.deleted) continue;
-        const StripePreview p = replay.preview(s.from, stepBetween(s.from, s.to));
+        const StripePreview p = replay.preview(s.from, StripeMove{s.from, s.to}.step());
         replay.lay(p);
-        g.view.zIndex = id < step.meshes.size() ? step.meshes[id].z : g.view.zIndex;
-        g.view.layStripe(p, static_cast<std::int32_t>(id));
+        if (id < step.meshes.size()) view_.setZIndex(step.meshes[id].z);
+        view_.layStripe(p, static_cast<std::int32_t>(id));
     }
-    g.view.zIndex = step.zIndex;
+    view_.setZIndex(step.zIndex);
 }

@@ -11,18 +11,18 @@
 #include "game/BoardView.h"
 #include "rules/Board.h"
 
-class Game;
+class PlayFlow;
 
 class History {
 public:
-    explicit History(Game& game) : g(game) {}
+    History(PlayFlow& flow, BoardView& view) : flow_(flow), view_(view) {}
 
     // One step back or forward.
     struct Step {
         bool restart = false;
-        // A laid stripe: its id, its ends and the depth it was drawn at.
+        // A laid stripe: its id, the move that laid it and the depth it was drawn at.
         std::int32_t id = -1;
-        Int2 from, to;
+        StripeMove move;
         float z = 0;
         // A restart: the board it emptied and where each stripe sat in the board mesh.
         std::optional<Board> board;
@@ -31,6 +31,8 @@ public:
     };
 
     int undos = 0, restarts = 0, hints = 0;
+    // A hint was given on the level in play.
+    void hintGiven() { ++hints; }
 
     // A new level: no history, no counts.
     void clear();
@@ -48,14 +50,15 @@ public:
     int redoDepth() const { return static_cast<int>(redo_.size()); }
 
 private:
-    // Lays the stripe from `from` to `to` on the board, under `formerId` where the board lets
-    // it come back under its own id, and draws it at depth `z`; its id.
-    std::int32_t layAgain(Int2 from, Int2 to, float z, std::int32_t formerId);
+    // Lays `move` on the board, under `formerId` where the board lets it come back under its
+    // own id, and draws it at depth `z`; its id, or -1 when the board refuses it.
+    std::int32_t layAgain(const StripeMove& move, float z, std::int32_t formerId);
     // The board emptied, its value and meshes kept in `step`.
     void empty(Step& step);
     // The board of `step` back, with every stripe drawn where it was.
     void refill(const Step& step);
 
-    Game& g;
+    PlayFlow& flow_;
+    BoardView& view_;
     std::vector<Step> undo_, redo_;
 };

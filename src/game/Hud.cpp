@@ -4,13 +4,11 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Camera.h"
 #include "engine/Services.h"
 #include "game/Controls.h"
 #include "game/Easing.h"
 #include "game/Game.h"
 #include "game/Progress.h"
-#include "game/Sounds.h"
 #include "rules/Levels.h"
 
 namespace {
@@ -84,7 +82,7 @@ void Hud::guiPass() {
     const float screenH = static_cast<float>(s.screen.height);
     const float scale = screenW / kGuiWidth;
     const float guiHeight = screenH / scale;
-    const int n = static_cast<int>(Levels::levelSet1().size());
+    const int n = Levels::levelCount();
     const float dt = s.time.deltaTime;
 
     gui.setMatrix(scale, scale);
@@ -94,8 +92,8 @@ void Hud::guiPass() {
         const bool off = g.progress().soundOff();
         if (gui.imageButton(topButtonRect(TopButton::Sound),
                             off ? audioOffTexture : audioOnTexture)) {
-            g.flow.GUIclick = true;
-            g.levelMenu.scrolling = false;
+            g.flow.guiClicked();
+            g.levelMenu.stopScrolling();
             g.progress().setSound(off);
         }
         marksToggle();
@@ -113,28 +111,14 @@ void Hud::guiPass() {
     const Rect nextRect = topButtonRect(TopButton::Next);
     if (!g.generated.active() && g.progress().isSolved(g.flow.currentLevelI) &&
         g.flow.currentLevelI + 1 < n) {
-        if (gui.imageButton(nextRect, nextTexture) && g.flow.gameState == States::WAITING_INPUT) {
-            g.rig.cameraLastPosition = g.rig.cam()->position();
-            g.flow.moveForward = true;
-            g.flow.gameState = States::LEVEL_COMPLETED;
-            g.flow.levelCompletedWaitDelta =
-                g.flow.levelCompletedWait;  // no hop: the camera leaves at once
-            g.sounds->playClick();
-            g.reporter->event("game", "next-level", "level", g.flow.currentLevelI);
-        }
+        if (gui.imageButton(nextRect, nextTexture)) g.flow.skipToNextLevel();
     } else {
         gui.imageButton(nextRect, nextDisabledTexture);
     }
 
     const Rect prevRect = topButtonRect(TopButton::Prev);
     if (!g.generated.active() && g.flow.currentLevelI >= 1) {
-        if (gui.imageButton(prevRect, prevTexture) && g.flow.gameState == States::WAITING_INPUT) {
-            g.rig.cameraLastPosition = g.rig.cam()->position();
-            g.flow.moveForward = false;
-            g.flow.gameState = States::LEVEL_PREVIOUS;
-            g.sounds->playClick();
-            g.reporter->event("game", "prev-level", "level", g.flow.currentLevelI);
-        }
+        if (gui.imageButton(prevRect, prevTexture)) g.flow.backToPreviousLevel();
     } else {
         gui.imageButton(prevRect, prevDisabledTexture);
     }
@@ -181,7 +165,7 @@ void Hud::guiPass() {
             break;
         }
         case States::FAIL_ANIMATION:
-            refusalLine();
+            g.aid.refusalLine(gui);
             g.corner.guiPass(gui);
             animateGUIx = kLabelParked;
             break;
@@ -200,22 +184,8 @@ void Hud::marksToggle() {
     const bool on = g.aid.marksOn();
     if (marksOnTexture &&
         gui.imageButton(topButtonRect(TopButton::Marks), on ? marksOnTexture : marksOffTexture)) {
-        g.flow.GUIclick = true;
-        g.levelMenu.scrolling = false;
+        g.flow.guiClicked();
+        g.levelMenu.stopScrolling();
         g.aid.toggleMarks();
     }
-}
-
-void Hud::refusalLine() {
-    const auto& refusal = g.aid.refusal;
-    Camera* camera = g.rig.cam();
-    if (!refusal || refusal->text.empty() || !camera) return;
-    Services& s = g.services();
-    const float scale = guiScale();
-    // Under the finish dot, the width of the screen.
-    const Vec3 at = camera->worldToScreenPoint(g.rig.cellCentre(refusal->finish));
-    const float y = (static_cast<float>(s.screen.height) - at.y) / scale;
-    constexpr float kBelowDot = 70;
-    constexpr float kLineHeight = 160;
-    s.gui.label({0, y + kBelowDot, kGuiWidth, kLineHeight}, refusal->text);
 }

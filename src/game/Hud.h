@@ -52,8 +52,6 @@ public:
 private:
     // The paint marks toggle, in the menu beside the sound toggle.
     void marksToggle();
-    // What a refused stripe's paint was off by, under its finish dot.
-    void refusalLine();
 
     Game& g;
 };

@@ -30,8 +30,6 @@ std::optional<Int2> arrow(GameKey key) {
     }
 }
 
-int levelCount() { return static_cast<int>(Levels::levelSet1().size()); }
-
 }  // namespace
 
 Vec3 KeyboardPlay::screenPoint(Int2 c) const {
@@ -48,9 +46,7 @@ void KeyboardPlay::run() {
     if (g.flow.gameState != States::DRAGGING) drawing_ = false;
     const Input& input = g.services().input;
     // A tap in the pause after a solved level goes on at once, as Space or Enter does.
-    if (g.flow.gameState == States::LEVEL_COMPLETED && input.pressedThisFrame() &&
-        g.flow.levelCompletedWaitDelta < g.flow.levelCompletedWait)
-        g.flow.levelCompletedWaitDelta = g.flow.levelCompletedWait;
+    if (input.pressedThisFrame()) g.flow.skipCompletedPause();
     std::vector<GameKey> keys;
     keys.swap(queued_);
     for (GameKey key : keys) {
@@ -65,15 +61,10 @@ void KeyboardPlay::run() {
                 menuKey(key);
                 break;
             case States::SHOW_HELP:
-                if (key == GameKey::Select) {
-                    g.view.show(true);
-                    g.flow.gameState = States::WAITING_INPUT;
-                }
+                if (key == GameKey::Select) g.flow.leaveHelp();
                 break;
             case States::LEVEL_COMPLETED:
-                if (key == GameKey::Select &&
-                    g.flow.levelCompletedWaitDelta < g.flow.levelCompletedWait)
-                    g.flow.levelCompletedWaitDelta = g.flow.levelCompletedWait;
+                if (key == GameKey::Select) g.flow.skipCompletedPause();
                 break;
             default:
                 break;
@@ -133,7 +124,7 @@ void KeyboardPlay::drawKey(GameKey key) {
 }
 
 void KeyboardPlay::menuKey(GameKey key) {
-    const int n = levelCount();
+    const int n = Levels::levelCount();
     if (key == GameKey::FocusNext || key == GameKey::FocusPrevious) {
         cycleFocus(key == GameKey::FocusNext ? 1 : -1);
         return;
@@ -189,7 +180,7 @@ void KeyboardPlay::menuKey(GameKey key) {
 
 void KeyboardPlay::cycleFocus(int step) {
     const std::vector<std::string> buttons = menuFocusNames();
-    const int count = static_cast<int>(buttons.size()) + levelCount();
+    const int count = static_cast<int>(buttons.size()) + Levels::levelCount();
     int at = -1;
     if (buttonFocus)
         at = static_cast<int>(std::find(buttons.begin(), buttons.end(), *buttonFocus) -
@@ -226,7 +217,7 @@ void KeyboardPlay::selectInMenu() {
         if (*focus == 0 || g.progress().isSolved(*focus - 1)) openLevel(*focus);
         return;
     }
-    for (int i = 0; i < levelCount(); ++i)
+    for (int i = 0; i < Levels::levelCount(); ++i)
         if ((i == 0 || g.progress().isSolved(i - 1)) && !g.progress().isSolved(i)) {
             openLevel(i);
             return;
@@ -235,10 +226,7 @@ void KeyboardPlay::selectInMenu() {
 
 void KeyboardPlay::openLevel(int levelI) {
     g.services().log.info("CLICK: " + std::to_string(levelI));
-    g.flow.currentLevelI = levelI;
-    g.flow.moveForward = false;
-    if (g.sounds) g.sounds->playClick();
-    g.flow.loadLevel(levelI, false);
+    g.flow.openFromMenu(levelI);
 }
 
 void KeyboardPlay::guiPass(Gui& gui, float scale) {

@@ -58,8 +58,6 @@ int wholeCells(float v) {
     return static_cast<int>(std::floor(std::fmin(std::fmax(v, -kFarthestCell), kFarthestCell)));
 }
 
-int levelCount() { return static_cast<int>(Levels::levelSet1().size()); }
-
 }  // namespace
 
 MenuDiscState menuDiscState(const Prefs& prefs, int levelI) {
@@ -93,7 +91,7 @@ const char* menuDiscStateName(MenuDiscState state) {
 }
 
 std::optional<MenuDiscState> menuDiscStateShown(const LevelMenu& menu, int levelI) {
-    const int n = levelCount();
+    const int n = Levels::levelCount();
     if (!menu.menu_mesh || levelI < 0 || levelI >= n) return std::nullopt;
     const std::vector<Color>& colors = menu.menu_mesh->colors;
     // Every disc has the same number of vertices, drawn in level order.
@@ -155,7 +153,7 @@ void LevelMenu::enableMenu() {
                         screen.width > screen.height ? kLandscapeMenuSize : kPortraitMenuSize);
 
     menu_mesh->clear();
-    const int n = levelCount();
+    const int n = Levels::levelCount();
     for (int i = 0; i < n; ++i) {
         const float column = static_cast<float>(i % kMenuColumns);
         const int wholeRow = i / kMenuColumns;  // rows are whole before they become positions
@@ -181,7 +179,7 @@ void LevelMenu::enableMenu() {
     g.entries.refresh();
     menu_mesh->object().localPosition = LevelMenu::kMenuMeshOffset;
 
-    g.flow.gameState = States::LOAD_MENU;
+    g.flow.menuOpening();
     menu->setActive(true);
     restoreBoard();
     g.view.setActive(false);
@@ -193,7 +191,7 @@ void LevelMenu::enableMenu() {
 // and a shake cut short does not shorten the next one.
 void LevelMenu::restoreBoard() {
     g.view.restore();
-    g.flow.failAnimationDelta = 0;
+    g.flow.forgetShake();
 }
 
 void LevelMenu::disableMenu() {
@@ -208,7 +206,7 @@ void LevelMenu::animateMenu(float animationLength) {
     g.scene().startRoutine([this, &time, end, animationLength] {
         if (time.time >= end) {
             menu->setPosition(menuScrollTo);
-            g.flow.gameState = States::MENU;
+            g.flow.menuOpened();
             return false;
         }
         const float t = static_cast<float>((time.time + animationLength - end) / animationLength);
@@ -244,7 +242,8 @@ void LevelMenu::handleMenu() {
                 const int col = wholeCells(p.x / g.rig.gridSpacing + 0.5f);
                 const int row = wholeCells(std::fabs(p.y / g.rig.gridSpacing - 0.5f));
                 const int level = row * kMenuColumns + col;
-                const bool opens = !g.entries.tap(p) && level >= 0 && level < levelCount() &&
+                const bool opens = !g.entries.tap(p) && level >= 0 &&
+                                   level < Levels::levelCount() &&
                                    (level == 0 || g.progress().isSolved(level - 1));
                 if (opens) {
                     const int levelRow = level / kMenuColumns;
@@ -253,10 +252,7 @@ void LevelMenu::handleMenu() {
                     const Vec3 d = p - centre;
                     if (d.x * d.x + d.y * d.y + d.z * d.z < kDiscHitRadiusSquared) {
                         s.log.info("CLICK: " + std::to_string(level));
-                        g.flow.currentLevelI = level;
-                        g.flow.moveForward = false;
-                        g.sounds->playClick();
-                        g.flow.loadLevel(level, false);
+                        g.flow.openFromMenu(level);
                     }
                 }
             }
@@ -290,7 +286,7 @@ void LevelMenu::handleMenu() {
 
     const float bounceShare = Easing::shareFor(kBounceBackShare, dt);
     if (rootY() < 0) setRootY(rootY() + (0 - rootY()) * bounceShare);
-    const int lastRow = levelCount() / kMenuColumns;
+    const int lastRow = Levels::levelCount() / kMenuColumns;
     const float yMax = static_cast<float>(lastRow) * g.rig.gridSpacing;
     if (rootY() > yMax) setRootY(rootY() + (yMax - rootY()) * bounceShare);
 }

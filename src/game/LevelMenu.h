@@ -42,6 +42,8 @@ public:
 
     // Finds the menu root "Menu" and makes the menu mesh "menu_mesh" under it.
     void createMesh(Scene& scene);
+    // A button over the menu took the press: the menu does not scroll with it.
+    void stopScrolling() { scrolling = false; }
     void enableMenu();
     void disableMenu();
     void animateMenu(float animationLength);

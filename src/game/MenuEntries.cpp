@@ -148,7 +148,7 @@ std::vector<WorldBox> MenuEntries::boxesAtRest() const {
 std::string MenuEntries::title() const { return "Stripemix"; }
 
 std::string MenuEntries::progressLine() const {
-    const int n = static_cast<int>(Levels::levelSet1().size());
+    const int n = Levels::levelCount();
     int solved = 0;
     for (int i = 0; i < n; ++i)
         if (g.progress().isSolved(i)) ++solved;
@@ -186,11 +186,11 @@ void MenuEntries::activate(MenuEntry entry) {
     GeneratedPlay& play = g.generated;
     switch (entry) {
         case MenuEntry::Daily:
-            g.flow.moveForward = false;
+            g.flow.arriveFromMenu();
             play.playDaily();
             return;
         case MenuEntry::Endless:
-            g.flow.moveForward = false;
+            g.flow.arriveFromMenu();
             play.playEndless();
             return;
         case MenuEntry::EndlessSize: {

@@ -34,7 +34,7 @@ void LevelMenu::showLevel(int levelI) {
     float root = menu->position().y;
     if (y > top) root -= y - top;
     if (y < bottom) root += bottom - y;
-    const int lastRow = static_cast<int>(Levels::levelSet1().size()) / LevelMenu::kMenuColumns;
+    const int lastRow = Levels::levelCount() / LevelMenu::kMenuColumns;
     root = std::clamp(root, 0.0f, static_cast<float>(lastRow) * g.rig.gridSpacing);
     scrollDelta = 0;
     menu->setPosition({0, root, 0});

@@ -3,9 +3,15 @@
 
 #include <cmath>
 
+#include "engine/Gui.h"
+#include "engine/Scene.h"
+#include "engine/Services.h"
+#include "game/CameraRig.h"
 #include "game/Colours.h"
-#include "game/Game.h"
+#include "game/Hud.h"
 #include "game/Mesh.h"
+#include "game/PlayFlow.h"
+#include "game/Progress.h"
 #include "rules/PaintMarks.h"
 
 namespace {
@@ -97,10 +103,12 @@ void PaintAid::createMeshes(Scene& scene, const Shader* shader) {
     signal->shader = shader;
 }
 
-bool PaintAid::marksOn() const { return g.progress().paintMarksOn(); }
+Progress PaintAid::progress() const { return Progress(host_.services().prefs); }
+
+bool PaintAid::marksOn() const { return progress().paintMarksOn(); }
 
 void PaintAid::toggleMarks() {
-    g.progress().setPaintMarks(!marksOn());
+    progress().setPaintMarks(!marksOn());
     drawDots();
     drawSignal();
 }
@@ -108,13 +116,13 @@ void PaintAid::toggleMarks() {
 void PaintAid::drawDots() {
     if (!marks) return;
     marks->clear();
-    if (marksOn() && g.flow.board) {
-        const PixelGrid& grid = g.flow.board->cells();
+    if (marksOn() && flow_.board) {
+        const PixelGrid& grid = flow_.board->cells();
         for (int i = 0; i < grid.rows(); ++i)
             for (int j = 0; j < grid.cols(); ++j) {
                 const Pixel& p = grid(i, j);
                 if (p.isDisabled || !p.isStartColor) continue;
-                Vec3 c = g.rig.cellCentre(Int2(j, i));
+                Vec3 c = rig_.cellCentre(Int2(j, i));
                 c.z = kMarksZ;
                 marks->drawCircle(c, kInnerDiscSize * kDotSize, paintColor(p.getRYB()), kDiscSides);
                 c.z = kMarksZ - kStripeGap;
@@ -126,8 +134,7 @@ void PaintAid::drawDots() {
 
 void PaintAid::previewChanged(const StripePreview& preview) {
     preview_ = preview;
-    matching = preview.finish && !preview.cells.empty() && g.flow.board &&
-               closeEnough(preview.arriving, g.flow.board->cells().at(*preview.finish).getRYB());
+    matching = !preview.cells.empty() && flow_.board && flow_.board->accepts(preview);
     drawSignal();
 }
 
@@ -175,7 +182,7 @@ void PaintAid::drawSignal() {
     if (!signal) return;
     signal->clear();
     if (preview_ && preview_->finish && matching) {
-        Vec3 c = g.rig.cellCentre(*preview_->finish);
+        Vec3 c = rig_.cellCentre(*preview_->finish);
         c.z = kSignalZ;
         ring(*signal, c, kRingRadius, kRingWidth + 0.06f, kRingEdge);
         c.z = kSignalZ - kStripeGap;
@@ -190,9 +197,9 @@ void PaintAid::drawSignal() {
     if (refusal) {
         // Towards the middle of the board, so that it never leaves the screen at an edge.
         Vec3 offset = kRefusedOffset;
-        if (g.flow.board && 2 * refusal->finish.x >= g.flow.board->cells().cols() - 1)
+        if (flow_.board && 2 * refusal->finish.x >= flow_.board->cells().cols() - 1)
             offset.x = -offset.x;
-        Vec3 c = g.rig.cellCentre(refusal->finish) + offset;
+        Vec3 c = rig_.cellCentre(refusal->finish) + offset;
         c.z = kSignalZ;
         signal->drawCircle(c, kRefusedSize + 0.1f, kRingEdge, kDiscSides);
         c.z = kSignalZ - kStripeGap;
@@ -203,4 +210,17 @@ void PaintAid::drawSignal() {
         }
     }
     signal->render();
+}
+
+void PaintAid::refusalLine(Gui& gui) const {
+    Camera* camera = rig_.cam();
+    if (!refusal || refusal->text.empty() || !camera) return;
+    const Screen& screen = host_.services().screen;
+    const float scale = static_cast<float>(screen.width) / Hud::kGuiWidth;
+    // Under the finish dot, the width of the screen.
+    const Vec3 at = camera->worldToScreenPoint(rig_.cellCentre(refusal->finish));
+    const float y = (static_cast<float>(screen.height) - at.y) / scale;
+    constexpr float kBelowDot = 70;
+    constexpr float kLineHeight = 160;
+    gui.label({0, y + kBelowDot, Hud::kGuiWidth, kLineHeight}, refusal->text);
 }

@@ -11,14 +11,20 @@
 #include "engine/Math.h"
 #include "rules/Board.h"
 
-class Game;
+class CameraRig;
+class Component;
+class Gui;
 class Mesh;
+class PlayFlow;
+class Progress;
 class Scene;
 struct Shader;
 
 class PaintAid {
 public:
-    explicit PaintAid(Game& game) : g(game) {}
+    // `host` gives the services (and the stored setting) once the game is on the scene.
+    PaintAid(const Component& host, const PlayFlow& flow, CameraRig& rig)
+        : host_(host), flow_(flow), rig_(rig) {}
 
     // A stripe refused at its finish: the paint it brought, the paint wanted, and the line that
     // says what was off.
@@ -53,11 +59,17 @@ public:
     void levelLoaded();
     // The meshes move, show and hide with the board's.
     void follow(Vec3 offset, bool shown, bool active);
+    // What a refused stripe's paint was off by, under its finish dot, in the GUI pass.
+    void refusalLine(Gui& gui) const;
 
 private:
     void drawSignal();
 
-    Game& g;
+    Progress progress() const;
+
+    const Component& host_;
+    const PlayFlow& flow_;
+    CameraRig& rig_;
     std::optional<StripePreview> preview_;
     Vec3 tip_;
 };

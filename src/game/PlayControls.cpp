@@ -126,13 +126,11 @@ bool PlayControls::hint() {
     if (!waiting()) return false;
     const Board& board = *g.flow.board;
     Hint h = findHint(board);
-    g.history.hints += 1;
+    g.history.hintGiven();
     Log& log = g.services().log;
     if (h.next) {
         const Int2 from = h.next->from, to = h.next->to;
-        const Int2 dir =
-            from.y == to.y ? Int2(to.x > from.x ? 1 : -1, 0) : Int2(0, to.y > from.y ? 1 : -1);
-        g.view.showGhost(board.preview(from, dir), from, to, hintSeconds);
+        g.view.showGhost(board.preview(*h.next), from, to, hintSeconds);
         log.info("Hint: lay " + std::to_string(from.x) + "," + std::to_string(from.y) + " to " +
                  std::to_string(to.x) + "," + std::to_string(to.y));
     } else if (h.takeBack) {

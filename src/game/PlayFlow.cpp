@@ -24,8 +24,6 @@ constexpr float kShakeWaves = 3;
 constexpr float kHopHeight = 0.2f;
 constexpr float kMenuCameraSize = 6.5f;
 
-int levelCount() { return static_cast<int>(Levels::levelSet1().size()); }
-
 }  // namespace
 
 const char* stateName(States state) {
@@ -55,8 +53,8 @@ const char* stateName(States state) {
 }
 
 void PlayFlow::chooseFirstLevel() {
-    gameState = States::LOAD_MENU;
-    const int n = levelCount();
+    state_ = States::LOAD_MENU;
+    const int n = Levels::levelCount();
     if (!g.progress().isSolved(0)) {
         g.levelMenu.enableMenu();
         return;
@@ -99,7 +97,7 @@ void PlayFlow::runStateMachine() {
                     s.log.info(std::to_string(currentLevelI));
                     if (g.generated.active())
                         g.generated.next();
-                    else if (currentLevelI + 1 < levelCount())
+                    else if (currentLevelI + 1 < Levels::levelCount())
                         loadNextLevel(false);
                     else
                         g.levelMenu.enableMenu();
@@ -138,14 +136,11 @@ void PlayFlow::runStateMachine() {
                 failAnimationDelta = 0;
                 g.view.shake(0);
                 g.aid.clearRefusal();
-                gameState = States::WAITING_INPUT;
+                state_ = States::WAITING_INPUT;
             }
             break;
         case States::SHOW_HELP:
-            if (input.pressedThisFrame() || input.touchCount() > 0) {
-                g.view.show(true);
-                gameState = States::WAITING_INPUT;
-            }
+            if (input.pressedThisFrame() || input.touchCount() > 0) leaveHelp();
             break;
     }
 }
@@ -170,7 +165,7 @@ void PlayFlow::glideOntoBoard(float share) {
     if (!input.isDown()) pressNearRest = false;
     if (std::fabs(camera->position().x - target.x) < kArrivalDistance) {
         camera->setPosition(target);
-        gameState = clickToContinueFromHelp ? States::SHOW_HELP : States::WAITING_INPUT;
+        state_ = clickToContinueFromHelp ? States::SHOW_HELP : States::WAITING_INPUT;
         if (gameState == States::WAITING_INPUT && pressNearRest)
             g.gesture.startDrag(input.position());
         pressNearRest = false;
@@ -207,11 +202,11 @@ void PlayFlow::loadLevelWithData(Level& level, bool fromLeft) {
     const Vec3 shift{g.rig.parkingOffset(), 0, 0};
     const Vec3 centre = g.rig.boardCameraPosition();
     camera->setPosition(fromLeft ? centre + shift : centre - shift);
-    gameState = States::LEVEL_STARTING;
+    state_ = States::LEVEL_STARTING;
 }
 
 void PlayFlow::loadNextLevel(bool fromLeft) {
-    if (currentLevelI + 1 < levelCount()) {
+    if (currentLevelI + 1 < Levels::levelCount()) {
         currentLevelI += 1;
         loadLevel(currentLevelI, fromLeft);
     } else {
@@ -219,21 +214,36 @@ void PlayFlow::loadNextLevel(bool fromLeft) {
     }
 }
 
-bool PlayFlow::areCloseColorsEnough(const RYB& ryb1, const RYB& ryb2) {
-    const float d = paintDifference(ryb1, ryb2);
+bool PlayFlow::judge(const StripeMove& move) {
+    if (!board) return false;
+    const std::optional<StripePreview> stripe = board->preview(move);
+    if (!stripe) return false;
+    const float d = paintDifference(stripe->arriving, board->cells().at(move.to).getRYB());
     char line[48];
     std::snprintf(line, sizeof line, "Color difference: %g", d);  // as a stream prints it
     g.services().log.info(line);
-    return closeEnough(d);
+    return board->accepts(*stripe);
+}
+
+std::optional<LaidMove> PlayFlow::lay(const StripeMove& move,
+                                      std::optional<std::int32_t> formerId) {
+    if (!board || !currentLevel) return std::nullopt;
+    std::optional<StripePreview> stripe = board->preview(move);
+    if (!stripe || !board->accepts(*stripe)) return std::nullopt;
+    const std::int32_t id =
+        formerId && board->layAgain(*formerId, *stripe) ? *formerId : board->lay(*stripe);
+    if (id < 0) return std::nullopt;
+    for (Int2 end : {move.from, move.to}) currentLevel->levelData.at(end).isConnected = true;
+    return LaidMove{id, std::move(*stripe)};
 }
 
 void PlayFlow::release() {
-    gameState = States::WAITING_INPUT;
+    state_ = States::WAITING_INPUT;
     finishDrag();
 }
 
 void PlayFlow::dropStripe() {
-    gameState = States::WAITING_INPUT;
+    state_ = States::WAITING_INPUT;
     g.aid.endPreview();
     g.gesture.cancelDrag(g.gesture.dragStartPos, false);
 }
@@ -242,42 +252,41 @@ void PlayFlow::finishDrag() {
     DragGesture& drag = g.gesture;
     g.aid.endPreview();
     Sounds* sounds = g.sounds;
-    auto colourIsRight = [&] {
-        return areCloseColorsEnough(drag.dragCurrentColor,
-                                    currentLevel->levelData.at(*drag.dragFinish).getRYB());
-    };
+    const std::optional<StripeMove> move = drag.move();
 
     // Let go before the finish: the stripe runs back; a colour that would be wrong also shakes.
-    if (!drag.dragFinished || !drag.dragFinish) {
-        if (drag.dragStarted && drag.dragFinish && !colourIsRight()) {
+    if (!drag.dragFinished || !move) {
+        if (move && !judge(*move)) {
             if (sounds) sounds->playFail();
-            gameState = States::FAIL_ANIMATION;
+            state_ = States::FAIL_ANIMATION;
         }
         fails += 1;
         drag.cancelDrag(drag.dragStartPos, false);
         return;
     }
 
-    if (!colourIsRight()) {
+    if (!judge(*move)) {
         if (sounds) sounds->playFail();
         fails += 1;
         drag.cancelDrag(drag.dragStartPos, false);
         if (hintShownOnThisSession) {
-            gameState = States::FAIL_ANIMATION;
-            g.aid.refused(*drag.dragFinish, drag.dragCurrentColor,
-                          currentLevel->levelData.at(*drag.dragFinish).getRYB());
+            state_ = States::FAIL_ANIMATION;
+            if (const std::optional<StripePreview> stripe = board->preview(*move))
+                g.aid.refused(move->to, stripe->arriving, board->cells().at(move->to).getRYB());
         } else {
             hintShownOnThisSession = true;
-            gameState = States::SHOW_HELP;
+            state_ = States::SHOW_HELP;
         }
         return;
     }
 
-    const std::int32_t id = board->lay(drag.laidOut());
-    for (Int2 end : {drag.dragStart, *drag.dragFinish})
-        currentLevel->levelData.at(end).isConnected = true;
-    g.view.keepPreview(id);
-    g.history.laid(id);
+    const std::optional<LaidMove> laid = lay(*move);
+    if (!laid) {
+        drag.cancelDrag(drag.dragStartPos, false);
+        return;
+    }
+    g.view.keepPreview(laid->id);
+    g.history.laid(laid->id);
     drag.forgetStripe();
 
     if (!board->solved()) {
@@ -287,12 +296,59 @@ void PlayFlow::finishDrag() {
     completeLevel();
 }
 
+void PlayFlow::openFromMenu(int levelI) {
+    currentLevelI = levelI;
+    moveForward = false;
+    if (g.sounds) g.sounds->playClick();
+    loadLevel(levelI, false);
+}
+
+void PlayFlow::openGenerated(Level& level) {
+    clickToContinueFromHelp = false;
+    loadLevelWithData(level, false);
+}
+
+void PlayFlow::skipToNextLevel() {
+    if (gameState != States::WAITING_INPUT) return;
+    g.rig.rememberCameraPosition();
+    moveForward = true;
+    state_ = States::LEVEL_COMPLETED;
+    levelCompletedWaitDelta = levelCompletedWait;  // no hop: the camera leaves at once
+    g.sounds->playClick();
+    g.reporter->event("game", "next-level", "level", currentLevelI);
+}
+
+void PlayFlow::backToPreviousLevel() {
+    if (gameState != States::WAITING_INPUT) return;
+    g.rig.rememberCameraPosition();
+    moveForward = false;
+    state_ = States::LEVEL_PREVIOUS;
+    g.sounds->playClick();
+    g.reporter->event("game", "prev-level", "level", currentLevelI);
+}
+
+void PlayFlow::skipCompletedPause() {
+    if (gameState == States::LEVEL_COMPLETED && levelCompletedWaitDelta < levelCompletedWait)
+        levelCompletedWaitDelta = levelCompletedWait;
+}
+
+void PlayFlow::leaveHelp() {
+    g.view.show(true);
+    state_ = States::WAITING_INPUT;
+}
+
+std::optional<Board> PlayFlow::exchangeBoard(std::optional<Board> next) {
+    std::optional<Board> was = std::move(board);
+    board = std::move(next);
+    return was;
+}
+
 void PlayFlow::completeLevel() {
     Services& s = g.services();
     s.log.info("LEVEL COMPLETED!");
-    if (Camera* camera = g.rig.cam()) g.rig.cameraLastPosition = camera->position();
+    g.rig.rememberCameraPosition();
     moveForward = true;
-    gameState = States::LEVEL_COMPLETED;
+    state_ = States::LEVEL_COMPLETED;
     if (!g.generated.completed()) g.progress().markSolved(currentLevelI);
     const std::string category =
         g.generated.active() ? g.generated.category() : "level-" + std::to_string(currentLevelI);

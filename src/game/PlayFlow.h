@@ -2,6 +2,7 @@
 // stripe, and completing a level. It owns the board value of the level in play.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "rules/Board.h"
@@ -24,11 +25,20 @@ enum class States : int {
 
 const char* stateName(States state);
 
+// A stripe laid on the board: its id and the stripe as it was laid.
+struct LaidMove {
+    std::int32_t id;
+    StripePreview stripe;
+};
+
 class PlayFlow {
 public:
     explicit PlayFlow(Game& game) : g(game) {}
+    PlayFlow(const PlayFlow&) = delete;
+    PlayFlow& operator=(const PlayFlow&) = delete;
 
-    States gameState = States::LOAD_MENU;
+    // Read only: the state changes through the flow's own operations.
+    const States& gameState = state_;
     Level* currentLevel = nullptr;
     int currentLevelI = 0;
     // The stripes laid on the level in play and each cell's paint; empty before the first load.
@@ -63,11 +73,52 @@ public:
     void dropStripe();
     // The board is solved: stored, reported, sounded, and the pause before the next level.
     void completeLevel();
-    bool areCloseColorsEnough(const RYB& ryb1, const RYB& ryb2);
+
+    // What the other parts ask of the flow. A level chosen in the menu opens, from the left.
+    void openFromMenu(int levelI);
+    // A generated level opens, without a help screen.
+    void openGenerated(Level& level);
+    // The Next and Previous buttons: while waiting for a move the camera leaves at once for the
+    // next level (no hop) or glides back to the previous one.
+    void skipToNextLevel();
+    void backToPreviousLevel();
+    // In the pause after a solved level, go on at once.
+    void skipCompletedPause();
+    // A help screen is let go: the board shows again and waits for a move.
+    void leaveHelp();
+    // The menu is opening, and has opened.
+    void menuOpening() { state_ = States::LOAD_MENU; }
+    void menuOpened() { state_ = States::MENU; }
+    // A shake cut short does not shorten the next one.
+    void forgetShake() { failAnimationDelta = 0; }
+    // A stripe is being drawn, and the drawing ended without a release (a stripe taken back).
+    void startDrawing() { state_ = States::DRAGGING; }
+    void stopDrawing() { state_ = States::WAITING_INPUT; }
+    // The next level's label comes in from the right, as when leaving the menu.
+    void arriveFromMenu() { moveForward = false; }
+    // A button of the GUI pass took this frame's press; cleared after the frame's updates.
+    void guiClicked() { GUIclick = true; }
+    void frameEnded() { GUIclick = false; }
+    // The board in play becomes `next`; the one it was is returned.
+    std::optional<Board> exchangeBoard(std::optional<Board> next);
+    // Puts the flow in `state` directly, for setting up a position by hand.
+    void setState(States state) { state_ = state; }
+    // Whether the board accepts `move` now; the difference between the paint it brings and the
+    // finish dot's is logged.
+    bool judge(const StripeMove& move);
+    // Lays `move` when the board accepts it, both its dots connected; none, and nothing laid,
+    // otherwise. A redo names the id the stripe had: it comes back under it where the board
+    // lets it (Board::layAgain), under a new one otherwise.
+    std::optional<LaidMove> lay(const StripeMove& move,
+                                std::optional<std::int32_t> formerId = std::nullopt);
+    // Takes laid stripe `id` back off the board; false, and nothing changes, when it cannot be.
+    bool takeBack(std::int32_t id) { return board && board->takeBack(id); }
     int countStripes() const { return board ? board->countStripes() : 0; }
 
 private:
     void glideOntoBoard(float share);
+
+    States state_ = States::LOAD_MENU;
 
     Game& g;
 };

@@ -85,6 +85,13 @@ StripePreview Board::preview(Int2 from, Int2 dir) const {
     return p;
 }
 
+std::optional<StripePreview> Board::preview(const StripeMove& move) const {
+    if (move.from == move.to) return std::nullopt;
+    StripePreview p = preview(move.from, move.step());
+    if (p.takeBack || !p.finish || *p.finish != move.to) return std::nullopt;
+    return p;
+}
+
 // The walk of `preview`, keeping only the paint.
 std::optional<RYB> Board::arrivingPaint(Int2 from, Int2 dir, Int2 to) const {
     if (!canDrawOutOf(from, dir) || laidOn(from, dir)) return std::nullopt;

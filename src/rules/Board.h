@@ -19,6 +19,19 @@ struct LaidStripe {
     bool deleted = false;
 };
 
+// A stripe between two dots, as a player draws it: the drag gesture, the keys, the history,
+// the hint and the autoplay all hand the board one of these.
+struct StripeMove {
+    Int2 from, to;
+    bool operator==(const StripeMove& o) const { return from == o.from && to == o.to; }
+    // The unit step from `from` towards `to`: along the row when both lie on one, else along
+    // the column.
+    Int2 step() const {
+        if (from.y == to.y) return Int2(to.x > from.x ? 1 : -1, 0);
+        return Int2(0, to.y > from.y ? 1 : -1);
+    }
+};
+
 // What one cell holds while the level is played.
 struct BoardCell {
     std::vector<RYB> previousColors;      // paint the stripes over it left there, newest last
@@ -57,6 +70,9 @@ public:
     bool isValidDirection(Int2 from, Int2 dir) const;
     // The stripe out of `from` in `dir` as it would be laid now (see StripePreview).
     StripePreview preview(Int2 from, Int2 dir) const;
+    // The stripe `move` as it would be laid now: none when it is not a stripe out of a dot
+    // ending at the next dot that way, or when the gesture would take a stripe back there.
+    std::optional<StripePreview> preview(const StripeMove& move) const;
     // Only the paint the stripe out of `from` in `dir` would bring to `to`, as `preview` finds
     // it, without building the preview: none when the gesture would take a stripe back there
     // or the stripe would not end at `to`.

@@ -37,11 +37,6 @@ std::string boardKey(const Board& board) {
     return key;
 }
 
-Int2 stepBetween(Int2 from, Int2 to) {
-    if (from.y == to.y) return Int2(to.x > from.x ? 1 : -1, 0);
-    return Int2(0, to.y > from.y ? 1 : -1);
-}
-
 class Search {
 public:
     bool run(const Board& board, std::vector<StripeMove>& way) {
@@ -83,10 +78,8 @@ std::vector<StripeMove> acceptedStripes(const Board& board) {
 }
 
 bool layMove(Board& board, const StripeMove& move) {
-    if (move.from == move.to) return false;
-    const StripePreview p = board.preview(move.from, stepBetween(move.from, move.to));
-    if (p.takeBack || !p.finish || *p.finish != move.to || !board.accepts(p)) return false;
-    return board.lay(p) >= 0;
+    const std::optional<StripePreview> p = board.preview(move);
+    return p && board.accepts(*p) && board.lay(*p) >= 0;
 }
 
 FinishSearch findFinish(const Board& board) {

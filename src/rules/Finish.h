@@ -9,12 +9,6 @@
 #include "rules/Board.h"
 #include "rules/Int2.h"
 
-// A stripe between two dots, as a player draws it.
-struct StripeMove {
-    Int2 from, to;
-    bool operator==(const StripeMove& o) const { return from == o.from && to == o.to; }
-};
-
 struct FinishSearch {
     // The stripes to lay, in order, when a way to finish exists (empty when already solved).
     std::optional<std::vector<StripeMove>> way;

@@ -23,6 +23,8 @@ public:
 
     // All built-in levels in catalogue order; built the first time it is asked for.
     static std::vector<Level>& levelSet1();
+    // How many built-in levels there are.
+    static int levelCount() { return static_cast<int>(levelSet1().size()); }
 
     // Plays the stored solution in id order and leaves the target colours in the solution
     // cells. Problems, and the ids it had to exchange, are added to `notes` when it is given.

@@ -30,7 +30,7 @@ int exportProgress(FilePrefs& store, int levelCount, std::ostream& out, std::ost
 
 int transferProgress(const GameOptions& options, FilePrefs& store, std::istream& in,
                      std::ostream& out, std::ostream& err) {
-    const int levelCount = static_cast<int>(Levels::levelSet1().size());
+    const int levelCount = Levels::levelCount();
     if (options.exportProgress) return exportProgress(store, levelCount, out, err);
     std::string code = options.importProgress.value_or("");
     if (code == "-") code.assign(std::istreambuf_iterator<char>(in), {});

@@ -28,10 +28,6 @@ constexpr int kMovesPerCell = 3;
 constexpr int kArrivalFrameLimit = 1200;
 constexpr int kSettleFrameLimit = 600;
 
-struct Segment {
-    Int2 from, to;
-};
-
 struct LevelRun {
     int stripesDrawn = 0;
     int hints = 0;
@@ -78,8 +74,8 @@ std::optional<std::pair<int, int>> parseRange(const std::vector<std::string>& ar
 }
 
 // The stored solution's stripes in the order of their ids.
-std::vector<Segment> solutionStripes(const Level& level) {
-    std::map<int, Segment> byId;
+std::vector<StripeMove> solutionStripes(const Level& level) {
+    std::map<int, StripeMove> byId;
     const PixelGrid& grid = level.levelData;
     for (int row = 0; row < grid.rows(); ++row)
         for (int col = 0; col < grid.cols(); ++col) {
@@ -87,7 +83,7 @@ std::vector<Segment> solutionStripes(const Level& level) {
             if (cell.calculateColor && cell.calculateTarget)
                 byId[cell.calculateId] = {*cell.calculateTarget, Int2(col, row)};
         }
-    std::vector<Segment> out;
+    std::vector<StripeMove> out;
     out.reserve(byId.size());
     for (const auto& entry : byId) out.push_back(entry.second);
     return out;
@@ -95,7 +91,7 @@ std::vector<Segment> solutionStripes(const Level& level) {
 
 // A stripe the player could add now: two aligned colour dots with only empty cells between,
 // no stripe on that segment yet, and a carried colour that matches the far dot.
-std::optional<Segment> furtherMatchingStripe(const Game& game) {
+std::optional<StripeMove> furtherMatchingStripe(const Game& game) {
     const Board& board = *game.flow.board;
     const PixelGrid& grid = board.cells();
     const Int2 directions[] = {Int2(1, 0), Int2(0, 1), Int2(-1, 0), Int2(0, -1)};
@@ -105,7 +101,7 @@ std::optional<Segment> furtherMatchingStripe(const Game& game) {
             if (!grid.at(from).isStartColor) continue;
             for (Int2 dir : directions) {
                 const StripePreview p = board.preview(from, dir);
-                if (!p.takeBack && board.accepts(p)) return Segment{from, *p.finish};
+                if (!p.takeBack && board.accepts(p)) return StripeMove{from, *p.finish};
             }
         }
     return std::nullopt;
@@ -134,7 +130,7 @@ public:
             const std::vector<StripeMove> moves = acceptedStripes(*game().flow.board);
             if (moves.empty()) break;
             const StripeMove& m = moves[random() % moves.size()];
-            if (!draw({m.from, m.to})) return failAt(arrival);
+            if (!draw(m)) return failAt(arrival);
         }
         const int limit = 4 * needed + 8;
         for (int tries = 0; !completed() && tries < limit; ++tries) {
@@ -149,7 +145,8 @@ public:
             }
             ++run_.hints;
             if (hint->next) {
-                if (!draw({hint->next->from, hint->next->to})) return failAt(arrival);
+                const StripeMove next = *hint->next;
+                if (!draw(next)) return failAt(arrival);
             } else if (!takeBack(*hint->takeBack)) {
                 return failAt(arrival);
             }
@@ -168,13 +165,13 @@ public:
         if (!arrive()) return fail("the level never waited for input");
         const long arrival = g_.time.frameCount;
 
-        for (const Segment& s : solutionStripes(*game().flow.currentLevel)) {
+        for (const StripeMove& s : solutionStripes(*game().flow.currentLevel)) {
             if (completed()) break;
             if (!draw(s)) return failAt(arrival);
         }
         const int limit = 4 * game().flow.currentLevel->stripesNeeded + 8;
         for (int tries = 0; !completed() && tries < limit; ++tries) {
-            std::optional<Segment> next = furtherMatchingStripe(game());
+            std::optional<StripeMove> next = furtherMatchingStripe(game());
             if (!next) {
                 run_.failure = "no further matching stripe with " +
                                std::to_string(game().flow.countStripes()) + " of " +
@@ -267,8 +264,7 @@ private:
     // The take-back drag: a press on the stripe's first end and a drag back over it.
     bool takeBack(std::int32_t id) {
         const LaidStripe s = game().flow.board->stripes()[static_cast<std::size_t>(id)];
-        const Int2 step = s.from.y == s.to.y ? Int2(s.to.x > s.from.x ? 1 : -1, 0)
-                                             : Int2(0, s.to.y > s.from.y ? 1 : -1);
+        const Int2 step = StripeMove{s.from, s.to}.step();
         auto a = cellScreenPoint(g_, s.from.x, s.from.y);
         auto b = cellScreenPoint(g_, s.from.x + step.x, s.from.y + step.y);
         if (!a || !b) return false;
@@ -287,7 +283,7 @@ private:
         return true;
     }
 
-    bool draw(const Segment& s) {
+    bool draw(const StripeMove& s) {
         const std::string name = cellText(s.from, ",") + "->" + cellText(s.to, ",");
         auto a = cellScreenPoint(g_, s.from.x, s.from.y);
         auto b = cellScreenPoint(g_, s.to.x, s.to.y);
@@ -349,7 +345,7 @@ int autoplayGenerated(const std::string& countText) {
 
 int autoplayCommand(const std::vector<std::string>& args) {
     if (args.size() == 2 && args[0] == "--generated") return autoplayGenerated(args[1]);
-    const int levelCount = static_cast<int>(Levels::levelSet1().size());
+    const int levelCount = Levels::levelCount();
     std::string error;
     std::vector<std::string> rest;
     bool hints = false;

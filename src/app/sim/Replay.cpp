@@ -62,7 +62,7 @@ std::string dumpFields(HeadlessGame& headless) {
       << ",\"signalVertices\":" << (game.aid.signal ? game.aid.signal->verticesCount() : 0);
     o << ",\"menuRootY\":"
       << jsonNumber(game.levelMenu.menu ? game.levelMenu.menu->position().y : 0) << ",\"discs\":[";
-    const int n = static_cast<int>(Levels::levelSet1().size());
+    const int n = Levels::levelCount();
     for (int i = 0; i < n; ++i) o << (i ? "," : "") << jsonString(discState(game, i));
     o << "]";
     // The history and the hint only once used, so that plain play dumps as it always did.

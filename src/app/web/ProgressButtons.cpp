@@ -14,8 +14,6 @@ namespace {
 
 std::string answer;  // the text handed back, valid until the next call
 
-int levelCount() { return static_cast<int>(Levels::levelSet1().size()); }
-
 EM_JS(void, stripemix_show_progress_buttons, (int show),
       { document.body.classList.toggle("menu", show != 0); });
 
@@ -49,8 +47,9 @@ extern "C" {
 // The progress code of what is stored; empty before the game runs.
 EMSCRIPTEN_KEEPALIVE const char* stripemix_export_progress() {
     WebApp* app = runningWebApp();
-    answer = app && app->game().started() ? ProgressCode::make(app->game().prefs(), levelCount())
-                                          : std::string();
+    answer = app && app->game().started()
+                 ? ProgressCode::make(app->game().prefs(), Levels::levelCount())
+                 : std::string();
     return answer.c_str();
 }
 
@@ -62,7 +61,7 @@ EMSCRIPTEN_KEEPALIVE const char* stripemix_import_progress(const char* code) {
         answer = "The game is not running yet.";
         return answer.c_str();
     }
-    answer = ProgressCode::apply(app->game().prefs(), code ? code : "", levelCount());
+    answer = ProgressCode::apply(app->game().prefs(), code ? code : "", Levels::levelCount());
     Game& game = app->game().game();
     if (answer.empty() && game.flow.gameState == States::MENU) game.levelMenu.enableMenu();
     app->wake();  // the menu comes back in the frames to come
