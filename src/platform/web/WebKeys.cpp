@@ -25,9 +25,10 @@ KeyChord webKeyChord(const WebKeyPress& press) {
     if (press.key.size() == 1 && std::isalnum(static_cast<unsigned char>(press.key[0])))
         chord.name = std::string(
             1, static_cast<char>(std::tolower(static_cast<unsigned char>(press.key[0]))));
+    // Appended, not "f" + ...: GCC 12's release build misreads that as overlapping copies.
     else if (functionKey)
-        chord.name = "f" + press.key.substr(1);
+        chord.name.append("f").append(press.key, 1, std::string::npos);
     else
-        chord.name = "(" + press.key + ")";  // no control's
+        chord.name.append("(").append(press.key).append(")");  // no control's
     return chord;
 }
