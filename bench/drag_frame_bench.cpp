@@ -8,7 +8,7 @@
 
 #include "app/sim/HeadlessGame.h"
 #include "game/Game.h"
-#include "game/Mesh.h"
+#include "game/view/Mesh.h"
 #include "rules/Levels.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The table of controls: every key reaches its own control on each front end, the window's own
 // keys stay the window's, and chords read back as written.
-#include "game/Controls.h"
+#include "game/ui/Controls.h"
 
 #include <gtest/gtest.h>
 

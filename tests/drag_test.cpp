@@ -1,6 +1,6 @@
 // The drag gesture: presses, direction choice and lock, layout, mixing on the way, finish
 // detection and the pulse of the pressed dot.
-#include "game/Colours.h"
+#include "game/art/Colours.h"
 #include "play_fixture.h"
 
 namespace {

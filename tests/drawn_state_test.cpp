@@ -14,7 +14,7 @@
 #include "engine/ImageQuad.h"
 #include "engine/TextLabel.h"
 #include "game/Game.h"
-#include "game/Mesh.h"
+#include "game/view/Mesh.h"
 
 namespace {
 

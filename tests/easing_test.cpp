@@ -1,5 +1,5 @@
 // The easing curves at the points the animations rely on.
-#include "game/Easing.h"
+#include "game/view/Easing.h"
 
 #include <gtest/gtest.h>
 

@@ -15,8 +15,8 @@
 #include <thread>
 
 #include "engine/FilePrefs.h"
-#include "game/ProgressCode.h"
-#include "game/ProgressMerge.h"
+#include "game/store/ProgressCode.h"
+#include "game/store/ProgressMerge.h"
 #include "platform/headless/HeadlessServices.h"
 
 namespace fs = std::filesystem;

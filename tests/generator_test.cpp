@@ -8,7 +8,7 @@
 #include <set>
 
 #include "engine/Prefs.h"
-#include "game/DailyStreak.h"
+#include "game/store/DailyStreak.h"
 #include "rules/ColourDifference.h"
 #include "rules/LevelFacts.h"
 #include "rules/generator/DailySeed.h"

@@ -8,7 +8,7 @@
 #include "app/replay/ScreenPoints.h"
 #include "app/sim/HeadlessGame.h"
 #include "game/Game.h"
-#include "game/Mesh.h"
+#include "game/view/Mesh.h"
 #include "rules/Finish.h"
 #include "rules/Levels.h"
 

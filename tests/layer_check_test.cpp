@@ -1,5 +1,6 @@
-// The layer check on small planted trees: an upward include, a confined header out of its
-// backend, a cycle between folders of one layer, and a clean tree.
+// The layer check on small planted trees: an upward include (a backend including the game, the
+// art the rest of the game), a confined header out of its backend, a cycle between folders of one
+// layer, and a clean tree whose game rooms include one another.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -21,8 +22,11 @@ protected:
         write("rules/Board.h", "#include \"rules/Paint.h\"\n");
         write("rules/Paint.h", "#include <array>\n");
         write("game/Play.cpp", "#include \"rules/Board.h\"\n#include \"engine/Scene.h\"\n");
-        write("platform/gl/Draw.cpp", "#include <GLES2/gl2.h>\n#include \"game/Play.h\"\n");
-        write("app/game/main.cpp", "#include \"platform/gl/Draw.h\"\n");
+        write("platform/gl/Draw.cpp", "#include <GLES2/gl2.h>\n#include \"engine/Scene.h\"\n");
+        write("game/art/Paint.cpp", "#include \"engine/Scene.h\"\n");
+        write("game/ui/Menu.cpp", "#include \"game/play/Flow.h\"\n#include \"game/art/Paint.h\"\n");
+        write("game/play/Flow.cpp", "#include \"game/ui/Menu.h\"\n#include \"game/Play.h\"\n");
+        write("app/game/main.cpp", "#include \"platform/gl/Draw.h\"\n#include \"game/Play.h\"\n");
     }
     void TearDown() override { fs::remove_all(root); }
 
@@ -55,8 +59,14 @@ TEST_F(PlantedTree, EachPlantedFaultIsNamed) {
     const Case cases[] = {
         {"rules/Solver.cpp", "#include \"game/Play.h\"\n",
          "rules stands alone but includes game/Play.h"},
-        {"game/Menu.cpp", "#include \"platform/gl/Draw.h\"\n",
-         "game includes platform/gl/Draw.h from the layer above"},
+        {"platform/web/Keys.cpp", "#include \"game/Play.h\"\n",
+         "platform/web includes game/Play.h from the layer above (game)"},
+        {"platform/glfw/Input.cpp", "#include \"game/play/Flow.h\"\n",
+         "platform/glfw includes game/play/Flow.h from the layer above"},
+        {"game/art/Badge.cpp", "#include \"game/ui/Menu.h\"\n",
+         "game/art includes game/ui/Menu.h from the layer above"},
+        {"game/ui/Band.cpp", "#include \"app/game/main.h\"\n",
+         "game/ui includes app/game/main.h from the layer above"},
         {"engine/Time.h", "\n\n#include \"rules/Paint.h\"\n",
          "engine/Time.h:3: engine includes rules/Paint.h"},
         {"game/View.cpp", "#include <GLES2/gl2.h>\n", "<GLES2/gl2.h> belongs in platform/gl"},
@@ -86,6 +96,17 @@ TEST_F(PlantedTree, CycleBetweenBackendsIsNamed) {
     EXPECT_NE(violations[0].message.find("platform/headless -> platform/web -> platform/headless"),
               std::string::npos)
         << violations[0].message;
+}
+
+// The game's rooms share its parts (the planted tree's ui and play include each other), but
+// the art stays below them: a room including the art is fine, not the other way round, and a
+// folder that is no room still makes a cycle with them.
+TEST_F(PlantedTree, TheGamesRoomsMayIncludeOneAnotherButNotMakeACycleWithTheRest) {
+    EXPECT_TRUE(check().empty()) << describe(check());
+    write("app/web/Page.cpp", "#include \"app/game/main.h\"\n");
+    write("app/game/Window.cpp", "#include \"app/web/Page.h\"\n");
+    const std::string report = describe(check());
+    EXPECT_NE(report.find("app/game -> app/web -> app/game"), std::string::npos) << report;
 }
 
 TEST_F(PlantedTree, IncludesBesideTheFileAreNotFolders) {

@@ -8,9 +8,9 @@
 #include "app/sim/HeadlessGame.h"
 #include "corners_level.h"
 #include "engine/Camera.h"
-#include "game/Colours.h"
 #include "game/Game.h"
-#include "game/Mesh.h"
+#include "game/art/Colours.h"
+#include "game/view/Mesh.h"
 #include "rules/Levels.h"
 
 namespace {

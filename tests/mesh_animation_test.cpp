@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "BareScene.h"
-#include "game/Mesh.h"
+#include "game/view/Mesh.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Mesh primitives (circle, stripe, direction helpers), the upload, and block moves between meshes.
-#include "game/Mesh.h"
+#include "game/view/Mesh.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The notice cards: a bad level code at start and a store that will not keep progress each show
 // a card once, over everything; a tap or a key takes it away and reaches nothing under it.
-#include "game/Notices.h"
+#include "game/ui/Notices.h"
 
 #include <gtest/gtest.h>
 

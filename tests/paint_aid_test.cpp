@@ -2,8 +2,8 @@
 // on level 4 for the right and the wrong order, and the refused stripe's line.
 #include <gtest/gtest.h>
 
-#include "game/PaintAid.h"
-#include "game/Session.h"
+#include "game/play/PaintAid.h"
+#include "game/play/Session.h"
 #include "play_fixture.h"
 #include "rules/PaintMarks.h"
 

@@ -11,7 +11,7 @@
 
 #include "app/sim/HeadlessGame.h"
 #include "game/Game.h"
-#include "game/Mesh.h"
+#include "game/view/Mesh.h"
 #include "rules/Levels.h"
 
 inline Pixel dot(float r, float y, float b) { return Levels::c(r, y, b); }

@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "engine/Prefs.h"
-#include "game/Progress.h"
-#include "game/ProgressCode.h"
+#include "game/store/Progress.h"
+#include "game/store/ProgressCode.h"
 
 namespace {
 

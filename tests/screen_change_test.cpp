@@ -2,7 +2,7 @@
 // nothing of it on the board: the step every front end shares applies the rule.
 #include <gtest/gtest.h>
 
-#include "game/ScreenChange.h"
+#include "game/play/ScreenChange.h"
 #include "play_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "game/SolverLog.h"
+#include "game/play/SolverLog.h"
 #include "rules/LevelFacts.h"
 #include "rules/Levels.h"
 

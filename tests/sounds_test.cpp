@@ -1,5 +1,5 @@
 // The five sound effects under every kind of stored "audio" value.
-#include "game/Sounds.h"
+#include "game/play/Sounds.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // shortcuts left to it.
 #include <gtest/gtest.h>
 
-#include "game/Controls.h"
+#include "game/ui/Controls.h"
 #include "platform/web/WebKeys.h"
 
 namespace {

@@ -1,8 +1,22 @@
-// Making the game's assets.
-#include "game/Assets.h"
+// Making the game's assets: the art, named and keyed by the controls table.
+#include "game/art/Assets.h"
 
-#include "game/Controls.h"
-#include "game/GameArt.h"
+#include "game/art/GameArt.h"
+#include "game/ui/Controls.h"
+
+namespace {
+
+// A control's first plain key as the help names it: "Z" for undo.
+std::string plainKey(const char* control) {
+    for (const Control& c : controls())
+        if (c.name == control)
+            for (const ControlKey& k : c.keys)
+                if (k.chord.size() == 1)
+                    return std::string(1, static_cast<char>(k.chord[0] - 'a' + 'A'));
+    return {};
+}
+
+}  // namespace
 
 void makeAssets(GameAssets& a, bool withMedia, const GlyphSource* font) {
     a.meshShader.name = "vertex-colour";
@@ -44,7 +58,7 @@ void makeAssets(GameAssets& a, bool withMedia, const GlyphSource* font) {
     if (!withMedia) return;
     paintButtons(a);
     paintPlayButtons(a);
-    paintHelpScreens(a, font);
+    paintHelpScreens(a, font, {plainKey("undo"), plainKey("restart"), plainKey("hint")});
     a.paintNotice = [font](Texture& texture, const std::string& text) {
         paintNoticeCard(texture, font, text);
     };

@@ -2,7 +2,7 @@
 #include "game/Game.h"
 
 #include "engine/Services.h"
-#include "game/Sounds.h"
+#include "game/play/Sounds.h"
 
 void Game::awake() {
     Services& s = services();

@@ -1,44 +1,44 @@
 // The game on the scene's camera: the parts that make it, each with the fields it owns, and the
 // frame it runs. Where each rule lives:
-//   game/PlayFlow     state machine, level loading and transitions, judging and laying moves
-//   game/DragGesture  pointer to a StripeMove on the board value: preview, take back
-//   game/BoardView    the board and drag meshes, drawn from the board value and the preview
-//   game/CameraRig    camera size, grid-to-world mapping, resting and parking places
-//   game/BoardFit     how large the camera must be for the whole board to show
-//   game/LevelMenu    the level-select menu
-//   game/MenuEntries  the title, progress, puzzle of the day and endless above the menu
-//   game/MenuBand     the band over the menu's top that keeps it clear of the toggles
-//   game/Hud          on-screen buttons, the level label, help screens
-//   game/CornerLabel  the level's name kept small in a corner during play
-//   game/History      undo, redo and restart on the board value
-//   game/PlayControls the undo, redo, restart and hint buttons
-//   game/KeyboardPlay the cell cursor and the menu focus
-//   game/AdPacing     the interstitial ad's spacing
-//   game/Progress     the stored progress and settings
-//   game/PaintAid     the paint marks, the match ring, what a refused stripe brought
-//   game/GeneratedPlay  levels by code, the puzzle of the day, endless play
-//   rules/Board       the rules themselves, as a plain value
+//   game/play/PlayFlow      state machine, level loading and transitions, judging and laying moves
+//   game/play/DragGesture   pointer to a StripeMove on the board value: preview, take back
+//   game/view/BoardView     the board and drag meshes, drawn from the board value and the preview
+//   game/view/CameraRig     camera size, grid-to-world mapping, resting and parking places
+//   game/view/BoardFit      how large the camera must be for the whole board to show
+//   game/ui/LevelMenu       the level-select menu
+//   game/ui/MenuEntries     the title, progress, puzzle of the day and endless above the menu
+//   game/ui/MenuBand        the band over the menu's top that keeps it clear of the toggles
+//   game/ui/Hud             on-screen buttons, the level label, help screens
+//   game/ui/CornerLabel     the level's name kept small in a corner during play
+//   game/play/History       undo, redo and restart on the board value
+//   game/ui/PlayControls    the undo, redo, restart and hint buttons
+//   game/play/KeyboardPlay  the cell cursor and the menu focus
+//   game/play/AdPacing      the interstitial ad's spacing
+//   game/store/Progress     the stored progress and settings
+//   game/play/PaintAid      the paint marks, the match ring, what a refused stripe brought
+//   game/play/GeneratedPlay levels by code, the puzzle of the day, endless play
+//   rules/Board             the rules themselves, as a plain value
 #pragma once
 
 #include <optional>
 
 #include "engine/Scene.h"
-#include "game/AdPacing.h"
-#include "game/BoardView.h"
-#include "game/CameraRig.h"
-#include "game/CornerLabel.h"
-#include "game/DragGesture.h"
-#include "game/GeneratedPlay.h"
-#include "game/History.h"
-#include "game/Hud.h"
-#include "game/KeyboardPlay.h"
-#include "game/LevelMenu.h"
-#include "game/MenuBand.h"
-#include "game/MenuEntries.h"
-#include "game/PaintAid.h"
-#include "game/PlayControls.h"
-#include "game/PlayFlow.h"
-#include "game/Progress.h"
+#include "game/play/AdPacing.h"
+#include "game/play/DragGesture.h"
+#include "game/play/GeneratedPlay.h"
+#include "game/play/History.h"
+#include "game/play/KeyboardPlay.h"
+#include "game/play/PaintAid.h"
+#include "game/play/PlayFlow.h"
+#include "game/store/Progress.h"
+#include "game/ui/CornerLabel.h"
+#include "game/ui/Hud.h"
+#include "game/ui/LevelMenu.h"
+#include "game/ui/MenuBand.h"
+#include "game/ui/MenuEntries.h"
+#include "game/ui/PlayControls.h"
+#include "game/view/BoardView.h"
+#include "game/view/CameraRig.h"
 
 class Reporter;
 class Sounds;

@@ -4,9 +4,9 @@
 #include "engine/Camera.h"
 #include "engine/ImageQuad.h"
 #include "engine/TextLabel.h"
-#include "game/GUIScale.h"
 #include "game/Game.h"
-#include "game/Sounds.h"
+#include "game/play/Sounds.h"
+#include "game/ui/GUIScale.h"
 
 GameScene buildGameScene(Scene& scene, const GameAssets& assets) {
     GameScene built;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/Scene.h"
-#include "game/Assets.h"
+#include "game/art/Assets.h"
 
 class Game;
 class Camera;

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "GlTestGame.h"
-#include "game/Sounds.h"
+#include "game/play/Sounds.h"
 #include "platform/openal/OpenAlLoopback.h"
 
 namespace {

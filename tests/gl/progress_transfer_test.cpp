@@ -12,8 +12,8 @@
 #include "app/game/Options.h"
 #include "app/game/ProgressTransfer.h"
 #include "engine/FilePrefs.h"
-#include "game/Progress.h"
-#include "game/ProgressMerge.h"
+#include "game/store/Progress.h"
+#include "game/store/ProgressMerge.h"
 
 namespace fs = std::filesystem;
 

@@ -6,8 +6,8 @@
 
 #include "GlTestGame.h"
 #include "app/replay/ScreenPoints.h"
-#include "game/Colours.h"
 #include "game/Game.h"
+#include "game/art/Colours.h"
 #include "platform/gl/PngFile.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "GlTestGame.h"
 #include "app/replay/ScreenPoints.h"
 #include "app/sim/HeadlessGame.h"
-#include "game/Colours.h"
 #include "game/Game.h"
+#include "game/art/Colours.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>

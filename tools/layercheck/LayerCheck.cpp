@@ -17,8 +17,11 @@ const LayerTable& projectLayers() {
         {
             {"engine"},
             {"rules"},
-            {"game"},
+            // A backend builds on the engine alone; the program wires it to the game.
             {"platform/*"},
+            // The paintings and sounds know nothing of the running game.
+            {"game/art"},
+            {"game", "game/*"},
             {"app/*"},
         },
         {
@@ -33,6 +36,8 @@ const LayerTable& projectLayers() {
         },
         // The rules are plain values that any front end, tool or test can use alone.
         {"rules"},
+        // The game's rooms share the game's parts among them.
+        {"game"},
     };
     return table;
 }
@@ -69,6 +74,15 @@ std::optional<int> layerOf(const std::string& folder, const LayerTable& table) {
                 return static_cast<int>(i);
         }
     return std::nullopt;
+}
+
+// The node a folder is in the cycle check: a room of a shared set counts as the set.
+std::string cycleNode(const std::string& folder, const LayerTable& table) {
+    for (const std::string& set : table.sharedRooms) {
+        if (folder != set && folder.rfind(set + "/", 0) != 0) continue;
+        if (layerOf(folder, table) == layerOf(set, table)) return set;
+    }
+    return folder;
 }
 
 struct Include {
@@ -167,7 +181,8 @@ std::vector<LayerViolation> checkLayers(const fs::path& root, const LayerTable& 
                 message.append(" from the layer above (").append(to).append(")");
                 out.push_back({relative, inc.line, std::move(message)});
             }
-            edges[from].insert(to);
+            const std::string fromNode = cycleNode(from, table), toNode = cycleNode(to, table);
+            if (fromNode != toNode) edges[fromNode].insert(toNode);
         }
     }
     if (auto cycle = findCycle(edges))

@@ -18,6 +18,9 @@ struct LayerTable {
     std::vector<Confined> confined;
     // Folders that include nothing of the project outside themselves (the standard library only).
     std::vector<std::string> standalone;
+    // A folder whose rooms ("game/ui", "game/play") of its own layer may include one another:
+    // the cycle check sees them as the one folder.
+    std::vector<std::string> sharedRooms;
 };
 
 // The project's own layers.

@@ -2,7 +2,7 @@
 #include "app/common/GlGame.h"
 
 #include "engine/FilePrefs.h"
-#include "game/ProgressMerge.h"
+#include "game/store/ProgressMerge.h"
 #include "platform/gl/EmbeddedFont.h"
 #include "platform/gl/GuiRenderer.h"
 #include "platform/gl/Offscreen.h"

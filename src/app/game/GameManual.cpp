@@ -3,7 +3,7 @@
 #include "app/game/GameManual.h"
 
 #include "app/game/Options.h"
-#include "game/Controls.h"
+#include "game/ui/Controls.h"
 
 namespace {
 

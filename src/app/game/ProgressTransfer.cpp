@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/FilePrefs.h"
-#include "game/Progress.h"
-#include "game/ProgressCode.h"
+#include "game/store/Progress.h"
+#include "game/store/ProgressCode.h"
 #include "rules/Levels.h"
 
 namespace {

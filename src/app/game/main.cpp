@@ -8,7 +8,7 @@
 #include "app/game/GameApp.h"
 #include "app/game/ProgressTransfer.h"
 #include "engine/FilePrefs.h"
-#include "game/ProgressMerge.h"
+#include "game/store/ProgressMerge.h"
 #include "platform/glfw/GlfwWindow.h"
 #include "platform/local/DesktopLog.h"
 #include "platform/local/PrefsLocation.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "game/GameArt.h"
+#include "game/art/GameArt.h"
 #include "platform/gl/PngFile.h"
 
 int main(int argc, char** argv) {

@@ -6,7 +6,7 @@
 #include "app/replay/ScreenPoints.h"
 #include "engine/Prefs.h"
 #include "game/Game.h"
-#include "game/Session.h"
+#include "game/play/Session.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <sstream>
 
-#include "game/Controls.h"
+#include "game/ui/Controls.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "engine/Screen.h"
 #include "game/Game.h"
-#include "game/Session.h"
+#include "game/play/Session.h"
 
 std::optional<Vec3> cellScreenPoint(Game& game, const Screen& screen, int column, int row) {
     if (!game.flow.currentLevel || !game.rig.cam()) return std::nullopt;

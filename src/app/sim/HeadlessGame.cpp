@@ -4,7 +4,7 @@
 #include "app/replay/ScreenPoints.h"
 #include "engine/FilePrefs.h"
 #include "game/Game.h"
-#include "game/ProgressMerge.h"
+#include "game/store/ProgressMerge.h"
 
 namespace {
 

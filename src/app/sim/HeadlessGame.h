@@ -13,9 +13,9 @@
 #include "engine/Screen.h"
 #include "engine/Services.h"
 #include "engine/Time.h"
-#include "game/Assets.h"
 #include "game/GameScene.h"
-#include "game/Session.h"
+#include "game/art/Assets.h"
+#include "game/play/Session.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/headless/Recorder.h"
 

@@ -12,8 +12,8 @@
 #include "app/sim/HeadlessGame.h"
 #include "app/sim/Json.h"
 #include "game/Game.h"
-#include "game/LevelMenu.h"
-#include "game/Mesh.h"
+#include "game/ui/LevelMenu.h"
+#include "game/view/Mesh.h"
 #include "rules/Levels.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "app/web/WebApp.h"
 #include "game/Game.h"
-#include "game/ProgressCode.h"
+#include "game/store/ProgressCode.h"
 #include "rules/Levels.h"
 
 namespace {

@@ -1,0 +1,42 @@
+// The game's pictures and sounds, made in code at start-up (no image or sound files).
+#pragma once
+
+#include <string>
+
+#include "game/art/ArtCanvas.h"
+#include "game/art/Assets.h"
+
+// The translucent round badge every button's symbol is drawn on; a disabled one is fainter.
+ArtCanvas buttonBadge(bool enabled);
+// A button image gets its size and a painter the renderer runs when it first draws it, so the
+// start paints only the buttons its first frame shows.
+void paintWhenDrawn(Texture& texture, void (*painter)(Texture&));
+// Menu, next, previous (with their disabled forms) and the two sound-toggle images.
+void paintButtons(GameAssets& assets);
+// Undo, redo, restart and hint, drawn like the others, and the keyboard's cell cursor.
+void paintPlayButtons(GameAssets& assets);
+// One of those buttons' white symbols alone, drawn `size` pixels square around `centre` (the
+// help screen shows them).
+enum class PlaySymbol { Undo, Redo, Restart, Hint };
+void paintPlaySymbol(ArtCanvas& canvas, PlaySymbol which, Vec2 centre, float size);
+// The keys the help after a first wrong stripe names beside undo, restart and hint ("Z").
+struct HelpKeys {
+    std::string undo, restart, hint;
+};
+// The three help screens: a picture and a short text each; without a font, the picture only.
+// The third comes twice: with `keys` beside its buttons, and without them.
+// They are not painted here: each gets its size and a painter that the renderer runs when the
+// screen first shows (and again if it shows after being let go).
+void paintHelpScreens(GameAssets& assets, const GlyphSource* font, const HelpKeys& keys);
+// A notice card saying `text`, kNoticeCardWidth x kNoticeCardHeight; without a font, the card
+// and its badge only.
+constexpr int kNoticeCardWidth = 1024;
+constexpr int kNoticeCardHeight = 576;
+void paintNoticeCard(Texture& texture, const GlyphSource* font, const std::string& text);
+// A soft vignette laid over the camera's background colour.
+void paintBackground(Texture& texture);
+// The five effects: click, menu chime, rising "correct", low "fail", completion fanfare, each
+// given a maker that the audio device runs when the clip is first played.
+void synthesizeClips(GameAssets& assets);
+// The game's app icon (the web manifest's and the desktop's), `size` pixels square.
+void paintAppIcon(Texture& texture, int size);

@@ -1,0 +1,60 @@
+// The notice card: the help screens' light card, wider than high, a round amber badge with an
+// exclamation mark, the message in lines, and how to go on.
+#include <string>
+
+#include "game/art/GameArt.h"
+
+namespace {
+
+constexpr float kWidth = kNoticeCardWidth;
+constexpr float kHeight = kNoticeCardHeight;
+constexpr float kCardMargin = 36;
+constexpr float kCardRadius = 56;
+constexpr float kShadowDrop = 10;
+constexpr Color kShadow{0, 0, 0, 0.18f};
+constexpr Color kCard{0.97f, 0.97f, 0.96f, 1};
+constexpr Color kBadge{1, 184 / 255.0f, 20 / 255.0f, 1};  // the colour of a level still to play
+constexpr Color kMark{1, 1, 1, 1};
+constexpr Color kText{0.16f, 0.17f, 0.20f, 1};
+constexpr Color kHint{0.45f, 0.46f, 0.50f, 1};
+constexpr float kBadgeY = 122;
+constexpr float kBadgeRadius = 46;
+constexpr float kTextTop = 196;
+constexpr float kTextSide = 80;  // from the card's edge
+constexpr float kHintLine = 36;
+constexpr float kHintY = kHeight - kCardMargin - 44;
+// The message takes the largest of these line heights that fits above the hint.
+constexpr float kLineHeights[] = {50, 43, 37, 32};
+
+void badge(ArtCanvas& c) {
+    const Vec2 centre{kWidth * 0.5f, kBadgeY};
+    c.disc(centre, kBadgeRadius, kBadge);
+    c.line({centre.x, centre.y - 24}, {centre.x, centre.y + 6}, 12, kMark);
+    c.disc({centre.x, centre.y + 25}, 7, kMark);
+}
+
+}  // namespace
+
+void paintNoticeCard(Texture& texture, const GlyphSource* font, const std::string& text) {
+    ArtCanvas c(static_cast<int>(kWidth), static_cast<int>(kHeight));
+    c.roundedBox({kCardMargin, kCardMargin + kShadowDrop},
+                 {kWidth - kCardMargin, kHeight - kCardMargin + kShadowDrop}, kCardRadius, kShadow);
+    c.roundedBox({kCardMargin, kCardMargin}, {kWidth - kCardMargin, kHeight - kCardMargin},
+                 kCardRadius, kCard);
+    badge(c);
+    if (font) {
+        const float maxWidth = kWidth - 2 * (kCardMargin + kTextSide);
+        const float room = kHintY - kHintLine - kTextTop;
+        float line = kLineHeights[0];
+        for (float candidate : kLineHeights) {
+            line = candidate;
+            // Laid out once where nothing shows, to see how far down it goes.
+            ArtCanvas trial(1, 1);
+            if (trial.paragraph(*font, text, {kWidth * 0.5f, 0}, line, maxWidth, kText) <= room)
+                break;
+        }
+        c.paragraph(*font, text, {kWidth * 0.5f, kTextTop}, line, maxWidth, kText);
+        c.text(*font, "Tap or press a key to continue", {kWidth * 0.5f, kHintY}, kHintLine, kHint);
+    }
+    c.toTexture(texture);
+}

@@ -1,0 +1,132 @@
+// Generated levels through the play flow.
+#include "game/play/GeneratedPlay.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "engine/Prefs.h"
+#include "engine/Scene.h"
+#include "engine/Services.h"
+#include "game/play/PlayFlow.h"
+#include "game/store/StoredKeys.h"
+#include "game/ui/LevelMenu.h"
+#include "rules/generator/LevelCode.h"
+
+namespace {
+
+constexpr const char* kEndlessSizeKey = StoredKeys::kEndlessSize;
+constexpr const char* kEndlessDifficultyKey = StoredKeys::kEndlessDifficulty;
+constexpr const char* kEndlessSeedKey = StoredKeys::kEndlessSeed;
+constexpr int kEndlessDefaultSize = 6;
+constexpr int kEndlessDefaultDifficulty = 3;
+
+int storedOr(const Prefs& prefs, const char* key, int fallback, int low, int high) {
+    if (!prefs.has(key)) return fallback;
+    const int v = prefs.get(key);
+    return v < low || v > high ? fallback : v;
+}
+
+}  // namespace
+
+CalendarDate localDateNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+#if defined(_WIN32)
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    return CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+std::string GeneratedPlay::playCode(const std::string& code) {
+    const CodeReading reading = readLevelCode(code);
+    if (!reading.params) {
+        std::string problem =
+            reading.problem.empty() ? std::string("the code names no level") : reading.problem;
+        host_.services().log.error("Level code '" + code + "' cannot be played: " + problem);
+        menu_.enableMenu();
+        return problem;
+    }
+    play(*reading.params, LevelSource::Code);
+    return {};
+}
+
+void GeneratedPlay::playDaily() { play(dailyParams(today()), LevelSource::Daily); }
+
+int GeneratedPlay::endlessSize() const {
+    return storedOr(host_.services().prefs, kEndlessSizeKey, kEndlessDefaultSize, kMinGeneratedSize,
+                    kMaxGeneratedSize);
+}
+
+int GeneratedPlay::endlessDifficulty() const {
+    return storedOr(host_.services().prefs, kEndlessDifficultyKey, kEndlessDefaultDifficulty,
+                    kMinDifficulty, kMaxDifficulty);
+}
+
+void GeneratedPlay::setEndless(int size, int difficulty) {
+    host_.services().prefs.set(kEndlessSizeKey,
+                               std::clamp(size, kMinGeneratedSize, kMaxGeneratedSize));
+    host_.services().prefs.set(kEndlessDifficultyKey,
+                               std::clamp(difficulty, kMinDifficulty, kMaxDifficulty));
+}
+
+void GeneratedPlay::playEndless() {
+    const Prefs& prefs = host_.services().prefs;
+    GeneratorParams p;
+    p.size = endlessSize();
+    p.difficulty = endlessDifficulty();
+    p.seed = static_cast<std::uint32_t>(
+        storedOr(prefs, kEndlessSeedKey, 0, 0, static_cast<int>(kMaxGeneratedSeed)));
+    play(p, LevelSource::Endless);
+}
+
+void GeneratedPlay::play(const GeneratorParams& p, LevelSource from) {
+    level_ = generateLevel(p).level;
+    params = p;
+    source = from;
+    host_.services().reporter.screen(category());
+    host_.services().log.info("Level code " + levelCode(p));
+    flow_.openGenerated(*level_);
+}
+
+bool GeneratedPlay::completed() {
+    if (!active()) return false;
+    if (source == LevelSource::Daily) {
+        DailyStreak(host_.services().prefs).markSolved(dayNumber(today()));
+    } else if (source == LevelSource::Endless && params) {
+        host_.services().prefs.set(kEndlessSeedKey,
+                                   static_cast<int>((params->seed + 1) & kMaxGeneratedSeed));
+    }
+    return true;
+}
+
+void GeneratedPlay::next() {
+    if (source == LevelSource::Endless)
+        playEndless();
+    else
+        menu_.enableMenu();
+}
+
+std::string GeneratedPlay::label() const {
+    if (!params) return "";
+    if (source == LevelSource::Daily) return "day " + std::to_string(streak());
+    return levelCode(*params);
+}
+
+std::string GeneratedPlay::category() const {
+    switch (source) {
+        case LevelSource::Daily:
+            return "daily";
+        case LevelSource::Endless:
+            return "endless";
+        case LevelSource::Code:
+        case LevelSource::Catalogue:
+            break;
+    }
+    return "code";
+}
+
+int GeneratedPlay::streak() const {
+    return DailyStreak(host_.services().prefs).current(dayNumber(today()));
+}

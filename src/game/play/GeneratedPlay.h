@@ -1,0 +1,67 @@
+// Levels from the generator on the play screen: a level code, the puzzle of the day and endless
+// play. They load through the play flow like catalogue levels, with the same controls, sounds
+// and reports; solving one never marks a catalogue level. Endless play keeps its size,
+// difficulty and next seed under "endless_size", "endless_difficulty" and "endless_seed".
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "game/store/DailyStreak.h"
+#include "rules/Level.h"
+#include "rules/generator/DailySeed.h"
+#include "rules/generator/LevelGenerator.h"
+
+class Component;
+class LevelMenu;
+class PlayFlow;
+
+// The date on this machine's wall clock now.
+CalendarDate localDateNow();
+
+// Where the level in play came from.
+enum class LevelSource { Catalogue, Code, Daily, Endless };
+
+class GeneratedPlay {
+public:
+    // `host` gives the services once the game is on the scene.
+    GeneratedPlay(const Component& host, PlayFlow& flow, LevelMenu& menu)
+        : host_(host), flow_(flow), menu_(menu) {}
+
+    LevelSource source = LevelSource::Catalogue;
+    std::optional<GeneratorParams> params;  // of the generated level in play
+    // The local date: the machine's clock unless a test sets its own.
+    std::function<CalendarDate()> today = localDateNow;
+
+    bool active() const { return source != LevelSource::Catalogue; }
+    // Opens the level a code names; a bad code is logged with its reason and the menu shows.
+    // Returns that reason, or nothing when the level opened.
+    std::string playCode(const std::string& code);
+    void playDaily();
+    void playEndless();
+    // Endless play's size (4 to 9) and difficulty (1 to 5) as stored, or the defaults.
+    int endlessSize() const;
+    int endlessDifficulty() const;
+    // Stores a new size or difficulty; the next endless level uses it.
+    void setEndless(int size, int difficulty);
+    void play(const GeneratorParams& p, LevelSource from);
+    // A catalogue level is loading.
+    void leave() { source = LevelSource::Catalogue; }
+    // The level was solved: the streak, the next endless seed. Returns false for a catalogue
+    // level, whose progress the play flow stores itself.
+    bool completed();
+    // After the completion hop: the next endless level, or the menu.
+    void next();
+    // The label over the board and the report category.
+    std::string label() const;
+    std::string category() const;
+    int streak() const;
+
+private:
+    const Component& host_;
+    PlayFlow& flow_;
+    LevelMenu& menu_;
+    std::optional<Level> level_;
+};

@@ -1,0 +1,261 @@
+// Keyboard play on the board and in the menu.
+#include "game/play/KeyboardPlay.h"
+
+#include <algorithm>
+
+#include "engine/Services.h"
+#include "game/Game.h"
+#include "game/play/Sounds.h"
+#include "game/ui/Controls.h"
+#include "game/ui/Hud.h"
+#include "game/ui/LevelMenu.h"
+#include "rules/Levels.h"
+
+namespace {
+
+constexpr int kMenuPageRows = 4;
+
+std::optional<Int2> arrow(GameKey key) {
+    switch (key) {
+        case GameKey::Up:
+            return Int2(0, -1);  // rows grow downwards
+        case GameKey::Down:
+            return Int2(0, 1);
+        case GameKey::Left:
+            return Int2(-1, 0);
+        case GameKey::Right:
+            return Int2(1, 0);
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+Vec3 KeyboardPlay::screenPoint(Int2 c) const {
+    Camera* camera = g.rig.cameraRef;
+    return camera ? camera->worldToScreenPoint(g.rig.cellCentre(c)) : Vec3{};
+}
+
+void KeyboardPlay::levelLoaded() {
+    drawing_ = false;
+    if (cursor && (!g.flow.currentLevel || !g.rig.inGrid(cursor->x, cursor->y))) cursor.reset();
+}
+
+void KeyboardPlay::run() {
+    if (g.flow.gameState != States::DRAGGING) drawing_ = false;
+    const Input& input = g.services().input;
+    // A tap in the pause after a solved level goes on at once, as Space or Enter does.
+    if (input.pressedThisFrame()) g.flow.skipCompletedPause();
+    std::vector<GameKey> keys;
+    keys.swap(queued_);
+    for (GameKey key : keys) {
+        switch (g.flow.gameState) {
+            case States::WAITING_INPUT:
+                playKey(key);
+                break;
+            case States::DRAGGING:
+                if (drawing_) drawKey(key);
+                break;
+            case States::MENU:
+                menuKey(key);
+                break;
+            case States::SHOW_HELP:
+                if (key == GameKey::Select) g.flow.leaveHelp();
+                break;
+            case States::LEVEL_COMPLETED:
+                if (key == GameKey::Select) g.flow.skipCompletedPause();
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void KeyboardPlay::playKey(GameKey key) {
+    const Level* level = g.flow.currentLevel;
+    if (!level) return;
+    const PixelGrid& grid = level->levelData;
+    if (key == GameKey::PageUp) {
+        g.services().gui.pressButtonShowing(g.hud.prevTexture);
+        return;
+    }
+    if (key == GameKey::PageDown) {
+        g.services().gui.pressButtonShowing(g.hud.nextTexture);
+        return;
+    }
+    if (const auto d = arrow(key)) {
+        if (!cursor) {
+            cursor = Int2(grid.cols() / 2, grid.rows() / 2);
+            return;
+        }
+        const Int2 next = *cursor + *d;
+        if (g.rig.inGrid(next.x, next.y)) cursor = next;
+        return;
+    }
+    if (key == GameKey::Select && cursor) {
+        pointer_ = screenPoint(*cursor);
+        g.gesture.startDrag(pointer_);
+        drawing_ = g.flow.gameState == States::DRAGGING;
+    }
+}
+
+void KeyboardPlay::drawKey(GameKey key) {
+    DragGesture& drag = g.gesture;
+    if (const auto d = arrow(key)) {
+        // The stripe runs to the next dot that way; no dot, and the key does nothing.
+        if (!g.flow.board || !g.flow.board->isValidDirection(drag.dragStart, *d)) return;
+        const PixelGrid& grid = g.flow.currentLevel->levelData;
+        Int2 c = drag.dragStart + *d;
+        while (grid.contains(c) && !grid.at(c).isStartColor) c = c + *d;
+        if (!grid.contains(c)) return;
+        cursor = c;
+        pointer_ = screenPoint(c);
+        return;
+    }
+    if (key == GameKey::Select) {
+        drawing_ = false;
+        g.flow.release();
+    } else if (key == GameKey::Cancel) {
+        drawing_ = false;
+        g.flow.dropStripe();
+        cursor = drag.dragStart;
+    }
+}
+
+void KeyboardPlay::menuKey(GameKey key) {
+    const int n = Levels::levelCount();
+    if (key == GameKey::FocusNext || key == GameKey::FocusPrevious) {
+        cycleFocus(key == GameKey::FocusNext ? 1 : -1);
+        return;
+    }
+    if (key == GameKey::Select) {
+        selectInMenu();
+        return;
+    }
+    if (key == GameKey::Home) {
+        // Back to the top: the first of the menu's buttons.
+        const std::vector<std::string> buttons = menuFocusNames();
+        focus.reset();
+        buttonFocus = buttons.front();
+        g.levelMenu.showLevel(0);
+        return;
+    }
+    // End reaches the last level from a button too.
+    if (key == GameKey::End) buttonFocus.reset();
+    // On a button the arrows step along the buttons and on to the discs.
+    if (buttonFocus) {
+        if (const auto d = arrow(key)) cycleFocus(d->x + d->y > 0 ? 1 : -1);
+        return;
+    }
+    int f = focus.value_or(-1);
+    switch (key) {
+        case GameKey::Left:
+            f = f < 0 ? 0 : f - 1;
+            break;
+        case GameKey::Right:
+            f = f < 0 ? 0 : f + 1;
+            break;
+        case GameKey::Up:
+            f = f < 0 ? 0 : f - LevelMenu::kMenuColumns;
+            break;
+        case GameKey::Down:
+            f = f < 0 ? 0 : f + LevelMenu::kMenuColumns;
+            break;
+        case GameKey::PageUp:
+            f = f < 0 ? 0 : f - LevelMenu::kMenuColumns * kMenuPageRows;
+            break;
+        case GameKey::PageDown:
+            f = f < 0 ? 0 : f + LevelMenu::kMenuColumns * kMenuPageRows;
+            break;
+        case GameKey::End:
+            f = n - 1;
+            break;
+        default:
+            return;
+    }
+    focus = std::clamp(f, 0, n - 1);
+    g.levelMenu.showLevel(*focus);
+}
+
+void KeyboardPlay::cycleFocus(int step) {
+    const std::vector<std::string> buttons = menuFocusNames();
+    const int count = static_cast<int>(buttons.size()) + Levels::levelCount();
+    int at = -1;
+    if (buttonFocus)
+        at = static_cast<int>(std::find(buttons.begin(), buttons.end(), *buttonFocus) -
+                              buttons.begin());
+    else if (focus)
+        at = static_cast<int>(buttons.size()) + *focus;
+    at = at < 0 ? (step > 0 ? 0 : count - 1) : ((at + step) % count + count) % count;
+    if (at < static_cast<int>(buttons.size())) {
+        focus.reset();
+        buttonFocus = buttons[static_cast<std::size_t>(at)];
+        g.levelMenu.showLevel(0);
+    } else {
+        buttonFocus.reset();
+        focus = at - static_cast<int>(buttons.size());
+        g.levelMenu.showLevel(*focus);
+    }
+}
+
+void KeyboardPlay::selectInMenu() {
+    if (buttonFocus) {
+        if (g.entries.activate(*buttonFocus)) return;
+        Gui& gui = g.services().gui;
+        // The toggles act through their buttons, as a tap on them does.
+        if (*buttonFocus == "sound") {
+            gui.pressButtonShowing(g.hud.audioOnTexture);
+            gui.pressButtonShowing(g.hud.audioOffTexture);
+        } else if (*buttonFocus == "marks") {
+            gui.pressButtonShowing(g.hud.marksOnTexture);
+            gui.pressButtonShowing(g.hud.marksOffTexture);
+        }
+        return;
+    }
+    if (focus) {
+        if (*focus == 0 || g.progress().isSolved(*focus - 1)) openLevel(*focus);
+        return;
+    }
+    for (int i = 0; i < Levels::levelCount(); ++i)
+        if ((i == 0 || g.progress().isSolved(i - 1)) && !g.progress().isSolved(i)) {
+            openLevel(i);
+            return;
+        }
+}
+
+void KeyboardPlay::openLevel(int levelI) {
+    g.services().log.info("CLICK: " + std::to_string(levelI));
+    g.flow.openFromMenu(levelI);
+}
+
+void KeyboardPlay::guiPass(Gui& gui, float scale) {
+    if (!cursorTexture || !g.rig.cameraRef) return;
+    const States state = g.flow.gameState;
+    std::optional<Vec3> at;
+    float cells = 1;
+    if ((state == States::WAITING_INPUT || state == States::DRAGGING) && cursor &&
+        g.flow.currentLevel) {
+        at = screenPoint(*cursor);
+    } else if (state == States::MENU && focus) {
+        at = g.rig.cameraRef->worldToScreenPoint(g.levelMenu.discPosition(*focus));
+        cells = 0.8f;
+    } else if (state == States::MENU && buttonFocus) {
+        // A focused button gets the ring stretched around it.
+        if (const std::optional<Rect> r = g.hud.buttonRect(*buttonFocus)) {
+            constexpr float kAround = 12;
+            gui.drawTexture(
+                {r->x - kAround, r->y - kAround, r->width + 2 * kAround, r->height + 2 * kAround},
+                cursorTexture);
+        }
+        return;
+    }
+    if (!at) return;
+    const float unitPixels =
+        static_cast<float>(g.services().screen.height) / (2 * g.rig.cameraRef->orthographicSize);
+    const float side = g.rig.gridSpacing * cells * unitPixels / scale;
+    const float h = static_cast<float>(g.services().screen.height);
+    gui.drawTexture({at->x / scale - side / 2, (h - at->y) / scale - side / 2, side, side},
+                    cursorTexture);
+    (void)Hud::kGuiWidth;
+}

@@ -1,0 +1,279 @@
+// The frame step shared by every front end.
+#include "game/play/Session.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "engine/DrawnState.h"
+#include "game/Game.h"
+#include "game/play/ScreenChange.h"
+#include "game/ui/Controls.h"
+#include "game/view/Mesh.h"
+
+namespace {
+
+constexpr int kMenuOpeningFrames = 600;  // bound on skipping the menu's opening
+constexpr float kStartStep = 1.0f / 60.0f;
+// Frames the picture must stay the same in a still state before the game may sleep: half a
+// second, longer than any glide's last visible movement.
+constexpr int kFramesBeforeSleep = 30;
+
+}  // namespace
+
+Session::Session(Services& services, const GameAssets& assets)
+    : services_(services), assets_(assets), scene_(services), notices_(services) {}
+
+void Session::start() {
+    if (started_) return;
+    notices_.painter = assets_.paintNotice;
+    built_ = buildGameScene(scene_, assets_);
+    useToday();
+    scene_.start();
+    started_ = true;
+    steppedScreen_ = services_.screen;
+}
+
+void Session::openLevelAtStart(int levelI) {
+    // The menu may be sliding in (a first run); its opening ends in the menu state, so it runs
+    // to its end first, lest it take the state back once the level shows.
+    for (int i = 0; i < kMenuOpeningFrames && scene_.routineCount() > 0; ++i) step(kStartStep);
+    game().flow.loadLevel(levelI, false);
+}
+
+bool Session::openCodeAtStart(const std::string& code) {
+    for (int i = 0; i < kMenuOpeningFrames && scene_.routineCount() > 0; ++i) step(kStartStep);
+    const std::string problem = game().generated.playCode(code);
+    if (problem.empty()) return true;
+    constexpr std::size_t kCodeShown = 24;  // a pasted page of text is not a code to repeat
+    notices_.post("The level code " + noticeText(code, kCodeShown) +
+                  " cannot be played: " + problem + ".");
+    return false;
+}
+
+void Session::setToday(CalendarDate date) {
+    today_ = date;
+    if (!started_) return;
+    useToday();
+    // A menu on screen shows the day's plate and streak for the new date at once.
+    Game& g = game();
+    if (g.levelMenu.menu && g.levelMenu.menu->activeSelf()) g.entries.refresh();
+}
+
+void Session::useToday() {
+    if (!today_) return;
+    const CalendarDate date = *today_;
+    game().generated.today = [date] { return date; };
+}
+
+void Session::step(float dt) {
+    if (!started_) return;
+    const Screen& screen = services_.screen;
+    if (screen.width != steppedScreen_.width || screen.height != steppedScreen_.height) {
+        steppedScreen_ = screen;
+        dropDragOnScreenChange(game());
+    }
+    Input& input = services_.input;
+    if (services_.ads.showing()) {
+        services_.ads.advance(dt, input.pressedThisFrame());
+    } else {
+        services_.time.advance(dt);
+        scene_.frame();
+        notices_.afterGuiPass();
+    }
+    input.endFrame();
+    if (releaseHeldBack_) {
+        releaseHeldBack_ = false;
+        input.pointerUp();
+    }
+}
+
+bool Session::drawnFrameChanged() {
+    const std::uint64_t now =
+        drawnStateFingerprint(scene_, services_.gui, services_.input, services_.screen);
+    const bool adShowing = services_.ads.showing();
+    const bool changed = !drawnTaken_ || now != drawnFingerprint_ || adShowing || adWasShowing_;
+    drawnTaken_ = true;
+    drawnFingerprint_ = now;
+    adWasShowing_ = adShowing;
+    sleep_.stillFrames = !changed && stillState() ? sleep_.stillFrames + 1 : 0;
+    return changed;
+}
+
+bool Session::frame(float dt) {
+    step(dt);
+    return drawnFrameChanged();
+}
+
+bool Session::stillState() const {
+    if (!started_ || services_.ads.showing() || scene_.routineCount() > 0) return false;
+    if (services_.input.isDown() || releaseHeldBack_ || pointerTakenByNotice_) return false;
+    const Game& g = *built_.game;
+    for (const Mesh* mesh : {g.view.mesh, g.view.mesh_animated})
+        if (mesh && (mesh->isClearing || mesh->isDragged)) return false;
+    switch (g.flow.gameState) {
+        case States::MENU:
+            return !g.levelMenu.scrolling;
+        case States::WAITING_INPUT:
+            return !g.keys.drawing();
+        default:
+            return false;
+    }
+}
+
+double Session::idleFor() const {
+    if (sleep_.stillFrames < kFramesBeforeSleep || !stillState()) return 0;
+    return std::numeric_limits<double>::infinity();
+}
+
+void Session::stillStep() {
+    services_.time.advance(kStillStep);
+    game().countPlayTime(kStillStep);
+}
+
+double Session::wake(double seconds) {
+    if (!(seconds > 0)) return 0;
+    constexpr double kStep = kStillStep;
+    // Whole frames, forgiving the rounding of a time that is a whole number of them.
+    const double frames = std::floor(seconds / kStep + 1e-3);
+    for (double i = 0; i < frames; ++i) {
+        if (idleFor() > 0)
+            stillStep();
+        else
+            frame(kStillStep);
+    }
+    return std::max(0.0, seconds - frames * kStep);
+}
+
+void Session::beginSleep(std::function<double()> clock, double lastFrameAt) {
+    sleep_.clock = std::move(clock);
+    sleep_.since = lastFrameAt;
+    sleep_.passed = 0;
+    sleep_.caughtUp = false;
+}
+
+void Session::catchUpSleep() {
+    if (!sleep_.clock || sleep_.caughtUp) return;
+    sleep_.caughtUp = true;
+    const double slept = sleep_.clock() - sleep_.since;
+    sleep_.passed = slept - wake(slept);
+}
+
+double Session::wakeUp() {
+    if (!sleep_.clock) return 0;
+    catchUpSleep();
+    const double rest = sleep_.clock() - sleep_.since - sleep_.passed;
+    sleep_.clock = nullptr;
+    return std::max(0.0, rest);
+}
+
+bool Session::noticeTakesInput() const { return notices_.showing() && !services_.ads.showing(); }
+
+void Session::pointerDown(float x, float y) {
+    catchUpSleep();
+    if (releaseHeldBack_ || pointerTakenByNotice_) return;  // a second tap within one frame
+    if (noticeTakesInput() && !services_.input.isDown()) {
+        notices_.dismiss();
+        pointerTakenByNotice_ = true;
+        services_.input.setTouchCount(0);
+        return;
+    }
+    services_.input.pointerDown(x, y);
+}
+
+void Session::pointerMove(float x, float y) {
+    catchUpSleep();
+    if (!pointerTakenByNotice_) services_.input.pointerMove(x, y);
+}
+
+void Session::setTouchCount(int fingers) {
+    catchUpSleep();
+    // A finger on a card, or on its way to take one away, is no touch for the game.
+    services_.input.setTouchCount(pointerTakenByNotice_ || noticeTakesInput() ? 0 : fingers);
+}
+
+void Session::pointerUp() {
+    catchUpSleep();
+    if (std::exchange(pointerTakenByNotice_, false)) return;
+    if (services_.input.pressedThisFrame())
+        releaseHeldBack_ = true;
+    else
+        services_.input.pointerUp();
+}
+
+KeyOutcome Session::key(const KeyChord& chord, unsigned from) {
+    catchUpSleep();
+    const Control* control = controlForChord(chord, from);
+    if (!control) return KeyOutcome::NotTaken;
+    if (control->outcome != KeyOutcome::Taken) return control->outcome;
+    if (started_) game().keys.keyboardUsed = true;
+    if (chord.repeat && !control->repeats) return KeyOutcome::Taken;
+    if (control->image && !noticeTakesInput())
+        services_.gui.pressButtonShowing(&(assets_.*(control->image)));
+    else if (control->action != GameKey::None || noticeTakesInput())
+        pressKey(control->action);
+    return KeyOutcome::Taken;
+}
+
+void Session::pressKey(GameKey key) {
+    catchUpSleep();
+    if (noticeTakesInput()) {
+        notices_.dismiss();
+        return;
+    }
+    Gui& gui = services_.gui;
+    // A play button's key presses it while it shows live, as a tap would.
+    for (const Control* c : playButtons())
+        if (key != GameKey::None && c->action == key) {
+            gui.pressButtonShowing(&(assets_.*(c->image)));
+            return;
+        }
+    switch (key) {
+        case GameKey::Menu:
+            // Esc while a stripe is drawn by keys lets go of it instead.
+            if (started_ && game().keys.drawing()) {
+                game().keys.press(GameKey::Cancel);
+                break;
+            }
+            gui.pressButtonShowing(&assets_.menu);
+            break;
+        case GameKey::Previous:
+            gui.pressButtonShowing(&assets_.prev);
+            break;
+        case GameKey::Next:
+            gui.pressButtonShowing(&assets_.next);
+            break;
+        case GameKey::SoundToggle:
+            // Whichever of the two shows.
+            gui.pressButtonShowing(&assets_.audioOn);
+            gui.pressButtonShowing(&assets_.audioOff);
+            break;
+        case GameKey::PaintMarksToggle:
+            // Anywhere, not only in the menu: the marks matter most in play.
+            game().aid.toggleMarks();
+            break;
+        default:
+            if (started_) game().keys.press(key);
+            break;
+    }
+}
+
+void Session::scroll(float steps) {
+    catchUpSleep();
+    if (started_ && !noticeTakesInput()) game().levelMenu.wheel(steps);
+}
+
+void Session::setPaused(bool paused) {
+    catchUpSleep();
+    if (paused == paused_ || !started_) return;
+    paused_ = paused;
+    scene_.pause(paused);
+}
+
+void Session::quit() {
+    catchUpSleep();
+    if (quitSent_ || !started_) return;
+    quitSent_ = true;
+    scene_.quit();
+}

@@ -1,0 +1,59 @@
+// The game's controls in one table: each control's name (its button's, for taps and the page's
+// queries), its keys on each front end, its button and its action. Every key map, the replay's
+// key and button names, --help and README's key table are made from it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Keys.h"
+#include "game/art/Assets.h"
+
+class Game;
+
+// Where a control's button shows.
+enum class ControlButton {
+    None,       // keys only
+    Top,        // along the top edge (menu, previous, next; sound and marks in the menu)
+    Play,       // the play screen's row or columns beside the board
+    MenuEntry,  // a plate of the menu (the puzzle of the day, endless play)
+};
+
+struct ControlKey {
+    std::string chord;  // "ctrl+shift+z", as chordText writes it
+    unsigned frontEnds = kEveryFrontEnd;
+};
+
+struct Control {
+    std::string name;  // "undo"; the button's name where it has one
+    ControlButton button = ControlButton::None;
+    // What its keys do: a game key, or one of the window's own outcomes.
+    GameKey action = GameKey::Menu;
+    KeyOutcome outcome = KeyOutcome::Taken;
+    std::vector<ControlKey> keys;
+    bool repeats = false;  // a held key runs on (the arrows); the others act once a press
+    // Its line in --help and README: the keys as a player reads them, and what they do. A
+    // control sharing the line above has no keys text.
+    std::string keysText, text;
+    // The menu's keyboard focus reaches its button (Tab, Shift+Tab, Home, the arrows).
+    bool menuFocus = false;
+    // A play button's image, its dimmed drawing while it has nothing to do, when it is live,
+    // and what a tap (or its key, which presses it) does; true when it acted.
+    Texture GameAssets::*image = nullptr;
+    Texture GameAssets::*dimmed = nullptr;
+    bool (*live)(const Game&) = nullptr;
+    bool (*act)(Game&) = nullptr;
+};
+
+const std::vector<Control>& controls();
+// The control a chord of front end `from` works; nullptr for none. Shift counts only with Ctrl
+// (Shift+Z is Z), and Alt and Meta combinations are never the game's.
+const Control* controlForChord(const KeyChord& chord, unsigned from);
+// The names a replay's tap-button takes, in the table's order, and "notice".
+std::vector<std::string> buttonNames();
+// The play screen's buttons, in the table's order (their places go by it).
+std::vector<const Control*> playButtons();
+// The buttons the menu's focus reaches besides the level discs, in the table's order.
+std::vector<std::string> menuFocusNames();
+// The key names a replay's key takes, in the table's order ("z", "ctrl+z", ...).
+std::vector<std::string> replayKeyNames();

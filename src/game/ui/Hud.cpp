@@ -1,0 +1,191 @@
+// The GUI pass: sound toggle, menu/next/previous buttons, the sliding level label, help screens.
+#include "game/ui/Hud.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Services.h"
+#include "game/Game.h"
+#include "game/store/Progress.h"
+#include "game/ui/Controls.h"
+#include "game/view/Easing.h"
+#include "rules/Levels.h"
+
+namespace {
+
+constexpr float kMenuButtonX = 30;
+constexpr float kNextButtonFromRight = 120;
+constexpr float kLabelGlideShare = 0.1f;  // of the remaining way, per 60th of a second
+constexpr float kLabelOffLeft = -1000;
+constexpr float kLabelParked = 1000;
+constexpr int kSecondHelpLevel = 3;
+
+std::string levelLabel(int shownNumber) { return "level " + std::to_string(shownNumber); }
+
+}  // namespace
+
+Rect Hud::topButtonRect(TopButton button) const {
+    const float b = kButtonBaseSize * UIScale;
+    switch (button) {
+        case TopButton::Sound:
+            return Rect{kGuiWidth - b - kEdgeMargin, kEdgeMargin, b, b};
+        case TopButton::Marks:
+            return Rect{kGuiWidth - 2 * (b + kEdgeMargin), kEdgeMargin, b, b};
+        case TopButton::Menu:
+            return Rect{kMenuButtonX, kEdgeMargin, b, b};
+        case TopButton::Prev:
+            return Rect{kGuiWidth - kNextButtonFromRight - b, kEdgeMargin, b, b};
+        case TopButton::Next:
+            break;
+    }
+    return Rect{kGuiWidth - kNextButtonFromRight, kEdgeMargin, b, b};
+}
+
+std::optional<Rect> Hud::buttonRect(const std::string& name) const {
+    const std::pair<const char*, TopButton> top[] = {{"sound", TopButton::Sound},
+                                                     {"marks", TopButton::Marks},
+                                                     {"menu", TopButton::Menu},
+                                                     {"prev", TopButton::Prev},
+                                                     {"next", TopButton::Next}};
+    // The names are the controls table's; its rows say where each button sits.
+    for (const Control& c : controls()) {
+        if (c.name != name) continue;
+        switch (c.button) {
+            case ControlButton::Top:
+                for (const auto& [topName, button] : top)
+                    if (name == topName) return topButtonRect(button);
+                return std::nullopt;
+            case ControlButton::MenuEntry:
+                return g.entries.rect(name);
+            case ControlButton::Play:
+                return g.controls.buttonRect(name);
+            case ControlButton::None:
+                return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<Rect> Hud::playScreenButtonRects() const {
+    std::vector<Rect> rects{topButtonRect(TopButton::Menu), topButtonRect(TopButton::Prev),
+                            topButtonRect(TopButton::Next)};
+    for (const Rect& r : g.controls.buttonRects()) rects.push_back(r);
+    return rects;
+}
+
+float Hud::guiScale() const { return static_cast<float>(g.services().screen.width) / kGuiWidth; }
+
+void Hud::guiPass() {
+    Services& s = g.services();
+    Gui& gui = s.gui;
+    const float screenW = static_cast<float>(s.screen.width);
+    const float screenH = static_cast<float>(s.screen.height);
+    const float scale = screenW / kGuiWidth;
+    const float guiHeight = screenH / scale;
+    const int n = Levels::levelCount();
+    const float dt = s.time.deltaTime;
+
+    gui.setMatrix(scale, scale);
+    gui.setSkin(guiskin);
+
+    if (g.flow.gameState == States::MENU || g.flow.gameState == States::LOAD_MENU) {
+        const bool off = g.progress().soundOff();
+        if (gui.imageButton(topButtonRect(TopButton::Sound),
+                            off ? audioOffTexture : audioOnTexture)) {
+            g.flow.guiClicked();
+            g.levelMenu.stopScrolling();
+            g.progress().setSound(off);
+        }
+        marksToggle();
+        g.keys.guiPass(gui, scale);
+        return;
+    }
+
+    g.keys.guiPass(gui, scale);
+    g.controls.guiPass(gui);
+    if (gui.imageButton(topButtonRect(TopButton::Menu), menuTexture)) {
+        s.log.info("Menu");
+        g.levelMenu.enableMenu();
+    }
+
+    const Rect nextRect = topButtonRect(TopButton::Next);
+    if (!g.generated.active() && g.progress().isSolved(g.flow.currentLevelI) &&
+        g.flow.currentLevelI + 1 < n) {
+        if (gui.imageButton(nextRect, nextTexture)) g.flow.skipToNextLevel();
+    } else {
+        gui.imageButton(nextRect, nextDisabledTexture);
+    }
+
+    const Rect prevRect = topButtonRect(TopButton::Prev);
+    if (!g.generated.active() && g.flow.currentLevelI >= 1) {
+        if (gui.imageButton(prevRect, prevTexture)) g.flow.backToPreviousLevel();
+    } else {
+        gui.imageButton(prevRect, prevDisabledTexture);
+    }
+
+    switch (g.flow.gameState) {
+        case States::LEVEL_STARTING: {
+            // Moving back the share is negative: the label speeds up as it leaves to the right.
+            const float share =
+                Easing::shareFor(g.flow.moveForward ? kLabelGlideShare : -kLabelGlideShare, dt);
+            animateGUIx += (kLabelOffLeft - animateGUIx) * share;
+            gui.label(
+                {animateGUIx, 0, kGuiWidth, guiHeight},
+                g.generated.active() ? g.generated.label() : levelLabel(g.flow.currentLevelI + 1));
+            break;
+        }
+        case States::LEVEL_COMPLETED:
+            if (g.flow.levelCompletedWaitDelta > g.flow.levelCompletedWait) {
+                animateGUIx += (0 - animateGUIx) * Easing::shareFor(kLabelGlideShare, dt);
+                if (!g.generated.active() && g.flow.currentLevelI + 1 < n)
+                    gui.label({animateGUIx, 0, kGuiWidth, guiHeight},
+                              levelLabel(g.flow.currentLevelI + 2));
+            }
+            break;
+        case States::LEVEL_PREVIOUS:
+            animateGUIx += (0 - animateGUIx) * Easing::shareFor(kLabelGlideShare, dt);
+            gui.label({-animateGUIx, 0, kGuiWidth, guiHeight},
+                      levelLabel(g.flow.currentLevelI + 1));
+            break;
+        case States::SHOW_HELP: {
+            g.view.show(false);
+            // The help names keys only once the keyboard is in use.
+            const Texture* help3 =
+                g.keys.keyboardUsed || !help3NoKeysTexture ? help3Texture : help3NoKeysTexture;
+            const Texture* image = help3;
+            if (g.flow.currentLevelI == 0)
+                image = help1Texture;
+            else if (g.flow.currentLevelI == kSecondHelpLevel)
+                image = g.flow.fails == 0 ? help2Texture : help3;
+            const float m = std::min(screenW, screenH);
+            const Rect square = screenW > screenH
+                                    ? Rect{(screenW - m) / scale * 0.5f, 0, m / scale, m / scale}
+                                    : Rect{0, (screenH - m) / scale * 0.5f, m / scale, m / scale};
+            gui.drawTexture(square, image);
+            break;
+        }
+        case States::FAIL_ANIMATION:
+            g.aid.refusalLine(gui);
+            g.corner.guiPass(gui);
+            animateGUIx = kLabelParked;
+            break;
+        case States::WAITING_INPUT:
+        case States::DRAGGING:
+            g.corner.guiPass(gui);
+            animateGUIx = kLabelParked;
+            break;
+        default:
+            break;
+    }
+}
+
+void Hud::marksToggle() {
+    Gui& gui = g.services().gui;
+    const bool on = g.aid.marksOn();
+    if (marksOnTexture &&
+        gui.imageButton(topButtonRect(TopButton::Marks), on ? marksOnTexture : marksOffTexture)) {
+        g.flow.guiClicked();
+        g.levelMenu.stopScrolling();
+        g.aid.toggleMarks();
+    }
+}

@@ -1,0 +1,239 @@
+// The title, the progress and the generated-play entries above the menu's first row.
+#include "game/ui/MenuEntries.h"
+
+#include <array>
+
+#include "engine/Camera.h"
+#include "engine/Services.h"
+#include "engine/TextLabel.h"
+#include "game/Game.h"
+#include "game/play/Sounds.h"
+#include "game/store/DailyStreak.h"
+#include "game/view/Mesh.h"
+#include "rules/Levels.h"
+#include "rules/generator/DailySeed.h"
+#include "rules/generator/LevelGenerator.h"
+
+namespace {
+
+// Places in the menu mesh's frame, where disc 1's middle is the origin and the five columns
+// run from x 0 to 6; the first row's discs reach up to y 0.5. The widest screens show the menu
+// only up to y 4.5 at its top, and the tallest only x 0.1 to 5.9.
+constexpr float kMiddleX = 3;
+constexpr Vec3 kTitleAt{kMiddleX, 4.05f, -0.1f};
+constexpr float kTitleSize = 0.6f;
+constexpr Vec3 kProgressAt{kMiddleX, 3.5f, -0.1f};
+constexpr float kProgressSize = 0.3f;
+constexpr float kStreakDrop = 0.75f;  // the streak, under the day's plate
+constexpr float kEntrySize = 0.3f, kStreakSize = 0.28f;
+constexpr float kLabelNearer = -0.1f;
+constexpr int kPlateSides = 32;
+// No letter of the font is wider than this share of its line.
+constexpr float kWidestGlyph = 0.7f;
+
+struct Plate {
+    MenuEntry entry;
+    const char* name;
+    Vec3 centre;
+    float width, height;
+};
+
+// The day's plate on the left with its streak under it; endless on the right with its size
+// and difficulty under it.
+constexpr std::array<Plate, 4> kPlates{{
+    {MenuEntry::Daily, "daily", {1.55f, 2.75f, 0}, 2.9f, 0.7f},
+    {MenuEntry::Endless, "endless", {4.55f, 2.75f, 0}, 2.7f, 0.7f},
+    {MenuEntry::EndlessSize, "endless-size", {3.825f, 2.0f, 0}, 1.25f, 0.6f},
+    {MenuEntry::EndlessDifficulty, "endless-difficulty", {5.275f, 2.0f, 0}, 1.25f, 0.6f},
+}};
+
+constexpr Color kOpenColor{1, 184 / 255.0f, 20 / 255.0f, 1};   // as an open disc
+constexpr Color kSolvedColor{1, 72 / 255.0f, 10 / 255.0f, 1};  // as a solved disc
+constexpr Color kSettingColor{0.2f, 0.42f, 0.62f, 1};
+
+const Plate& plateOf(MenuEntry e) {
+    for (const Plate& p : kPlates)
+        if (p.entry == e) return p;
+    return kPlates[0];
+}
+
+const char* difficultyWord(int d) {
+    static constexpr std::array<const char*, 5> kWords{"easy", "fair", "medium", "hard", "expert"};
+    return kWords[static_cast<std::size_t>(std::clamp(d, kMinDifficulty, kMaxDifficulty) - 1)];
+}
+
+enum LabelIndex { kTitle, kProgress, kDaily, kStreak, kEndless, kSize, kDifficulty, kLabelCount };
+
+}  // namespace
+
+void MenuEntries::createMesh(Scene& scene) {
+    if (!g.levelMenu.menu_mesh) return;
+    SceneObject& object = scene.createObject("menu_entries_mesh");
+    plates_ = &object.addComponent<Mesh>();
+    plates_->shader = g.view.meshShader;
+    object.setParent(&g.levelMenu.menu_mesh->object());
+    object.localPosition = {0, 0, 0};
+}
+
+TextLabel& MenuEntries::addLabel(const std::string& name, Vec3 at, float size) {
+    SceneObject& object = g.scene().createObject("menu_" + name);
+    TextLabel& label = object.addComponent<TextLabel>();
+    label.characterSize = size;
+    label.hAsPadlock = false;
+    object.setParent(&g.levelMenu.menu_mesh->object());
+    object.localPosition = at;
+    labels_.push_back(&label);
+    return label;
+}
+
+void MenuEntries::refresh() {
+    if (!plates_) return;
+    if (labels_.empty()) {
+        const Vec3 daily = plateOf(MenuEntry::Daily).centre;
+        addLabel("title", kTitleAt, kTitleSize);
+        addLabel("progress", kProgressAt, kProgressSize);
+        addLabel("daily", {daily.x, daily.y, kLabelNearer}, kEntrySize);
+        addLabel("streak", {daily.x, daily.y - kStreakDrop, kLabelNearer}, kStreakSize);
+        for (MenuEntry e :
+             {MenuEntry::Endless, MenuEntry::EndlessSize, MenuEntry::EndlessDifficulty}) {
+            const Plate& p = plateOf(e);
+            addLabel(p.name, {p.centre.x, p.centre.y, kLabelNearer}, kEntrySize);
+        }
+    }
+    labels_[kTitle]->text = title();
+    labels_[kProgress]->text = progressLine();
+    labels_[kDaily]->text = "Puzzle of the day";
+    labels_[kStreak]->text = streakLine();
+    labels_[kEndless]->text = "Endless";
+    labels_[kSize]->text = sizeLine();
+    labels_[kDifficulty]->text = difficultyLine();
+
+    const bool solvedToday = DailyStreak(g.services().prefs).solved(dayNumber(g.generated.today()));
+    plates_->clear();
+    for (const Plate& p : kPlates) {
+        Color c = kSettingColor;
+        if (p.entry == MenuEntry::Daily) c = solvedToday ? kSolvedColor : kOpenColor;
+        if (p.entry == MenuEntry::Endless) c = kOpenColor;
+        // A pill: a quad between two round ends.
+        const float reach = (p.width - p.height) / 2;
+        const Vec3 left{p.centre.x - reach, p.centre.y, 0},
+            right{p.centre.x + reach, p.centre.y, 0};
+        plates_->drawStripe(left, right, c, p.height);
+        plates_->drawCircle(left, p.height, c, kPlateSides);
+        plates_->drawCircle(right, p.height, c, kPlateSides);
+    }
+    plates_->render();
+}
+
+float MenuEntries::topInMeshFrame() { return kTitleAt.y + kTitleSize / 2; }
+
+std::vector<WorldBox> MenuEntries::boxesAtRest() const {
+    const Vec3 mesh = LevelMenu::kMenuMeshOffset;  // the menu root at 0
+    auto words = [&](Vec3 at, float size, const std::string& text) {
+        const float half = kWidestGlyph * size * static_cast<float>(text.size()) / 2;
+        return WorldBox{mesh.x + at.x - half, mesh.y + at.y - size / 2, mesh.x + at.x + half,
+                        mesh.y + at.y + size / 2};
+    };
+    const Vec3 daily = plateOf(MenuEntry::Daily).centre;
+    std::vector<WorldBox> out{
+        words(kTitleAt, kTitleSize, title()), words(kProgressAt, kProgressSize, progressLine()),
+        words({daily.x, daily.y - kStreakDrop, 0}, kStreakSize, streakLine())};
+    for (const Plate& p : kPlates)
+        out.push_back(
+            WorldBox{mesh.x + p.centre.x - p.width / 2, mesh.y + p.centre.y - p.height / 2,
+                     mesh.x + p.centre.x + p.width / 2, mesh.y + p.centre.y + p.height / 2});
+    return out;
+}
+
+std::string MenuEntries::title() const { return "Stripemix"; }
+
+std::string MenuEntries::progressLine() const {
+    const int n = Levels::levelCount();
+    int solved = 0;
+    for (int i = 0; i < n; ++i)
+        if (g.progress().isSolved(i)) ++solved;
+    return std::to_string(solved) + " / " + std::to_string(n) + " solved";
+}
+
+std::string MenuEntries::streakLine() const {
+    const int streak = g.generated.streak();
+    return "streak " + std::to_string(streak) + (streak == 1 ? " day" : " days");
+}
+
+std::string MenuEntries::sizeLine() const {
+    const std::string side = std::to_string(g.generated.endlessSize());
+    return side + " x " + side;
+}
+
+std::string MenuEntries::difficultyLine() const {
+    return difficultyWord(g.generated.endlessDifficulty());
+}
+
+bool MenuEntries::tap(Vec3 p) {
+    for (const Plate& plate : kPlates) {
+        if (std::fabs(p.x - plate.centre.x) <= plate.width / 2 &&
+            std::fabs(p.y - plate.centre.y) <= plate.height / 2) {
+            activate(plate.entry);
+            return true;
+        }
+    }
+    return false;
+}
+
+void MenuEntries::activate(MenuEntry entry) {
+    g.services().log.info(std::string("CLICK: ") + plateOf(entry).name);
+    if (g.sounds) g.sounds->playClick();
+    GeneratedPlay& play = g.generated;
+    switch (entry) {
+        case MenuEntry::Daily:
+            g.flow.arriveFromMenu();
+            play.playDaily();
+            return;
+        case MenuEntry::Endless:
+            g.flow.arriveFromMenu();
+            play.playEndless();
+            return;
+        case MenuEntry::EndlessSize: {
+            const int next = play.endlessSize() + 1;
+            play.setEndless(next > kMaxGeneratedSize ? kMinGeneratedSize : next,
+                            play.endlessDifficulty());
+            break;
+        }
+        case MenuEntry::EndlessDifficulty: {
+            const int next = play.endlessDifficulty() + 1;
+            play.setEndless(play.endlessSize(), next > kMaxDifficulty ? kMinDifficulty : next);
+            break;
+        }
+    }
+    refresh();
+}
+
+bool MenuEntries::activate(const std::string& name) {
+    for (const Plate& p : kPlates)
+        if (name == p.name) {
+            activate(p.entry);
+            return true;
+        }
+    return false;
+}
+
+Vec3 MenuEntries::position(MenuEntry entry) const {
+    const Vec3 mesh = g.levelMenu.menu_mesh->object().position();
+    const Vec3 c = plateOf(entry).centre;
+    return {mesh.x + c.x, mesh.y + c.y, 0};
+}
+
+std::optional<Rect> MenuEntries::rect(const std::string& name) const {
+    Camera* camera = g.rig.cam();
+    if (!camera || !g.levelMenu.menu || !g.levelMenu.menu->activeInHierarchy()) return std::nullopt;
+    for (const Plate& p : kPlates) {
+        if (name != p.name) continue;
+        const Vec3 c = position(p.entry);
+        const Vec3 a = camera->worldToScreenPoint({c.x - p.width / 2, c.y + p.height / 2, 0});
+        const Vec3 b = camera->worldToScreenPoint({c.x + p.width / 2, c.y - p.height / 2, 0});
+        const float scale = g.hud.guiScale();
+        const auto h = static_cast<float>(g.services().screen.height);
+        return Rect{a.x / scale, (h - a.y) / scale, (b.x - a.x) / scale, (a.y - b.y) / scale};
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,144 @@
+// The undo, redo, restart and hint buttons and what they do.
+#include "game/ui/PlayControls.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Services.h"
+#include "game/Game.h"
+#include "game/play/Sounds.h"
+#include "game/ui/Controls.h"
+#include "game/ui/Hud.h"
+
+namespace {
+
+constexpr float kGap = 12;
+constexpr float kLeftColumnX = 30;
+constexpr float kRightColumnFromRight = 120;
+// The board reaches half a cell beyond the outer cells' centres.
+constexpr float kBoardEdge = 0.5f;
+
+}  // namespace
+
+std::optional<Rect> PlayControls::boardRect() const {
+    if (!g.flow.currentLevel || !g.rig.cameraRef) return std::nullopt;
+    return boardRectAt(g.rig.cameraRef->orthographicSize);
+}
+
+Rect PlayControls::boardRectAt(float size) const {
+    const Screen& screen = g.services().screen;
+    const float scale = static_cast<float>(screen.width) / Hud::kGuiWidth;
+    const float edge = g.rig.gridSpacing * kBoardEdge;
+    const PixelGrid& grid = g.flow.currentLevel->levelData;
+    const Vec3 topLeft{-edge, edge, 0};
+    const Vec3 bottomRight{g.rig.gridSpacing * static_cast<float>(grid.cols() - 1) + edge,
+                           -g.rig.gridSpacing * static_cast<float>(grid.rows() - 1) - edge, 0};
+    const Vec3 cameraAt = g.rig.boardCameraPosition();
+    const Vec3 a = Camera::worldToScreen(cameraAt, size, screen, topLeft);
+    const Vec3 b = Camera::worldToScreen(cameraAt, size, screen, bottomRight);
+    const float h = static_cast<float>(screen.height);
+    return Rect{a.x / scale, (h - a.y) / scale, (b.x - a.x) / scale, (a.y - b.y) / scale};
+}
+
+std::optional<Rect> PlayControls::buttonRect(const std::string& name) const {
+    const std::vector<const Control*> buttons = playButtons();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i]->name == name) return buttonRectAt(i, boardRect());
+    return std::nullopt;
+}
+
+std::vector<Rect> PlayControls::buttonRects() const { return buttonRectsFor(boardRect()); }
+
+std::vector<Rect> PlayControls::buttonRectsFor(const std::optional<Rect>& board) const {
+    std::vector<Rect> rects;
+    for (std::size_t i = 0; i < playButtons().size(); ++i) rects.push_back(buttonRectAt(i, board));
+    return rects;
+}
+
+Rect PlayControls::buttonRectAt(std::size_t index, const std::optional<Rect>& board) const {
+    const auto i = static_cast<float>(index);
+    const float b = Hud::kButtonBaseSize * g.hud.UIScale;
+    const Screen& screen = g.services().screen;
+    const float guiHeight = static_cast<float>(screen.height) * Hud::kGuiWidth /
+                            static_cast<float>(std::max(1, screen.width));
+    const float boardBottom = board ? board->y + board->height : guiHeight / 2;
+    // Tall screens keep free space below the board: one row there, centred. Wide ones keep it
+    // beside the board: the first half (undo and redo) under the menu button, the rest (restart
+    // and hint) under next.
+    const auto count = static_cast<float>(playButtons().size());
+    if (guiHeight - boardBottom >= b + 2 * Hud::kEdgeMargin) {
+        const float row = count * b + (count - 1) * kGap;
+        return Rect{(Hud::kGuiWidth - row) / 2 + i * (b + kGap), guiHeight - Hud::kEdgeMargin - b,
+                    b, b};
+    }
+    const float half = std::ceil(count / 2);
+    const bool left = i < half;
+    const float x = left ? kLeftColumnX : Hud::kGuiWidth - kRightColumnFromRight;
+    const float y = Hud::kEdgeMargin + b + Hud::kEdgeMargin + (left ? i : i - half) * (b + kGap);
+    return Rect{x, y, b, b};
+}
+
+void PlayControls::guiPass(Gui& gui) {
+    if (!assets) return;
+    const std::vector<const Control*> buttons = playButtons();
+    const std::vector<Rect> rects = buttonRects();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const Control& c = *buttons[i];
+        const bool live = c.live(g);
+        // A dimmed button still takes its tap, and does nothing with it.
+        if (gui.imageButton(rects[i], &(assets->*(live ? c.image : c.dimmed))) && live) c.act(g);
+    }
+}
+
+bool PlayControls::waiting() const {
+    return g.flow.gameState == States::WAITING_INPUT && g.flow.board;
+}
+
+bool PlayControls::undo() {
+    if (!waiting()) return false;
+    g.view.clearPreview();
+    if (!g.history.undo()) return false;
+    g.services().log.info("Undo");
+    if (g.sounds) g.sounds->playClick();
+    return true;
+}
+
+bool PlayControls::redo() {
+    if (!waiting()) return false;
+    g.view.clearPreview();
+    if (!g.history.redo()) return false;
+    g.services().log.info("Redo");
+    if (g.sounds) g.sounds->playClick();
+    if (g.flow.board->solved()) g.flow.completeLevel();
+    return true;
+}
+
+bool PlayControls::restart() {
+    if (!waiting()) return false;
+    g.view.clearPreview();
+    if (!g.history.restart()) return false;
+    g.services().log.info("Restart");
+    if (g.sounds) g.sounds->playClick();
+    return true;
+}
+
+bool PlayControls::hint() {
+    if (!waiting()) return false;
+    const Board& board = *g.flow.board;
+    Hint h = findHint(board);
+    g.history.hintGiven();
+    Log& log = g.services().log;
+    if (h.next) {
+        const Int2 from = h.next->from, to = h.next->to;
+        g.view.showGhost(board.preview(*h.next), from, to, hintSeconds);
+        log.info("Hint: lay " + std::to_string(from.x) + "," + std::to_string(from.y) + " to " +
+                 std::to_string(to.x) + "," + std::to_string(to.y));
+    } else if (h.takeBack) {
+        const LaidStripe& s = board.stripes()[static_cast<std::size_t>(*h.takeBack)];
+        g.view.showGhost(std::nullopt, s.from, s.to, hintSeconds);
+        log.info("Hint: take back stripe " + std::to_string(*h.takeBack));
+    }
+    lastHint = h;
+    if (g.sounds) g.sounds->playClick();
+    return true;
+}

@@ -1,0 +1,74 @@
+// The board's fit on the screen: its dots inside the screen and clear of every button.
+#include "game/view/BoardFit.h"
+
+#include "engine/Camera.h"
+#include "engine/Services.h"
+#include "game/Game.h"
+
+namespace {
+
+// A dot is one world unit across.
+constexpr float kDotRadius = 0.5f;
+// Doublings tried before a board is taken to fit nowhere (a size 2^40 times larger shows the
+// board as a point).
+constexpr int kMaxDoublings = 40;
+constexpr int kMaxHalvings = 64;
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+}  // namespace
+
+Rect boardDotsRect(const Game& game, float size) {
+    const Screen& screen = game.services().screen;
+    const CameraRig& rig = game.rig;
+    const PixelGrid& grid = game.flow.currentLevel->levelData;
+    const float scale = static_cast<float>(screen.width) / Hud::kGuiWidth;
+    const Vec3 topLeft{-kDotRadius, kDotRadius, 0};
+    const Vec3 bottomRight{rig.gridSpacing * static_cast<float>(grid.cols() - 1) + kDotRadius,
+                           -rig.gridSpacing * static_cast<float>(grid.rows() - 1) - kDotRadius, 0};
+    const Vec3 cameraAt = rig.boardCameraPosition();
+    const Vec3 a = Camera::worldToScreen(cameraAt, size, screen, topLeft);
+    const Vec3 b = Camera::worldToScreen(cameraAt, size, screen, bottomRight);
+    const auto h = static_cast<float>(screen.height);
+    return Rect{a.x / scale, (h - a.y) / scale, (b.x - a.x) / scale, (a.y - b.y) / scale};
+}
+
+bool boardFits(const Game& game, float size) {
+    const Screen& screen = game.services().screen;
+    const float guiHeight =
+        static_cast<float>(screen.height) * Hud::kGuiWidth / static_cast<float>(screen.width);
+    const Rect dots = boardDotsRect(game, size);
+    if (dots.x < 0 || dots.y < 0 || dots.x + dots.width > Hud::kGuiWidth ||
+        dots.y + dots.height > guiHeight)
+        return false;
+    for (Hud::TopButton b : {Hud::TopButton::Menu, Hud::TopButton::Prev, Hud::TopButton::Next})
+        if (overlaps(dots, game.hud.topButtonRect(b))) return false;
+    for (const Rect& r : game.controls.buttonRectsFor(game.controls.boardRectAt(size)))
+        if (overlaps(dots, r)) return false;
+    return true;
+}
+
+float boardFitSize(const Game& game, float size) {
+    const Screen& screen = game.services().screen;
+    if (!game.flow.currentLevel || screen.width <= 0 || screen.height <= 0 || !(size > 0) ||
+        boardFits(game, size))
+        return size;
+    // A larger camera shows the board smaller, around the same middle, so once it fits it fits
+    // at every larger size: the smallest such size is found by halving the gap.
+    float small = size, large = size;
+    int doublings = 0;
+    while (!boardFits(game, large)) {
+        if (++doublings > kMaxDoublings) return size;
+        small = large;
+        large *= 2;
+    }
+    for (int i = 0; i < kMaxHalvings; ++i) {
+        const float middle = small + (large - small) / 2;
+        if (middle <= small || middle >= large) break;
+        (boardFits(game, middle) ? large : small) = middle;
+    }
+    return large;
+}
