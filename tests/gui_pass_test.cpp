@@ -155,11 +155,20 @@ TEST(GuiPlayButtons, UndoRedoAndHintLookDimmedWithNothingToDo) {
     EXPECT_EQ(image("redo"), "redo-disabled");
     EXPECT_EQ(image("restart"), "restart");
     EXPECT_EQ(image("hint"), "hint");
-    // A dimmed button takes its tap and does nothing with it; its key neither.
+    // A dimmed button undoes nothing, by tap or by key.
     pass(g, g.game().controls.buttonRect("undo"));
     g.session().pressKey(GameKey::Undo);
     pass(g);
     for (const Event& e : g.recorder.ofKind("log")) EXPECT_NE(e.text, "Undo");
+    // Dimmed is a look only: a tap on the dimmed redo still lets the hint's ghost go, as it did
+    // before redo was ever dimmed.
+    const auto ghost = [&] { return g.game().view.mesh_animated->verticesCount(); };
+    g.session().pressKey(GameKey::Hint);
+    g.frames(3);
+    ASSERT_GT(ghost(), 0) << "the hint shows its ghost";
+    pass(g, g.game().controls.buttonRect("redo"));
+    g.frame();
+    EXPECT_EQ(ghost(), 0) << "the dimmed redo let the ghost go";
     // Something to undo: live. Level 4's yellow stripe, laid by keys.
     for (GameKey k : {GameKey::Down, GameKey::Down, GameKey::Down, GameKey::Select, GameKey::Up}) {
         g.session().pressKey(k);

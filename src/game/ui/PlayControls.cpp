@@ -85,8 +85,9 @@ void PlayControls::guiPass(Gui& gui) {
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const Control& c = *buttons[i];
         const bool live = c.live(g);
-        // A dimmed button still takes its tap, and does nothing with it.
-        if (gui.imageButton(rects[i], &(assets->*(live ? c.image : c.dimmed))) && live) c.act(g);
+        // Dimmed is a look only: a tap on it does what it always did with nothing to do (undo
+        // and redo still let a hint's ghost or a preview go).
+        if (gui.imageButton(rects[i], &(assets->*(live ? c.image : c.dimmed)))) c.act(g);
     }
 }
 
