@@ -19,6 +19,8 @@
 namespace {
 
 constexpr double kDefaultFrameTime = 1.0 / 60.0;
+// Longer than a hint shows its ghost.
+constexpr double kHintGhostGone = 2.2;
 constexpr int kMaxCommands = 450;
 // A drag-cells without a step count: its press, twelve moves and its release.
 constexpr int kDefaultDragFrames = 14;
@@ -87,15 +89,17 @@ struct Pace {
 
 class ScriptWriter {
 public:
-    ScriptWriter(std::uint64_t seed, int number);
+    ScriptWriter(std::uint64_t seed, int number, bool stableKeys);
     std::string write();
 
 private:
     void emit(const std::string& line, double frames);
     void frames(int n) { emit("frames " + whole(n), n); }
     void wait(double seconds);
-    void key(const std::string& name) { emit("key " + name, 1); }
-    void button(const std::string& name) { emit("tap-button " + name, 2); }
+    void key(const std::string& name);
+    void button(const std::string& name);
+    std::string randomKey(const std::vector<const char*>& keys);
+    void menuToTop();
     void tapAt(double x, double y) { emit("tap " + number(x) + " " + number(y), 2); }
     std::string randomPoint();
     void useScreen(const ScreenSize& s);
@@ -136,11 +140,16 @@ private:
     std::vector<bool> solved_;                // solved for sure: stored by a prefs line
     std::optional<GeneratorParams> endless_;  // what the endless plate opens, when known
     CalendarDate today_;
+    // Only inputs that mean the same before and after the table of controls: no Home, no
+    // random Enter or Space (with no menu focus they now open a level), and a hint's ghost
+    // gone before anything else (a dimmed undo or redo no longer clears it).
+    bool stableKeys_ = false;
 };
 
-ScriptWriter::ScriptWriter(std::uint64_t seed, int number)
+ScriptWriter::ScriptWriter(std::uint64_t seed, int number, bool stableKeys)
     : rng_(seed * 0x2545F4914F6CDD1Dull + static_cast<std::uint64_t>(number) + 1),
-      solved_(static_cast<std::size_t>(catalogueLevelCount()), false) {
+      solved_(static_cast<std::size_t>(catalogueLevelCount()), false),
+      stableKeys_(stableKeys) {
     text_ = "# A random replay script: stripemix-replayfuzz --seed " + std::to_string(seed) +
             ", script " + std::to_string(number) + ".\n";
 }
@@ -155,6 +164,31 @@ void ScriptWriter::emit(const std::string& line, double frames) {
         pace_.sinceDump = 0;
         pace_.dumpEvery = rng_.between(6, 24);
     }
+}
+
+void ScriptWriter::key(const std::string& name) {
+    emit("key " + name, 1);
+    if (stableKeys_ && name == "h") wait(kHintGhostGone);
+}
+
+void ScriptWriter::button(const std::string& name) {
+    emit("tap-button " + name, 2);
+    if (stableKeys_ && name == "hint") wait(kHintGhostGone);
+}
+
+std::string ScriptWriter::randomKey(const std::vector<const char*>& keys) {
+    for (;;) {
+        const std::string name = rng_.pick(keys);
+        if (!stableKeys_ || (name != "home" && name != "enter" && name != "space")) return name;
+    }
+}
+
+// The menu's top row and its plates in view: Home, or the wheel where Home changed meaning.
+void ScriptWriter::menuToTop() {
+    if (stableKeys_)
+        emit("scroll -40.000", 1);
+    else
+        key("home");
 }
 
 void ScriptWriter::wait(double seconds) {
@@ -335,7 +369,7 @@ void ScriptWriter::dismissNotice() {
     if (roll < 60)
         button("notice");
     else if (roll < 80)
-        key(rng_.pick(kKeys));
+        key(randomKey(kKeys));
     else
         tapAt(rng_.between(0, screen_.width), rng_.between(0, screen_.height));
     noticeShowing_ = false;
@@ -373,7 +407,7 @@ void ScriptWriter::menuVisit() {
 void ScriptWriter::menuAction() {
     const int roll = rng_.below(100);
     if (roll < 22) {
-        key(rng_.pick(kMenuKeys));
+        key(randomKey(kMenuKeys));
     } else if (roll < 34) {
         button(rng_.percent(50) ? "sound" : "marks");
     } else if (roll < 46) {
@@ -454,12 +488,12 @@ void ScriptWriter::leaveMenu() {
         believe(catalogueLevel(level), Source::Catalogue);
     } else if (roll < 78) {
         // The plates sit over the first row: Home brings them into view.
-        key("home");
+        menuToTop();
         frames(rng_.between(20, 40));
         button("daily");
         believe(generatedFuzzLevel(dailyParams(today_)), Source::Daily);
     } else if (roll < 90) {
-        key("home");
+        menuToTop();
         frames(rng_.between(20, 40));
         button("endless");
         believe(endless_ ? std::optional<FuzzLevel>(generatedFuzzLevel(*endless_)) : std::nullopt,
@@ -511,7 +545,7 @@ void ScriptWriter::playAction() {
         for (int m = rng_.between(0, 6); m > 0; --m) emit("move " + randomPoint(), 1);
         emit("release", 1);
     } else if (roll < 78) {
-        const std::string name = rng_.pick(kKeys);
+        const std::string name = randomKey(kKeys);
         key(name);
         if (std::find(kLeavingKeys.begin(), kLeavingKeys.end(), name) != kLeavingKeys.end())
             board_ = BoardBelief{};
@@ -717,7 +751,7 @@ void ScriptWriter::noiseAction() {
         emit("release", 1);
         board_ = BoardBelief{};
     } else if (roll < 40) {
-        const std::string name = rng_.pick(kKeys);
+        const std::string name = randomKey(kKeys);
         key(name);
         if (std::find(kLeavingKeys.begin(), kLeavingKeys.end(), name) != kLeavingKeys.end())
             board_ = BoardBelief{};
@@ -764,7 +798,7 @@ void ScriptWriter::pauseBlock(bool inputs) {
     for (int k = rng_.between(1, 3); k > 0; --k) {
         const int roll = rng_.below(100);
         if (inputs && roll < 25)
-            key(rng_.pick(kKeys));
+            key(randomKey(kKeys));
         else if (inputs && roll < 50)
             tapAt(rng_.between(0, screen_.width), rng_.between(0, screen_.height));
         else if (roll < 75)
@@ -808,6 +842,6 @@ void ScriptWriter::ending() {
 
 }  // namespace
 
-std::string writeFuzzScript(std::uint64_t seed, int number) {
-    return ScriptWriter(seed, number).write();
+std::string writeFuzzScript(std::uint64_t seed, int number, bool stableKeys) {
+    return ScriptWriter(seed, number, stableKeys).write();
 }

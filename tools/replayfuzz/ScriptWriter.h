@@ -7,4 +7,6 @@
 #include <cstdint>
 #include <string>
 
-std::string writeFuzzScript(std::uint64_t seed, int number);
+// stableKeys: only the inputs whose meaning the table of controls kept (no Home, no random Enter
+// or Space, a hint's ghost let fade), for runs against builds from before it.
+std::string writeFuzzScript(std::uint64_t seed, int number, bool stableKeys = false);

@@ -1,6 +1,6 @@
 // stripemix-replayfuzz: writes seeded random replay scripts for stripemix-sim.
-//   stripemix-replayfuzz --out DIR [--seed S] [--count N] [--first I]
-//   stripemix-replayfuzz --print I [--seed S]
+//   stripemix-replayfuzz --out DIR [--seed S] [--count N] [--first I] [--stable-keys]
+//   stripemix-replayfuzz --print I [--seed S] [--stable-keys]
 // Script I of seed S is the same whatever else is written with it: DIR/0000I.replay.
 #include <charconv>
 #include <cstdio>
@@ -23,14 +23,15 @@ bool readNumber(const char* text, unsigned long long& out) {
 }
 
 int usage() {
-    std::cerr << "usage: stripemix-replayfuzz --out DIR [--seed S] [--count N] [--first I]\n"
-                 "       stripemix-replayfuzz --print I [--seed S]\n";
+    std::cerr << "usage: stripemix-replayfuzz --out DIR [--seed S] [--count N] [--first I]"
+                 " [--stable-keys]\n"
+                 "       stripemix-replayfuzz --print I [--seed S] [--stable-keys]\n";
     return 2;
 }
 
 // The script, checked the way the replay reads it: a refused line is this tool's fault.
-bool writtenScript(unsigned long long seed, int number, std::string& text) {
-    text = writeFuzzScript(seed, number);
+bool writtenScript(unsigned long long seed, int number, bool stableKeys, std::string& text) {
+    text = writeFuzzScript(seed, number, stableKeys);
     const ReplayParse parsed = parseReplayScript(text);
     if (parsed.error.empty()) return true;
     std::cerr << "stripemix-replayfuzz: script " << number << " of seed " << seed
@@ -48,7 +49,7 @@ std::string fileName(int number) {
 
 int main(int argc, char** argv) {
     unsigned long long seed = 1, count = 2000, first = 0, print = 0;
-    bool printing = false;
+    bool printing = false, stableKeys = false;
     std::string out;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -64,6 +65,8 @@ int main(int argc, char** argv) {
         } else if (a == "--print" && hasValue) {
             if (!readNumber(argv[++i], print)) return usage();
             printing = true;
+        } else if (a == "--stable-keys") {
+            stableKeys = true;
         } else {
             return usage();
         }
@@ -75,7 +78,7 @@ int main(int argc, char** argv) {
     }
     std::string text;
     if (printing) {
-        if (!writtenScript(seed, static_cast<int>(print), text)) return 1;
+        if (!writtenScript(seed, static_cast<int>(print), stableKeys, text)) return 1;
         std::cout << text;
         return 0;
     }
@@ -87,7 +90,7 @@ int main(int argc, char** argv) {
     }
     for (auto n = first; n < first + count; ++n) {
         const int number = static_cast<int>(n);
-        if (!writtenScript(seed, number, text)) return 1;
+        if (!writtenScript(seed, number, stableKeys, text)) return 1;
         const std::filesystem::path path = std::filesystem::path(out) / fileName(number);
         std::ofstream file(path, std::ios::binary);
         file << text;
