@@ -169,6 +169,13 @@ TEST(GuiPlayButtons, UndoRedoAndHintLookDimmedWithNothingToDo) {
     pass(g, g.game().controls.buttonRect("redo"));
     g.frame();
     EXPECT_EQ(ghost(), 0) << "the dimmed redo let the ghost go";
+    g.session().pressKey(GameKey::Hint);
+    g.frames(3);
+    ASSERT_GT(ghost(), 0) << "the hint shows its ghost again";
+    g.session().pressKey(GameKey::Redo);
+    pass(g);
+    g.frame();
+    EXPECT_EQ(ghost(), 0) << "redo's key pressed the dimmed button too";
     // Something to undo: live. Level 4's yellow stripe, laid by keys.
     for (GameKey k : {GameKey::Down, GameKey::Down, GameKey::Down, GameKey::Select, GameKey::Up}) {
         g.session().pressKey(k);

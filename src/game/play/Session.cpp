@@ -210,10 +210,19 @@ KeyOutcome Session::key(const KeyChord& chord, unsigned from) {
     if (started_) game().keys.keyboardUsed = true;
     if (chord.repeat && !control->repeats) return KeyOutcome::Taken;
     if (control->image && !noticeTakesInput())
-        services_.gui.pressButtonShowing(&(assets_.*(control->image)));
+        pressButtonOf(*control);
     else if (control->action != GameKey::None || noticeTakesInput())
         pressKey(control->action);
     return KeyOutcome::Taken;
+}
+
+// A control's button whichever way it is drawn, live or dimmed (a dimmed one still takes its
+// press, as a tap on it does).
+void Session::pressButtonOf(const Control& control) {
+    Gui& gui = services_.gui;
+    gui.pressButtonShowing(&(assets_.*(control.image)));
+    if (control.dimmed && control.dimmed != control.image)
+        gui.pressButtonShowing(&(assets_.*(control.dimmed)));
 }
 
 void Session::pressKey(GameKey key) {
@@ -226,7 +235,7 @@ void Session::pressKey(GameKey key) {
     // A play button's key presses it while it shows live, as a tap would.
     for (const Control* c : playButtons())
         if (key != GameKey::None && c->action == key) {
-            gui.pressButtonShowing(&(assets_.*(c->image)));
+            pressButtonOf(*c);
             return;
         }
     switch (key) {

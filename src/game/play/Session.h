@@ -19,6 +19,7 @@
 #include "rules/generator/DailySeed.h"
 
 class Game;
+struct Control;
 
 class Session : public InputSink {
 public:
@@ -95,6 +96,7 @@ public:
 private:
     void useToday();
     bool noticeTakesInput() const;
+    void pressButtonOf(const Control& control);
     bool stillState() const;
     void catchUpSleep();
     // One frame of a game that stands still: what a full step does then, without the scene.
