@@ -178,7 +178,7 @@ void ScriptWriter::button(const std::string& name) {
 
 std::string ScriptWriter::randomKey(const std::vector<const char*>& keys) {
     for (;;) {
-        const std::string name = rng_.pick(keys);
+        std::string name = rng_.pick(keys);
         if (!stableKeys_ || (name != "home" && name != "enter" && name != "space")) return name;
     }
 }
