@@ -46,10 +46,9 @@ std::optional<std::string> readFile(const std::string& path) {
 
 GameApp::GameApp(GameOptions options, std::unique_ptr<AppWindow> window,
                  Clock::time_point processStart)
-    : options_(std::move(options)),
-      log_(options_.verbose),
-      window_(std::move(window)),
-      processStart_(processStart) {}
+    : options_(std::move(options)), log_(options_.verbose), window_(std::move(window)) {
+    pacing_.processStart = processStart;
+}
 
 GameApp::~GameApp() {
     // GL objects go before the context does.
@@ -59,7 +58,7 @@ GameApp::~GameApp() {
 
 bool GameApp::start() {
     const bool scripted = options_.replayPath || options_.frames || options_.screenshotPath;
-    fixedStep_ = scripted;
+    pacing_.fixedStep = scripted;
     // Scripted runs never touch the player's stored files unless a preferences file is named:
     // without one, progress stays in memory and the log on the terminal.
     std::optional<std::string> prefsPath = options_.prefsPath;
@@ -116,7 +115,7 @@ bool GameApp::start() {
     } else {
         startGame();
     }
-    lastFrame_ = Clock::now();
+    pacing_.lastFrame = Clock::now();
     return true;
 }
 
@@ -137,30 +136,31 @@ bool GameApp::frame() {
     // frame that showed nothing new with something still to come, it sleeps until the next
     // step is due. Fixed-step runs step every frame.
     Session& session = game_->session();
-    const bool mayWait = !fixedStep_ && !window_->iconified();
+    const bool mayWait = !pacing_.fixedStep && !window_->iconified();
     const double idle = mayWait ? session.idleFor() : 0;
     const bool slept = idle > 0;
     if (slept)
         sleep(idle);
-    else if (waitUntil_ && mayWait)
-        window_->waitEvents(std::chrono::duration<double>(*waitUntil_ - Clock::now()).count());
+    else if (pacing_.waitUntil && mayWait)
+        window_->waitEvents(
+            std::chrono::duration<double>(*pacing_.waitUntil - Clock::now()).count());
     else
         window_->poll();
-    waitUntil_.reset();
+    pacing_.waitUntil.reset();
     if (window_->closeRequested()) {
         session.quit();
         return false;
     }
-    if (window_->iconified() && !fixedStep_) return true;
+    if (window_->iconified() && !pacing_.fixedStep) return true;
 
     const Clock::time_point now = Clock::now();
-    float dt = fixedDt_;
-    if (!fixedStep_) {
-        double elapsed = std::chrono::duration<double>(now - lastFrame_).count();
+    float dt = pacing_.fixedFrameTime;
+    if (!pacing_.fixedStep) {
+        double elapsed = std::chrono::duration<double>(now - pacing_.lastFrame).count();
         if (slept) elapsed = session.wakeUp();
         dt = static_cast<float>(std::clamp(elapsed, 0.0, static_cast<double>(kLongestFrame)));
     }
-    lastFrame_ = now;
+    pacing_.lastFrame = now;
 
     if (player_ && !player_->nextFrame()) return finish();
     int w = 0, h = 0;
@@ -171,33 +171,34 @@ bool GameApp::frame() {
     const int target = game_->time().targetFrameRate;
     const auto budget =
         std::chrono::duration<float>(1.0f / static_cast<float>(target > 0 ? target : 60));
-    if (changed || exposed || w != drawnWidth_ || h != drawnHeight_ || !firstFrameLogged_) {
+    if (changed || exposed || w != frames_.drawnWidth || h != frames_.drawnHeight ||
+        !frames_.firstFrameLogged) {
         game_->draw(w, h);
         window_->swap();
         // Taken the moment the frame is handed over, before any pacing sleep, as the bare
         // window's "first frame presented" is.
-        if (!firstFrameLogged_) logFirstFrame();
-        drawnWidth_ = w;
-        drawnHeight_ = h;
-        ++framesDrawn_;
+        if (!frames_.firstFrameLogged) logFirstFrame();
+        frames_.drawnWidth = w;
+        frames_.drawnHeight = h;
+        ++frames_.drawn;
         // Without vsync (some drivers, virtual displays) keep to the game's frame rate.
-        if (!fixedStep_ && target > 0) {
+        if (!pacing_.fixedStep && target > 0) {
             auto spent = Clock::now() - now;
             if (spent < budget * 0.8f) std::this_thread::sleep_for(budget * 0.95f - spent);
         }
-    } else if (!fixedStep_) {
-        waitUntil_ = now + std::chrono::duration_cast<Clock::duration>(budget);
+    } else if (!pacing_.fixedStep) {
+        pacing_.waitUntil = now + std::chrono::duration_cast<Clock::duration>(budget);
     }
-    ++framesDone_;
+    ++frames_.stepped;
     audio_->startHeldSounds();
-    if (options_.frames && framesDone_ >= *options_.frames) return finish();
+    if (options_.frames && frames_.stepped >= *options_.frames) return finish();
     return true;
 }
 
 void GameApp::sleep(double seconds) {
     game_->session().beginSleep(
         [] { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); },
-        std::chrono::duration<double>(lastFrame_.time_since_epoch()).count());
+        std::chrono::duration<double>(pacing_.lastFrame.time_since_epoch()).count());
     // A sound still playing is heard to its end, so the wait ends with it and the device
     // rests only in silence.
     if (audio_->sounding()) {
@@ -210,9 +211,10 @@ void GameApp::sleep(double seconds) {
 }
 
 void GameApp::logFirstFrame() {
-    firstFrameLogged_ = true;
+    frames_.firstFrameLogged = true;
     auto ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - processStart_).count();
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - pacing_.processStart)
+            .count();
     game_->log().info("First frame drawn " + std::to_string(ms) + " ms after start");
 }
 
@@ -231,8 +233,8 @@ bool GameApp::finish() {
             game_->log().info("Screenshot written to " + *options_.screenshotPath);
         }
     }
-    game_->log().info(std::to_string(framesDone_) + " frames stepped, " +
-                      std::to_string(framesDrawn_) + " drawn (the rest showed nothing new)");
+    game_->log().info(std::to_string(frames_.stepped) + " frames stepped, " +
+                      std::to_string(frames_.drawn) + " drawn (the rest showed nothing new)");
     game_->session().quit();
     return false;
 }

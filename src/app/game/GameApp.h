@@ -4,11 +4,10 @@
 // animation frame on the web).
 #pragma once
 
-#include <chrono>
 #include <memory>
-#include <optional>
 
 #include "app/common/GlGame.h"
+#include "app/game/FrameLoopState.h"
 #include "app/game/Options.h"
 #include "app/replay/ReplayPlayer.h"
 #include "engine/FrameEndAudio.h"
@@ -17,7 +16,7 @@
 
 class GameApp {
 public:
-    using Clock = std::chrono::steady_clock;
+    using Clock = FramePacing::Clock;
 
     GameApp(GameOptions options, std::unique_ptr<AppWindow> window, Clock::time_point processStart);
     ~GameApp();
@@ -28,13 +27,13 @@ public:
     bool frame();
     int exitCode() const { return exitCode_; }
     // Frames stepped, and of them the ones drawn (the rest showed nothing new).
-    long framesStepped() const { return framesDone_; }
-    long framesDrawn() const { return framesDrawn_; }
+    long framesStepped() const { return frames_.stepped; }
+    long framesDrawn() const { return frames_.drawn; }
 
     GlGame& game() { return *game_; }
     // Starts the scene and opens the level asked for (the replay does this at its first command).
     void startGame();
-    void setFixedFrameTime(float dt) { fixedDt_ = dt; }
+    void setFixedFrameTime(float dt) { pacing_.fixedFrameTime = dt; }
     void resizeScreen(int width, int height);
 
 private:
@@ -50,12 +49,7 @@ private:
     std::unique_ptr<GlGame> game_;
     std::unique_ptr<ReplayTarget> replayTarget_;
     std::unique_ptr<ReplayPlayer> player_;
-    Clock::time_point processStart_, lastFrame_;
-    bool fixedStep_ = false;
-    float fixedDt_ = 1.0f / 60.0f;
-    long framesDone_ = 0, framesDrawn_ = 0;
-    int drawnWidth_ = 0, drawnHeight_ = 0;
-    std::optional<Clock::time_point> waitUntil_;  // set after a frame that drew nothing new
-    bool firstFrameLogged_ = false;
+    FramePacing pacing_;
+    FrameTally frames_;
     int exitCode_ = 0;
 };
