@@ -53,7 +53,7 @@ public:
     MenuEntries entries{*this};
     MenuBand band{*this};
     Hud hud{*this};
-    CornerLabel corner{*this};
+    CornerLabel corner{*this, flow, generated, hud, controls};
     AdPacing adPacing{*this};
     PaintAid aid{*this, flow, rig};
     GeneratedPlay generated{*this, flow, levelMenu};
