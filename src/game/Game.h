@@ -51,7 +51,7 @@ public:
     CameraRig rig{*this};
     LevelMenu levelMenu{*this};
     MenuEntries entries{*this};
-    MenuBand band{*this};
+    MenuBand band{*this, rig, hud, levelMenu, entries};
     Hud hud{*this};
     CornerLabel corner{*this, flow, generated, hud, controls};
     AdPacing adPacing{*this};
