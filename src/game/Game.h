@@ -50,7 +50,7 @@ public:
     BoardView view{*this, flow, rig, aid};
     CameraRig rig{*this};
     LevelMenu levelMenu{*this};
-    MenuEntries entries{*this};
+    MenuEntries entries{*this, flow, generated, levelMenu, view, rig, hud, sounds};
     MenuBand band{*this, rig, hud, levelMenu, entries};
     Hud hud{*this};
     CornerLabel corner{*this, flow, generated, hud, controls};
