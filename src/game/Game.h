@@ -58,7 +58,7 @@ public:
     PaintAid aid{*this, flow, rig};
     GeneratedPlay generated{*this, flow, levelMenu};
     History history{flow, view};
-    PlayControls controls{*this};
+    PlayControls controls{*this, flow, view, rig, history, hud, sounds};
     KeyboardPlay keys{*this};
     Sounds* sounds = nullptr;
     Reporter* reporter = nullptr;
