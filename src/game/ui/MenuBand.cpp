@@ -70,8 +70,7 @@ Rect MenuBand::widenedToAGap(const Rect& corner) const {
         if (std::fabs(innerX - middle) >= LevelMenu::kDiscRadius) continue;
         // Half-way to the next column, on the far side of this one.
         const float gap =
-            (onTheRight ? middle - rig_.gridSpacing / 2 : middle + rig_.gridSpacing / 2) /
-                perGui +
+            (onTheRight ? middle - rig_.gridSpacing / 2 : middle + rig_.gridSpacing / 2) / perGui +
             Hud::kGuiWidth / 2;
         if (onTheRight) return Rect{gap, corner.y, corner.x + corner.width - gap, corner.height};
         return Rect{corner.x, corner.y, gap - corner.x, corner.height};

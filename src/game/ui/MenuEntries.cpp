@@ -4,9 +4,9 @@
 #include <array>
 
 #include "engine/Camera.h"
+#include "engine/Scene.h"
 #include "engine/Services.h"
 #include "engine/TextLabel.h"
-#include "engine/Scene.h"
 #include "game/play/GeneratedPlay.h"
 #include "game/play/PlayFlow.h"
 #include "game/play/Sounds.h"
@@ -115,7 +115,8 @@ void MenuEntries::refresh() {
     labels_[kSize]->text = sizeLine();
     labels_[kDifficulty]->text = difficultyLine();
 
-    const bool solvedToday = DailyStreak(host_.services().prefs).solved(dayNumber(generated_.today()));
+    const bool solvedToday =
+        DailyStreak(host_.services().prefs).solved(dayNumber(generated_.today()));
     plates_->clear();
     for (const Plate& p : kPlates) {
         Color c = kSettingColor;
