@@ -3,9 +3,12 @@
 
 #include <algorithm>
 
+#include "engine/Scene.h"
 #include "engine/Services.h"
-#include "game/Game.h"
+#include "game/play/GeneratedPlay.h"
+#include "game/play/PlayFlow.h"
 #include "game/ui/Hud.h"
+#include "game/ui/PlayControls.h"
 #include "rules/generator/LevelCode.h"
 
 namespace {
@@ -25,14 +28,14 @@ bool overlaps(const Rect& a, const Rect& b) {
 }  // namespace
 
 std::string CornerLabel::text() const {
-    if (g.generated.active() && g.generated.params) return levelCode(*g.generated.params);
-    return "level " + std::to_string(g.flow.currentLevelI + 1);
+    if (generated_.active() && generated_.params) return levelCode(*generated_.params);
+    return "level " + std::to_string(flow_.currentLevelI + 1);
 }
 
 std::optional<Rect> CornerLabel::rect() const { return rectFor(text()); }
 
 std::optional<Rect> CornerLabel::rectFor(const std::string& text) const {
-    const Screen& screen = g.services().screen;
+    const Screen& screen = host_.services().screen;
     if (screen.width <= 0 || screen.height <= 0) return std::nullopt;
     const float scale = static_cast<float>(screen.width) / Hud::kGuiWidth;
     const float guiHeight = static_cast<float>(screen.height) / scale;
@@ -42,8 +45,8 @@ std::optional<Rect> CornerLabel::rectFor(const std::string& text) const {
     const float w = font * kWidestGlyph * static_cast<float>(text.size());
     const Rect left{Hud::kEdgeMargin, guiHeight - Hud::kEdgeMargin - h, w, h};
     const Rect right{Hud::kGuiWidth - Hud::kEdgeMargin - w, left.y, w, h};
-    const std::optional<Rect> board = g.controls.boardRect();
-    const auto buttons = g.hud.playScreenButtonRects();
+    const std::optional<Rect> board = controls_.boardRect();
+    const auto buttons = hud_.playScreenButtonRects();
     for (const Rect& r : {left, right}) {
         bool free = !board || !overlaps(r, *board);
         for (const Rect& b : buttons)
@@ -57,11 +60,11 @@ void CornerLabel::guiPass(Gui& gui) {
     const std::string shown = text();
     const std::optional<Rect> r = rectFor(shown);
     if (!r) return;
-    if (g.hud.guiskin) skin_ = *g.hud.guiskin;
+    if (hud_.guiskin) skin_ = *hud_.guiskin;
     skin_.labelFontSize = r->height / kLineHeightFactor;
     skin_.labelColor = kCornerColor;
     skin_.labelAlignment = {0.5f, 0.5f};
     gui.setSkin(&skin_);
     gui.label(*r, shown);
-    gui.setSkin(g.hud.guiskin);
+    gui.setSkin(hud_.guiskin);
 }

@@ -7,11 +7,18 @@
 
 #include "engine/Gui.h"
 
-class Game;
+class Component;
+class GeneratedPlay;
+class Hud;
+class PlayControls;
+class PlayFlow;
 
 class CornerLabel {
 public:
-    explicit CornerLabel(Game& game) : g(game) {}
+    // `host` gives the services once the game is on the scene.
+    CornerLabel(const Component& host, const PlayFlow& flow, const GeneratedPlay& generated,
+                const Hud& hud, const PlayControls& controls)
+        : host_(host), flow_(flow), generated_(generated), hud_(hud), controls_(controls) {}
 
     std::string text() const;
     // Where it goes in GUI units: the bottom-left corner, or the bottom-right where the board
@@ -22,6 +29,10 @@ public:
 private:
     std::optional<Rect> rectFor(const std::string& text) const;
 
-    Game& g;
+    const Component& host_;
+    const PlayFlow& flow_;
+    const GeneratedPlay& generated_;
+    const Hud& hud_;
+    const PlayControls& controls_;
     GuiSkin skin_;
 };

@@ -102,7 +102,7 @@ void Hud::guiPass() {
     }
 
     g.keys.guiPass(gui, scale);
-    g.controls.guiPass(gui);
+    g.controls.guiPass(gui, g);
     if (gui.imageButton(topButtonRect(TopButton::Menu), menuTexture)) {
         s.log.info("Menu");
         g.levelMenu.enableMenu();

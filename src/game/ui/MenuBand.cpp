@@ -5,18 +5,22 @@
 #include <cmath>
 
 #include "engine/Camera.h"
+#include "engine/Scene.h"
 #include "engine/Services.h"
-#include "game/Game.h"
+#include "game/ui/Hud.h"
+#include "game/ui/LevelMenu.h"
+#include "game/ui/MenuEntries.h"
+#include "game/view/CameraRig.h"
 
 std::vector<Rect> MenuBand::corners() const {
     const float margin = Hud::kEdgeMargin;
-    const Rect sound = g.hud.topButtonRect(Hud::TopButton::Sound);
-    const Rect marks = g.hud.topButtonRect(Hud::TopButton::Marks);
+    const Rect sound = hud_.topButtonRect(Hud::TopButton::Sound);
+    const Rect marks = hud_.topButtonRect(Hud::TopButton::Marks);
     const float left = std::min(sound.x, marks.x) - margin;
     const float bottom = std::max(sound.y + sound.height, marks.y + marks.height) + margin;
     std::vector<Rect> out{Rect{left, 0, Hud::kGuiWidth - left, bottom}};
     if (pageControls && pageControls->width > 0 && pageControls->height > 0) {
-        const float scale = g.hud.guiScale();
+        const float scale = hud_.guiScale();
         out.push_back(Rect{0, 0, (pageControls->x + pageControls->width) / scale + margin,
                            (pageControls->y + pageControls->height) / scale + margin});
     }
@@ -30,15 +34,15 @@ float MenuBand::depth() const {
 }
 
 std::vector<Rect> MenuBand::areas() const {
-    const Camera* camera = g.rig.cameraRef;
-    const Screen& screen = g.services().screen;
+    const Camera* camera = rig_.cameraRef;
+    const Screen& screen = host_.services().screen;
     if (!camera || screen.width <= 0 || screen.height <= 0) return corners();
     // The menu's top, its title, at rest: the menu root at 0, under the camera where the menu
     // puts it.
     const float top = LevelMenu::topAtRest();
     const Vec3 at = Camera::worldToScreen({0, 0, camera->position().z}, camera->orthographicSize,
                                           screen, {0, top, 0});
-    const float topFromAbove = (static_cast<float>(screen.height) - at.y) / g.hud.guiScale();
+    const float topFromAbove = (static_cast<float>(screen.height) - at.y) / hud_.guiScale();
     const float d = depth();
     if (topFromAbove >= d) return {Rect{0, 0, Hud::kGuiWidth, d}};
     // Beside the title, the corners alone.
@@ -51,8 +55,8 @@ std::vector<Rect> MenuBand::areas() const {
 }
 
 float MenuBand::worldPerGui() const {
-    const Screen& screen = g.services().screen;
-    return 2 * g.rig.cameraRef->orthographicSize * static_cast<float>(screen.width) /
+    const Screen& screen = host_.services().screen;
+    return 2 * rig_.cameraRef->orthographicSize * static_cast<float>(screen.width) /
            static_cast<float>(screen.height) / Hud::kGuiWidth;
 }
 
@@ -62,12 +66,11 @@ Rect MenuBand::widenedToAGap(const Rect& corner) const {
     const float inner = onTheRight ? corner.x : corner.x + corner.width;
     const float innerX = (inner - Hud::kGuiWidth / 2) * perGui;
     for (int column = 0; column < LevelMenu::kMenuColumns; ++column) {
-        const float middle = g.levelMenu.columnX(column);
+        const float middle = levelMenu_.columnX(column);
         if (std::fabs(innerX - middle) >= LevelMenu::kDiscRadius) continue;
         // Half-way to the next column, on the far side of this one.
         const float gap =
-            (onTheRight ? middle - g.rig.gridSpacing / 2 : middle + g.rig.gridSpacing / 2) /
-                perGui +
+            (onTheRight ? middle - rig_.gridSpacing / 2 : middle + rig_.gridSpacing / 2) / perGui +
             Hud::kGuiWidth / 2;
         if (onTheRight) return Rect{gap, corner.y, corner.x + corner.width - gap, corner.height};
         return Rect{corner.x, corner.y, gap - corner.x, corner.height};
@@ -77,28 +80,28 @@ Rect MenuBand::widenedToAGap(const Rect& corner) const {
 
 bool MenuBand::coversTheMenuAtRest(const Rect& area) const {
     const float perGui = worldPerGui();
-    const Screen& screen = g.services().screen;
-    const float guiHeight = static_cast<float>(screen.height) / g.hud.guiScale();
+    const Screen& screen = host_.services().screen;
+    const float guiHeight = static_cast<float>(screen.height) / hud_.guiScale();
     const WorldBox a{
         (area.x - Hud::kGuiWidth / 2) * perGui, (guiHeight / 2 - area.y - area.height) * perGui,
         (area.x + area.width - Hud::kGuiWidth / 2) * perGui, (guiHeight / 2 - area.y) * perGui};
-    std::vector<WorldBox> shown = g.entries.boxesAtRest();
-    shown.push_back(g.levelMenu.firstRowAtRest());
+    std::vector<WorldBox> shown = entries_.boxesAtRest();
+    shown.push_back(levelMenu_.firstRowAtRest());
     return std::any_of(shown.begin(), shown.end(), [&](const WorldBox& b) {
         return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
     });
 }
 
 void MenuBand::apply() {
-    Camera* camera = g.rig.cameraRef;
+    Camera* camera = rig_.cameraRef;
     if (!camera) return;
-    const SceneObject* menu = g.levelMenu.menu;
-    const Screen& screen = g.services().screen;
+    const SceneObject* menu = levelMenu_.menu;
+    const Screen& screen = host_.services().screen;
     if (!menu || !menu->activeInHierarchy() || screen.width <= 0 || screen.height <= 0) {
         camera->backgroundOnly.clear();
         return;
     }
-    const float scale = g.hud.guiScale();
+    const float scale = hud_.guiScale();
     const auto w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
     std::vector<ViewRect> shares;
     for (const Rect& a : areas())

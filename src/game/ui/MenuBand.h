@@ -10,11 +10,19 @@
 
 #include "engine/Gui.h"
 
-class Game;
+class CameraRig;
+class Component;
+class Hud;
+class LevelMenu;
+class MenuEntries;
 
 class MenuBand {
 public:
-    explicit MenuBand(Game& game) : g(game) {}
+    // `host` gives the services once the game is on the scene; the band is handed to the
+    // rig's camera.
+    MenuBand(const Component& host, CameraRig& rig, const Hud& hud, const LevelMenu& levelMenu,
+             const MenuEntries& entries)
+        : host_(host), rig_(rig), hud_(hud), levelMenu_(levelMenu), entries_(entries) {}
 
     // The page's own controls over the screen's top left, in screen pixels from the top left;
     // none on the desktop.
@@ -38,5 +46,9 @@ private:
     bool coversTheMenuAtRest(const Rect& area) const;
     float worldPerGui() const;
 
-    Game& g;
+    const Component& host_;
+    CameraRig& rig_;
+    const Hud& hud_;
+    const LevelMenu& levelMenu_;
+    const MenuEntries& entries_;
 };

@@ -4,11 +4,18 @@
 #include <array>
 
 #include "engine/Camera.h"
+#include "engine/Scene.h"
 #include "engine/Services.h"
 #include "engine/TextLabel.h"
-#include "game/Game.h"
+#include "game/play/GeneratedPlay.h"
+#include "game/play/PlayFlow.h"
 #include "game/play/Sounds.h"
 #include "game/store/DailyStreak.h"
+#include "game/store/Progress.h"
+#include "game/ui/Hud.h"
+#include "game/ui/LevelMenu.h"
+#include "game/view/BoardView.h"
+#include "game/view/CameraRig.h"
 #include "game/view/Mesh.h"
 #include "rules/Levels.h"
 #include "rules/generator/DailySeed.h"
@@ -67,20 +74,20 @@ enum LabelIndex { kTitle, kProgress, kDaily, kStreak, kEndless, kSize, kDifficul
 }  // namespace
 
 void MenuEntries::createMesh(Scene& scene) {
-    if (!g.levelMenu.menu_mesh) return;
+    if (!levelMenu_.menu_mesh) return;
     SceneObject& object = scene.createObject("menu_entries_mesh");
     plates_ = &object.addComponent<Mesh>();
-    plates_->shader = g.view.meshShader;
-    object.setParent(&g.levelMenu.menu_mesh->object());
+    plates_->shader = view_.meshShader;
+    object.setParent(&levelMenu_.menu_mesh->object());
     object.localPosition = {0, 0, 0};
 }
 
 TextLabel& MenuEntries::addLabel(const std::string& name, Vec3 at, float size) {
-    SceneObject& object = g.scene().createObject("menu_" + name);
+    SceneObject& object = host_.scene().createObject("menu_" + name);
     TextLabel& label = object.addComponent<TextLabel>();
     label.characterSize = size;
     label.hAsPadlock = false;
-    object.setParent(&g.levelMenu.menu_mesh->object());
+    object.setParent(&levelMenu_.menu_mesh->object());
     object.localPosition = at;
     labels_.push_back(&label);
     return label;
@@ -108,7 +115,8 @@ void MenuEntries::refresh() {
     labels_[kSize]->text = sizeLine();
     labels_[kDifficulty]->text = difficultyLine();
 
-    const bool solvedToday = DailyStreak(g.services().prefs).solved(dayNumber(g.generated.today()));
+    const bool solvedToday =
+        DailyStreak(host_.services().prefs).solved(dayNumber(generated_.today()));
     plates_->clear();
     for (const Plate& p : kPlates) {
         Color c = kSettingColor;
@@ -151,22 +159,22 @@ std::string MenuEntries::progressLine() const {
     const int n = Levels::levelCount();
     int solved = 0;
     for (int i = 0; i < n; ++i)
-        if (g.progress().isSolved(i)) ++solved;
+        if (Progress(host_.services().prefs).isSolved(i)) ++solved;
     return std::to_string(solved) + " / " + std::to_string(n) + " solved";
 }
 
 std::string MenuEntries::streakLine() const {
-    const int streak = g.generated.streak();
+    const int streak = generated_.streak();
     return "streak " + std::to_string(streak) + (streak == 1 ? " day" : " days");
 }
 
 std::string MenuEntries::sizeLine() const {
-    const std::string side = std::to_string(g.generated.endlessSize());
+    const std::string side = std::to_string(generated_.endlessSize());
     return side + " x " + side;
 }
 
 std::string MenuEntries::difficultyLine() const {
-    return difficultyWord(g.generated.endlessDifficulty());
+    return difficultyWord(generated_.endlessDifficulty());
 }
 
 bool MenuEntries::tap(Vec3 p) {
@@ -181,16 +189,16 @@ bool MenuEntries::tap(Vec3 p) {
 }
 
 void MenuEntries::activate(MenuEntry entry) {
-    g.services().log.info(std::string("CLICK: ") + plateOf(entry).name);
-    if (g.sounds) g.sounds->playClick();
-    GeneratedPlay& play = g.generated;
+    host_.services().log.info(std::string("CLICK: ") + plateOf(entry).name);
+    if (sounds_) sounds_->playClick();
+    GeneratedPlay& play = generated_;
     switch (entry) {
         case MenuEntry::Daily:
-            g.flow.arriveFromMenu();
+            flow_.arriveFromMenu();
             play.playDaily();
             return;
         case MenuEntry::Endless:
-            g.flow.arriveFromMenu();
+            flow_.arriveFromMenu();
             play.playEndless();
             return;
         case MenuEntry::EndlessSize: {
@@ -218,21 +226,21 @@ bool MenuEntries::activate(const std::string& name) {
 }
 
 Vec3 MenuEntries::position(MenuEntry entry) const {
-    const Vec3 mesh = g.levelMenu.menu_mesh->object().position();
+    const Vec3 mesh = levelMenu_.menu_mesh->object().position();
     const Vec3 c = plateOf(entry).centre;
     return {mesh.x + c.x, mesh.y + c.y, 0};
 }
 
 std::optional<Rect> MenuEntries::rect(const std::string& name) const {
-    Camera* camera = g.rig.cam();
-    if (!camera || !g.levelMenu.menu || !g.levelMenu.menu->activeInHierarchy()) return std::nullopt;
+    Camera* camera = rig_.cam();
+    if (!camera || !levelMenu_.menu || !levelMenu_.menu->activeInHierarchy()) return std::nullopt;
     for (const Plate& p : kPlates) {
         if (name != p.name) continue;
         const Vec3 c = position(p.entry);
         const Vec3 a = camera->worldToScreenPoint({c.x - p.width / 2, c.y + p.height / 2, 0});
         const Vec3 b = camera->worldToScreenPoint({c.x + p.width / 2, c.y - p.height / 2, 0});
-        const float scale = g.hud.guiScale();
-        const auto h = static_cast<float>(g.services().screen.height);
+        const float scale = hud_.guiScale();
+        const auto h = static_cast<float>(host_.services().screen.height);
         return Rect{a.x / scale, (h - a.y) / scale, (b.x - a.x) / scale, (a.y - b.y) / scale};
     }
     return std::nullopt;

@@ -10,9 +10,16 @@
 #include "engine/Gui.h"
 #include "engine/Math.h"
 
-class Game;
+class BoardView;
+class CameraRig;
+class Component;
+class GeneratedPlay;
+class Hud;
+class LevelMenu;
 class Mesh;
+class PlayFlow;
 class Scene;
+class Sounds;
 class TextLabel;
 
 enum class MenuEntry { Daily, Endless, EndlessSize, EndlessDifficulty };
@@ -24,7 +31,19 @@ struct WorldBox {
 
 class MenuEntries {
 public:
-    explicit MenuEntries(Game& game) : g(game) {}
+    // `host` gives the scene and the services once the game is on the scene; `sounds` is the
+    // game's own pointer to its sounds, set when it wakes.
+    MenuEntries(const Component& host, PlayFlow& flow, GeneratedPlay& generated,
+                const LevelMenu& levelMenu, const BoardView& view, CameraRig& rig, const Hud& hud,
+                Sounds* const& sounds)
+        : host_(host),
+          flow_(flow),
+          generated_(generated),
+          levelMenu_(levelMenu),
+          view_(view),
+          rig_(rig),
+          hud_(hud),
+          sounds_(sounds) {}
 
     // Makes the plates' mesh under the menu mesh; once, after the menu mesh exists.
     void createMesh(Scene& scene);
@@ -57,7 +76,14 @@ public:
 private:
     TextLabel& addLabel(const std::string& name, Vec3 at, float size);
 
-    Game& g;
+    const Component& host_;
+    PlayFlow& flow_;
+    GeneratedPlay& generated_;
+    const LevelMenu& levelMenu_;
+    const BoardView& view_;
+    CameraRig& rig_;
+    const Hud& hud_;
+    Sounds* const& sounds_;
     Mesh* plates_ = nullptr;
     std::vector<TextLabel*> labels_;  // title, progress, daily, streak, endless, size, difficulty
 };

@@ -4,11 +4,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Camera.h"
+#include "engine/Scene.h"
 #include "engine/Services.h"
-#include "game/Game.h"
+#include "game/play/History.h"
+#include "game/play/PlayFlow.h"
 #include "game/play/Sounds.h"
 #include "game/ui/Controls.h"
 #include "game/ui/Hud.h"
+#include "game/view/BoardView.h"
+#include "game/view/CameraRig.h"
 
 namespace {
 
@@ -21,19 +26,19 @@ constexpr float kBoardEdge = 0.5f;
 }  // namespace
 
 std::optional<Rect> PlayControls::boardRect() const {
-    if (!g.flow.currentLevel || !g.rig.cameraRef) return std::nullopt;
-    return boardRectAt(g.rig.cameraRef->orthographicSize);
+    if (!flow_.currentLevel || !rig_.cameraRef) return std::nullopt;
+    return boardRectAt(rig_.cameraRef->orthographicSize);
 }
 
 Rect PlayControls::boardRectAt(float size) const {
-    const Screen& screen = g.services().screen;
+    const Screen& screen = host_.services().screen;
     const float scale = static_cast<float>(screen.width) / Hud::kGuiWidth;
-    const float edge = g.rig.gridSpacing * kBoardEdge;
-    const PixelGrid& grid = g.flow.currentLevel->levelData;
+    const float edge = rig_.gridSpacing * kBoardEdge;
+    const PixelGrid& grid = flow_.currentLevel->levelData;
     const Vec3 topLeft{-edge, edge, 0};
-    const Vec3 bottomRight{g.rig.gridSpacing * static_cast<float>(grid.cols() - 1) + edge,
-                           -g.rig.gridSpacing * static_cast<float>(grid.rows() - 1) - edge, 0};
-    const Vec3 cameraAt = g.rig.boardCameraPosition();
+    const Vec3 bottomRight{rig_.gridSpacing * static_cast<float>(grid.cols() - 1) + edge,
+                           -rig_.gridSpacing * static_cast<float>(grid.rows() - 1) - edge, 0};
+    const Vec3 cameraAt = rig_.boardCameraPosition();
     const Vec3 a = Camera::worldToScreen(cameraAt, size, screen, topLeft);
     const Vec3 b = Camera::worldToScreen(cameraAt, size, screen, bottomRight);
     const float h = static_cast<float>(screen.height);
@@ -57,8 +62,8 @@ std::vector<Rect> PlayControls::buttonRectsFor(const std::optional<Rect>& board)
 
 Rect PlayControls::buttonRectAt(std::size_t index, const std::optional<Rect>& board) const {
     const auto i = static_cast<float>(index);
-    const float b = Hud::kButtonBaseSize * g.hud.UIScale;
-    const Screen& screen = g.services().screen;
+    const float b = Hud::kButtonBaseSize * hud_.UIScale;
+    const Screen& screen = host_.services().screen;
     const float guiHeight = static_cast<float>(screen.height) * Hud::kGuiWidth /
                             static_cast<float>(std::max(1, screen.width));
     const float boardBottom = board ? board->y + board->height : guiHeight / 2;
@@ -78,68 +83,68 @@ Rect PlayControls::buttonRectAt(std::size_t index, const std::optional<Rect>& bo
     return Rect{x, y, b, b};
 }
 
-void PlayControls::guiPass(Gui& gui) {
+void PlayControls::guiPass(Gui& gui, Game& game) {
     if (!assets) return;
     const std::vector<const Control*> buttons = playButtons();
     const std::vector<Rect> rects = buttonRects();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const Control& c = *buttons[i];
-        const bool live = c.live(g);
+        const bool live = c.live(game);
         // Dimmed is a look only: a tap on it does what it always did with nothing to do (undo
         // and redo still let a hint's ghost or a preview go).
-        if (gui.imageButton(rects[i], &(assets->*(live ? c.image : c.dimmed)))) c.act(g);
+        if (gui.imageButton(rects[i], &(assets->*(live ? c.image : c.dimmed)))) c.act(game);
     }
 }
 
 bool PlayControls::waiting() const {
-    return g.flow.gameState == States::WAITING_INPUT && g.flow.board;
+    return flow_.gameState == States::WAITING_INPUT && flow_.board;
 }
 
 bool PlayControls::undo() {
     if (!waiting()) return false;
-    g.view.clearPreview();
-    if (!g.history.undo()) return false;
-    g.services().log.info("Undo");
-    if (g.sounds) g.sounds->playClick();
+    view_.clearPreview();
+    if (!history_.undo()) return false;
+    host_.services().log.info("Undo");
+    if (sounds_) sounds_->playClick();
     return true;
 }
 
 bool PlayControls::redo() {
     if (!waiting()) return false;
-    g.view.clearPreview();
-    if (!g.history.redo()) return false;
-    g.services().log.info("Redo");
-    if (g.sounds) g.sounds->playClick();
-    if (g.flow.board->solved()) g.flow.completeLevel();
+    view_.clearPreview();
+    if (!history_.redo()) return false;
+    host_.services().log.info("Redo");
+    if (sounds_) sounds_->playClick();
+    if (flow_.board->solved()) flow_.completeLevel();
     return true;
 }
 
 bool PlayControls::restart() {
     if (!waiting()) return false;
-    g.view.clearPreview();
-    if (!g.history.restart()) return false;
-    g.services().log.info("Restart");
-    if (g.sounds) g.sounds->playClick();
+    view_.clearPreview();
+    if (!history_.restart()) return false;
+    host_.services().log.info("Restart");
+    if (sounds_) sounds_->playClick();
     return true;
 }
 
 bool PlayControls::hint() {
     if (!waiting()) return false;
-    const Board& board = *g.flow.board;
+    const Board& board = *flow_.board;
     Hint h = findHint(board);
-    g.history.hintGiven();
-    Log& log = g.services().log;
+    history_.hintGiven();
+    Log& log = host_.services().log;
     if (h.next) {
         const Int2 from = h.next->from, to = h.next->to;
-        g.view.showGhost(board.preview(*h.next), from, to, hintSeconds);
+        view_.showGhost(board.preview(*h.next), from, to, hintSeconds);
         log.info("Hint: lay " + std::to_string(from.x) + "," + std::to_string(from.y) + " to " +
                  std::to_string(to.x) + "," + std::to_string(to.y));
     } else if (h.takeBack) {
         const LaidStripe& s = board.stripes()[static_cast<std::size_t>(*h.takeBack)];
-        g.view.showGhost(std::nullopt, s.from, s.to, hintSeconds);
+        view_.showGhost(std::nullopt, s.from, s.to, hintSeconds);
         log.info("Hint: take back stripe " + std::to_string(*h.takeBack));
     }
     lastHint = h;
-    if (g.sounds) g.sounds->playClick();
+    if (sounds_) sounds_->playClick();
     return true;
 }

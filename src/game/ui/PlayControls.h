@@ -10,12 +10,29 @@
 #include "engine/Gui.h"
 #include "rules/Finish.h"
 
+class BoardView;
+class CameraRig;
+class Component;
 class Game;
+class History;
+class Hud;
+class PlayFlow;
+class Sounds;
 struct GameAssets;
 
 class PlayControls {
 public:
-    explicit PlayControls(Game& game) : g(game) {}
+    // `host` gives the services once the game is on the scene; `sounds` is the game's own
+    // pointer to its sounds, set when it wakes.
+    PlayControls(const Component& host, PlayFlow& flow, BoardView& view, const CameraRig& rig,
+                 History& history, const Hud& hud, Sounds* const& sounds)
+        : host_(host),
+          flow_(flow),
+          view_(view),
+          rig_(rig),
+          history_(history),
+          hud_(hud),
+          sounds_(sounds) {}
 
     // Where the buttons' images are.
     const GameAssets* assets = nullptr;
@@ -35,8 +52,9 @@ public:
     Rect boardRectAt(float size) const;
     // Where they go around a board shown at `board` (GUI units).
     std::vector<Rect> buttonRectsFor(const std::optional<Rect>& board) const;
-    // The buttons of one GUI pass during play; one with nothing to do shows dimmed.
-    void guiPass(Gui& gui);
+    // The buttons of one GUI pass during play; one with nothing to do shows dimmed. The
+    // controls table's rows tell whether each is live and act on `game`.
+    void guiPass(Gui& gui, Game& game);
 
     // Each acts only while the game waits for a move; true when it did.
     bool undo();
@@ -51,5 +69,11 @@ private:
 
     bool waiting() const;
 
-    Game& g;
+    const Component& host_;
+    PlayFlow& flow_;
+    BoardView& view_;
+    const CameraRig& rig_;
+    History& history_;
+    const Hud& hud_;
+    Sounds* const& sounds_;
 };
