@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Camera.h"
 #include "engine/Scene.h"
 #include "engine/Services.h"
 #include "game/play/History.h"
@@ -31,18 +30,7 @@ std::optional<Rect> PlayControls::boardRect() const {
 }
 
 Rect PlayControls::boardRectAt(float size) const {
-    const Screen& screen = host_.services().screen;
-    const float scale = static_cast<float>(screen.width) / Hud::kGuiWidth;
-    const float edge = rig_.gridSpacing * kBoardEdge;
-    const PixelGrid& grid = flow_.currentLevel->levelData;
-    const Vec3 topLeft{-edge, edge, 0};
-    const Vec3 bottomRight{rig_.gridSpacing * static_cast<float>(grid.cols() - 1) + edge,
-                           -rig_.gridSpacing * static_cast<float>(grid.rows() - 1) - edge, 0};
-    const Vec3 cameraAt = rig_.boardCameraPosition();
-    const Vec3 a = Camera::worldToScreen(cameraAt, size, screen, topLeft);
-    const Vec3 b = Camera::worldToScreen(cameraAt, size, screen, bottomRight);
-    const float h = static_cast<float>(screen.height);
-    return Rect{a.x / scale, (h - a.y) / scale, (b.x - a.x) / scale, (a.y - b.y) / scale};
+    return rig_.boardRectInGui(size, rig_.gridSpacing * kBoardEdge);
 }
 
 std::optional<Rect> PlayControls::buttonRect(const std::string& name) const {

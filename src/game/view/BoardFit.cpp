@@ -1,7 +1,6 @@
 // The board's fit on the screen: its dots inside the screen and clear of every button.
 #include "game/view/BoardFit.h"
 
-#include "engine/Camera.h"
 #include "engine/Services.h"
 #include "game/Game.h"
 
@@ -22,18 +21,7 @@ bool overlaps(const Rect& a, const Rect& b) {
 }  // namespace
 
 Rect boardDotsRect(const Game& game, float size) {
-    const Screen& screen = game.services().screen;
-    const CameraRig& rig = game.rig;
-    const PixelGrid& grid = game.flow.currentLevel->levelData;
-    const float scale = static_cast<float>(screen.width) / Hud::kGuiWidth;
-    const Vec3 topLeft{-kDotRadius, kDotRadius, 0};
-    const Vec3 bottomRight{rig.gridSpacing * static_cast<float>(grid.cols() - 1) + kDotRadius,
-                           -rig.gridSpacing * static_cast<float>(grid.rows() - 1) - kDotRadius, 0};
-    const Vec3 cameraAt = rig.boardCameraPosition();
-    const Vec3 a = Camera::worldToScreen(cameraAt, size, screen, topLeft);
-    const Vec3 b = Camera::worldToScreen(cameraAt, size, screen, bottomRight);
-    const auto h = static_cast<float>(screen.height);
-    return Rect{a.x / scale, (h - a.y) / scale, (b.x - a.x) / scale, (a.y - b.y) / scale};
+    return game.rig.boardRectInGui(size, kDotRadius);
 }
 
 bool boardFits(const Game& game, float size) {

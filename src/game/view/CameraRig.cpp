@@ -80,6 +80,20 @@ Vec3 CameraRig::boardCameraPosition() const {
             gridSpacing * static_cast<float>(1 - grid.rows()) * 0.5f, kBoardCameraZ};
 }
 
+Rect CameraRig::boardRectInGui(float size, float margin) const {
+    const Screen& screen = g.services().screen;
+    const PixelGrid& grid = g.flow.currentLevel->levelData;
+    const float scale = static_cast<float>(screen.width) / Hud::kGuiWidth;
+    const Vec3 topLeft{-margin, margin, 0};
+    const Vec3 bottomRight{gridSpacing * static_cast<float>(grid.cols() - 1) + margin,
+                           -gridSpacing * static_cast<float>(grid.rows() - 1) - margin, 0};
+    const Vec3 cameraAt = boardCameraPosition();
+    const Vec3 a = Camera::worldToScreen(cameraAt, size, screen, topLeft);
+    const Vec3 b = Camera::worldToScreen(cameraAt, size, screen, bottomRight);
+    const auto h = static_cast<float>(screen.height);
+    return Rect{a.x / scale, (h - a.y) / scale, (b.x - a.x) / scale, (a.y - b.y) / scale};
+}
+
 float CameraRig::parkingOffset() {
     float offset = kParkFactor * cam()->orthographicSize;
     const Screen& screen = g.services().screen;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Camera.h"
+#include "engine/Gui.h"
 #include "engine/Math.h"
 #include "engine/Scene.h"
 #include "rules/Int2.h"
@@ -36,6 +37,9 @@ public:
     Vec3 cellCentre(Int2 cell, float z = 0) const;
     // Where the camera rests on the current level: in front of the board's centre.
     Vec3 boardCameraPosition() const;
+    // The current level's cells seen from the resting camera at orthographic size `size`, in
+    // GUI units (origin top-left): the outer cells' centres and `margin` world units beyond.
+    Rect boardRectInGui(float size, float margin) const;
     // How far beside the board the camera parks for the glides between levels.
     float parkingOffset();
     // Moves the camera a share of the way to x = targetX; true on arrival.
