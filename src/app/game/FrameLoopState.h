@@ -21,5 +21,4 @@ struct FrameTally {
     long drawn = 0;
     int drawnWidth = 0;
     int drawnHeight = 0;
-    bool firstFrameLogged = false;
 };

@@ -172,12 +172,12 @@ bool GameApp::frame() {
     const auto budget =
         std::chrono::duration<float>(1.0f / static_cast<float>(target > 0 ? target : 60));
     if (changed || exposed || w != frames_.drawnWidth || h != frames_.drawnHeight ||
-        !frames_.firstFrameLogged) {
+        frames_.drawn == 0) {
         game_->draw(w, h);
         window_->swap();
         // Taken the moment the frame is handed over, before any pacing sleep, as the bare
         // window's "first frame presented" is.
-        if (!frames_.firstFrameLogged) logFirstFrame();
+        if (frames_.drawn == 0) logFirstFrame();
         frames_.drawnWidth = w;
         frames_.drawnHeight = h;
         ++frames_.drawn;
@@ -211,7 +211,6 @@ void GameApp::sleep(double seconds) {
 }
 
 void GameApp::logFirstFrame() {
-    frames_.firstFrameLogged = true;
     auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - pacing_.processStart)
             .count();
