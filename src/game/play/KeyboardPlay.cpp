@@ -224,10 +224,7 @@ void KeyboardPlay::selectInMenu() {
         }
 }
 
-void KeyboardPlay::openLevel(int levelI) {
-    g.services().log.info("CLICK: " + std::to_string(levelI));
-    g.flow.openFromMenu(levelI);
-}
+void KeyboardPlay::openLevel(int levelI) { g.flow.openFromMenu(levelI); }
 
 void KeyboardPlay::guiPass(Gui& gui, float scale) {
     if (!cursorTexture || !g.rig.cameraRef) return;

@@ -297,6 +297,7 @@ void PlayFlow::finishDrag() {
 }
 
 void PlayFlow::openFromMenu(int levelI) {
+    g.services().log.info("CLICK: " + std::to_string(levelI));
     currentLevelI = levelI;
     moveForward = false;
     if (g.sounds) g.sounds->playClick();

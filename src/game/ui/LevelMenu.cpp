@@ -251,7 +251,6 @@ void LevelMenu::handleMenu() {
                                       -g.rig.gridSpacing * static_cast<float>(levelRow), 0};
                     const Vec3 d = p - centre;
                     if (d.x * d.x + d.y * d.y + d.z * d.z < kDiscHitRadiusSquared) {
-                        s.log.info("CLICK: " + std::to_string(level));
                         g.flow.openFromMenu(level);
                     }
                 }
