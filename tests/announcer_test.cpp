@@ -41,7 +41,8 @@ public:
 
 TEST(Announcer, OpeningLayingUndoingAndRedoingSayWhereAndHowMany) {
     OneRow board(dot(0, 1, 0));
-    EXPECT_EQ(texts(board.said->take()), (std::vector<std::string>{"Level 1: 4 by 2, 2 dots."}));
+    EXPECT_EQ(texts(board.said->take()),
+              (std::vector<std::string>{"Level 1: 2 rows by 4 columns, 2 dots."}));
 
     board.drawStripe({0, 0}, {3, 0});
     EXPECT_EQ(texts(board.said->take()),

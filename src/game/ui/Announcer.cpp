@@ -171,16 +171,16 @@ std::string Announcer::levelText() const {
     const std::vector<std::string> size{number(cells.cols()), number(cells.rows()), number(dots)};
     switch (generated_.source) {
         case LevelSource::Daily:
-            return fillIn("Puzzle of the day: {1} by {2}, {3} dots.", size);
+            return fillIn("Puzzle of the day: {2} rows by {1} columns, {3} dots.", size);
         case LevelSource::Endless:
-            return fillIn("Endless puzzle: {1} by {2}, {3} dots.", size);
+            return fillIn("Endless puzzle: {2} rows by {1} columns, {3} dots.", size);
         case LevelSource::Code:
-            return fillIn("Puzzle {4}: {1} by {2}, {3} dots.",
+            return fillIn("Puzzle {4}: {2} rows by {1} columns, {3} dots.",
                           {size[0], size[1], size[2], generated_.label()});
         case LevelSource::Catalogue:
             break;
     }
-    return fillIn("Level {4}: {1} by {2}, {3} dots.",
+    return fillIn("Level {4}: {2} rows by {1} columns, {3} dots.",
                   {size[0], size[1], size[2], number(flow_.currentLevelI + 1)});
 }
 

@@ -31,7 +31,12 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* data) {
         else
             web.fingerUp(t.identifier, x, y);
     }
-    return EM_TRUE;  // no scrolling, zooming or emulated mouse events
+    // A touch's start stays the browser's too: a second finger may begin its pinch zoom (the
+    // canvas' touch-action lets no other gesture through). A one-finger move and every end are
+    // the game's: no emulated mouse events, no click after a tap.
+    if (type == EMSCRIPTEN_EVENT_TOUCHSTART) return EM_FALSE;
+    if (type == EMSCRIPTEN_EVENT_TOUCHMOVE && e->numTouches > 1) return EM_FALSE;
+    return EM_TRUE;
 }
 
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* data) {
