@@ -181,3 +181,54 @@ TEST(Announcer, FillInReplacesEveryMarkAndLeavesOthers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BoardText, PaintNamesFollowThePartsThatCountAndWhichLeads) {
+    struct Case {
+        RYB paint;
+        const char* name;
+    } cases[] = {
+        {{0, 0, 0}, "white"},           {{1, 0, 0}, "red"},
+        {{0, 1, 0}, "yellow"},          {{0, 0, 0.5f}, "blue"},
+        {{1, 0.15f, 0.15f}, "red"},  // the small parts do not count
+        {{0.5f, 0.5f, 0}, "orange"},    {{1, 0.5f, 0}, "red-orange"},
+        {{0, 1, 0.4f}, "yellow-green"}, {{0, 0.5f, 0.5f}, "green"},
+        {{0.3f, 0, 1}, "blue-violet"},  {{0.6f, 0.6f, 0.6f}, "brown"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(paintName(c.paint), c.name)
+            << c.paint[0] << " " << c.paint[1] << " " << c.paint[2];
+}
+
+TEST(BoardText, ListsEachDotTopRowFirstAndSaysWhyAStripeCannotRun) {
+    // Row 0: a red dot, a gap, a dot; row 1: a yellow dot under the red one, a dot, nothing.
+    PixelGrid cells{{dot(1, 0.15f, 0.15f), hole(), dot(0, 0, 1)},
+                    {dot(0, 1, 0), blank(), dot(0.5f, 0.5f, 0)}};
+    const std::vector<DotLine> lines = boardDots(cells);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].text, "Row 1, column 1: start dot, red (red 1, yellow 0.15, blue 0.15).");
+    EXPECT_EQ(lines[0].cell, Int2(0, 0));
+    EXPECT_EQ(lines[3].text, "Row 2, column 3: start dot, orange (red 0.5, yellow 0.5, blue 0).");
+    EXPECT_EQ(lines[3].cell, Int2(2, 1));
+
+    struct Case {
+        Int2 from, to;
+        const char* problem;
+    } cases[] = {
+        {{0, 1}, {2, 1}, ""},
+        {{0, 0}, {0, 1}, ""},
+        {{0, 0}, {2, 0}, "A gap in the board lies between those two."},
+        {{0, 0}, {2, 1}, "Those dots are not in one row or column."},
+        {{0, 0}, {0, 0}, "Pick a second dot, not the same one."},
+        {{0, 0}, {1, 1}, "Pick two dots of the board."},
+        {{0, 0}, {5, 0}, "Pick two dots of the board."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(stripeProblem(cells, c.from, c.to), c.problem)
+            << c.from.x << "," << c.from.y << " to " << c.to.x << "," << c.to.y;
+    PixelGrid row{{dot(0, 1, 0), dot(1, 0, 0), dot(0, 1, 0)}};
+    EXPECT_EQ(stripeProblem(row, {0, 0}, {2, 0}), "Another dot lies between those two.");
+}
+
+}  // namespace

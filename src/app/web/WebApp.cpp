@@ -144,6 +144,7 @@ bool WebApp::start() {
         std::make_unique<PageSpeech>(addAnnouncer(game_.session().scene(), game_.game()), stored_);
     openPageCode();
     back_ = std::make_unique<PageBack>(game_.session());
+    boardText_ = std::make_unique<PageBoardText>(game_.game().keys, game_.game().flow);
     lastFrameMs_ = emscripten_get_now();
     return true;
 }
@@ -165,6 +166,7 @@ void WebApp::frame() {
     game_.setScreenSize(canvas_.width(), canvas_.height());
     const bool changed = session.frame(dt);
     back_->update();
+    boardText_->update();
     speech_->update();
     // The page's buttons show with the menu (its opening too) but wait while a card shows, as
     // the game under it does; the menu keeps clear of them.
@@ -179,7 +181,7 @@ void WebApp::frame() {
     audio_.startHeldSounds();
     // A still game asks for no frames until something can change.
     const double idle = session.idleFor();
-    if (idle > 0 && firstFrameDrawn_) sleep(idle);
+    if (idle > 0 && firstFrameDrawn_ && !boardText_->busy()) sleep(idle);
 }
 
 void WebApp::sleep(double seconds) {

@@ -6,6 +6,7 @@
 
 #include "app/common/GlGame.h"
 #include "app/web/PageBack.h"
+#include "app/web/PageBoardText.h"
 #include "app/web/PageLife.h"
 #include "app/web/PageSpeech.h"
 #include "app/web/ProgressButtons.h"
@@ -36,6 +37,7 @@ public:
 
     GlGame& game() { return game_; }
     const WebCanvas& canvas() const { return canvas_; }
+    PageBoardText& boardText() { return *boardText_; }
 
 private:
     void openPageCode();
@@ -54,6 +56,7 @@ private:
     std::unique_ptr<PageLife> life_;
     std::unique_ptr<PageBack> back_;
     std::unique_ptr<PageSpeech> speech_;
+    std::unique_ptr<PageBoardText> boardText_;
     ProgressButtons progressButtons_;
     int context_ = 0;
     double lastFrameMs_ = 0;

@@ -2,6 +2,8 @@
 // Every text a player hears is a whole sentence here, "{1}"... standing for its numbers.
 #include "game/ui/Announcer.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include "game/Game.h"
@@ -37,7 +39,78 @@ std::string focusText(const std::string& button) {
     return button;
 }
 
+// A paint part for reading: two decimals at most, no trailing zeros ("1", "0.15", "0.5").
+std::string amount(float v) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(v));
+    std::string out = text;
+    while (out.back() == '0') out.pop_back();
+    if (out.back() == '.') out.pop_back();
+    return out;
+}
+
+// The name of a mix of two parts, the leading one first when it has half again the other.
+std::string mixName(float a, float b, const char* even, const char* aLeads, const char* bLeads) {
+    constexpr float kLeads = 1.5f;
+    if (a > b * kLeads) return aLeads;
+    if (b > a * kLeads) return bLeads;
+    return even;
+}
+
 }  // namespace
+
+std::string paintName(const RYB& paint) {
+    constexpr float kNone = 0.05f;    // below this a paint is white
+    constexpr float kCounts = 0.25f;  // of the strongest part, for a part to count
+    const float most = std::max({paint[0], paint[1], paint[2]});
+    if (most < kNone) return "white";
+    const bool r = paint[0] >= most * kCounts, y = paint[1] >= most * kCounts,
+               b = paint[2] >= most * kCounts;
+    if (r && y && b) return "brown";
+    if (r && y) return mixName(paint[0], paint[1], "orange", "red-orange", "yellow-orange");
+    if (y && b) return mixName(paint[1], paint[2], "green", "yellow-green", "blue-green");
+    if (r && b) return mixName(paint[0], paint[2], "violet", "red-violet", "blue-violet");
+    if (r) return "red";
+    if (y) return "yellow";
+    return "blue";
+}
+
+std::vector<DotLine> boardDots(const PixelGrid& cells) {
+    std::vector<DotLine> lines;
+    for (int row = 0; row < cells.rows(); ++row)
+        for (int col = 0; col < cells.cols(); ++col) {
+            const Pixel& p = cells(row, col);
+            if (!p.isClickable()) continue;
+            const std::vector<std::string> parts{number(row + 1),       number(col + 1),
+                                                 paintName(p.getRYB()), amount(p.R),
+                                                 amount(p.Y),           amount(p.B)};
+            std::string text;
+            if (p.isCalculatedColor && p.isConnected)
+                text =
+                    "Row {1}, column {2}: target dot, reached, {3} (red {4}, yellow {5}, blue "
+                    "{6}).";
+            else if (p.isCalculatedColor)
+                text = "Row {1}, column {2}: target dot, {3} (red {4}, yellow {5}, blue {6}).";
+            else
+                text = "Row {1}, column {2}: start dot, {3} (red {4}, yellow {5}, blue {6}).";
+            lines.push_back({Int2(col, row), fillIn(text, parts)});
+        }
+    return lines;
+}
+
+std::string stripeProblem(const PixelGrid& cells, Int2 from, Int2 to) {
+    if (!cells.contains(from) || !cells.contains(to) || !cells.at(from).isClickable() ||
+        !cells.at(to).isClickable())
+        return "Pick two dots of the board.";
+    if (from == to) return "Pick a second dot, not the same one.";
+    if (from.x != to.x && from.y != to.y) return "Those dots are not in one row or column.";
+    const Int2 step = StripeMove{from, to}.step();
+    for (Int2 c = from + step; c != to; c = c + step) {
+        if (cells.at(c).isClickable()) return "Another dot lies between those two.";
+        if (cells.at(c).isDisabled) return "A gap in the board lies between those two.";
+    }
+    return "";
+}
 
 std::string fillIn(const std::string& text, const std::vector<std::string>& values) {
     std::string out = text;

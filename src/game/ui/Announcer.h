@@ -9,6 +9,7 @@
 
 #include "engine/Scene.h"
 #include "game/play/PlayFlow.h"
+#include "rules/Level.h"
 
 class Game;
 class GeneratedPlay;
@@ -85,6 +86,18 @@ private:
     bool watching_ = false, menuSaid_ = false;
     std::vector<Announcement> pending_;
 };
+
+// The board as text, for a player who cannot see it: a line a dot, top row first.
+struct DotLine {
+    Int2 cell;
+    std::string text;  // "Row 3, column 1: start dot, red (red 1, yellow 0.15, blue 0.15)."
+};
+std::vector<DotLine> boardDots(const PixelGrid& cells);
+// The name of a paint: its parts that count, and which leads ("yellow-green").
+std::string paintName(const RYB& paint);
+// Why no stripe can run from dot `from` to dot `to` (not in one row or column, a dot between, a
+// hole on the way), or empty when one can.
+std::string stripeProblem(const PixelGrid& cells, Int2 from, Int2 to);
 
 // An announcer on `scene` watching `game`'s parts, stepped after them every frame.
 Announcer& addAnnouncer(Scene& scene, const Game& game);
