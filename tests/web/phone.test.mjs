@@ -181,6 +181,52 @@ describe('what a screen reader hears', () => {
     await game.context.close();
   });
 
+  test('desktop: the board as text lists the dots, and two picked by keys lay their stripe', { timeout: 90000 }, async () => {
+    const game = await open(DESKTOP, AT_LEVEL_4);
+    const { page } = game;
+    await leaveHelp(game, DESKTOP);
+    // Reached by Tab alone, the page's button opens the list over the board.
+    for (let i = 0; i < 6 && await page.evaluate(() => document.activeElement?.id) !== 'board-text-open'; i++)
+      await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement?.id), 'board-text-open');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.activeElement?.id === 'board-dots');
+    const dots = () => page.evaluate(() => [...document.querySelectorAll('#board-dots li')].map((li) => li.textContent));
+    const listed = await dots();
+    assert.equal(listed.length, 4, listed.join(' | '));
+    assert.ok(listed.includes('Row 3, column 1: start dot, red (red 1, yellow 0.15, blue 0.15).'), listed.join(' | '));
+    assert.ok(listed.some((t) => /^Row 3, column 5: target dot, \w/.test(t)), listed.join(' | '));
+
+    // The yellow dot at the bottom, then the one at the top of its column.
+    const goTo = async (text) => {
+      for (let i = 0; i < listed.length; i++) {
+        const active = await page.evaluate(() => document.querySelector('#board-dots li[aria-selected="true"]').textContent);
+        if (active.startsWith(text)) return;
+        await page.keyboard.press('ArrowDown');
+      }
+      throw new Error(`no dot "${text}" in the list`);
+    };
+    // Two dots in neither one row nor one column: refused with the reason, nothing drawn.
+    await goTo('Row 1, column 3');
+    await page.keyboard.press('Enter');
+    await goTo('Row 3, column 1');
+    await page.keyboard.press('Enter');
+    await waitForSpoken(page, 'Those dots are not in one row or column.');
+    await page.keyboard.press('Escape');
+    await goTo('Row 5, column 3');
+    await page.keyboard.press('Enter');
+    await goTo('Row 1, column 3');
+    await page.keyboard.press('Enter');
+    await waitForSpoken(page, 'Stripe laid from row 5, column 3 to row 1, column 3. Stripes laid: 1 of 2.');
+    assert.equal(await page.evaluate(() => Module.ccall('stripemix_stripes', 'number', [], [])), 1);
+    await page.waitForFunction(() => [...document.querySelectorAll('#board-dots li')].some((li) => /^Row 1, column 3: target dot, reached/.test(li.textContent)));
+    // Esc closes the list and gives the keys back to the game.
+    await page.keyboard.press('Escape');
+    assert.equal(await page.evaluate(() => document.getElementById('board-text').hidden), true);
+    assert.deepEqual(game.errors, []);
+    await game.context.close();
+  });
+
   test('desktop: the menu and its focused entry by keys', { timeout: 60000 }, async () => {
     const game = await open(DESKTOP);
     const { page } = game;

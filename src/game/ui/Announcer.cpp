@@ -130,7 +130,6 @@ Announcer::Seen Announcer::now() const {
     s.undos = history_.undos;
     s.restarts = history_.restarts;
     s.hints = history_.hints;
-    s.undoDepth = history_.undoDepth();
     s.redoDepth = history_.redoDepth();
     s.stripes = flow_.countStripes();
     s.focus = keys_.focus;

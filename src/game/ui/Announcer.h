@@ -65,7 +65,7 @@ private:
     struct Seen {
         States state = States::LOAD_MENU;
         int fails = 0, undos = 0, restarts = 0, hints = 0;
-        int undoDepth = 0, redoDepth = 0, stripes = 0;
+        int redoDepth = 0, stripes = 0;
         std::optional<int> focus;
         std::optional<std::string> buttonFocus;
     };
