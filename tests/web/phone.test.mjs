@@ -128,8 +128,9 @@ describe('what a screen reader hears', () => {
   const YELLOW = { from: [2, 4], to: [2, 0] };
   const drag = async (game, m) => touchDrag(game, await where(game.page, 'cell', ...m.from), await where(game.page, 'cell', ...m.to));
 
-  test('phone: the level, refusals with what they lacked, laying, undo, redo, the hint, the solved level; each refusal and the solve vibrate', { timeout: 120000 }, async () => {
-    const game = await open(PHONE, AT_LEVEL_4);
+  const PHONES = SIZES.slice(0, 2);
+  for (const [name, size] of PHONES) test(`${name}: the level, refusals with what they lacked, laying, undo, redo, the hint, the solved level; each refusal and the solve vibrate`, { timeout: 120000 }, async () => {
+    const game = await open(size, AT_LEVEL_4);
     const { page } = game;
     await waitForSpoken(page, 'Level 4: 5 rows by 5 columns, 4 dots.');
     const canvas = await page.evaluate(() => {
@@ -138,12 +139,12 @@ describe('what a screen reader hears', () => {
     });
     assert.equal(canvas.role, 'application');
     assert.match(canvas.name, /^Stripemix/);
-    await leaveHelp(game, PHONE);
+    await leaveHelp(game, size);
 
     // The first refusal of a run brings its help screen; the next says what the paint lacked.
     await drag(game, RED);
     await waitForSpoken(page, 'Refused: that paint does not match the dot.');
-    await leaveHelp(game, PHONE);
+    await leaveHelp(game, size);
     await drag(game, RED);
     await waitForSpoken(page, 'Refused: needs more yellow.');
     await waitForState(page, 'WAITING_INPUT');
@@ -151,11 +152,11 @@ describe('what a screen reader hears', () => {
     await drag(game, YELLOW);
     await waitForSpoken(page, 'Stripe laid from row 5, column 3 to row 1, column 3. Stripes laid: 1 of 2.');
     await waitForState(page, 'WAITING_INPUT');
-    await press(game, PHONE, await where(page, 'undo'));
+    await press(game, size, await where(page, 'undo'));
     await waitForSpoken(page, 'Undone. Stripes laid: 0 of 2.');
-    await press(game, PHONE, await where(page, 'redo'));
+    await press(game, size, await where(page, 'redo'));
     await waitForSpoken(page, 'Redone. Stripes laid: 1 of 2.');
-    await press(game, PHONE, await where(page, 'hint'));
+    await press(game, size, await where(page, 'hint'));
     await waitForSpoken(page, 'Hint: a stripe from row 3, column 1 to row 3, column 5.');
     assert.deepEqual(await vibrations(page), [40, 40], 'one short buzz a refusal, none for the rest');
 
@@ -241,7 +242,7 @@ describe('what a screen reader hears', () => {
 });
 
 describe('accessibility and zoom', () => {
-  for (const [name, size] of [['phone', PHONE], ['desktop', DESKTOP]]) {
+  for (const [name, size] of SIZES) {
     test(`${name}: no violations in the menu or in play`, { timeout: 90000 }, async () => {
       const game = await open(size);
       const { page } = game;
