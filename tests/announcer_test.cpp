@@ -194,7 +194,8 @@ TEST(BoardText, PaintNamesFollowThePartsThatCountAndWhichLeads) {
         {{1, 0.15f, 0.15f}, "red"},  // the small parts do not count
         {{0.5f, 0.5f, 0}, "orange"},    {{1, 0.5f, 0}, "red-orange"},
         {{0, 1, 0.4f}, "yellow-green"}, {{0, 0.5f, 0.5f}, "green"},
-        {{0.3f, 0, 1}, "blue-violet"},  {{0.6f, 0.6f, 0.6f}, "brown"},
+        {{0.4f, 0, 1}, "blue-violet"},  {{0.6f, 0.6f, 0.6f}, "brown"},
+        {{0.273f, 1, 0}, "yellow"},  // shows as a yellow: a little red does not make it orange
     };
     for (const Case& c : cases)
         EXPECT_EQ(paintName(c.paint), c.name)

@@ -60,8 +60,8 @@ std::string mixName(float a, float b, const char* even, const char* aLeads, cons
 }  // namespace
 
 std::string paintName(const RYB& paint) {
-    constexpr float kNone = 0.05f;    // below this a paint is white
-    constexpr float kCounts = 0.25f;  // of the strongest part, for a part to count
+    constexpr float kNone = 0.05f;   // below this a paint is white
+    constexpr float kCounts = 0.3f;  // of the strongest part, for a part to count
     const float most = std::max({paint[0], paint[1], paint[2]});
     if (most < kNone) return "white";
     const bool r = paint[0] >= most * kCounts, y = paint[1] >= most * kCounts,
