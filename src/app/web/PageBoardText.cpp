@@ -31,8 +31,7 @@ std::string PageBoardText::lines() const {
 }
 
 std::string PageBoardText::lay(Int2 from, Int2 to) {
-    if (!flow_.currentLevel || flow_.gameState != States::WAITING_INPUT)
-        return "Wait until the board takes a stripe.";
+    if (!flow_.currentLevel || flow_.gameState != States::WAITING_INPUT) return boardBusyText();
     const std::string problem = stripeProblem(flow_.currentLevel->levelData, from, to);
     if (!problem.empty()) return problem;
     keys_.cursor = from;

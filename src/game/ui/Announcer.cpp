@@ -112,6 +112,8 @@ std::string stripeProblem(const PixelGrid& cells, Int2 from, Int2 to) {
     return "";
 }
 
+std::string boardBusyText() { return "Wait until the board takes a stripe."; }
+
 std::string fillIn(const std::string& text, const std::vector<std::string>& values) {
     std::string out = text;
     for (std::size_t i = values.size(); i > 0; --i) {  // {10} before {1}

@@ -98,6 +98,8 @@ std::string paintName(const RYB& paint);
 // Why no stripe can run from dot `from` to dot `to` (not in one row or column, a dot between, a
 // hole on the way), or empty when one can.
 std::string stripeProblem(const PixelGrid& cells, Int2 from, Int2 to);
+// What a stripe asked for while the board takes none (gliding in, a help screen) is told.
+std::string boardBusyText();
 
 // An announcer on `scene` watching `game`'s parts, stepped after them every frame.
 Announcer& addAnnouncer(Scene& scene, const Game& game);
