@@ -167,7 +167,7 @@ describe('what a screen reader hears', () => {
     await game.context.close();
   });
 
-  test('phone with the sound off: a refusal and a solve say so but do not vibrate', { timeout: 90000 }, async () => {
+  test('phone with the sound off: a refusal and a solve say so but do not vibrate; Back from the level it opened in', { timeout: 90000 }, async () => {
     const game = await open(PHONE, { ...AT_LEVEL_4, 'stripemix.audio': '0' });
     const { page } = game;
     await leaveHelp(game, PHONE);
@@ -179,6 +179,10 @@ describe('what a screen reader hears', () => {
     await drag(game, RED);
     await waitForSpoken(page, 'Level solved!');
     assert.deepEqual(await vibrations(page), []);
+    // The game opened in a level, not the menu; once touched, Back still returns to the menu.
+    await page.goBack();
+    await waitForState(page, MENU);
+    assert.equal(new URL(page.url()).origin, new URL(env.url).origin, 'still on the game');
     await game.context.close();
   });
 
