@@ -52,13 +52,17 @@ const ProgramDoc& simManual() {
                   "difficulty in turn, seeds 0 to K-1"},
              }},
             {"levels",
-             {"levels show N|CODE [--json]", "levels stats|validate [--json]",
+             {"levels show N|CODE [--json]", "levels encode N|CODE", "levels check N|CODE [--json]",
+              "levels stats|validate [--json]",
               "levels generate --size N --difficulty D --seed S [--count K] [--json]",
               "levels confusable [--vision normal|protan|deutan|tritan] [--generated N] "
               "[N|CODE ...] [--json]"},
              "`show` prints level N of the catalogue (1-" + levelCount() +
                  "), or the generated level a code names (eight letters and digits, dash or "
-                 "not, even when all are digits), with its cells, solution and targets; `stats` "
+                 "not, even when all are digits), or the level a full-level code carries, with "
+                 "its cells, solution, targets and difficulty; `encode` prints any of these "
+                 "levels as a full-level code; `check` prints the checks a full-level code's "
+                 "level must pass, one a line, and exits 1 when one fails; `stats` "
                  "prints the catalogue's figures; `validate` checks every level and exits 1 when "
                  "one fails; `generate` makes the level of a size, difficulty and seed; "
                  "`confusable` lists the pairs of dots hard to tell apart under a colour-vision "
