@@ -22,7 +22,8 @@ const ProgramDoc& simManual() {
         },
         {
             {"replay",
-             {"replay SCRIPT [--prefs FILE] [--code CODE] [--ads-ready] [--json]"},
+             {"replay SCRIPT [--prefs FILE] [--code CODE] [--level-code CODE] [--ads-ready] "
+              "[--json]"},
              "drive the game from a replay script (see REPLAY SCRIPTS) and print what it logs, "
              "reports, plays and ends in, one line per event",
              {
@@ -32,6 +33,9 @@ const ProgramDoc& simManual() {
                  {"--code", "CODE",
                   "open the generated level a code names at start, as the game's "
                   "`--code` does (a code that cannot be played shows its card)"},
+                 {"--level-code", "CODE",
+                  "open the level a full-level code carries at start, as the game's "
+                  "`--level-code` does (a level that fails a check shows its card)"},
                  {"--ads-ready", "",
                   "the ad placement says it is ready, so a solved level may "
                   "show the ad"},
