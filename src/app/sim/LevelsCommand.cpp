@@ -143,7 +143,8 @@ int show(const Level& level, const Shown& what, bool json) {
     if (json) {
         std::cout << "{";
         if (!what.designCode.empty())
-            std::cout << "\"levelCode\":" << jsonString(what.designCode);
+            std::cout << "\"levelCode\":" << jsonString(what.designCode)
+                      << ",\"fingerprint\":" << jsonString(levelFingerprint(level));
         else if (what.generated)
             std::cout << "\"code\":" << jsonString(levelCode(*what.generated))
                       << ",\"size\":" << what.generated->size
