@@ -90,7 +90,7 @@ TEST(SimManual, HelpListsEveryOptionWithinEightyColumns) {
     for (const std::string& line : lines(help)) EXPECT_LE(line.size(), 80u) << line;
     EXPECT_EQ(help.find('`'), std::string::npos) << "the help shows no backticks";
     // Each command's own usage is the lines of that command.
-    EXPECT_EQ(lines(simCommandUsage("levels")).size(), 8u) << simCommandUsage("levels");
+    EXPECT_EQ(lines(simCommandUsage("levels")).size(), 6u) << simCommandUsage("levels");
 }
 
 // A small program for the formatters.

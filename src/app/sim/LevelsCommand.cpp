@@ -558,10 +558,13 @@ std::optional<LevelDesign> designArgument(const std::string& command, const std:
     return designOfLevel(generateLevel(*reading.params).level);
 }
 
-int encode(const std::string& text) {
+int encode(const std::string& text, bool json) {
     const std::optional<LevelDesign> design = designArgument("encode", text);
     if (!design) return 2;
-    std::cout << encodeDesign(*design) << "\n";
+    if (json)
+        std::cout << "{\"levelCode\":" << jsonString(encodeDesign(*design)) << "}\n";
+    else
+        std::cout << encodeDesign(*design) << "\n";
     return 0;
 }
 
@@ -626,7 +629,7 @@ int levelsCommand(const std::vector<std::string>& args) {
         parseNumber(text, number);
         return showNumber(static_cast<int>(number), json);
     }
-    if (rest[0] == "encode" && rest.size() == 2) return encode(rest[1]);
+    if (rest[0] == "encode" && rest.size() == 2) return encode(rest[1], json);
     if (rest[0] == "check" && rest.size() == 2) return check(rest[1], json);
     if (rest[0] == "generate") return generate(rest, json);
     if (rest[0] == "stats" && rest.size() == 1) return stats(json);

@@ -56,8 +56,7 @@ const ProgramDoc& simManual() {
                   "difficulty in turn, seeds 0 to K-1"},
              }},
             {"levels",
-             {"levels show N|CODE [--json]", "levels encode N|CODE", "levels check N|CODE [--json]",
-              "levels stats|validate [--json]",
+             {"levels show|encode|check N|CODE [--json]", "levels stats|validate [--json]",
               "levels generate --size N --difficulty D --seed S [--count K] [--json]",
               "levels confusable [--vision normal|protan|deutan|tritan] [--generated N] "
               "[N|CODE ...] [--json]"},
