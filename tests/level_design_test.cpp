@@ -171,6 +171,7 @@ TEST(LevelDesignCode, ReadsAsPastedAndRefusesWithItsReason) {
 TEST(LevelDesignCode, AGeneratorCodeIsNotTakenForOne) {
     EXPECT_FALSE(looksLikeDesignCode("1K3P-9QX2"));
     EXPECT_FALSE(looksLikeDesignCode(" 1k3p 9qx2 "));
+    EXPECT_FALSE(looksLikeDesignCode("1K3P--9QX2"));
     EXPECT_TRUE(looksLikeDesignCode(codeOfCatalogue(1)));
 }
 

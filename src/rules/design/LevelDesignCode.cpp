@@ -260,10 +260,11 @@ std::string encodeDesign(const LevelDesign& d) {
 }
 
 bool looksLikeDesignCode(std::string_view text) {
+    // A generator's code is eight symbols, however many dashes and spaces a player types in it.
     std::size_t symbols = 0;
     for (char c : text)
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') ++symbols;
-    return symbols > 9;
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '-') ++symbols;
+    return symbols > 8;
 }
 
 DesignCodeRead readDesignCode(std::string_view text) {

@@ -28,6 +28,6 @@ struct DesignCodeRead {
 // or refused; a read design always has its shape (its checks are checkDesign's to judge).
 DesignCodeRead readDesignCode(std::string_view text);
 
-// Whether text looks like a full-level code rather than a generator's level code: more
-// symbols than the eight of a generator's code with its dash.
+// Whether text looks like a full-level code rather than a generator's level code: more than
+// eight symbols besides dashes and spaces.
 bool looksLikeDesignCode(std::string_view text);
