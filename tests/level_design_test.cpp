@@ -147,6 +147,9 @@ TEST(LevelDesignCode, ReadsAsPastedAndRefusesWithItsReason) {
     const std::string code = codeOfCatalogue(4);
     const std::string wrapped = "  " + code.substr(0, 10) + "\r\n" + code.substr(10) + "\n";
     EXPECT_TRUE(readDesignCode(wrapped).design);
+    EXPECT_TRUE(readDesignCode("https://example.org/stripemix.html?level=" + code).design);
+    EXPECT_TRUE(readDesignCode("stripemix.html?lang=de&level=" + code + "#top").design);
+    EXPECT_FALSE(readDesignCode("stripemix.html?mylevel=" + code).design);
 
     std::string otherVersion = code;
     otherVersion[0] = 'C';

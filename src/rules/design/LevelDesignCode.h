@@ -24,7 +24,8 @@ struct DesignCodeRead {
     std::string error;                  // what is wrong with the code, for the player
 };
 
-// Reads a code as it was pasted: spaces and line breaks anywhere are skipped. A code is read
+// Reads a code as it was pasted: spaces and line breaks anywhere are skipped, and a link is
+// read by its "?level=" (or "&level=") query. A code is read
 // or refused; a read design always has its shape (its checks are checkDesign's to judge).
 DesignCodeRead readDesignCode(std::string_view text);
 
