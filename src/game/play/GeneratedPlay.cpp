@@ -10,6 +10,7 @@
 #include "game/play/PlayFlow.h"
 #include "game/store/StoredKeys.h"
 #include "game/ui/LevelMenu.h"
+#include "rules/design/LevelDesignCode.h"
 #include "rules/generator/LevelCode.h"
 
 namespace {
@@ -40,6 +41,7 @@ CalendarDate localDateNow() {
 }
 
 std::string GeneratedPlay::playCode(const std::string& code) {
+    if (looksLikeDesignCode(code)) return playDesignCode(code);
     const CodeReading reading = readLevelCode(code);
     if (!reading.params) {
         std::string problem =
@@ -84,6 +86,7 @@ void GeneratedPlay::playEndless() {
 void GeneratedPlay::play(const GeneratorParams& p, LevelSource from) {
     level_ = generateLevel(p).level;
     params = p;
+    designCode.reset();
     source = from;
     host_.services().reporter.screen(category());
     host_.services().log.info("Level code " + levelCode(p));
