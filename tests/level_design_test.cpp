@@ -282,8 +282,9 @@ TEST(LevelDesign, ChecksNameWhatFails) {
     alike.starts[1].paint = {0.95f, 0, 0.05f};
     const std::vector<DesignCheck> alikeChecks = checkDesign(alike);
     EXPECT_FALSE(checkNamed(alikeChecks, "dots apart").passed);
-    EXPECT_NE(checkNamed(alikeChecks, "dots apart").reason.find("dots (0, 0) and (3, 0) look alike"),
-              std::string::npos);
+    EXPECT_NE(
+        checkNamed(alikeChecks, "dots apart").reason.find("dots (0, 0) and (3, 0) look alike"),
+        std::string::npos);
     EXPECT_FALSE(firstFailure(alikeChecks));
     for (const auto& c : cases) {
         LevelDesign d = twoStripes();
