@@ -1,7 +1,9 @@
 // A game that sleeps while it stands still wakes to what a game that kept stepping shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "app/sim/HeadlessGame.h"
 #include "app/sim/Replay.h"
 #include "game/Game.h"
+#include "rules/Levels.h"
 
 namespace {
 
@@ -64,10 +67,32 @@ void drag(HeadlessGame& game, int fromColumn, int fromRow, int toColumn, int toR
     game.drawnFrame();
 }
 
+// A board with a red dot over a red one and a red dot over a blue one: the upper stripe is
+// right and solves it, the lower one is wrong.
+Level& twoRowLevel() {
+    static std::optional<Level> level;
+    level.emplace(PixelGrid{{Levels::c(1, 0, 0), Levels::pixel(), Levels::c(1, 0, 0)},
+                            {Levels::c(1, 0, 0), Levels::pixel(), Levels::c(0, 0, 1)}},
+                  std::nullopt, 1);
+    return *level;
+}
+
+void openTwoRowLevel(HeadlessGame& game) {
+    framesUntilAsleep(game);
+    game.game().flow.loadLevelWithData(twoRowLevel(), false);
+}
+
+void menuThenLevel(HeadlessGame& game, int levelI) {
+    framesUntilAsleep(game);
+    game.game().flow.loadLevel(levelI, false);
+}
+
 struct StillCase {
     const char* name;
     std::function<void(HeadlessGame&)> toStill;     // from the start to the still screen
     std::function<void(HeadlessGame&)> afterSleep;  // the input that wakes it, and what follows
+    double seconds = kSleepSeconds;                 // how long it stands still
+    States still = States::MENU;                    // the state it sleeps in
 };
 
 enum class Through { Stepping, Sleeping, SleepingUntilInput };
@@ -78,18 +103,20 @@ enum class Through { Stepping, Sleeping, SleepingUntilInput };
 std::vector<std::string> run(const StillCase& c, Through through) {
     HeadlessGame game;
     game.screen = {540, 960};
+    game.ads.ready = true;  // a solved level shows the ad once its spacing has passed
     game.create();
     c.toStill(game);
     EXPECT_LT(framesUntilAsleep(game), 2000) << c.name << ": the game never stood still";
     EXPECT_GT(game.session().idleFor(), 0) << c.name;
+    EXPECT_EQ(game.game().flow.gameState, c.still) << c.name;
     double wallClock = 0;
     if (through == Through::Sleeping) {
-        game.sleep(kSleepSeconds);
+        game.sleep(c.seconds);
     } else if (through == Through::Stepping) {
-        for (int i = 0; i < kSleepSeconds * 60; ++i) game.drawnFrame();
+        for (int i = 0; i < c.seconds * 60; ++i) game.drawnFrame();
     } else {
         game.session().beginSleep([&wallClock] { return wallClock; }, 0);
-        wallClock = kSleepSeconds;
+        wallClock = c.seconds;
     }
     if (through != Through::SleepingUntilInput) {
         EXPECT_GT(game.session().idleFor(), 0) << c.name << ": still after the still seconds";
@@ -103,6 +130,7 @@ std::vector<std::string> run(const StillCase& c, Through through) {
 }
 
 TEST(StillSleep, ASleptRunLeavesWhatASteppedRunLeaves) {
+    const auto tapMiddle = [](HeadlessGame& game) { tap(game, 270, 480); };
     const std::vector<StillCase> cases = {
         {"menu, then level 1 from its disc", [](HeadlessGame&) {},
          [](HeadlessGame& game) {
@@ -130,13 +158,76 @@ TEST(StillSleep, ASleptRunLeavesWhatASteppedRunLeaves) {
              tap(game, disc->x, disc->y);
          }},
         {"the board of level 1, then its stripe",
+         [tapMiddle](HeadlessGame& game) {
+             menuThenLevel(game, 0);
+             game.frames(120);  // the help card
+             tapMiddle(game);
+         },
+         [](HeadlessGame& game) { drag(game, 0, 1, 2, 1); }, kSleepSeconds,
+         States::WAITING_INPUT},
+        // The ad's spacing runs on the game clock: solved after the slept seconds it shows.
+        {"the board of level 1 for two minutes, then its stripe and the ad",
+         [tapMiddle](HeadlessGame& game) {
+             menuThenLevel(game, 0);
+             game.frames(120);
+             tapMiddle(game);
+         },
+         [](HeadlessGame& game) {
+             drag(game, 0, 1, 2, 1);
+             const auto& events = game.recorder.events;
+             EXPECT_TRUE(std::any_of(events.begin(), events.end(),
+                                     [](const Event& e) { return e.kind == "ad"; }));
+         },
+         120, States::WAITING_INPUT},
+        {"the help card of level 1, then a tap and its stripe",
+         [](HeadlessGame& game) { menuThenLevel(game, 0); },
+         [tapMiddle](HeadlessGame& game) {
+             tapMiddle(game);
+             drag(game, 0, 1, 2, 1);
+         },
+         kSleepSeconds, States::SHOW_HELP},
+        {"the help card of level 4, then Select",
+         [](HeadlessGame& game) { menuThenLevel(game, 3); },
+         [](HeadlessGame& game) {
+             game.session().pressKey(GameKey::Select);
+             game.drawnFrame();
+         },
+         kSleepSeconds, States::SHOW_HELP},
+        {"the help after a first wrong stripe, then a tap and the right stripe",
+         [](HeadlessGame& game) {
+             openTwoRowLevel(game);
+             ASSERT_LT(framesUntilAsleep(game), 2000);
+             drag(game, 0, 1, 2, 1);
+         },
+         [tapMiddle](HeadlessGame& game) {
+             tapMiddle(game);
+             drag(game, 0, 0, 2, 0);
+             EXPECT_EQ(game.game().flow.gameState, States::LEVEL_COMPLETED);
+         },
+         kSleepSeconds, States::SHOW_HELP},
+        {"a card over the help card, then a tap for each",
+         [](HeadlessGame& game) {
+             menuThenLevel(game, 0);
+             game.frames(120);
+             game.session().notices().post("Progress cannot be kept here.");
+         },
+         [tapMiddle](HeadlessGame& game) {
+             tapMiddle(game);
+             EXPECT_FALSE(game.session().notices().showing());
+             tapMiddle(game);
+         },
+         kSleepSeconds, States::SHOW_HELP},
+        {"a generated level's board, then a hint",
          [](HeadlessGame& game) {
              framesUntilAsleep(game);
-             game.game().flow.loadLevel(0, false);
-             game.frames(120);  // the help card
-             tap(game, 270, 480);
+             ASSERT_TRUE(game.session().openCodeAtStart("1F8Q-T922"));
          },
-         [](HeadlessGame& game) { drag(game, 0, 1, 2, 1); }},
+         [](HeadlessGame& game) {
+             const auto hint = buttonScreenPoint(game, "hint");
+             ASSERT_TRUE(hint);
+             tap(game, hint->x, hint->y);
+         },
+         kSleepSeconds, States::WAITING_INPUT},
     };
     for (const StillCase& c : cases) {
         const std::vector<std::string> stepped = run(c, Through::Stepping);

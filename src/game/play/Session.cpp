@@ -117,6 +117,9 @@ bool Session::stillState() const {
             return !g.levelMenu.scrolling;
         case States::WAITING_INPUT:
             return !g.keys.drawing();
+        case States::SHOW_HELP:
+            // The card waits for a press, a touch or Select, and nothing under it moves.
+            return true;
         default:
             return false;
     }
