@@ -163,8 +163,7 @@ TEST(StillSleep, ASleptRunLeavesWhatASteppedRunLeaves) {
              game.frames(120);  // the help card
              tapMiddle(game);
          },
-         [](HeadlessGame& game) { drag(game, 0, 1, 2, 1); }, kSleepSeconds,
-         States::WAITING_INPUT},
+         [](HeadlessGame& game) { drag(game, 0, 1, 2, 1); }, kSleepSeconds, States::WAITING_INPUT},
         // The ad's spacing runs on the game clock: solved after the slept seconds it shows.
         {"the board of level 1 for two minutes, then its stripe and the ad",
          [tapMiddle](HeadlessGame& game) {
