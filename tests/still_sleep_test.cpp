@@ -10,6 +10,7 @@
 
 #include "app/sim/HeadlessGame.h"
 #include "app/sim/Replay.h"
+#include "engine/AdCard.h"
 #include "game/Game.h"
 #include "rules/Levels.h"
 
@@ -85,6 +86,20 @@ void openTwoRowLevel(HeadlessGame& game) {
 void menuThenLevel(HeadlessGame& game, int levelI) {
     framesUntilAsleep(game);
     game.game().flow.loadLevel(levelI, false);
+}
+
+constexpr float kCardSeconds = 5;
+
+// Level 1 solved once the ad's spacing has passed, with a card that covers the game.
+void solvedUnderAnAdCard(HeadlessGame& game) {
+    game.ads.cover.emplace(kCardSeconds);
+    menuThenLevel(game, 0);
+    game.frames(120);  // the help card
+    tap(game, 270, 480);
+    ASSERT_LT(framesUntilAsleep(game), 2000);
+    game.sleep(100);
+    drag(game, 0, 1, 2, 1);
+    ASSERT_TRUE(game.ads.showing());
 }
 
 struct StillCase {
@@ -216,6 +231,12 @@ TEST(StillSleep, ASleptRunLeavesWhatASteppedRunLeaves) {
              tapMiddle(game);
          },
          kSleepSeconds, States::SHOW_HELP},
+        {"under an ad card, then a click", solvedUnderAnAdCard,
+         [](HeadlessGame& game) {
+             tap(game, 270, 480);
+             EXPECT_FALSE(game.ads.showing());
+         },
+         2.5, States::LEVEL_COMPLETED},
         {"a generated level's board, then a hint",
          [](HeadlessGame& game) {
              framesUntilAsleep(game);
@@ -233,6 +254,55 @@ TEST(StillSleep, ASleptRunLeavesWhatASteppedRunLeaves) {
         EXPECT_EQ(run(c, Through::Sleeping), stepped) << c.name;
         EXPECT_EQ(run(c, Through::SleepingUntilInput), stepped) << c.name << ", woken by input";
     }
+}
+
+TEST(StillSleep, AnAdCardLooksTheSameForTheFramesItSays) {
+    for (const float dt : {1.0f / 60, 1.0f / 30, 0.1f, 0.37f, 2.0f}) {
+        AdCard card(kCardSeconds);
+        EXPECT_EQ(card.framesLookingTheSame(dt), 0) << "no card";
+        card.show();
+        int looks = 0;
+        while (card.showing()) {
+            const int same = card.framesLookingTheSame(dt), shown = card.secondsShown();
+            for (int i = 0; i < same; ++i) {
+                card.advance(dt, false);
+                ASSERT_TRUE(card.showing()) << dt;
+                ASSERT_EQ(card.secondsShown(), shown) << dt;
+            }
+            card.advance(dt, false);
+            EXPECT_TRUE(!card.showing() || card.secondsShown() != shown) << dt;
+            ++looks;
+        }
+        EXPECT_EQ(looks, dt < 1 ? 5 : 3) << dt << ": one look per whole second shown";
+    }
+    AdCard card(kCardSeconds);
+    card.show();
+    EXPECT_EQ(card.framesLookingTheSame(0), 0);
+}
+
+// The card counts down whole seconds: the game sleeps from one to the next and wakes for the
+// frame that shows the new one, the game clock held meanwhile.
+TEST(StillSleep, UnderAnAdCardTheGameWakesForEachWholeSecond) {
+    HeadlessGame game;
+    game.screen = {540, 960};
+    game.ads.ready = true;
+    game.create();
+    solvedUnderAnAdCard(game);
+    const double clock = game.time.time;
+    int wakes = 0;
+    while (game.ads.showing() && wakes < 10) {
+        const double idle = game.session().idleFor();
+        ASSERT_GT(idle, 0) << "a card between two whole seconds";
+        const int shown = game.ads.cover->secondsShown();
+        EXPECT_NEAR(game.sleep(idle), 0, 1e-6) << "whole frames";
+        EXPECT_EQ(game.ads.cover->secondsShown(), shown) << "not yet due";
+        EXPECT_TRUE(game.drawnFrame());
+        EXPECT_TRUE(!game.ads.showing() || game.ads.cover->secondsShown() == shown - 1);
+        ++wakes;
+    }
+    EXPECT_EQ(wakes, 5);
+    EXPECT_EQ(game.time.time, clock) << "the game waits under the card";
+    EXPECT_EQ(game.session().idleFor(), 0) << "the board glides on";
 }
 
 TEST(StillSleep, TheStillSecondsCountAsPlayTime) {

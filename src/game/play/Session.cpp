@@ -126,6 +126,9 @@ bool Session::stillState() const {
 }
 
 double Session::idleFor() const {
+    // An ad card over the game looks the same until its next whole second or its end.
+    if (started_ && services_.ads.showing() && !releaseHeldBack_)
+        return services_.ads.framesLookingTheSame(kStillStep) * static_cast<double>(kStillStep);
     if (sleep_.stillFrames < kFramesBeforeSleep || !stillState()) return 0;
     return std::numeric_limits<double>::infinity();
 }
@@ -141,7 +144,8 @@ double Session::wake(double seconds) {
     // Whole frames, forgiving the rounding of a time that is a whole number of them.
     const double frames = std::floor(seconds / kStep + 1e-3);
     for (double i = 0; i < frames; ++i) {
-        if (idleFor() > 0)
+        // Under an ad card the game waits and only the card's clock runs: a whole frame then.
+        if (idleFor() > 0 && !services_.ads.showing())
             stillStep();
         else
             frame(kStillStep);
