@@ -338,4 +338,50 @@ TEST(StillSleep, NothingSleepsWhileSomethingMovesOrIsHeld) {
     EXPECT_EQ(game.session().idleFor(), 0) << "the frames right after the input";
 }
 
+// The states that never sleep are the ones that move: every frame in them draws something new
+// (the menu's opening, the level's label sliding in with the board, the hop after a solved
+// level, the glide back to the previous level, the shake after a wrong stripe).
+TEST(StillSleep, EveryFrameOfAStateThatStaysAwakeDrawsSomethingNew) {
+    HeadlessGame game;
+    game.screen = {540, 960};
+    game.create();
+    std::vector<std::string> seen, still;
+    const auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            const bool changed = game.drawnFrame();
+            const States state = game.game().flow.gameState;
+            if (state == States::MENU || state == States::WAITING_INPUT ||
+                state == States::SHOW_HELP || state == States::DRAGGING)
+                continue;
+            const std::string name = stateName(state);
+            if (std::find(seen.begin(), seen.end(), name) == seen.end()) seen.push_back(name);
+            if (!changed) still.push_back(name);
+        }
+    };
+    frames(200);
+    const auto disc = levelDiscScreenPoint(game, 0);
+    ASSERT_TRUE(disc);
+    tap(game, disc->x, disc->y);
+    frames(200);
+    tap(game, 270, 480);  // the help card goes
+    frames(60);
+    drag(game, 0, 1, 2, 1);
+    frames(400);
+    ASSERT_EQ(game.game().flow.currentLevelI, 1);
+    const auto prev = buttonScreenPoint(game, "prev");
+    ASSERT_TRUE(prev);
+    tap(game, prev->x, prev->y);
+    frames(400);
+    game.game().flow.clickToContinueFromHelp = false;  // level 1's help card is behind us
+    game.game().flow.loadLevelWithData(twoRowLevel(), false);
+    frames(200);
+    game.game().flow.hintShownOnThisSession = true;  // the shake, not the help
+    drag(game, 0, 1, 2, 1);
+    frames(200);
+    const std::vector<std::string> awake = {"LOAD_MENU", "LEVEL_STARTING", "LEVEL_COMPLETED",
+                                            "LEVEL_PREVIOUS", "FAIL_ANIMATION"};
+    EXPECT_EQ(seen, awake);
+    EXPECT_EQ(still, std::vector<std::string>{});
+}
+
 }  // namespace
