@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -280,7 +281,7 @@ TEST(StillSleep, AnAdCardLooksTheSameForTheFramesItSays) {
     EXPECT_EQ(card.framesLookingTheSame(0), 0);
 }
 
-// The card counts down whole seconds: the game sleeps from one to the next and wakes for the
+// The card counts down whole seconds: the game sleeps from one to the next and wakes with the
 // frame that shows the new one, the game clock held meanwhile.
 TEST(StillSleep, UnderAnAdCardTheGameWakesForEachWholeSecond) {
     HeadlessGame game;
@@ -294,14 +295,18 @@ TEST(StillSleep, UnderAnAdCardTheGameWakesForEachWholeSecond) {
         const double idle = game.session().idleFor();
         ASSERT_GT(idle, 0) << "a card between two whole seconds";
         const int shown = game.ads.cover->secondsShown();
-        EXPECT_NEAR(game.sleep(idle), 0, 1e-6) << "whole frames";
-        EXPECT_EQ(game.ads.cover->secondsShown(), shown) << "not yet due";
-        EXPECT_TRUE(game.drawnFrame());
-        EXPECT_TRUE(!game.ads.showing() || game.ads.cover->secondsShown() == shown - 1);
+        for (int i = 1; i < std::lround(idle * 60); ++i) {
+            game.frame();
+            ASSERT_EQ(game.ads.cover->secondsShown(), shown) << "woken before it was due";
+        }
+        game.frame();
+        ASSERT_TRUE(!game.ads.showing() || game.ads.cover->secondsShown() == shown - 1)
+            << "woken after it was due";
+        EXPECT_EQ(game.time.time, clock) << "the game waits under the card";
+        EXPECT_TRUE(game.drawnFrame()) << "the waking frame is drawn";
         ++wakes;
     }
     EXPECT_EQ(wakes, 5);
-    EXPECT_EQ(game.time.time, clock) << "the game waits under the card";
     EXPECT_EQ(game.session().idleFor(), 0) << "the board glides on";
 }
 

@@ -126,9 +126,11 @@ bool Session::stillState() const {
 }
 
 double Session::idleFor() const {
-    // An ad card over the game looks the same until its next whole second or its end.
+    // An ad card over the game looks the same until the frame that shows its next whole
+    // second or closes it: the game wakes for that frame.
     if (started_ && services_.ads.showing() && !releaseHeldBack_)
-        return services_.ads.framesLookingTheSame(kStillStep) * static_cast<double>(kStillStep);
+        return (services_.ads.framesLookingTheSame(kStillStep) + 1) *
+               static_cast<double>(kStillStep);
     if (sleep_.stillFrames < kFramesBeforeSleep || !stillState()) return 0;
     return std::numeric_limits<double>::infinity();
 }
