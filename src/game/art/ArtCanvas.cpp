@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/CodePoints.h"
 #include "engine/Words.h"
 
 namespace {
@@ -139,14 +140,15 @@ void ArtCanvas::convexPolygon(const std::vector<Vec2>& corners, Color color) {
 float ArtCanvas::textWidth(const GlyphSource& font, const std::string& text,
                            float lineHeight) const {
     float w = 0;
-    for (unsigned char ch : text) w += font.advance(ch, lineHeight);
+    for (std::size_t at = 0; at < text.size();)
+        w += font.advance(static_cast<int>(nextCodePoint(text, at)), lineHeight);
     return w;
 }
 
 void ArtCanvas::baselineText(const GlyphSource& font, const std::string& text, Vec2 pen,
                              float lineHeight, Color color) {
-    for (unsigned char ch : text) {
-        GlyphImage g = font.glyph(ch, lineHeight);
+    for (std::size_t at = 0; at < text.size();) {
+        GlyphImage g = font.glyph(static_cast<int>(nextCodePoint(text, at)), lineHeight);
         int x0 = static_cast<int>(std::lround(pen.x)) + g.left;
         int y0 = static_cast<int>(std::lround(pen.y)) + g.top;
         for (int y = 0; y < g.height; ++y)

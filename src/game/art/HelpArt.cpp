@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/Translate.h"
 #include "game/art/Colours.h"
 #include "game/art/GameArt.h"
 #include "rules/Pixel.h"
@@ -77,8 +78,8 @@ void caption(ArtCanvas& c, const GlyphSource* font, const std::string& text) {
     if (!font) return;
     c.paragraph(*font, text, {kHelpSize * 0.5f, 680}, kTextLine, kHelpSize - 2 * kCardMargin - 110,
                 kText);
-    c.text(*font, "Tap to continue", {kHelpSize * 0.5f, kHelpSize - kCardMargin - 52}, kHintLine,
-           kHint);
+    c.text(*font, tr("Tap to continue"), {kHelpSize * 0.5f, kHelpSize - kCardMargin - 52},
+           kHintLine, kHint);
 }
 
 // The play screen's undo, restart and hint, each its button's symbol on a small badge and its
@@ -94,12 +95,12 @@ void playControls(ArtCanvas& c, const GlyphSource* font, const HelpKeys* keys) {
         const std::string* key;
         const char* name;
     };
-    const Shown shown[] = {{PlaySymbol::Undo, keys ? &keys->undo : nullptr, "Undo"},
-                           {PlaySymbol::Restart, keys ? &keys->restart : nullptr, "Restart"},
-                           {PlaySymbol::Hint, keys ? &keys->hint : nullptr, "Hint"}};
+    const Shown shown[] = {{PlaySymbol::Undo, keys ? &keys->undo : nullptr, N_("Undo")},
+                           {PlaySymbol::Restart, keys ? &keys->restart : nullptr, N_("Restart")},
+                           {PlaySymbol::Hint, keys ? &keys->hint : nullptr, N_("Hint")}};
     float x = kHelpSize * 0.5f - kSpacing;
     for (const auto& [symbol, key, name] : shown) {
-        const std::string label = key ? std::string(name) + " " + *key : name;
+        const std::string label = key ? std::string(tr(name)) + " " + *key : tr(name);
         const float width = font ? c.textWidth(*font, label, kHintLine) : 0;
         // The badge and its label centred together on x.
         const float left = x - (2 * kBadge + kGap + width) * 0.5f;
@@ -130,7 +131,7 @@ void paintHowToDraw(Texture& texture, const GlyphSource* font) {
            5, {1, 1, 1, 0.8f});
     c.line(cell(o, 3.25f, -0.62f), {cell(o, 3.25f, -0.62f).x - 14, cell(o, 3.25f, -0.62f).y + 12},
            5, {1, 1, 1, 0.8f});
-    caption(c, font, "Press on a dot and drag along its row or column to the next dot.");
+    caption(c, font, tr("Press on a dot and drag along its row or column to the next dot."));
     c.toTexture(texture);
 }
 
@@ -155,7 +156,7 @@ void paintStripesMix(Texture& texture, const GlyphSource* font) {
         c.text(*font, "2", {cell(o, 1.5f, 0.5f).x - 20, cell(o, 1.5f, 0.5f).y - 10}, 56,
                {1, 1, 1, 0.9f});
     }
-    caption(c, font, "Stripes mix where they cross and the mix flows on, so order matters.");
+    caption(c, font, tr("Stripes mix where they cross and the mix flows on, so order matters."));
     c.toTexture(texture);
 }
 
@@ -179,7 +180,7 @@ void paintMatchTheDot(Texture& texture, const GlyphSource* font, const HelpKeys*
     c.disc(cell(o, 3, 1.45f), kDot, paint(kBlue));
     for (float col : {1.0f, 2.0f}) c.disc(cell(o, col, 1.45f), kEmpty, kEmptyDot);
     cross(c, {cell(o, 3, 1.45f).x + 90, cell(o, 3, 1.45f).y - 60});
-    caption(c, font, "A stripe stays only if the colour arriving matches the far dot.");
+    caption(c, font, tr("A stripe stays only if the colour arriving matches the far dot."));
     playControls(c, font, keys);
     c.toTexture(texture);
 }

@@ -2,6 +2,7 @@
 // exclamation mark, the message in lines, and how to go on.
 #include <string>
 
+#include "engine/Translate.h"
 #include "game/art/GameArt.h"
 
 namespace {
@@ -43,6 +44,7 @@ void paintNoticeCard(Texture& texture, const GlyphSource* font, const std::strin
                  kCardRadius, kCard);
     badge(c);
     if (font) {
+        const std::string shown = tr(text.c_str());
         const float maxWidth = kWidth - 2 * (kCardMargin + kTextSide);
         const float room = kHintY - kHintLine - kTextTop;
         float line = kLineHeights[0];
@@ -50,11 +52,12 @@ void paintNoticeCard(Texture& texture, const GlyphSource* font, const std::strin
             line = candidate;
             // Laid out once where nothing shows, to see how far down it goes.
             ArtCanvas trial(1, 1);
-            if (trial.paragraph(*font, text, {kWidth * 0.5f, 0}, line, maxWidth, kText) <= room)
+            if (trial.paragraph(*font, shown, {kWidth * 0.5f, 0}, line, maxWidth, kText) <= room)
                 break;
         }
-        c.paragraph(*font, text, {kWidth * 0.5f, kTextTop}, line, maxWidth, kText);
-        c.text(*font, "Tap or press a key to continue", {kWidth * 0.5f, kHintY}, kHintLine, kHint);
+        c.paragraph(*font, shown, {kWidth * 0.5f, kTextTop}, line, maxWidth, kText);
+        c.text(*font, tr("Tap or press a key to continue"), {kWidth * 0.5f, kHintY}, kHintLine,
+               kHint);
     }
     c.toTexture(texture);
 }

@@ -62,8 +62,12 @@ void GuiRenderer::draw(const std::vector<GuiCommand>& commands, const Input& inp
         if (c.kind == GuiCommand::Kind::Label) {
             if (!c.skin) continue;
             Vec2 align = c.skin->labelAlignment;
-            text(c.text, {(x0 + (x1 - x0) * align.x) * k, (y0 + (y1 - y0) * align.y) * k},
-                 c.skin->labelFontSize * c.scale.y * k, c.skin->labelColor, true);
+            // A line wider than its rectangle is drawn smaller, so it is never cut.
+            float line = c.skin->labelFontSize * c.scale.y * k;
+            const float room = (x1 - x0) * k, width = font_.textWidth(c.text, line);
+            if (room > 0 && width > room) line *= room / width;
+            text(c.text, {(x0 + (x1 - x0) * align.x) * k, (y0 + (y1 - y0) * align.y) * k}, line,
+                 c.skin->labelColor, true);
             continue;
         }
         bool held = c.kind == GuiCommand::Kind::Button && input.isDown() && pointer.x >= x0 &&
