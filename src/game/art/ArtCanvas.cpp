@@ -166,31 +166,16 @@ void ArtCanvas::text(const GlyphSource& font, const std::string& text, Vec2 cent
     baselineText(font, text, pen, lineHeight, color);
 }
 
-float ArtCanvas::paragraph(const GlyphSource& font, const std::string& text, Vec2 top,
-                           float lineHeight, float maxWidth, Color color) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (const std::string& word : words(text)) {
-        std::string longer = line;
-        if (!longer.empty()) longer += ' ';
-        longer += word;
-        if (!line.empty() && textWidth(font, longer, lineHeight) > maxWidth) {
-            lines.push_back(line);
-            line = word;
-        } else {
-            line = longer;
-        }
-    }
-    if (!line.empty()) lines.push_back(line);
-    const float spacing = lineHeight * 1.15f;
+void ArtCanvas::lines(const GlyphSource& font, const TextFit& fit, Vec2 top, Color color) {
+    const float spacing = fit.lineHeight * 1.15f;
     float y = top.y;
-    for (const std::string& l : lines) {
-        baselineText(font, l,
-                     {top.x - textWidth(font, l, lineHeight) * 0.5f, y + font.ascent(lineHeight)},
-                     lineHeight, color);
+    for (const std::string& l : fit.lines) {
+        baselineText(
+            font, l,
+            {top.x - textWidth(font, l, fit.lineHeight) * 0.5f, y + font.ascent(fit.lineHeight)},
+            fit.lineHeight, color);
         y += spacing;
     }
-    return y;
 }
 
 void ArtCanvas::toTexture(Texture& texture) const {

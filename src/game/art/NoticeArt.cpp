@@ -45,19 +45,11 @@ void paintNoticeCard(Texture& texture, const GlyphSource* font, const std::strin
     badge(c);
     if (font) {
         const std::string shown = tr(text.c_str());
-        const float maxWidth = kWidth - 2 * (kCardMargin + kTextSide);
-        const float room = kHintY - kHintLine - kTextTop;
-        float line = kLineHeights[0];
-        for (float candidate : kLineHeights) {
-            line = candidate;
-            // Laid out once where nothing shows, to see how far down it goes.
-            ArtCanvas trial(1, 1);
-            if (trial.paragraph(*font, shown, {kWidth * 0.5f, 0}, line, maxWidth, kText) <= room)
-                break;
-        }
-        c.paragraph(*font, shown, {kWidth * 0.5f, kTextTop}, line, maxWidth, kText);
-        c.text(*font, tr("Tap or press a key to continue"), {kWidth * 0.5f, kHintY}, kHintLine,
-               kHint);
+        c.lines(*font, fitText(*font, TextPlace::NoticeText, shown), {kWidth * 0.5f, kTextTop},
+                kText);
+        const std::string hint = tr("Tap or press a key to continue");
+        c.text(*font, hint, {kWidth * 0.5f, kHintY},
+               fitText(*font, TextPlace::NoticeHint, hint).lineHeight, kHint);
     }
     c.toTexture(texture);
 }

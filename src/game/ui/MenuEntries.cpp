@@ -133,6 +133,12 @@ void MenuEntries::refresh() {
             {kLanguage, MenuEntry::Language}};
         for (const auto& [label, entry] : onPlates)
             labels_[label]->maxWidth = plateOf(entry).width - 2 * kPlateInset;
+        // The progress line keeps clear of the language plate; the streak is as wide as the
+        // day's plate above it.
+        labels_[kProgress]->maxWidth = 2 * (plateOf(MenuEntry::Language).centre.x -
+                                            plateOf(MenuEntry::Language).width / 2 - kMiddleX) -
+                                       kPlateInset;
+        labels_[kStreak]->maxWidth = plateOf(MenuEntry::Daily).width;
     }
     labels_[kTitle]->text = title();
     labels_[kProgress]->text = progressLine();
