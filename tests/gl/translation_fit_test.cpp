@@ -45,7 +45,8 @@ const FontAtlas& gameFont() {
 
 // Where each message is drawn; a message missing here fails the coverage test below, so a new
 // text gets its place checked.
-enum class Where { Image, MenuLabel, PlayLine, Corner };
+// The page's own words are laid out by the browser, which wraps them.
+enum class Where { Image, MenuLabel, PlayLine, Corner, Page };
 struct Message {
     const char* english;
     Where where;
@@ -91,6 +92,16 @@ const Message kMessages[] = {
     {"too much blue", Where::PlayLine},
     {"day %d", Where::PlayLine},
     {"level %d", Where::Corner},
+    {"Copy progress", Where::Page},
+    {"Paste progress", Where::Page},
+    {"Progress copied.", Where::Page},
+    {"Progress pasted.", Where::Page},
+    {"Your progress code: copy it and paste it on another device.", Where::Page},
+    {"Paste a progress code:", Where::Page},
+    {"The game stopped with an error. Reload the page to play again.", Where::Page},
+    {"The game's graphics were lost: it waits for the browser to give them back.", Where::Page},
+    {"The graphics came back but the game cannot draw on them. Reload the page to play on.",
+     Where::Page},
 };
 
 int settingOf(const std::string& code) {

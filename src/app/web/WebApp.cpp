@@ -194,6 +194,7 @@ void WebApp::frame() {
     Game& game = game_.game();
     const bool menuShows = game.levelMenu.menu && game.levelMenu.menu->activeInHierarchy();
     game.band.pageControls = progressButtons_.update(menuShows && !session.notices().showing());
+    pageTexts_.update();
     // A frame that shows nothing new leaves the canvas as it is: the browser keeps showing
     // the last picture drawn.
     const bool resized = canvas_.width() != drawnWidth_ || canvas_.height() != drawnHeight_;
