@@ -118,7 +118,7 @@ std::string fromLocales(const std::vector<std::string>& locales) {
         if (l.empty()) continue;
         // "C" and "POSIX" name no language; neither does what follows them.
         if (l == "C" || l == "POSIX" || l.compare(0, 2, "C.") == 0) return "en";
-        const std::string code = fromLocale(l);
+        std::string code = fromLocale(l);
         if (!code.empty()) return code;
     }
     return "en";

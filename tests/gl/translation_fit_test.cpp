@@ -46,7 +46,7 @@ const FontAtlas& gameFont() {
 // Where each message is drawn; a message missing here fails the coverage test below, so a new
 // text gets its place checked.
 // The page's own words are laid out by the browser, which wraps them.
-enum class Where { Image, MenuLabel, PlayLine, Corner, Page };
+enum class Where { Image, MenuLabel, PlayLine, Corner, Page, AdCard };
 struct Message {
     const char* english;
     Where where;
@@ -92,6 +92,10 @@ const Message kMessages[] = {
     {"too much blue", Where::PlayLine},
     {"day %d", Where::PlayLine},
     {"level %d", Where::Corner},
+    {"Advertisement", Where::AdCard},
+    {"This card stands in for a video ad.", Where::AdCard},
+    {"Nothing is fetched and nothing is sent.", Where::AdCard},
+    {"Click to continue (%d)", Where::AdCard},
     {"Copy progress", Where::Page},
     {"Paste progress", Where::Page},
     {"Progress copied.", Where::Page},
@@ -269,6 +273,16 @@ TEST_F(TranslationFit, TheLinesOverThePlayScreenFitItsWidth) {
                     EXPECT_GE(Hud::kGuiWidth / width, 0.5f) << text;
                     if (language.code == std::string("en")) {
                         EXPECT_LE(width, Hud::kGuiWidth) << text;
+                    }
+                } else if (m.where == Where::AdCard) {
+                    // The card's lines are a share of its side high (the title twice that), and
+                    // made smaller where wider than 0.9 of it: the card is the same on every
+                    // screen, so only this share matters.
+                    const float line = std::string(m.english) == "Advertisement" ? 0.09f : 0.05f;
+                    const float width = font.textWidth(text, line);
+                    EXPECT_GE(0.9f / width, 0.6f) << text;
+                    if (language.code == std::string("en")) {
+                        EXPECT_LE(width, 0.9f) << text;
                     }
                 } else if (m.where == Where::Corner) {
                     // The corner's box is 0.7 of its line wide for each byte of the text.

@@ -20,12 +20,8 @@ constexpr Color kText{0.16f, 0.17f, 0.20f, 1};
 constexpr Color kHint{0.45f, 0.46f, 0.50f, 1};
 constexpr float kBadgeY = 122;
 constexpr float kBadgeRadius = 46;
-constexpr float kTextTop = 196;
-constexpr float kTextSide = 80;  // from the card's edge
-constexpr float kHintLine = 36;
-constexpr float kHintY = kHeight - kCardMargin - 44;
-// The message takes the largest of these line heights that fits above the hint.
-constexpr float kLineHeights[] = {50, 43, 37, 32};
+constexpr float kTextTop = kNoticeTextTop;
+constexpr float kHintY = kNoticeHintY;
 
 void badge(ArtCanvas& c) {
     const Vec2 centre{kWidth * 0.5f, kBadgeY};
