@@ -13,6 +13,8 @@ void Game::awake() {
     reporter = &s.reporter;
     progress_.emplace(s.prefs);
     Language::applySetting(s.prefs.get(StoredKeys::kLanguage));
+    // English, the language of every run before there were others, goes unsaid.
+    if (Language::current() != "en") s.log.info("Language: " + Language::current());
     reporter->screen("Home");
     reporter->event("game", "started", "count", progress().countStart());
 }
