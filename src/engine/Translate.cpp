@@ -87,9 +87,12 @@ const std::vector<Choice>& choices() {
         // English, then the catalogues in the order of the stored setting.
         static constexpr const char* kOrder[] = {"de", "fr", "es", "pt_BR", "it",
                                                  "nl", "pl", "tr", "ru"};
+        // A language whose catalogue is missing keeps its number, and shows English.
         std::vector<Choice> out{{"en", "English"}};
-        for (const char* code : kOrder)
-            if (const Catalogue* c = catalogueOf(code)) out.push_back({c->code, c->name});
+        for (const char* code : kOrder) {
+            const Catalogue* c = catalogueOf(code);
+            out.push_back({code, c ? c->name : code});
+        }
         return out;
     }();
     return all;
