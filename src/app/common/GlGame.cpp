@@ -76,7 +76,7 @@ bool GlGame::makeRenderers() {
     if (!renderers_.quads->init(*log_)) return false;
     GLuint fontTexture = font_.ready()
                              ? renderers_.quads->uploadAlpha(font_.pixels(), FontAtlas::kAtlasSize,
-                                                             FontAtlas::kAtlasSize)
+                                                             FontAtlas::kAtlasHeight)
                              : 0;
     renderers_.scene = std::make_unique<SceneRenderer>(*renderers_.quads, font_, fontTexture);
     if (!renderers_.scene->init(*log_)) return false;

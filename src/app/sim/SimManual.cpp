@@ -139,9 +139,8 @@ const ProgramDoc& simManual() {
                   "(0 to 999)"},
                  {"tap-button NAME",
                   "tap a button: menu, next, prev, sound, marks, undo, redo, restart or hint; "
-                  "in the menu also daily, endless, endless-size or endless-difficulty; notice, "
-                  "the "
-                  "card while one shows"},
+                  "in the menu also daily, endless, endless-size, endless-difficulty or "
+                  "language; notice, the card while one shows"},
                  {"key NAME",
                   "press a key: z, ctrl+z, y, ctrl+y, ctrl+shift+z, r, h, n, p, m, space, "
                   "enter, escape, left, right, up, down, pageup, pagedown, home or end"},

@@ -8,7 +8,9 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "engine/Translate.h"
 #include "game/Game.h"
 #include "platform/web/WebAudioUnlock.h"
 
@@ -16,7 +18,34 @@ namespace {
 
 constexpr double kLongestFrameSeconds = 0.1;  // a background tab does not jump the game ahead
 
+// The browser's languages, most wanted first, a line each ("de-DE", "en").
+// clang-format off
+EM_JS(void, stripemix_page_languages, (char* out, int size), {
+    const list = navigator.languages && navigator.languages.length ? navigator.languages
+                                                                   : [navigator.language || ""];
+    stringToUTF8(list.join("\n"), out, size);
+});
+// clang-format on
+
+std::vector<std::string> pageLanguages() {
+    char buffer[512] = {};
+    stripemix_page_languages(buffer, sizeof buffer);
+    std::vector<std::string> out;
+    std::string line;
+    for (const char* c = buffer; *c; ++c) {
+        if (*c == '\n') {
+            out.push_back(line);
+            line.clear();
+        } else {
+            line += *c;
+        }
+    }
+    out.push_back(line);
+    return out;
+}
+
 GlGameOptions gameOptions(Log& log, Prefs& stored, Reporter& reporter, AudioDevice& audio) {
+    Language::setSystem(Language::fromLocales(pageLanguages()));
     GlGameOptions options;
     options.audio = &audio;
     options.prefs = &stored;  // progress lives in the browser's storage, written at every set
@@ -175,6 +204,7 @@ void WebApp::frame() {
     Game& game = game_.game();
     const bool menuShows = game.levelMenu.menu && game.levelMenu.menu->activeInHierarchy();
     game.band.pageControls = progressButtons_.update(menuShows && !session.notices().showing());
+    pageTexts_.update();
     // A frame that shows nothing new leaves the canvas as it is: the browser keeps showing
     // the last picture drawn.
     const bool resized = canvas_.width() != drawnWidth_ || canvas_.height() != drawnHeight_;

@@ -9,6 +9,7 @@
 #include "app/web/PageBoardText.h"
 #include "app/web/PageLife.h"
 #include "app/web/PageSpeech.h"
+#include "app/web/PageTexts.h"
 #include "app/web/ProgressButtons.h"
 #include "engine/FrameEndAudio.h"
 #include "platform/web/BrowserLog.h"
@@ -58,6 +59,7 @@ private:
     std::unique_ptr<PageSpeech> speech_;
     std::unique_ptr<PageBoardText> boardText_;
     ProgressButtons progressButtons_;
+    PageTexts pageTexts_;
     int context_ = 0;
     double lastFrameMs_ = 0;
     bool firstFrameDrawn_ = false;

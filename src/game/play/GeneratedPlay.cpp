@@ -7,6 +7,7 @@
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/Services.h"
+#include "engine/Translate.h"
 #include "game/play/PlayFlow.h"
 #include "game/store/StoredKeys.h"
 #include "game/ui/LevelMenu.h"
@@ -113,7 +114,7 @@ void GeneratedPlay::next() {
 
 std::string GeneratedPlay::label() const {
     if (!params) return "";
-    if (source == LevelSource::Daily) return "day " + std::to_string(streak());
+    if (source == LevelSource::Daily) return withNumbers(tr("day %d"), {streak()});
     return levelCode(*params);
 }
 

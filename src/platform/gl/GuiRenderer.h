@@ -17,7 +17,7 @@ struct Screen;
 class GuiRenderer {
 public:
     GuiRenderer(TexturedQuads& quads, const FontAtlas& font, GLuint fontTexture)
-        : quads_(quads), fontTexture_(fontTexture), layouts_(font) {}
+        : quads_(quads), font_(font), fontTexture_(fontTexture), layouts_(font) {}
 
     // `screen` is the size the GUI pass laid out for; the framebuffer may be larger (supersampled
     // screenshots), and everything scales with it.
@@ -34,6 +34,7 @@ private:
     void panel(float x0, float y0, float x1, float y1, Color color);
 
     TexturedQuads& quads_;
+    const FontAtlas& font_;
     GLuint fontTexture_;
     Vec3 scale_, offset_;
     TextLayouts layouts_;
