@@ -10,6 +10,7 @@ void Game::awake() {
     sounds = object().getComponent<Sounds>();
     reporter = &s.reporter;
     progress_.emplace(s.prefs);
+    motion.prefs = &s.prefs;
     reporter->screen("Home");
     reporter->event("game", "started", "count", progress().countStart());
 }

@@ -39,6 +39,7 @@
 #include "game/ui/PlayControls.h"
 #include "game/view/BoardView.h"
 #include "game/view/CameraRig.h"
+#include "game/view/Motion.h"
 
 class Reporter;
 class Sounds;
@@ -60,6 +61,7 @@ public:
     History history{flow, view};
     PlayControls controls{*this, flow, view, rig, history, hud, sounds};
     KeyboardPlay keys{*this};
+    Motion motion;
     Sounds* sounds = nullptr;
     Reporter* reporter = nullptr;
     // Set when the game wakes; the preferences store lives as long as the scene.

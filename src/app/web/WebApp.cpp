@@ -11,9 +11,11 @@
 
 #include "game/Game.h"
 #include "platform/web/WebAudioUnlock.h"
+#include "platform/web/WebMotion.h"
 
 namespace {
 
+constexpr double kTouchCssPixels = 44;        // the side a fingertip needs
 constexpr double kLongestFrameSeconds = 0.1;  // a background tab does not jump the game ahead
 
 GlGameOptions gameOptions(Log& log, Prefs& stored, Reporter& reporter, AudioDevice& audio) {
@@ -159,6 +161,8 @@ void WebApp::frame() {
     // A rotation or resize under a finger: the session's step lets the stripe being drawn go.
     canvas_.refresh();
     game_.setScreenSize(canvas_.width(), canvas_.height());
+    game_.screen().touchPixels = static_cast<float>(kTouchCssPixels * canvas_.pixelsPerCssX());
+    game_.game().motion.asked = pageAsksLessMotion();
     const bool changed = session.frame(dt);
     // The page's buttons show with the menu (its opening too) but wait while a card shows, as
     // the game under it does; the menu keeps clear of them.

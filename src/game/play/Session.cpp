@@ -262,6 +262,11 @@ void Session::pressKey(GameKey key) {
             // Anywhere, not only in the menu: the marks matter most in play.
             game().aid.toggleMarks();
             break;
+        case GameKey::MotionToggle:
+            if (started_)
+                services_.log.info(game().motion.toggleStored() ? "Reduced motion on"
+                                                                : "Reduced motion off");
+            break;
         default:
             if (started_) game().keys.press(key);
             break;

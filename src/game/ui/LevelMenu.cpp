@@ -213,7 +213,7 @@ void LevelMenu::animateMenu(float animationLength) {
         // Low enough that the title starts below the view too.
         const float size = g.rig.cam()->orthographicSize;
         const Vec3 below{0, std::min(kOpeningDepthFactor * size, -(size + topAtRest())), 0};
-        menu->setPosition(below - (below - menuScrollTo) * Easing::easeOutElastic(t));
+        menu->setPosition(below - (below - menuScrollTo) * g.motion.menuRise(t));
         return true;
     });
 }
