@@ -80,6 +80,7 @@ void Session::step(float dt) {
     } else {
         services_.time.advance(dt);
         scene_.frame();
+        legend_.afterFrame(game().aid.marksOn());
         notices_.afterGuiPass();
     }
     input.endFrame();

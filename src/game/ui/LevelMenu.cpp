@@ -7,6 +7,7 @@
 
 #include "engine/Services.h"
 #include "game/Game.h"
+#include "game/art/Contrast.h"
 #include "game/play/Sounds.h"
 #include "game/store/Progress.h"
 #include "game/view/Easing.h"
@@ -169,8 +170,9 @@ void LevelMenu::enableMenu() {
             menuNumbers.push_back(&label);
         }
         const MenuDiscState state = menuDiscState(prefs, i);
-        menuNumbers[static_cast<std::size_t>(i)]->text =
-            state == MenuDiscState::Locked ? kLockedLabel : std::to_string(i + 1);
+        TextLabel& number = *menuNumbers[static_cast<std::size_t>(i)];
+        number.text = state == MenuDiscState::Locked ? kLockedLabel : std::to_string(i + 1);
+        number.color = textColourOn(menuDiscColor(state));
         menu_mesh->drawCircle({g.rig.gridSpacing * column, -g.rig.gridSpacing * row, 0}, kDiscSize,
                               menuDiscColor(state), kDiscSides);
     }
