@@ -10,6 +10,7 @@
 
 #include "ScreenTable.h"
 #include "app/sim/HeadlessGame.h"
+#include "engine/TouchSize.h"
 #include "game/Game.h"
 #include "game/ui/TouchTargets.h"
 #include "rules/Levels.h"
@@ -220,6 +221,27 @@ TEST(TouchAreas, APressInAButtonsAreaOutsideItsDrawingWorksIt) {
             if (e.kind == "log" && e.text.rfind(p.logged, 0) == 0) seen = true;
         EXPECT_TRUE(seen) << "nothing logged \"" << p.logged << "\"";
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TouchAreas, OnTheDesktopAFingertipIs44PointsOr7MmWhicheverIsLarger) {
+    struct Case {
+        const char* what;
+        DesktopDisplay display;
+        float pixels;
+    };
+    const Case cases[] = {
+        {"a 96 dpi monitor: 7 mm is 26 pixels, 44 points more", {1, 1, 1920, 508}, 44},
+        {"a dense monitor at scale 1: 7 mm is 78 pixels", {1, 1, 3840, 344}, 78.14f},
+        {"the same at scale 2: 88 pixels", {2, 1, 3840, 344}, 88},
+        {"a window in points on a retina screen: both count twice", {2, 2, 1440, 286}, 88},
+        {"a monitor of unknown size", {1.5f, 1, 1920, 0}, 66},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(desktopTouchPixels(c.display), c.pixels, 0.01f) << c.what;
 }
 
 }  // namespace
