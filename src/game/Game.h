@@ -16,6 +16,7 @@
 //   game/play/AdPacing      the interstitial ad's spacing
 //   game/store/Progress     the stored progress and settings
 //   game/play/PaintAid      the paint marks, the match ring, what a refused stripe brought
+//   game/view/Motion        less motion: cuts in place of the glides, the hop and the shake
 //   game/play/GeneratedPlay levels by code, the puzzle of the day, endless play
 //   rules/Board             the rules themselves, as a plain value
 #pragma once
