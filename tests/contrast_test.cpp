@@ -14,6 +14,7 @@
 #include "game/Game.h"
 #include "game/art/GameArt.h"
 #include "game/view/Mesh.h"
+#include "rules/Levels.h"
 
 namespace {
 
@@ -141,6 +142,42 @@ TEST(Contrast, TheCardsWordsReadOnTheCard) {
         EXPECT_GE(r, kReadable) << what << ": " << r;
         std::printf("card %s: %s\n", what, ratioText(r).c_str());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The background's light centre, its brightest part (BackgroundArt), over a level's colour.
+Color brightestGround(const Level& level) {
+    const Rgba c = level.backgroundColor;
+    return over({1, 1, 1, 0.06f}, {c.r, c.g, c.b, 1});
+}
+
+TEST(Contrast, TheLabelsInPlayReadOnEveryLevelsBackground) {
+    HeadlessGame g;
+    g.prefs->set("level_completed_0", 1);
+    g.create();
+    Game& game = g.game();
+    float lowest = 1e9f;
+    for (int index = 0; index < Levels::levelCount(); ++index) {
+        SCOPED_TRACE("level " + std::to_string(index + 1));
+        game.flow.loadLevel(index, false);
+        for (int i = 0; i < 600 && game.flow.gameState != States::WAITING_INPUT; ++i) g.frame();
+        if (game.flow.gameState == States::SHOW_HELP) continue;  // levels 1 and 4: a card
+        g.frame();
+        int labels = 0;
+        for (const GuiCommand& c : g.gui.commands()) {
+            if (c.kind != GuiCommand::Kind::Label || !c.skin) continue;
+            ++labels;
+            const Color ground = brightestGround(*game.flow.currentLevel);
+            const float r = contrastRatio(over(c.skin->labelColor, ground), ground);
+            lowest = std::min(lowest, r);
+            EXPECT_GE(r, kReadable) << "\"" << c.text << "\": " << r;
+        }
+        EXPECT_GT(labels, 0) << "the corner label shows in play";
+    }
+    std::printf("labels in play, lowest: %s\n", ratioText(lowest).c_str());
 }
 
 }  // namespace
