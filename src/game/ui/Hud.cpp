@@ -91,7 +91,7 @@ void Hud::guiPass() {
     if (g.flow.gameState == States::MENU || g.flow.gameState == States::LOAD_MENU) {
         const bool off = g.progress().soundOff();
         if (gui.imageButton(topButtonRect(TopButton::Sound), off ? audioOffTexture : audioOnTexture,
-                            *touchRect("sound"))) {
+                            touchRect("sound").value_or(topButtonRect(TopButton::Sound)))) {
             g.flow.guiClicked();
             g.levelMenu.stopScrolling();
             g.progress().setSound(off);
@@ -103,7 +103,8 @@ void Hud::guiPass() {
 
     g.keys.guiPass(gui, scale);
     g.controls.guiPass(gui, g);
-    if (gui.imageButton(topButtonRect(TopButton::Menu), menuTexture, *touchRect("menu"))) {
+    if (gui.imageButton(topButtonRect(TopButton::Menu), menuTexture,
+                        touchRect("menu").value_or(topButtonRect(TopButton::Menu)))) {
         s.log.info("Menu");
         g.levelMenu.enableMenu();
     }
@@ -111,17 +112,18 @@ void Hud::guiPass() {
     const Rect nextRect = topButtonRect(TopButton::Next);
     if (!g.generated.active() && g.progress().isSolved(g.flow.currentLevelI) &&
         g.flow.currentLevelI + 1 < n) {
-        if (gui.imageButton(nextRect, nextTexture, *touchRect("next"))) g.flow.skipToNextLevel();
+        if (gui.imageButton(nextRect, nextTexture, touchRect("next").value_or(nextRect)))
+            g.flow.skipToNextLevel();
     } else {
-        gui.imageButton(nextRect, nextDisabledTexture, *touchRect("next"));
+        gui.imageButton(nextRect, nextDisabledTexture, touchRect("next").value_or(nextRect));
     }
 
     const Rect prevRect = topButtonRect(TopButton::Prev);
     if (!g.generated.active() && g.flow.currentLevelI >= 1) {
-        if (gui.imageButton(prevRect, prevTexture, *touchRect("prev")))
+        if (gui.imageButton(prevRect, prevTexture, touchRect("prev").value_or(prevRect)))
             g.flow.backToPreviousLevel();
     } else {
-        gui.imageButton(prevRect, prevDisabledTexture, *touchRect("prev"));
+        gui.imageButton(prevRect, prevDisabledTexture, touchRect("prev").value_or(prevRect));
     }
 
     switch (g.flow.gameState) {
@@ -187,7 +189,7 @@ void Hud::marksToggle() {
     const bool on = g.aid.marksOn();
     if (marksOnTexture &&
         gui.imageButton(topButtonRect(TopButton::Marks), on ? marksOnTexture : marksOffTexture,
-                        *touchRect("marks"))) {
+                        touchRect("marks").value_or(topButtonRect(TopButton::Marks)))) {
         g.flow.guiClicked();
         g.levelMenu.stopScrolling();
         g.aid.toggleMarks();
