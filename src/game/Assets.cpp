@@ -40,6 +40,7 @@ void makeAssets(GameAssets& a, bool withMedia, const GlyphSource* font) {
         {&a.help3NoKeys, "help3-no-keys"},
         {&a.background, "background"},
         {&a.cursor, "cursor"},
+        {&a.textPlate, "text-plate"},
     };
     for (auto [texture, name] : textures) texture->name = name;
     // The play buttons' images go by their controls' names.
@@ -57,6 +58,7 @@ void makeAssets(GameAssets& a, bool withMedia, const GlyphSource* font) {
     for (auto [clip, name] : clips) clip->name = name;
     if (!withMedia) return;
     paintButtons(a);
+    paintTextPlate(a.textPlate);
     paintPlayButtons(a);
     paintHelpScreens(a, font, {plainKey("undo"), plainKey("restart"), plainKey("hint")});
     a.paintNotice = [font](Texture& texture, const std::string& text) {

@@ -23,6 +23,8 @@ struct GameAssets {
     Texture undo, redo, restart, hint, cursor;
     Texture undoDisabled, redoDisabled, hintDisabled;
     Texture background;
+    // Laid under a line of text over the board (Contrast.h).
+    Texture textPlate;
     // Named after the effects: "menu", "click", "correct", "fail", "levelCompleted".
     SoundClip menuClip, click, correct, fail, levelCompleted;
     // Paints a notice card saying a text (the cards' texts come at run time); unset without

@@ -15,6 +15,7 @@
 #include "engine/Services.h"
 #include "game/GameScene.h"
 #include "game/art/Assets.h"
+#include "game/ui/MarksLegend.h"
 #include "game/ui/Notices.h"
 #include "rules/generator/DailySeed.h"
 
@@ -108,6 +109,7 @@ private:
     Scene scene_;
     GameScene built_;
     Notices notices_;
+    MarksLegend legend_{services_.prefs, notices_};
     bool started_ = false, paused_ = false, quitSent_ = false;
     bool releaseHeldBack_ = false;
     bool pointerTakenByNotice_ = false;  // the touch that took a card away, until it lifts

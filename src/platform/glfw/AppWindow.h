@@ -30,4 +30,7 @@ public:
     virtual void framebufferSize(int& width, int& height) const = 0;
     virtual void swap() = 0;
     virtual void resize(int width, int height) = 0;
+    // The side a fingertip needs in framebuffer pixels: 44 of the desktop's own (its content
+    // scale) or 7 mm on the monitor, whichever is larger.
+    virtual float touchPixels() const { return 44; }
 };

@@ -23,6 +23,7 @@ public:
     void framebufferSize(int& width, int& height) const override;
     void swap() override;
     void resize(int width, int height) override;
+    float touchPixels() const override;
     void toggleFullscreen();
     void requestClose();
 
