@@ -100,6 +100,8 @@ LabelIndex labelOf(MenuEntry e) {
             return kSize;
         case MenuEntry::EndlessDifficulty:
             break;
+        case MenuEntry::Language:
+            return kLanguage;
     }
     return kDifficulty;
 }
