@@ -28,6 +28,11 @@ enum class GameKey {
     End,
     FocusNext,      // Tab
     FocusPrevious,  // Shift+Tab
+    MakeLevel,      // the menu's "Make a level"
+    EditorStripe,   // the editor: mark a stripe's dot, then draw it to the cursor
+    EditorTest,     // the editor's Test play, Save and Share
+    EditorSave,
+    EditorShare,
     None,           // a control whose button (or the window) does it all
 };
 

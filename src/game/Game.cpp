@@ -23,7 +23,9 @@ void Game::start() {
 
 void Game::update() {
     keys.run();
-    flow.runStateMachine();
+    maker.update();
+    // The editor shows instead of the menu, which waits below it.
+    if (!maker.open()) flow.runStateMachine();
     countPlayTime(services().time.deltaTime);
 }
 
@@ -37,7 +39,9 @@ void Game::countPlayTime(float dt) {
 void Game::lateUpdate() { flow.frameEnded(); }
 
 void Game::onGui() {
+    if (maker.guiPass()) return;
     hud.guiPass();
+    maker.menuPass();
     band.apply();
 }
 

@@ -90,6 +90,16 @@ void GeneratedPlay::play(const GeneratorParams& p, LevelSource from) {
     flow_.openGenerated(*level_);
 }
 
+void GeneratedPlay::playMade(const Level& level, const std::string& name) {
+    level_ = level;
+    params.reset();
+    madeName_ = name;
+    source = LevelSource::Code;
+    host_.services().reporter.screen(category());
+    host_.services().log.info("Made level " + name);
+    flow_.openGenerated(*level_);
+}
+
 bool GeneratedPlay::completed() {
     if (!active()) return false;
     if (source == LevelSource::Daily) {
@@ -109,7 +119,7 @@ void GeneratedPlay::next() {
 }
 
 std::string GeneratedPlay::label() const {
-    if (!params) return "";
+    if (!params) return madeName_;
     if (source == LevelSource::Daily) return "day " + std::to_string(streak());
     return levelCode(*params);
 }
