@@ -33,7 +33,7 @@ enum class GameKey {
     EditorTest,     // the editor's Test play, Save and Share
     EditorSave,
     EditorShare,
-    None,           // a control whose button (or the window) does it all
+    None,  // a control whose button (or the window) does it all
 };
 
 // The front ends, as bits: a key may belong to some of them only (F11 to the window, none of

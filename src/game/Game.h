@@ -62,7 +62,7 @@ public:
     History history{flow, view};
     PlayControls controls{*this, flow, view, rig, history, hud, sounds};
     KeyboardPlay keys{*this};
-    EditorScreen maker{*this, flow, generated, levelMenu, hud};
+    EditorScreen maker{*this, flow, generated, levelMenu, rig, band, hud};
     Sounds* sounds = nullptr;
     Reporter* reporter = nullptr;
     // Set when the game wakes; the preferences store lives as long as the scene.

@@ -33,7 +33,6 @@ std::optional<Vec3> levelDiscScreenPoint(Game& game, int level) {
     return game.rig.cam()->worldToScreenPoint(game.levelMenu.discPosition(level));
 }
 
-
 std::optional<Vec3> buttonScreenPoint(Game& game, const Screen& screen, const std::string& name) {
     return centre(game.hud.buttonRect(name), game, screen);
 }

@@ -40,8 +40,9 @@ std::string editorFields(EditorScreen& editor) {
     o << "],\"stripes\":[";
     for (const NumberedStripe& s : m.stripes())
         o << (s.number > 1 ? "," : "") << "{\"from\":" << jsonCell(s.from)
-          << ",\"to\":" << jsonCell(s.to) << ",\"paint\":"
-          << jsonString(m.shownPaint(s.to) ? rybText(*m.shownPaint(s.to)) : "") << "}";
+          << ",\"to\":" << jsonCell(s.to)
+          << ",\"paint\":" << jsonString(m.shownPaint(s.to) ? rybText(*m.shownPaint(s.to)) : "")
+          << "}";
     o << "],\"panel\":[";
     const std::vector<std::string> lines = editor.panelLines();
     for (std::size_t i = 0; i < lines.size(); ++i) o << (i ? "," : "") << jsonString(lines[i]);

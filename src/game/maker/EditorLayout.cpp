@@ -93,8 +93,8 @@ EditorLayout editorLayout(float guiWidth, float guiHeight, int rows, int cols) {
     l.cols = cols;
     const float top = kMargin + kTopButton + kMargin;
     l.buttons.push_back({"editor-back", Rect{30, kMargin, kTopButton, kTopButton}});
-    l.buttons.push_back({"editor-redo", Rect{guiWidth - kMargin - kTopButton, kMargin,
-                                             kTopButton, kTopButton}});
+    l.buttons.push_back(
+        {"editor-redo", Rect{guiWidth - kMargin - kTopButton, kMargin, kTopButton, kTopButton}});
     l.buttons.push_back({"editor-undo", Rect{guiWidth - kMargin - 2 * kTopButton - kGap, kMargin,
                                              kTopButton, kTopButton}});
     float gridSide = 0, gridLeft = kMargin;

@@ -14,10 +14,10 @@
 
 // The editor's buttons by name, as the table of controls names them.
 inline constexpr const char* kEditorButtons[] = {
-    "editor-back",       "editor-undo",        "editor-redo",       "editor-rows-less",
-    "editor-rows-more",  "editor-cols-less",   "editor-cols-more",  "editor-red-less",
-    "editor-red-more",   "editor-yellow-less", "editor-yellow-more", "editor-blue-less",
-    "editor-blue-more",  "editor-test",        "editor-save",       "editor-share",
+    "editor-back",      "editor-undo",        "editor-redo",        "editor-rows-less",
+    "editor-rows-more", "editor-cols-less",   "editor-cols-more",   "editor-red-less",
+    "editor-red-more",  "editor-yellow-less", "editor-yellow-more", "editor-blue-less",
+    "editor-blue-more", "editor-test",        "editor-save",        "editor-share",
 };
 inline constexpr int kPaletteSize = 8;  // "editor-paint-1" to "editor-paint-8"
 inline constexpr int kPanelLines = 6;

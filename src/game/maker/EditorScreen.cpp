@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Camera.h"
 #include "engine/Services.h"
 #include "game/art/Assets.h"
 #include "game/maker/CommonPaints.h"
@@ -11,6 +12,9 @@
 #include "game/play/PlayFlow.h"
 #include "game/ui/Hud.h"
 #include "game/ui/LevelMenu.h"
+#include "game/ui/MenuBand.h"
+#include "game/view/CameraRig.h"
+#include "game/view/Mesh.h"
 #include "rules/Levels.h"
 #include "rules/PaintMarks.h"
 #include "rules/Pixel.h"
@@ -25,6 +29,7 @@ constexpr Rgba kTargetMark{0, 0, 0, 0.45f}, kMarkBar{1, 1, 1, 0.9f};
 constexpr float kDotInset = 0.08f, kStripeInset = 0.3f, kTargetMarkInset = 0.4f;
 constexpr float kFrameShare = 0.06f;
 constexpr float kSmallFont = 30, kPanelFont = 26;
+constexpr float kMenuPlateY = 1.1f, kMenuPlateHeight = 0.6f;
 
 Rect inset(const Rect& r, float share) {
     const float dx = r.width * share, dy = r.height * share;
@@ -129,24 +134,41 @@ EditorLayout EditorScreen::layout() const {
 std::optional<Rect> EditorScreen::buttonRect(const std::string& name) const {
     if (showing_ == Showing::None) {
         if (flow_.gameState != States::MENU) return std::nullopt;
-        if (name == "make-level") return Rect{Hud::kEdgeMargin, Hud::kEdgeMargin, 300, 96};
-        if (name == "my-levels" && MyLevels(host_.services().prefs).count() > 0)
-            return Rect{Hud::kEdgeMargin, Hud::kEdgeMargin + 106, 300, 80};
-        return std::nullopt;
+        return menuPlateRect(name);
     }
     if (showing_ == Showing::MyLevels) {
         const Screen& screen = host_.services().screen;
         for (const MyLevelsScreen::Button& b :
-             myLevels_.buttons(Hud::kGuiWidth,
-                               static_cast<float>(screen.height) / hud_.guiScale()))
+             myLevels_.buttons(Hud::kGuiWidth, static_cast<float>(screen.height) / hud_.guiScale()))
             if (b.name == name) return b.rect;
         return std::nullopt;
     }
     return layout().button(name);
 }
 
+std::optional<Rect> EditorScreen::menuPlateRect(const std::string& name) const {
+    const bool make = name == "make-level";
+    if (!make && (name != "my-levels" || MyLevels(host_.services().prefs).count() == 0))
+        return std::nullopt;
+    Camera* camera = rig_.cam();
+    if (!camera || !menu_.menu || !menu_.menu_mesh || !menu_.menu->activeInHierarchy())
+        return std::nullopt;
+    // In the menu mesh's frame, under the day's plate and under endless play's, above the
+    // first row's discs (which reach up to 0.5).
+    const Vec3 mesh = menu_.menu_mesh->object().position();
+    const Vec3 c{mesh.x + (make ? 1.55f : 4.55f), mesh.y + kMenuPlateY, 0};
+    const float w = make ? 2.9f : 2.7f;
+    const Vec3 a = camera->worldToScreenPoint({c.x - w / 2, c.y + kMenuPlateHeight / 2, 0});
+    const Vec3 b = camera->worldToScreenPoint({c.x + w / 2, c.y - kMenuPlateHeight / 2, 0});
+    const float scale = hud_.guiScale();
+    const auto h = static_cast<float>(host_.services().screen.height);
+    const Rect r{a.x / scale, (h - a.y) / scale, (b.x - a.x) / scale, (a.y - b.y) / scale};
+    if (r.y < band_.depth()) return std::nullopt;
+    return r;
+}
+
 std::optional<Rect> EditorScreen::cellRect(Int2 cell) const {
-    if (showing_ != Showing::Editor || !model_.contains(cell)) return std::nullopt;
+    if (showing_ != Showing::Editor) return std::nullopt;
     return layout().cellRect(cell);
 }
 
@@ -169,7 +191,8 @@ void EditorScreen::menuPass() {
     skins_.dark = skins_.light;
     skins_.dark.labelColor = {0.1f, 0.1f, 0.1f, 1};
     const GuiSkin* before = hud_.guiskin;
-    if (plate(gui, "make-level", *buttonRect("make-level"), "Make a level")) {
+    if (std::optional<Rect> r = buttonRect("make-level");
+        r && plate(gui, "make-level", *r, "Make a level")) {
         flow_.guiClicked();
         menu_.stopScrolling();
         openEditor();
@@ -262,8 +285,9 @@ void EditorScreen::act(const std::string& button) {
         const Int2 from = *grid_.stripeStart;
         grid_.stripeStart.reset();
         done = model_.drawStripe(from, *grid_.cursor);
-        if (done) say("stripe " + std::to_string(d.stripes.size()) + ": " + cellText(from) +
-                      " to " + cellText(*grid_.cursor));
+        if (done)
+            say("stripe " + std::to_string(d.stripes.size()) + ": " + cellText(from) + " to " +
+                cellText(*grid_.cursor));
         else
             say(model_.refusal());
         return;
@@ -406,7 +430,8 @@ std::vector<std::string> EditorScreen::panelLines() const {
 void EditorScreen::drawControls(Gui& gui, const EditorLayout& l) {
     const LevelDesign& d = model_.design();
     auto button = [&](const char* name, const std::string& text) {
-        if (const std::optional<Rect> r = l.button(name); r && plate(gui, name, *r, text)) act(name);
+        if (const std::optional<Rect> r = l.button(name); r && plate(gui, name, *r, text))
+            act(name);
     };
     gui.setSkin(&skins_.light);
     gui.label(l.rowsLabel, "rows " + std::to_string(d.rows));
@@ -491,8 +516,7 @@ bool EditorScreen::guiPass() {
             gui.setSkin(&skins_.left);
             gui.label({Hud::kEdgeMargin + 116, Hud::kEdgeMargin, 600, 96},
                       myLevels_.levels().empty() ? "My levels: none saved yet" : "My levels");
-            gui.label({Hud::kEdgeMargin,
-                       static_cast<float>(screen.height) / scale - 60, 960, 40},
+            gui.label({Hud::kEdgeMargin, static_cast<float>(screen.height) / scale - 60, 960, 40},
                       message_);
         }
         gui.setSkin(hud_.guiskin);

@@ -16,10 +16,12 @@
 #include "game/maker/MyLevelsScreen.h"
 #include "rules/Rgba.h"
 
+class CameraRig;
 class Component;
 class GeneratedPlay;
 class Hud;
 class LevelMenu;
+class MenuBand;
 class PlayFlow;
 struct GameAssets;
 
@@ -36,8 +38,14 @@ class EditorScreen {
 public:
     // `host` gives the services once the game is on the scene.
     EditorScreen(const Component& host, PlayFlow& flow, GeneratedPlay& generated, LevelMenu& menu,
-                 const Hud& hud)
-        : host_(host), flow_(flow), generated_(generated), menu_(menu), hud_(hud) {}
+                 CameraRig& rig, const MenuBand& band, const Hud& hud)
+        : host_(host),
+          flow_(flow),
+          generated_(generated),
+          menu_(menu),
+          rig_(rig),
+          band_(band),
+          hud_(hud) {}
 
     // The undo, redo, menu and cursor images; set when the scene is built.
     const GameAssets* assets = nullptr;
@@ -52,7 +60,8 @@ public:
     void update();
     // The GUI pass of the open screen; false, drawing nothing, when none is open.
     bool guiPass();
-    // "Make a level" and, once one is saved, "My levels" over the menu's top left corner.
+    // "Make a level" and, once one is saved, "My levels" between the menu's entries and its
+    // first row, scrolling with the menu; hidden while under the band at the top.
     void menuPass();
     // A key of the table's: "make-level" in the menu, and every key while a screen is open.
     // True when it was the editor's.
@@ -72,6 +81,7 @@ private:
     enum class Showing { None, Editor, MyLevels };
 
     EditorLayout layout() const;
+    std::optional<Rect> menuPlateRect(const std::string& name) const;
     void show(Showing what);
     void say(const std::string& text);
     void act(const std::string& button);
@@ -89,6 +99,8 @@ private:
     PlayFlow& flow_;
     GeneratedPlay& generated_;
     LevelMenu& menu_;
+    CameraRig& rig_;
+    const MenuBand& band_;
     const Hud& hud_;
     EditorModel model_;
     Showing showing_ = Showing::None;

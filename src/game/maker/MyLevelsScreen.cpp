@@ -16,8 +16,7 @@ void MyLevelsScreen::refresh(const MyLevels& store) {
     chosen_ = std::clamp(chosen_, 0, std::max(0, static_cast<int>(levels_.size()) - 1));
 }
 
-MyLevelsAction MyLevelsScreen::press(const std::string& name, MyLevels& store,
-                                     std::string& said) {
+MyLevelsAction MyLevelsScreen::press(const std::string& name, MyLevels& store, std::string& said) {
     const std::string row = "my-level-row-", typed = "my-level-key-";
     if (name.rfind(row, 0) == 0) {
         const int i = std::atoi(name.c_str() + row.size()) - 1;
@@ -92,7 +91,8 @@ std::vector<MyLevelsScreen::Button> MyLevelsScreen::buttons(float width, float h
     out.push_back({"my-level-play", "Play", Rect{kMargin, y, third, kRow}});
     out.push_back({"my-level-rename", renaming() ? "Done" : "Rename",
                    Rect{kMargin + third + kGap, y, third, kRow}});
-    out.push_back({"my-level-delete", "Delete", Rect{kMargin + 2 * (third + kGap), y, third, kRow}});
+    out.push_back(
+        {"my-level-delete", "Delete", Rect{kMargin + 2 * (third + kGap), y, third, kRow}});
     if (!renaming()) return out;
     y += kRow + kGap;
     out.push_back({"my-level-name", *draft_ + "_", Rect{kMargin, y, rowWidth, kRow}});

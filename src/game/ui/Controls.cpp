@@ -214,8 +214,21 @@ std::vector<Control> makeControls() {
          false,
          "T / K / L",
          "in the editor: Test play / Save to My levels / Share the level's link"},
-        {"editor-save", B::Editor, GameKey::EditorSave, KeyOutcome::Taken, {key("k")}, false, "", ""},
-        {"editor-share", B::Editor, GameKey::EditorShare, KeyOutcome::Taken, {key("l")}, false, "",
+        {"editor-save",
+         B::Editor,
+         GameKey::EditorSave,
+         KeyOutcome::Taken,
+         {key("k")},
+         false,
+         "",
+         ""},
+        {"editor-share",
+         B::Editor,
+         GameKey::EditorShare,
+         KeyOutcome::Taken,
+         {key("l")},
+         false,
+         "",
          ""},
         {"fullscreen",
          B::None,
@@ -244,10 +257,13 @@ std::vector<Control> makeControls() {
     };
     table.push_back(tapOnly("my-levels"));
     for (const char* name : kEditorButtons)
-        if (!std::any_of(table.begin(), table.end(), [&](const Control& c) { return c.name == name; }))
+        if (!std::any_of(table.begin(), table.end(),
+                         [&](const Control& c) { return c.name == name; }))
             table.push_back(tapOnly(name));
-    for (int i = 1; i <= kPaletteSize; ++i) table.push_back(tapOnly("editor-paint-" + std::to_string(i)));
-    for (const char* name : {"my-level-play", "my-level-rename", "my-level-delete", "my-level-back"})
+    for (int i = 1; i <= kPaletteSize; ++i)
+        table.push_back(tapOnly("editor-paint-" + std::to_string(i)));
+    for (const char* name :
+         {"my-level-play", "my-level-rename", "my-level-delete", "my-level-back"})
         table.push_back(tapOnly(name));
     return table;
 }
