@@ -104,10 +104,12 @@ WebApp::~WebApp() {
     if (context_ > 0) emscripten_webgl_destroy_context(context_);
 }
 
-// The page's "?code=" opens that generated level; a bad one is logged and the menu shows.
+// The page's "?level=" opens the level a full-level code carries, and "?code=" the generated
+// level a code names; a bad one is logged, and the menu shows with a card saying why.
 void WebApp::openPageCode() {
     const char* code = emscripten_run_script_string(
-        "(new URLSearchParams(window.location.search)).get('code') || ''");
+        "(function(q){return q.get('level')||q.get('code')||''})"
+        "(new URLSearchParams(window.location.search))");
     if (code && *code) game_.session().openCodeAtStart(code);
 }
 

@@ -10,6 +10,7 @@
 #include "game/play/PlayFlow.h"
 #include "game/store/StoredKeys.h"
 #include "game/ui/LevelMenu.h"
+#include "rules/design/LevelDesignCode.h"
 #include "rules/generator/LevelCode.h"
 
 namespace {
@@ -40,6 +41,7 @@ CalendarDate localDateNow() {
 }
 
 std::string GeneratedPlay::playCode(const std::string& code) {
+    if (looksLikeDesignCode(code)) return playDesignCode(code);
     const CodeReading reading = readLevelCode(code);
     if (!reading.params) {
         std::string problem =

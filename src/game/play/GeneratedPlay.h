@@ -36,8 +36,10 @@ public:
     std::function<CalendarDate()> today = localDateNow;
 
     bool active() const { return source != LevelSource::Catalogue; }
-    // Opens the level a code names; a bad code is logged with its reason and the menu shows.
-    // Returns that reason, or nothing when the level opened.
+    // Opens the level a code names: a generator's level code or a full-level code, told apart
+    // by their length; any text may be given. A bad code, or a full-level code whose level
+    // fails a check, is logged with its reason and the menu shows. Returns that reason (naming
+    // the check), or nothing when the level opened. Every opening by code comes through here.
     std::string playCode(const std::string& code);
     void playDaily();
     void playEndless();
@@ -63,6 +65,8 @@ public:
     int streak() const;
 
 private:
+    std::string playDesignCode(const std::string& code);
+
     const Component& host_;
     PlayFlow& flow_;
     LevelMenu& menu_;
