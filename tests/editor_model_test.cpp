@@ -80,6 +80,9 @@ TEST(EditorModel, AStripesFarEndBecomesATargetWorkedOutFromTheCrossing) {
     EXPECT_TRUE(m.shownPaint(Int2(2, 1)));
     EXPECT_FALSE(m.shownPaint(Int2(4, 4)));
     EXPECT_EQ(m.stripesNeeded(), 2);
+    ASSERT_TRUE(m.difficulty());
+    EXPECT_GE(m.difficulty()->band, 1);
+    EXPECT_FALSE(EditorModel().difficulty());  // nothing to solve yet
     ASSERT_NE(check(m, "solvable"), nullptr);
     EXPECT_TRUE(check(m, "solvable")->passed) << check(m, "solvable")->reason;
 }

@@ -20,7 +20,7 @@ inline constexpr const char* kEditorButtons[] = {
     "editor-blue-more", "editor-test",        "editor-save",        "editor-share",
 };
 inline constexpr int kPaletteSize = 8;  // "editor-paint-1" to "editor-paint-8"
-inline constexpr int kPanelLines = 6;
+inline constexpr int kPanelLines = 7;
 
 struct EditorLayout {
     float unit = 1;  // how much the rows were squeezed to fit (1: not at all)

@@ -261,6 +261,10 @@ void EditorModel::workOut() {
             }
         }
     alike_ = firstAlikePair(dots);
+    difficulty_.reset();
+    const std::optional<DesignCheck> failed = firstFailure(checks_);
+    if (!design_.stripes.empty() && (!failed || failed->name != "solvable"))
+        difficulty_ = difficultyOf(level_);
     // The inner cells as the whole solution leaves them, laid in order on a board of the level.
     Board board(level_);
     for (const DesignStripe& s : design_.stripes) {

@@ -11,6 +11,7 @@
 #include "rules/Int2.h"
 #include "rules/Level.h"
 #include "rules/Ryb.h"
+#include "rules/design/Difficulty.h"
 #include "rules/design/LevelDesign.h"
 
 // What a cell of the design is. A target is the far end of a solution stripe.
@@ -84,6 +85,8 @@ public:
     std::optional<std::pair<Int2, Int2>> alikePair() const { return alike_; }
     // The stripes the level asks for.
     int stripesNeeded() const;
+    // How hard the level is, once it has stripes and can be won.
+    const std::optional<LevelDifficulty>& difficulty() const { return difficulty_; }
 
     // The link to share, or the reason it is refused: a level failing a required check is
     // never shared.
@@ -104,6 +107,7 @@ private:
     std::vector<RYB> shown_;  // row-major, the top paint of each cell or kNoPaint
     std::vector<DesignCheck> checks_;
     std::optional<std::pair<Int2, Int2>> alike_;
+    std::optional<LevelDifficulty> difficulty_;
 };
 
 // Two display colours this close (CIEDE2000) are too alike to tell apart.

@@ -422,6 +422,8 @@ std::vector<std::string> EditorScreen::panelLines() const {
     else
         lines.push_back("dots apart: yes");
     lines.push_back("stripes needed: " + std::to_string(model_.stripesNeeded()));
+    if (model_.difficulty())
+        lines.push_back(std::string("difficulty: ") + model_.difficulty()->word);
     const DesignCheck* shape = findCheck(checks, "shape");
     if (shape && !shape->passed) lines.push_back("shape: " + shape->reason);
     return lines;
