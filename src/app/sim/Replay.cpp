@@ -17,6 +17,7 @@
 #include "game/ui/LevelMenu.h"
 #include "game/view/Mesh.h"
 #include "rules/LevelFacts.h"
+#include "rules/Pixel.h"
 #include "rules/Levels.h"
 
 namespace {
@@ -25,6 +26,13 @@ namespace {
 const char* discState(const Game& game, int i) {
     std::optional<MenuDiscState> shown = menuDiscStateShown(game.levelMenu, i);
     return shown ? menuDiscStateName(*shown) : "none";
+}
+
+// The colour a paint shows in, as "[r,g,b]".
+std::string shows(const std::optional<RYB>& paint) {
+    if (!paint) return "null";
+    const Rgba c = Pixel::rybToColor(*paint);
+    return "[" + jsonNumber(c.r) + "," + jsonNumber(c.g) + "," + jsonNumber(c.b) + "]";
 }
 
 std::string editorFields(EditorScreen& editor) {
@@ -36,13 +44,14 @@ std::string editorFields(EditorScreen& editor) {
     o << "],\"dots\":[";
     for (std::size_t i = 0; i < d.starts.size(); ++i)
         o << (i ? "," : "") << "{\"cell\":" << jsonCell(d.starts[i].cell)
-          << ",\"paint\":" << jsonString(rybText(d.starts[i].paint)) << "}";
+          << ",\"paint\":" << jsonString(rybText(d.starts[i].paint))
+          << ",\"shows\":" << shows(d.starts[i].paint) << "}";
     o << "],\"stripes\":[";
     for (const NumberedStripe& s : m.stripes())
         o << (s.number > 1 ? "," : "") << "{\"from\":" << jsonCell(s.from)
           << ",\"to\":" << jsonCell(s.to)
           << ",\"paint\":" << jsonString(m.shownPaint(s.to) ? rybText(*m.shownPaint(s.to)) : "")
-          << "}";
+          << ",\"shows\":" << shows(m.shownPaint(s.to)) << "}";
     o << "],\"panel\":[";
     const std::vector<std::string> lines = editor.panelLines();
     for (std::size_t i = 0; i < lines.size(); ++i) o << (i ? "," : "") << jsonString(lines[i]);
