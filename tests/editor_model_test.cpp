@@ -10,6 +10,7 @@
 #include "game/maker/CommonPaints.h"
 #include "game/maker/EditorModel.h"
 #include "game/maker/MyLevels.h"
+#include "game/maker/MyLevelsScreen.h"
 #include "rules/Levels.h"
 #include "rules/design/LevelDesignCode.h"
 
@@ -271,6 +272,52 @@ TEST(MyLevels, RefusesWhatItCannotKeepAndReadsDamageAsNoCode) {
     EXPECT_EQ(list[5].code, "c");
     prefs.set("my_levels", -4);
     EXPECT_TRUE(store.list().empty());
+}
+
+// The list's renaming keys type into a draft that only Done keeps; Back drops it; Delete takes
+// the chosen level and the choice stays on the list.
+TEST(MyLevelsScreen, RenameTypesADraftDoneKeepsItBackDropsItDeleteKeepsTheChoiceInRange) {
+    MemoryPrefs prefs;
+    MyLevels store(prefs);
+    ASSERT_TRUE(store.save({"first", "a"}));
+    ASSERT_TRUE(store.save({"second", "b"}));
+    MyLevelsScreen screen;
+    screen.refresh(store);
+    std::string said;
+    EXPECT_EQ(screen.key(GameKey::Down, store, said), MyLevelsAction::None);
+    EXPECT_EQ(screen.chosen(), 1);
+    screen.press("my-level-rename", store, said);
+    ASSERT_TRUE(screen.renaming());
+    for (const char* k :
+         {"my-level-key-erase", "my-level-key-erase", "my-level-key- ", "my-level-key-2"})
+        screen.press(k, store, said);
+    EXPECT_EQ(screen.draft(), "seco 2");
+    screen.press("my-level-row-1", store, said);  // no choosing while renaming
+    EXPECT_EQ(screen.chosen(), 1);
+    EXPECT_EQ(screen.key(GameKey::Select, store, said), MyLevelsAction::None);  // Done
+    EXPECT_FALSE(screen.renaming());
+    EXPECT_EQ(store.list()[1].name, "seco 2");
+    EXPECT_EQ(said, "Renamed to \"seco 2\"");
+
+    screen.press("my-level-rename", store, said);
+    screen.press("my-level-key-x", store, said);
+    EXPECT_EQ(screen.press("my-level-back", store, said), MyLevelsAction::None);
+    EXPECT_FALSE(screen.renaming());
+    EXPECT_EQ(store.list()[1].name, "seco 2");
+    // An empty name is refused and the draft stays to be typed on.
+    screen.press("my-level-rename", store, said);
+    for (int i = 0; i < 6; ++i) screen.press("my-level-key-erase", store, said);
+    screen.press("my-level-rename", store, said);
+    EXPECT_TRUE(screen.renaming());
+    EXPECT_EQ(said, "A name has 1 to 40 letters");
+    screen.press("my-level-back", store, said);
+
+    screen.press("my-level-delete", store, said);
+    EXPECT_EQ(store.count(), 1);
+    EXPECT_EQ(screen.chosen(), 0);
+    EXPECT_EQ(screen.levels()[0].name, "first");
+    EXPECT_EQ(screen.press("my-level-play", store, said), MyLevelsAction::Play);
+    EXPECT_EQ(screen.press("my-level-back", store, said), MyLevelsAction::Back);
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ public:
     void setMatrix(float sx, float sy) { scale_ = {sx, sy}; }
     Vec2 matrix() const { return scale_; }
     void setSkin(const GuiSkin* skin) { skin_ = skin; }
+    const GuiSkin* skin() const { return skin_; }
 
     // True when the pointer was pressed this frame inside the rectangle, or when a key press
     // queued for a button showing this texture reached this pass.

@@ -17,8 +17,8 @@
 #include "game/ui/LevelMenu.h"
 #include "game/view/Mesh.h"
 #include "rules/LevelFacts.h"
-#include "rules/Pixel.h"
 #include "rules/Levels.h"
+#include "rules/Pixel.h"
 
 namespace {
 

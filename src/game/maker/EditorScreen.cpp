@@ -29,6 +29,7 @@ constexpr Rgba kTargetMark{0, 0, 0, 0.45f}, kMarkBar{1, 1, 1, 0.9f};
 constexpr float kDotInset = 0.08f, kStripeInset = 0.3f, kTargetMarkInset = 0.4f;
 constexpr float kFrameShare = 0.06f;
 constexpr float kSmallFont = 30, kPanelFont = 26;
+constexpr float kLineDrop = 0.5f;
 constexpr float kMenuPlateY = 1.1f, kMenuPlateHeight = 0.6f;
 
 Rect inset(const Rect& r, float share) {
@@ -49,6 +50,14 @@ std::string amountText(float v) {
     const long rest = hundredths % 100;
     if (rest < 10) text += "0";
     return text + std::to_string(rest);
+}
+
+// A label whose words stand in the middle of `r`: the font draws a line from half a line above
+// the point it is given.
+void words(Gui& gui, const Rect& r, const std::string& text) {
+    const GuiSkin* skin = gui.skin();
+    const float drop = skin ? skin->labelFontSize * kLineDrop : 0;
+    gui.label(Rect{r.x, r.y + drop, r.width, r.height}, text);
 }
 
 std::string cellText(Int2 c) { return std::to_string(c.x) + "," + std::to_string(c.y); }
@@ -179,7 +188,7 @@ bool EditorScreen::plate(Gui& gui, const std::string& name, const Rect& r,
     const Rgba colour = action ? kActionPlate : kPlate;
     const bool hit = gui.imageButton(r, colours_.of(colour));
     gui.setSkin(light(colour) ? &skins_.dark : &skins_.light);
-    gui.label(r, text);
+    words(gui, r, text);
     return hit;
 }
 
@@ -382,7 +391,7 @@ void EditorScreen::drawGrid(Gui& gui, const EditorLayout& l) {
     for (const NumberedStripe& st : model_.stripes()) {
         const std::optional<RYB> paint = model_.shownPaint(st.to);
         gui.setSkin(paint && light(Pixel::rybToColor(*paint)) ? &skins_.dark : &skins_.light);
-        gui.label(l.cellRect(st.to), std::to_string(st.number));
+        words(gui, l.cellRect(st.to), std::to_string(st.number));
     }
     auto frame = [&](Int2 c, const Rgba& colour) {
         const Rect r = l.cellRect(c);
@@ -436,8 +445,8 @@ void EditorScreen::drawControls(Gui& gui, const EditorLayout& l) {
             act(name);
     };
     gui.setSkin(&skins_.light);
-    gui.label(l.rowsLabel, "rows " + std::to_string(d.rows));
-    gui.label(l.colsLabel, "columns " + std::to_string(d.cols));
+    words(gui, l.rowsLabel, "rows " + std::to_string(d.rows));
+    words(gui, l.colsLabel, "columns " + std::to_string(d.cols));
     button("editor-rows-less", "-");
     button("editor-rows-more", "+");
     button("editor-cols-less", "-");
@@ -448,7 +457,7 @@ void EditorScreen::drawControls(Gui& gui, const EditorLayout& l) {
         const std::string base = std::string("editor-") + names[i];
         button((base + "-less").c_str(), "-");
         gui.setSkin(&skins_.light);
-        gui.label(l.mixerLabels[i], std::string(names[i]) + " " + amountText(paint[i]));
+        words(gui, l.mixerLabels[i], std::string(names[i]) + " " + amountText(paint[i]));
         button((base + "-more").c_str(), "+");
     }
     // The swatch with the paint marks' three bars.
@@ -472,8 +481,8 @@ void EditorScreen::drawControls(Gui& gui, const EditorLayout& l) {
     gui.setSkin(&skins_.left);
     const std::vector<std::string> lines = panelLines();
     for (std::size_t i = 0; i < lines.size() && i < l.panel.size(); ++i)
-        gui.label(l.panel[i], lines[i]);
-    gui.label(l.message, message_);
+        words(gui, l.panel[i], lines[i]);
+    words(gui, l.message, message_);
 }
 
 bool EditorScreen::guiPass() {
@@ -487,7 +496,6 @@ bool EditorScreen::guiPass() {
     skins_.dark.labelColor = {0.1f, 0.1f, 0.1f, 1};
     skins_.left = skins_.light;
     skins_.left.labelFontSize = kPanelFont;
-    skins_.left.labelAlignment = {0, 0.5f};
 
     if (showing_ == Showing::MyLevels) {
         const Screen& screen = host_.services().screen;
@@ -499,7 +507,7 @@ bool EditorScreen::guiPass() {
                 hit = gui.imageButton(b.rect, hud_.menuTexture);
             } else if (b.name == "my-level-name") {
                 gui.setSkin(&skins_.left);
-                gui.label(b.rect, b.text);
+                words(gui, b.rect, b.text);
             } else {
                 hit = plate(gui, b.name, b.rect, b.text);
             }
@@ -516,10 +524,10 @@ bool EditorScreen::guiPass() {
         }
         if (open()) {
             gui.setSkin(&skins_.left);
-            gui.label({Hud::kEdgeMargin + 116, Hud::kEdgeMargin, 600, 96},
-                      myLevels_.levels().empty() ? "My levels: none saved yet" : "My levels");
-            gui.label({Hud::kEdgeMargin, static_cast<float>(screen.height) / scale - 60, 960, 40},
-                      message_);
+            words(gui, {Hud::kEdgeMargin + 116, Hud::kEdgeMargin, 600, 96},
+                  myLevels_.levels().empty() ? "My levels: none saved yet" : "My levels");
+            words(gui, {Hud::kEdgeMargin, static_cast<float>(screen.height) / scale - 60, 960, 40},
+                  message_);
         }
         gui.setSkin(hud_.guiskin);
         return true;
@@ -543,7 +551,7 @@ bool EditorScreen::guiPass() {
             act("editor-redo");
     }
     gui.setSkin(&skins_.light);
-    gui.label(l.title, "Make a level");
+    words(gui, l.title, "Make a level");
     drawControls(gui, l);
     gui.setSkin(hud_.guiskin);
     return true;

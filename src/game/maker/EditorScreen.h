@@ -114,6 +114,6 @@ private:
     mutable ColourImages colours_;
     MyLevelsScreen myLevels_;
     struct Skins {
-        GuiSkin light, dark, left;  // small words in white, in black, and panel lines
+        GuiSkin light, dark, left;  // small words in white, in black, and the panel's smaller ones
     } skins_;
 };

@@ -100,8 +100,9 @@ std::vector<MyLevelsScreen::Button> MyLevelsScreen::buttons(float width, float h
     const float side = std::min(kKey, (rowWidth - (kKeysPerRow - 1) * kGap) / kKeysPerRow);
     const std::size_t count = std::strlen(kRenameKeys);
     for (std::size_t k = 0; k <= count; ++k) {
-        const float x = kMargin + static_cast<float>(k % kKeysPerRow) * (side + kGap);
-        const float ky = y + static_cast<float>(k / kKeysPerRow) * (side + kGap);
+        const std::size_t row = k / kKeysPerRow, column = k % kKeysPerRow;
+        const float x = kMargin + static_cast<float>(column) * (side + kGap);
+        const float ky = y + static_cast<float>(row) * (side + kGap);
         if (ky + side > height) break;
         if (k == count) {
             out.push_back({"my-level-key-erase", "<", Rect{x, ky, side, side}});
