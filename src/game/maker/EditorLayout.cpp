@@ -24,21 +24,22 @@ void placeControls(EditorLayout& l, float x, float y, float width, float unit) {
     auto add = [&l](const std::string& name, Rect r) { l.buttons.push_back({name, r}); };
     float h = kRowHeight * unit;
     // Size: "rows 5 [-] [+]   columns 5 [-] [+]".
-    const float half = (width - kGap) / 2;
+    const float gap = kGap * unit;
+    const float half = (width - gap) / 2;
     for (int side = 0; side < 2; ++side) {
-        const float x0 = x + static_cast<float>(side) * (half + kGap);
-        const float label = half - 2 * (h + kGap);
+        const float x0 = x + static_cast<float>(side) * (half + gap);
+        const float label = half - 2 * (h + gap);
         (side == 0 ? l.rowsLabel : l.colsLabel) = Rect{x0, y, label, h};
         const std::string what = side == 0 ? "rows" : "cols";
-        add("editor-" + what + "-less", Rect{x0 + label + kGap, y, h, h});
-        add("editor-" + what + "-more", Rect{x0 + label + 2 * kGap + h, y, h, h});
+        add("editor-" + what + "-less", Rect{x0 + label + gap, y, h, h});
+        add("editor-" + what + "-more", Rect{x0 + label + 2 * gap + h, y, h, h});
     }
     y += h + kGap * unit;
     // The mixer: "[-] red 0.35 [+]" for each paint.
     const char* paints[] = {"red", "yellow", "blue"};
-    const float third = (width - 2 * kGap) / 3;
+    const float third = (width - 2 * gap) / 3;
     for (std::size_t i = 0; i < 3; ++i) {
-        const float x0 = x + static_cast<float>(i) * (third + kGap);
+        const float x0 = x + static_cast<float>(i) * (third + gap);
         add(std::string("editor-") + paints[i] + "-less", Rect{x0, y, h, h});
         l.mixerLabels[i] = Rect{x0 + h, y, third - 2 * h, h};
         add(std::string("editor-") + paints[i] + "-more", Rect{x0 + third - h, y, h, h});
@@ -46,17 +47,17 @@ void placeControls(EditorLayout& l, float x, float y, float width, float unit) {
     y += h + kGap * unit;
     // The swatch with its marks, then the palette.
     l.swatch = Rect{x, y, h, h};
-    const float swatchSide = std::min(h, (width - h - 2 * kGap) / kPaletteSize - kGap);
+    const float swatchSide = std::min(h, (width - h - 2 * gap) / kPaletteSize - gap);
     for (int i = 0; i < kPaletteSize; ++i)
         add("editor-paint-" + std::to_string(i + 1),
-            Rect{x + h + 2 * kGap + static_cast<float>(i) * (swatchSide + kGap),
+            Rect{x + h + 2 * gap + static_cast<float>(i) * (swatchSide + gap),
                  y + (h - swatchSide) / 2, swatchSide, swatchSide});
     y += h + kGap * unit;
     // Test play, Save, Share.
     h = kActionHeight * unit;
     const char* actions[] = {"editor-test", "editor-save", "editor-share"};
     for (std::size_t i = 0; i < 3; ++i)
-        add(actions[i], Rect{x + static_cast<float>(i) * (third + kGap), y, third, h});
+        add(actions[i], Rect{x + static_cast<float>(i) * (third + gap), y, third, h});
     y += h + kGap * unit;
     for (Rect& line : l.panel) {
         line = Rect{x, y, width, kPanelLine * unit};
@@ -108,13 +109,17 @@ EditorLayout editorLayout(float guiWidth, float guiHeight, int rows, int cols) {
     } else {
         gridSide = std::max(kMinGrid, std::min(guiHeight - top - kMargin, guiWidth * 0.45f));
         const float right = kMargin + gridSide + 2 * kMargin;
-        l.unit = std::min(1.0f, (guiHeight - 2 * kMargin) / controlsHeight());
-        placeControls(l, right, kMargin, guiWidth - right - kMargin, l.unit);
+        // A narrow column takes smaller rows and words, as a tall screen's would be across it.
+        const float width = guiWidth - right - kMargin;
+        l.unit = std::min(
+            {1.0f, (guiHeight - 2 * kMargin) / controlsHeight(), width / (guiWidth - 2 * kMargin)});
+        placeControls(l, right, kMargin, width, l.unit);
         // The top bar's undo and redo sit over the controls: they move under the grid's bar.
         l.buttons[1].second.x = kMargin + gridSide - kTopButton;
         l.buttons[2].second.x = kMargin + gridSide - 2 * kTopButton - kGap;
     }
     l.title = Rect{30 + kTopButton + kGap, kMargin, 0, kTopButton};
+    l.titleScale = guiHeight >= kTallEnough ? 1 : l.unit;
     l.title.width = std::max(0.0f, l.button("editor-undo")->x - kGap - l.title.x);
     l.cell = gridSide / static_cast<float>(std::max({rows, cols, 1}));
     l.gridX = gridLeft + (gridSide - l.cell * static_cast<float>(cols)) / 2;

@@ -23,7 +23,8 @@ inline constexpr int kPaletteSize = 8;  // "editor-paint-1" to "editor-paint-8"
 inline constexpr int kPanelLines = 7;
 
 struct EditorLayout {
-    float unit = 1;  // how much the rows were squeezed to fit (1: not at all)
+    float unit = 1;  // how much the rows and their words were squeezed to fit (1: not at all)
+    float titleScale = 1;
     Rect title, message;
     Rect rowsLabel, colsLabel;
     std::array<Rect, 3> mixerLabels;  // red, yellow, blue amounts

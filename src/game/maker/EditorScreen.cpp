@@ -233,8 +233,13 @@ bool EditorScreen::takeKey(GameKey key) {
 
 void EditorScreen::key(GameKey k) {
     const LevelDesign& d = model_.design();
-    if (!grid_.cursor) grid_.cursor = Int2(0, 0);
-    Int2& c = *grid_.cursor;
+    // The cursor shows from the first key that uses it, on the top left cell.
+    const bool usesCursor = k == GameKey::Left || k == GameKey::Right || k == GameKey::Up ||
+                            k == GameKey::Down || k == GameKey::Select ||
+                            k == GameKey::EditorStripe;
+    if (!grid_.cursor && usesCursor) grid_.cursor = Int2(0, 0);
+    Int2 none(0, 0);
+    Int2& c = grid_.cursor ? *grid_.cursor : none;
     switch (k) {
         case GameKey::Left:
             c.x = std::max(0, c.x - 1);
@@ -534,6 +539,9 @@ bool EditorScreen::guiPass() {
     }
 
     const EditorLayout l = layout();
+    skins_.light.labelFontSize = kSmallFont * l.unit;
+    skins_.dark.labelFontSize = kSmallFont * l.unit;
+    skins_.left.labelFontSize = kPanelFont * l.unit;
     pointer(l);
     drawGrid(gui, l);
     if (gui.imageButton(*l.button("editor-back"), hud_.menuTexture)) act("editor-back");
@@ -550,7 +558,9 @@ bool EditorScreen::guiPass() {
                             canRedo ? &assets->redo : &assets->redoDisabled))
             act("editor-redo");
     }
-    gui.setSkin(&skins_.light);
+    GuiSkin title = skins_.light;
+    title.labelFontSize = kSmallFont * l.titleScale;
+    gui.setSkin(&title);
     words(gui, l.title, "Make a level");
     drawControls(gui, l);
     gui.setSkin(hud_.guiskin);
