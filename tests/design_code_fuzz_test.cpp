@@ -38,7 +38,12 @@ void expectSoundIfTaken(const std::string& text) {
     std::string symbols;
     for (char c : text)
         if (c != ' ' && c != '\t' && c != '\r' && c != '\n') symbols += c;
-    EXPECT_EQ(encodeDesign(*read.design), symbols) << text;
+    // A link is read by its query; anything else taken is the design's one code.
+    const std::string code = encodeDesign(*read.design);
+    if (text.find("level=") == std::string::npos) {
+        EXPECT_EQ(code, symbols) << text;
+    }
+    EXPECT_EQ(readDesignCode(code).design, read.design) << text;
     checkDesign(*read.design);
 }
 

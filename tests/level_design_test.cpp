@@ -112,6 +112,15 @@ std::string codeOfCatalogue(int number) {
     return encodeDesign(*designOfLevel(Levels::levelSet1()[static_cast<std::size_t>(number - 1)]));
 }
 
+// Refused by the check itself (or, where the first symbol changed, by the version), not by
+// the luck of a damaged code that no longer reads as a level.
+void expectCheckRefuses(const std::string& code, bool versionChanged) {
+    const DesignCodeRead read = readDesignCode(code);
+    EXPECT_FALSE(read.design) << code;
+    const char* why = versionChanged ? "from another version" : "does not check out";
+    EXPECT_NE(read.error.find(why), std::string::npos) << code << ": " << read.error;
+}
+
 TEST(LevelDesignCode, RefusesEveryChangedOrSwappedCharacter) {
     const std::string codes[] = {codeOfCatalogue(1), codeOfCatalogue(90),
                                  encodeDesign(*designOfLevel(generateLevel({9, 5, 7}).level))};
@@ -122,14 +131,14 @@ TEST(LevelDesignCode, RefusesEveryChangedOrSwappedCharacter) {
                 if (*c == code[at]) continue;
                 std::string changed = code;
                 changed[at] = *c;
-                EXPECT_FALSE(readDesignCode(changed).design) << changed;
+                expectCheckRefuses(changed, at == 0);
             }
         for (std::size_t a = 0; a < code.size(); ++a)
             for (std::size_t b = a + 1; b < code.size(); ++b) {
                 if (code[a] == code[b]) continue;
                 std::string swapped = code;
                 std::swap(swapped[a], swapped[b]);
-                EXPECT_FALSE(readDesignCode(swapped).design) << swapped;
+                expectCheckRefuses(swapped, a == 0);
             }
     }
 }
@@ -138,6 +147,9 @@ TEST(LevelDesignCode, ReadsAsPastedAndRefusesWithItsReason) {
     const std::string code = codeOfCatalogue(4);
     const std::string wrapped = "  " + code.substr(0, 10) + "\r\n" + code.substr(10) + "\n";
     EXPECT_TRUE(readDesignCode(wrapped).design);
+    EXPECT_TRUE(readDesignCode("https://example.org/stripemix.html?level=" + code).design);
+    EXPECT_TRUE(readDesignCode("stripemix.html?lang=de&level=" + code + "#top").design);
+    EXPECT_FALSE(readDesignCode("stripemix.html?mylevel=" + code).design);
 
     std::string otherVersion = code;
     otherVersion[0] = 'C';
@@ -162,6 +174,7 @@ TEST(LevelDesignCode, ReadsAsPastedAndRefusesWithItsReason) {
 TEST(LevelDesignCode, AGeneratorCodeIsNotTakenForOne) {
     EXPECT_FALSE(looksLikeDesignCode("1K3P-9QX2"));
     EXPECT_FALSE(looksLikeDesignCode(" 1k3p 9qx2 "));
+    EXPECT_FALSE(looksLikeDesignCode("1K3P--9QX2"));
     EXPECT_TRUE(looksLikeDesignCode(codeOfCatalogue(1)));
 }
 

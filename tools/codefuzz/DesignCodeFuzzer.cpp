@@ -16,7 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string symbols;
     for (char c : text)
         if (c != ' ' && c != '\t' && c != '\r' && c != '\n') symbols += c;
-    if (encodeDesign(*read.design) != symbols) std::abort();
+    // A link is read by its query; anything else taken is the design's one code.
+    const std::string code = encodeDesign(*read.design);
+    if (text.find("level=") == std::string::npos && code != symbols) std::abort();
+    if (!(readDesignCode(code).design == read.design)) std::abort();
     checkDesign(*read.design);
     return 0;
 }

@@ -534,6 +534,15 @@ int confusable(colour::Vision vision, const std::vector<std::string>& args, bool
     return 0;
 }
 
+std::optional<LevelDesign> designOrSay(const std::string& command, const std::string& text,
+                                       std::optional<LevelDesign> design) {
+    if (!design)
+        std::cerr << "levels " << command << ": level " << text
+                  << " has no design: its solution cannot be laid out or its paint is finer "
+                     "than the catalogue's\n";
+    return design;
+}
+
 // The design of a catalogue level by number, a generated level by its code or a full-level
 // code's own; a message on stderr when there is none.
 std::optional<LevelDesign> designArgument(const std::string& command, const std::string& text) {
@@ -546,7 +555,8 @@ std::optional<LevelDesign> designArgument(const std::string& command, const std:
                       << ", not " << text << "\n";
             return std::nullopt;
         }
-        return designOfLevel(Levels::levelSet1()[static_cast<std::size_t>(n - 1)]);
+        return designOrSay(command, text,
+                           designOfLevel(Levels::levelSet1()[static_cast<std::size_t>(n - 1)]));
     }
     if (looksLikeDesignCode(text)) return readDesignArgument(command, text);
     const CodeReading reading = readLevelCode(text);
@@ -555,7 +565,7 @@ std::optional<LevelDesign> designArgument(const std::string& command, const std:
                   << "' is not a level number or code: " << reading.problem << "\n";
         return std::nullopt;
     }
-    return designOfLevel(generateLevel(*reading.params).level);
+    return designOrSay(command, text, designOfLevel(generateLevel(*reading.params).level));
 }
 
 int encode(const std::string& text, bool json) {

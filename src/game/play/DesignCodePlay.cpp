@@ -22,9 +22,10 @@ std::string GeneratedPlay::playDesignCode(const std::string& code) {
     }
     level_ = levelFromDesign(*read.design);
     params.reset();
+    designCode = encodeDesign(*read.design);
     source = LevelSource::Code;
     host_.services().reporter.screen(category());
-    host_.services().log.info("Level code " + encodeDesign(*read.design));
+    host_.services().log.info("Level code " + *designCode);
     flow_.openGenerated(*level_);
     return {};
 }

@@ -86,6 +86,7 @@ void GeneratedPlay::playEndless() {
 void GeneratedPlay::play(const GeneratorParams& p, LevelSource from) {
     level_ = generateLevel(p).level;
     params = p;
+    designCode.reset();
     source = from;
     host_.services().reporter.screen(category());
     host_.services().log.info("Level code " + levelCode(p));

@@ -32,6 +32,7 @@ public:
 
     LevelSource source = LevelSource::Catalogue;
     std::optional<GeneratorParams> params;  // of the generated level in play
+    std::optional<std::string> designCode;  // the full-level code of the level in play, if one
     // The local date: the machine's clock unless a test sets its own.
     std::function<CalendarDate()> today = localDateNow;
 

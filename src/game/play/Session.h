@@ -33,8 +33,8 @@ public:
     bool started() const { return started_; }
     // Opens level index `levelI` right after start, whatever the stored progress chose.
     void openLevelAtStart(int levelI);
-    // Opens the generated level a code names right after start; a bad code shows the menu and
-    // a card saying why.
+    // Opens the level a code names right after start (a generator's code or a full-level code,
+    // through GeneratedPlay::playCode); a bad code shows the menu and a card saying why.
     bool openCodeAtStart(const std::string& code);
     // The local date the game goes by from now on, whatever the clock says (a replay's fixed
     // day). Before start() it is in place for the first menu; later the menu shows it at once.

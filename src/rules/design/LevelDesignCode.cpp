@@ -260,16 +260,32 @@ std::string encodeDesign(const LevelDesign& d) {
 }
 
 bool looksLikeDesignCode(std::string_view text) {
+    // A generator's code is eight symbols, however many dashes and spaces a player types in it.
     std::size_t symbols = 0;
     for (char c : text)
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') ++symbols;
-    return symbols > 9;
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '-') ++symbols;
+    return symbols > 8;
 }
+
+namespace {
+
+// The code in a pasted link: what follows "level=" up to the next '&' or '#'; the text itself
+// when it holds no such query.
+std::string_view codeInLink(std::string_view text) {
+    constexpr std::string_view kQuery = "level=";
+    const std::size_t at = text.find(kQuery);
+    if (at == std::string_view::npos || (at > 0 && text[at - 1] != '?' && text[at - 1] != '&'))
+        return text;
+    const std::string_view rest = text.substr(at + kQuery.size());
+    return rest.substr(0, rest.find_first_of("&#"));
+}
+
+}  // namespace
 
 DesignCodeRead readDesignCode(std::string_view text) {
     DesignCodeRead out;
     std::vector<int> symbols;
-    const std::string whole(text);
+    const std::string whole(codeInLink(text));
     for (std::size_t at = 0; at < whole.size(); ++at) {
         const char c = whole[at];
         if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;

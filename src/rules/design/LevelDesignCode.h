@@ -24,10 +24,11 @@ struct DesignCodeRead {
     std::string error;                  // what is wrong with the code, for the player
 };
 
-// Reads a code as it was pasted: spaces and line breaks anywhere are skipped. A code is read
+// Reads a code as it was pasted: spaces and line breaks anywhere are skipped, and a link is
+// read by its "?level=" (or "&level=") query. A code is read
 // or refused; a read design always has its shape (its checks are checkDesign's to judge).
 DesignCodeRead readDesignCode(std::string_view text);
 
-// Whether text looks like a full-level code rather than a generator's level code: more
-// symbols than the eight of a generator's code with its dash.
+// Whether text looks like a full-level code rather than a generator's level code: more than
+// eight symbols besides dashes and spaces.
 bool looksLikeDesignCode(std::string_view text);
