@@ -108,15 +108,19 @@ EditorLayout editorLayout(float guiWidth, float guiHeight, int rows, int cols) {
         gridLeft = (guiWidth - gridSide) / 2;
     } else {
         gridSide = std::max(kMinGrid, std::min(guiHeight - top - kMargin, guiWidth * 0.45f));
-        const float right = kMargin + gridSide + 2 * kMargin;
+        // The top bar's undo and redo end over the grid's right edge, clear of the back button
+        // over a small grid; the controls stand right of both.
+        const float undoX =
+            std::max(kMargin + gridSide - 2 * kTopButton - kGap, 30 + kTopButton + kGap);
+        l.buttons[2].second.x = undoX;
+        l.buttons[1].second.x = undoX + kTopButton + kGap;
+        const float right =
+            std::max(kMargin + gridSide + 2 * kMargin, undoX + 2 * kTopButton + kGap + kMargin);
         // A narrow column takes smaller rows and words, as a tall screen's would be across it.
         const float width = guiWidth - right - kMargin;
         l.unit = std::min(
             {1.0f, (guiHeight - 2 * kMargin) / controlsHeight(), width / (guiWidth - 2 * kMargin)});
         placeControls(l, right, kMargin, width, l.unit);
-        // The top bar's undo and redo sit over the controls: they move under the grid's bar.
-        l.buttons[1].second.x = kMargin + gridSide - kTopButton;
-        l.buttons[2].second.x = kMargin + gridSide - 2 * kTopButton - kGap;
     }
     l.title = Rect{30 + kTopButton + kGap, kMargin, 0, kTopButton};
     l.titleScale = guiHeight >= kTallEnough ? 1 : l.unit;
