@@ -270,17 +270,22 @@ TEST(LevelDesign, ChecksNameWhatFails) {
              d.starts[1].paint = {1, 0, 0};
          },
          "no shortcuts", "dots (0, 0) and (3, 0) match"},
-        {"dots alike",
-         [](LevelDesign& d) {
-             d.starts[1].paint = {0.95f, 0, 0.05f};
-         },
-         "dots apart", "dots (0, 0) and (3, 0) look alike"},
     };
     const std::vector<DesignCheck> good = checkDesign(twoStripes());
     EXPECT_FALSE(firstFailure(good))
         << firstFailure(good)->name << ": " << firstFailure(good)->reason;
     EXPECT_FALSE(checkNamed(good, "order forced").passed);  // nothing crosses: only told
     EXPECT_FALSE(checkNamed(good, "order forced").required);
+    // Dots that look alike are told, with the pair, but do not keep the level from opening:
+    // the paint marks tell them apart, as on half the catalogue's levels.
+    LevelDesign alike = twoStripes();
+    alike.starts[1].paint = {0.95f, 0, 0.05f};
+    const std::vector<DesignCheck> alikeChecks = checkDesign(alike);
+    EXPECT_FALSE(checkNamed(alikeChecks, "dots apart").passed);
+    EXPECT_NE(
+        checkNamed(alikeChecks, "dots apart").reason.find("dots (0, 0) and (3, 0) look alike"),
+        std::string::npos);
+    EXPECT_FALSE(firstFailure(alikeChecks));
     for (const auto& c : cases) {
         LevelDesign d = twoStripes();
         c.spoil(d);

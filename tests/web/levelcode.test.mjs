@@ -52,10 +52,11 @@ describe('full-level codes on the web build', () => {
   });
 
   test('a level failing a check opens nowhere and the log names the check', { timeout: 60000 }, async () => {
-    const code = sim('levels', 'encode', '26').trim();
+    // Two red dots the solution leaves unjoined: a shortcut.
+    const code = 'BBxg5yCDYAAAAA58';
     const { context, page, log } = await openPage(`?level=${code}`);
     await waitForState(page, 'MENU', 20000);
-    const errors = log.filter((l) => /Level code .* cannot be played: its level fails the check "dots apart"/.test(l.text));
+    const errors = log.filter((l) => /Level code .* cannot be played: its level fails the check "no shortcuts"/.test(l.text));
     assert.equal(errors.length, 1, JSON.stringify(log));
     assert.equal(await state(page), 'MENU');
     await context.close();

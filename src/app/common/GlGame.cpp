@@ -97,7 +97,7 @@ void GlGame::draw(int width, int height) {
     }
     renderers_.scene->draw(scene(), *built().camera, width, height);
     renderers_.gui->draw(gui_.commands(), input_, screen_, width, height);
-    if (ads_.showing()) renderers_.gui->drawAdCard(ads_.secondsLeft(), width, height);
+    if (ads_.showing()) renderers_.gui->drawAdCard(ads_.secondsShown(), width, height);
     renderers_.gui->endFrame();
     renderers_.quads->endFrame();
 }

@@ -98,6 +98,7 @@ WebApp::WebApp()
       game_(gameOptions(log_, stored_, reporter_, audio_)) {}
 
 WebApp::~WebApp() {
+    back_.reset();
     life_.reset();
     emscripten_set_beforeunload_callback(nullptr, nullptr);
     input_.reset();
@@ -141,7 +142,11 @@ bool WebApp::start() {
     life_ = std::make_unique<PageLife>(game_, log_, context_);
     emscripten_set_beforeunload_callback(&game_.session(), onBeforeUnload);
     game_.session().start();
+    speech_ =
+        std::make_unique<PageSpeech>(addAnnouncer(game_.session().scene(), game_.game()), stored_);
     openPageCode();
+    back_ = std::make_unique<PageBack>(game_.session());
+    boardText_ = std::make_unique<PageBoardText>(game_.game().keys, game_.game().flow);
     lastFrameMs_ = emscripten_get_now();
     return true;
 }
@@ -162,6 +167,9 @@ void WebApp::frame() {
     canvas_.refresh();
     game_.setScreenSize(canvas_.width(), canvas_.height());
     const bool changed = session.frame(dt);
+    back_->update();
+    boardText_->update();
+    speech_->update();
     // The page's buttons show with the menu (its opening too) but wait while a card shows, as
     // the game under it does; the menu keeps clear of them.
     Game& game = game_.game();
@@ -175,7 +183,7 @@ void WebApp::frame() {
     audio_.startHeldSounds();
     // A still game asks for no frames until something can change.
     const double idle = session.idleFor();
-    if (idle > 0 && firstFrameDrawn_) sleep(idle);
+    if (idle > 0 && firstFrameDrawn_ && !boardText_->busy()) sleep(idle);
 }
 
 void WebApp::sleep(double seconds) {
@@ -193,6 +201,12 @@ void WebApp::woken() {
 }
 
 void WebApp::wake() { stripemix_wake_now(); }
+
+void WebApp::pageBack() {
+    if (!back_) return;
+    back_->back();
+    wake();
+}
 
 void WebApp::draw() {
     game_.draw(canvas_.width(), canvas_.height());

@@ -40,3 +40,6 @@ void paintBackground(Texture& texture);
 void synthesizeClips(GameAssets& assets);
 // The game's app icon (the web manifest's and the desktop's), `size` pixels square.
 void paintAppIcon(Texture& texture, int size);
+// The same picture on a rounded square, transparent outside it (a tab's icon, a launcher that
+// masks nothing).
+void paintRoundedAppIcon(Texture& texture, int size);

@@ -52,9 +52,10 @@ public:
     // drawn (drawnFrameChanged()). The front end draws it, then starts the frame's sounds.
     bool frame(float dt);
     // How long nothing can change on screen and nothing is due, in seconds: 0 while anything
-    // moves or waits to happen (routines, glides, a fling, a held pointer, an ad card, a
-    // stripe drawn by keys), infinity once the menu or the board has stood still a while. A
-    // front end may block in its event wait that long instead of stepping.
+    // moves or waits to happen (routines, glides, a fling, a held pointer, a stripe drawn by
+    // keys), until the next whole second under an ad card, infinity once the menu, the board
+    // or a help screen has stood still a while. A front end may block in its event wait that
+    // long instead of stepping.
     double idleFor() const;
     // The front end slept `seconds` since its last frame (idleFor() allowed it). The game
     // passes them in frames of kStillStep, as a run stepping at 60 Hz would, so the clocks

@@ -2,7 +2,6 @@
 #include "platform/gl/GuiRenderer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "engine/Input.h"
@@ -75,7 +74,7 @@ void GuiRenderer::draw(const std::vector<GuiCommand>& commands, const Input& inp
     }
 }
 
-void GuiRenderer::drawAdCard(float secondsLeft, int width, int height) {
+void GuiRenderer::drawAdCard(int seconds, int width, int height) {
     begin(width, height);
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     panel(0, 0, w, h, kAdDim);
@@ -88,7 +87,6 @@ void GuiRenderer::drawAdCard(float secondsLeft, int width, int height) {
     text("Advertisement", {cx, y0 + side * 0.17f}, line * 2.0f, kAdTitle, false);
     text("This card stands in for a video ad.", {cx, y0 + side * 0.34f}, line, kAdText, false);
     text("Nothing is fetched and nothing is sent.", {cx, y0 + side * 0.44f}, line, kAdText, false);
-    const int seconds = std::max(1, static_cast<int>(std::ceil(secondsLeft)));
     text("Click to continue (" + std::to_string(seconds) + ")", {cx, y0 + side * 0.64f},
          line * 1.1f, kAdTitle, false);
 }

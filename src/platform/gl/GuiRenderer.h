@@ -23,7 +23,8 @@ public:
     // screenshots), and everything scales with it.
     void draw(const std::vector<GuiCommand>& commands, const Input& input, const Screen& screen,
               int width, int height);
-    void drawAdCard(float secondsLeft, int width, int height);
+    // The stand-in ad card over everything, showing the whole `seconds` left.
+    void drawAdCard(int seconds, int width, int height);
     // After each frame: lines of text this frame did not draw are let go.
     void endFrame() { layouts_.endFrame(); }
 

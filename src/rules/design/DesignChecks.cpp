@@ -124,11 +124,13 @@ DesignCheck apartCheck(const LevelFacts& f) {
             if (closeEnough(dots[a].paint, dots[b].paint)) continue;
             if (!colour::ciede2000Below(dots[a].lab, dots[b].lab, kDotsApart)) continue;
             const double d = colour::ciede2000(dots[a].lab, dots[b].lab);
+            // Told, not refused: half the catalogue has such a pair, told apart by the marks.
             return {"dots apart", false,
                     "dots " + at(dots[a].cell) + " and " + at(dots[b].cell) +
-                        " look alike (colour difference " + number(d) + ", under 10)"};
+                        " look alike (colour difference " + number(d) + ", under 10)",
+                    false};
         }
-    return {"dots apart", true, "every two unlike dots differ by 10 or more"};
+    return {"dots apart", true, "every two unlike dots differ by 10 or more", false};
 }
 
 }  // namespace

@@ -81,7 +81,8 @@ struct DesignCheck {
 // The checks, in a fixed order: "shape", "solvable" (the solution drawn stripe by stripe
 // through the board's own test, as a player's drag is), "order forced" (a crossing whose wrong
 // order shows; informative), "no shortcuts" (no matching dots the solution does not join,
-// unless the count asks for them), "dots apart" (no two unlike dots closer than ΔE00 10).
+// unless the count asks for them), "dots apart" (no two unlike dots closer than ΔE00 10;
+// informative, as the paint marks tell such dots apart).
 std::vector<DesignCheck> checkDesign(const LevelDesign& design);
 // The first required check that fails, if any.
 std::optional<DesignCheck> firstFailure(const std::vector<DesignCheck>& checks);
