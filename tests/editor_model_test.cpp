@@ -203,11 +203,18 @@ TEST(EditorModel, ShareRefusesAFailingLevelWithTheReasonAndLinksAGoodOne) {
     EXPECT_TRUE(out.link.empty());
     EXPECT_NE(out.refusal.find("no stripes"), std::string::npos) << out.refusal;
 
+    // A second red dot in line with the red stripe's far end: a shortcut the solution skips.
+    EditorModel shortcut = crossingLevel();
+    placeDot(shortcut, Int2(4, 3), kRed);
+    out = shortcut.share();
+    EXPECT_TRUE(out.link.empty());
+    EXPECT_EQ(out.refusal.rfind("no shortcuts: ", 0), 0u) << out.refusal;
+
+    // Dots that look alike are told in the panel but do not keep the level from being shared.
     EditorModel alike = crossingLevel();
     placeDot(alike, Int2(4, 4), RYB{0.95f, 0.05f, 0});
-    out = alike.share();
-    EXPECT_TRUE(out.link.empty());
-    EXPECT_EQ(out.refusal.rfind("dots apart: ", 0), 0u) << out.refusal;
+    EXPECT_TRUE(alike.alikePair());
+    EXPECT_TRUE(alike.share().refusal.empty()) << alike.share().refusal;
 
     const EditorModel good = crossingLevel();
     out = good.share();
