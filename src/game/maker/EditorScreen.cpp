@@ -558,9 +558,10 @@ bool EditorScreen::guiPass() {
                             canRedo ? &assets->redo : &assets->redoDisabled))
             act("editor-redo");
     }
-    GuiSkin title = skins_.light;
-    title.labelFontSize = kSmallFont * l.titleScale;
-    gui.setSkin(&title);
+    // The commands keep the skin's address until the frame is drawn: it lives with the screen.
+    skins_.title = skins_.light;
+    skins_.title.labelFontSize = kSmallFont * l.titleScale;
+    gui.setSkin(&skins_.title);
     words(gui, l.title, "Make a level");
     drawControls(gui, l);
     gui.setSkin(hud_.guiskin);

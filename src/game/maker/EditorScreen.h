@@ -115,5 +115,6 @@ private:
     MyLevelsScreen myLevels_;
     struct Skins {
         GuiSkin light, dark, left;  // small words in white, in black, and the panel's smaller ones
+        GuiSkin title;
     } skins_;
 };
