@@ -26,6 +26,10 @@ protected:
         write("game/art/Paint.cpp", "#include \"engine/Scene.h\"\n");
         write("game/ui/Menu.cpp", "#include \"game/play/Flow.h\"\n#include \"game/art/Paint.h\"\n");
         write("game/play/Flow.cpp", "#include \"game/ui/Menu.h\"\n#include \"game/Play.h\"\n");
+        // The level editor's room uses the menu, the flow, the art and the rules.
+        write("game/maker/Editor.cpp",
+              "#include \"game/ui/Menu.h\"\n#include \"game/play/Flow.h\"\n"
+              "#include \"game/art/Paint.h\"\n#include \"rules/Board.h\"\n");
         write("app/game/main.cpp", "#include \"platform/gl/Draw.h\"\n#include \"game/Play.h\"\n");
     }
     void TearDown() override { fs::remove_all(root); }
@@ -65,6 +69,12 @@ TEST_F(PlantedTree, EachPlantedFaultIsNamed) {
          "platform/glfw includes game/play/Flow.h from the layer above"},
         {"game/art/Badge.cpp", "#include \"game/ui/Menu.h\"\n",
          "game/art includes game/ui/Menu.h from the layer above"},
+        {"game/art/Swatch.cpp", "#include \"game/maker/Editor.h\"\n",
+         "game/art includes game/maker/Editor.h from the layer above"},
+        {"rules/Design.cpp", "#include \"game/maker/Editor.h\"\n",
+         "rules stands alone but includes game/maker/Editor.h"},
+        {"platform/web/Page.cpp", "#include \"game/maker/Editor.h\"\n",
+         "platform/web includes game/maker/Editor.h from the layer above"},
         {"game/ui/Band.cpp", "#include \"app/game/main.h\"\n",
          "game/ui includes app/game/main.h from the layer above"},
         {"engine/Time.h", "\n\n#include \"rules/Paint.h\"\n",

@@ -59,8 +59,13 @@ TEST(ReplayScript, MalformedLinesAreNamedAndNothingIsKept) {
         {"prefs\n", "line 1: prefs needs a name"},
         {"tap-button home\n",
          "line 1: tap-button takes menu, next, prev, sound, marks, undo, redo, restart, hint, "
-         "daily, "
-         "endless, endless-size, endless-difficulty, language or notice"},
+         "daily, endless, endless-size, endless-difficulty, language, make-level, editor-test, "
+         "editor-save, editor-share, my-levels, editor-back, editor-undo, editor-redo, "
+         "editor-rows-less, editor-rows-more, editor-cols-less, editor-cols-more, "
+         "editor-red-less, editor-red-more, editor-yellow-less, editor-yellow-more, "
+         "editor-blue-less, editor-blue-more, editor-paint-1, editor-paint-2, editor-paint-3, "
+         "editor-paint-4, editor-paint-5, editor-paint-6, editor-paint-7, editor-paint-8, "
+         "my-level-play, my-level-rename, my-level-delete, my-level-back or notice"},
         {"today 2024 2 30\n", "line 1: today needs a real date: year (1970 to 9999), month, day"},
         {"today 2024 13 1\n", "line 1: today needs a real date: year (1970 to 9999), month, day"},
         {"today 1969 12 31\n", "line 1: today needs a real date: year (1970 to 9999), month, day"},

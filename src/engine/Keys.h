@@ -29,7 +29,12 @@ enum class GameKey {
     End,
     FocusNext,      // Tab
     FocusPrevious,  // Shift+Tab
-    None,           // a control whose button (or the window) does it all
+    MakeLevel,      // the menu's "Make a level"
+    EditorStripe,   // the editor: mark a stripe's dot, then draw it to the cursor
+    EditorTest,     // the editor's Test play, Save and Share
+    EditorSave,
+    EditorShare,
+    None,  // a control whose button (or the window) does it all
 };
 
 // The front ends, as bits: a key may belong to some of them only (F11 to the window, none of

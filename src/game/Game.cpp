@@ -29,7 +29,9 @@ void Game::start() {
 
 void Game::update() {
     keys.run();
-    flow.runStateMachine();
+    maker.update();
+    // The editor shows instead of the menu, which waits below it.
+    if (!maker.open()) flow.runStateMachine();
     countPlayTime(services().time.deltaTime);
 }
 
@@ -43,7 +45,9 @@ void Game::countPlayTime(float dt) {
 void Game::lateUpdate() { flow.frameEnded(); }
 
 void Game::onGui() {
+    if (maker.guiPass()) return;
     hud.guiPass();
+    maker.menuPass();
     band.apply();
 }
 

@@ -18,12 +18,14 @@
 //   game/play/PaintAid      the paint marks, the match ring, what a refused stripe brought
 //   game/view/Motion        less motion: cuts in place of the glides, the hop and the shake
 //   game/play/GeneratedPlay levels by code, the puzzle of the day, endless play
+//   game/maker/EditorScreen the level editor and My levels, over the menu
 //   rules/Board             the rules themselves, as a plain value
 #pragma once
 
 #include <optional>
 
 #include "engine/Scene.h"
+#include "game/maker/EditorScreen.h"
 #include "game/play/AdPacing.h"
 #include "game/play/DragGesture.h"
 #include "game/play/GeneratedPlay.h"
@@ -63,6 +65,7 @@ public:
     PlayControls controls{*this, flow, view, rig, history, hud, sounds};
     KeyboardPlay keys{*this};
     Motion motion;
+    EditorScreen maker{*this, flow, generated, levelMenu, rig, band, hud};
     Sounds* sounds = nullptr;
     Reporter* reporter = nullptr;
     // Set when the game wakes; the preferences store lives as long as the scene.

@@ -36,7 +36,7 @@ const LayerTable& projectLayers() {
         },
         // The rules are plain values that any front end, tool or test can use alone.
         {"rules"},
-        // The game's rooms share the game's parts among them.
+        // The game's rooms (play, ui, view, store, maker) share the game's parts among them.
         {"game"},
     };
     return table;

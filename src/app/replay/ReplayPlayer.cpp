@@ -108,6 +108,14 @@ void ReplayPlayer::begin(const ReplayCommand& c) {
         auto p = cellScreenPoint(target_.game(), target_.screen(), whole(0), whole(1));
         if (!p) return fail("no level is on the board");
         at(*p, c.name == "press-cell");
+    } else if (c.name == "tap-cell") {
+        auto p = cellScreenPoint(target_.game(), target_.screen(), whole(0), whole(1));
+        if (!p) return fail("no level is on the board");
+        at(*p, true);
+        release();
+    } else if (c.name == "relaunch") {
+        // A new run on the same store: what the game kept is all it finds.
+        if (!target_.relaunch()) return fail("this run cannot start the game again");
     } else if (c.name == "drag-cells") {
         auto a = cellScreenPoint(target_.game(), target_.screen(), whole(0), whole(1));
         auto b = cellScreenPoint(target_.game(), target_.screen(), whole(2), whole(3));

@@ -49,6 +49,7 @@ const std::map<std::string, Shape>& shapes() {
         {"tap-level", {1, 1, false}},  {"tap-button", {0, 0, true}}, {"pause", {0, 0, false}},
         {"resume", {0, 0, false}},     {"quit", {0, 0, false}},      {"dump", {0, 0, false}},
         {"key", {0, 0, true}},         {"scroll", {1, 1, false}},    {"today", {3, 3, false}},
+        {"tap-cell", {2, 2, false}},   {"relaunch", {0, 0, false}},
     };
     return table;
 }
@@ -94,7 +95,8 @@ std::string check(const ReplayCommand& c) {
         return "frames needs a whole number from 0 to " + str(kMaxFramesCommand);
     if (c.name == "wait" && !(n[0] >= 0 && n[0] <= kMaxWait))
         return "wait needs 0 to " + str(kMaxWait) + " seconds";
-    if (c.name == "press-cell" || c.name == "move-cell" || c.name == "drag-cells") {
+    if (c.name == "press-cell" || c.name == "move-cell" || c.name == "drag-cells" ||
+        c.name == "tap-cell") {
         for (std::size_t i = 0; i < n.size() && i < 4; ++i)
             if (!wholeIn(n[i], -kMaxCell, kMaxCell))
                 return c.name + " needs whole cell numbers from " + str(-kMaxCell) + " to " +
@@ -126,7 +128,8 @@ double framesTaken(const ReplayCommand& c, double dt) {
     if (c.name == "press" || c.name == "move" || c.name == "press-cell" || c.name == "move-cell" ||
         c.name == "release")
         return 1;
-    if (c.name == "tap" || c.name == "tap-level" || c.name == "tap-button") return 2;
+    if (c.name == "tap" || c.name == "tap-level" || c.name == "tap-button" || c.name == "tap-cell")
+        return 2;
     if (c.name == "key" || c.name == "scroll") return 1;
     if (c.name == "drag-cells") return (n.size() == 5 ? n[4] : kReplayDragSteps) + 2;
     return 0;

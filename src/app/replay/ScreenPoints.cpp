@@ -5,7 +5,21 @@
 #include "game/Game.h"
 #include "game/play/Session.h"
 
+namespace {
+
+std::optional<Vec3> centre(const std::optional<Rect>& r, const Game& game, const Screen& screen) {
+    if (!r) return std::nullopt;
+    // GUI units run from the top left; screen pixels from the bottom left.
+    const float s = game.hud.guiScale();
+    return Vec3{(r->x + r->width / 2) * s,
+                static_cast<float>(screen.height) - (r->y + r->height / 2) * s, 0};
+}
+
+}  // namespace
+
 std::optional<Vec3> cellScreenPoint(Game& game, const Screen& screen, int column, int row) {
+    // The editor's grid while it shows, over the board and the menu.
+    if (game.maker.open()) return centre(game.maker.cellRect(Int2(column, row)), game, screen);
     if (!game.flow.currentLevel || !game.rig.cam()) return std::nullopt;
     Vec3 world{game.rig.gridSpacing * static_cast<float>(column),
                -game.rig.gridSpacing * static_cast<float>(row), 0};
@@ -18,18 +32,6 @@ std::optional<Vec3> levelDiscScreenPoint(Game& game, int level) {
         return std::nullopt;
     return game.rig.cam()->worldToScreenPoint(game.levelMenu.discPosition(level));
 }
-
-namespace {
-
-std::optional<Vec3> centre(const std::optional<Rect>& r, const Game& game, const Screen& screen) {
-    if (!r) return std::nullopt;
-    // GUI units run from the top left; screen pixels from the bottom left.
-    const float s = game.hud.guiScale();
-    return Vec3{(r->x + r->width / 2) * s,
-                static_cast<float>(screen.height) - (r->y + r->height / 2) * s, 0};
-}
-
-}  // namespace
 
 std::optional<Vec3> buttonScreenPoint(Game& game, const Screen& screen, const std::string& name) {
     return centre(game.hud.buttonRect(name), game, screen);

@@ -2,6 +2,8 @@
 #include "app/sim/Replay.h"
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <ostream>
 #include <sstream>
 #include <utility>
@@ -14,7 +16,9 @@
 #include "game/Game.h"
 #include "game/ui/LevelMenu.h"
 #include "game/view/Mesh.h"
+#include "rules/LevelFacts.h"
 #include "rules/Levels.h"
+#include "rules/Pixel.h"
 
 namespace {
 
@@ -22,6 +26,38 @@ namespace {
 const char* discState(const Game& game, int i) {
     std::optional<MenuDiscState> shown = menuDiscStateShown(game.levelMenu, i);
     return shown ? menuDiscStateName(*shown) : "none";
+}
+
+// The colour a paint shows in, as "[r,g,b]".
+std::string shows(const std::optional<RYB>& paint) {
+    if (!paint) return "null";
+    const Rgba c = Pixel::rybToColor(*paint);
+    return "[" + jsonNumber(c.r) + "," + jsonNumber(c.g) + "," + jsonNumber(c.b) + "]";
+}
+
+std::string editorFields(EditorScreen& editor) {
+    const EditorModel& m = editor.model();
+    const LevelDesign& d = m.design();
+    std::ostringstream o;
+    o << "\"rows\":" << d.rows << ",\"cols\":" << d.cols << ",\"holes\":[";
+    for (std::size_t i = 0; i < d.holes.size(); ++i) o << (i ? "," : "") << jsonCell(d.holes[i]);
+    o << "],\"dots\":[";
+    for (std::size_t i = 0; i < d.starts.size(); ++i)
+        o << (i ? "," : "") << "{\"cell\":" << jsonCell(d.starts[i].cell)
+          << ",\"paint\":" << jsonString(rybText(d.starts[i].paint))
+          << ",\"shows\":" << shows(d.starts[i].paint) << "}";
+    o << "],\"stripes\":[";
+    for (const NumberedStripe& s : m.stripes())
+        o << (s.number > 1 ? "," : "") << "{\"from\":" << jsonCell(s.from)
+          << ",\"to\":" << jsonCell(s.to)
+          << ",\"paint\":" << jsonString(m.shownPaint(s.to) ? rybText(*m.shownPaint(s.to)) : "")
+          << ",\"shows\":" << shows(m.shownPaint(s.to)) << "}";
+    o << "],\"panel\":[";
+    const std::vector<std::string> lines = editor.panelLines();
+    for (std::size_t i = 0; i < lines.size(); ++i) o << (i ? "," : "") << jsonString(lines[i]);
+    o << "],\"paint\":" << jsonString(rybText(m.paint()))
+      << ",\"message\":" << jsonString(editor.message());
+    return o.str();
 }
 
 }  // namespace
@@ -82,6 +118,8 @@ std::string dumpFields(HeadlessGame& headless) {
     if (game.keys.cursor) o << ",\"cursor\":" << jsonCell(*game.keys.cursor);
     if (game.keys.focus) o << ",\"menuFocus\":" << *game.keys.focus;
     if (game.keys.buttonFocus) o << ",\"menuButtonFocus\":" << jsonString(*game.keys.buttonFocus);
+    // Only while the editor shows, likewise.
+    if (game.maker.open()) o << ",\"editor\":{" << editorFields(game.maker) << "}";
     // Only while a card shows, so that a run without one dumps as it always did.
     if (headless.session().notices().showing())
         o << ",\"notice\":" << jsonString(headless.session().notices().text());
@@ -131,49 +169,72 @@ namespace {
 
 class HeadlessTarget : public ReplayTarget {
 public:
-    HeadlessTarget(HeadlessGame& g, std::optional<std::string> code)
-        : g_(g), code_(std::move(code)) {}
+    HeadlessTarget(const ReplayOptions& options, std::function<void(HeadlessGame&)> flush)
+        : options_(options), flush_(std::move(flush)), g_(launch(options.prefsPath)) {}
+    HeadlessGame& headless() { return *g_; }
     void create() override {
-        g_.create();
-        if (code_) g_.session().openCodeAtStart(*code_);
+        g_->create();
+        if (options_.code) g_->session().openCodeAtStart(*options_.code);
     }
-    Game& game() override { return g_.game(); }
-    Session& session() override { return g_.session(); }
-    const Screen& screen() override { return g_.screen; }
-    void setScreen(int width, int height) override { g_.screen = {width, height}; }
-    Prefs& prefs() override { return *g_.prefs; }
-    double clock() override { return g_.time.time; }
-    void setFrameTime(float dt) override { g_.dt = dt; }
+    Game& game() override { return g_->game(); }
+    Session& session() override { return g_->session(); }
+    const Screen& screen() override { return g_->screen; }
+    void setScreen(int width, int height) override { g_->screen = {width, height}; }
+    Prefs& prefs() override { return *g_->prefs; }
+    double clock() override { return g_->time.time; }
+    void setFrameTime(float dt) override { g_->dt = dt; }
     void dump() override {
         Event e;
         e.kind = "dump";
-        e.text = dumpFields(g_);
-        g_.recorder.add(std::move(e));
+        e.text = dumpFields(*g_);
+        g_->recorder.add(std::move(e));
+    }
+    bool relaunch() override {
+        g_->session().quit();
+        flush_(*g_);
+        // A file is read again as a new start would; a store in memory is handed over.
+        std::unique_ptr<HeadlessGame> next =
+            options_.prefsPath ? launch(options_.prefsPath)
+                               : std::make_unique<HeadlessGame>(std::move(g_->prefs));
+        next->screen = g_->screen;
+        next->dt = g_->dt;
+        g_ = std::move(next);
+        g_->ads.ready = options_.adsReady;
+        g_->create();
+        return true;
     }
 
 private:
-    HeadlessGame& g_;
-    std::optional<std::string> code_;
+    std::unique_ptr<HeadlessGame> launch(const std::optional<std::string>& path) {
+        auto g = std::make_unique<HeadlessGame>(path);
+        g->ads.ready = options_.adsReady;
+        return g;
+    }
+
+    const ReplayOptions& options_;
+    std::function<void(HeadlessGame&)> flush_;
+    std::unique_ptr<HeadlessGame> g_;
 };
 
 }  // namespace
 
 int runReplay(const std::vector<ReplayCommand>& commands, const ReplayOptions& options,
               std::ostream& out, std::ostream& err) {
-    HeadlessGame headless(options.prefsPath);
-    headless.ads.ready = options.adsReady;
     std::size_t printed = 0;
-    auto flush = [&] {
+    const HeadlessGame* printing = nullptr;  // the run whose events `printed` counts
+    auto flush = [&](HeadlessGame& headless) {
+        if (printing != &headless) printed = 0;
+        printing = &headless;
         for (; printed < headless.recorder.events.size(); ++printed)
             out << formatEvent(headless.recorder.events[printed], options.json) << "\n";
     };
-    HeadlessTarget target(headless, options.code);
+    HeadlessTarget target(options, flush);
     ReplayPlayer player(commands, target);
     while (player.nextFrame()) {
-        headless.frame();
-        flush();
+        target.headless().frame();
+        flush(target.headless());
     }
-    flush();
+    flush(target.headless());
     if (player.failed()) {
         err << player.error() << "\n";
         return 2;

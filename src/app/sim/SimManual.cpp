@@ -134,13 +134,20 @@ const ProgramDoc& simManual() {
                  {"drag-cells C0 R0 C1 R1 [N]",
                   "press on cell C0, R0, move to C1, R1 in N steps (12 unless given, up to "
                   "10000) and lift"},
+                 {"tap-cell C R",
+                  "press and lift on the middle of cell C, R: of the board in play, or of the "
+                  "level editor's grid while it shows; two frames"},
+                 {"relaunch",
+                  "end the game and start it again on the same preferences (a file with "
+                  "--prefs, else the store in memory), as quitting and starting again would"},
                  {"tap-level L",
                   "tap the menu's disc of level L, counting from 0: `tap-level 0` opens level 1 "
                   "(0 to 999)"},
                  {"tap-button NAME",
                   "tap a button: menu, next, prev, sound, marks, undo, redo, restart or hint; "
-                  "in the menu also daily, endless, endless-size, endless-difficulty or "
-                  "language; notice, the card while one shows"},
+                  "in the menu also daily, endless, endless-size, endless-difficulty, language, "
+                  "make-level or my-levels; the level editor's editor-... and My levels' "
+                  "my-level-... buttons while they show; notice, the card while one shows"},
                  {"key NAME",
                   "press a key: z, ctrl+z, y, ctrl+y, ctrl+shift+z, r, h, n, p, m, space, "
                   "enter, escape, left, right, up, down, pageup, pagedown, home or end"},

@@ -94,6 +94,16 @@ void GeneratedPlay::play(const GeneratorParams& p, LevelSource from) {
     flow_.openGenerated(*level_);
 }
 
+void GeneratedPlay::playMade(const Level& level, const std::string& name) {
+    level_ = level;
+    params.reset();
+    madeName_ = name;
+    source = LevelSource::Code;
+    host_.services().reporter.screen(category());
+    host_.services().log.info("Made level " + name);
+    flow_.openGenerated(*level_);
+}
+
 bool GeneratedPlay::completed() {
     if (!active()) return false;
     if (source == LevelSource::Daily) {
@@ -113,7 +123,7 @@ void GeneratedPlay::next() {
 }
 
 std::string GeneratedPlay::label() const {
-    if (!params) return "";
+    if (!params) return madeName_;
     if (source == LevelSource::Daily) return withNumbers(tr("day %d"), {streak()});
     return levelCode(*params);
 }

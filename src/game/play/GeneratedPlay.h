@@ -50,6 +50,9 @@ public:
     // Stores a new size or difficulty; the next endless level uses it.
     void setEndless(int size, int difficulty);
     void play(const GeneratorParams& p, LevelSource from);
+    // Opens a level made in the editor (its test play, a saved level) as a level by code,
+    // labelled `name` over the board.
+    void playMade(const Level& level, const std::string& name);
     // A catalogue level is loading.
     void leave() { source = LevelSource::Catalogue; }
     // The level was solved: the streak, the next endless seed. Returns false for a catalogue
@@ -69,4 +72,5 @@ private:
     PlayFlow& flow_;
     LevelMenu& menu_;
     std::optional<Level> level_;
+    std::string madeName_;  // of the editor's level in play
 };

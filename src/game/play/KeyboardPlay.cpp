@@ -50,6 +50,7 @@ void KeyboardPlay::run() {
     std::vector<GameKey> keys;
     keys.swap(queued_);
     for (GameKey key : keys) {
+        if (g.maker.takeKey(key)) continue;
         switch (g.flow.gameState) {
             case States::WAITING_INPUT:
                 playKey(key);

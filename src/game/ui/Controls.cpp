@@ -1,7 +1,10 @@
 // The table of controls.
 #include "game/ui/Controls.h"
 
+#include <algorithm>
+
 #include "game/Game.h"
+#include "game/maker/EditorLayout.h"
 
 namespace {
 
@@ -196,6 +199,47 @@ std::vector<Control> makeControls() {
          true},
         // Tapped alone: the keyboard's focus order through the menu stays as it was.
         {"language", B::MenuEntry, GameKey::None, KeyOutcome::Taken, {}, false, "", "", false},
+        {"make-level",
+         B::Editor,
+         GameKey::MakeLevel,
+         KeyOutcome::Taken,
+         {key("e")},
+         false,
+         "E",
+         "in the menu: make a level (the level editor)"},
+        {"editor-stripe",
+         B::None,
+         GameKey::EditorStripe,
+         KeyOutcome::Taken,
+         {key("s")},
+         false,
+         "S",
+         "in the editor: mark the dot under the cursor, then draw a stripe from it to the cursor "
+         "(the arrows move the cursor, Space / Enter taps its cell)"},
+        {"editor-test",
+         B::Editor,
+         GameKey::EditorTest,
+         KeyOutcome::Taken,
+         {key("t")},
+         false,
+         "T / K / L",
+         "in the editor: Test play / Save to My levels / Share the level's link"},
+        {"editor-save",
+         B::Editor,
+         GameKey::EditorSave,
+         KeyOutcome::Taken,
+         {key("k")},
+         false,
+         "",
+         ""},
+        {"editor-share",
+         B::Editor,
+         GameKey::EditorShare,
+         KeyOutcome::Taken,
+         {key("l")},
+         false,
+         "",
+         ""},
         {"fullscreen",
          B::None,
          GameKey::None,
@@ -213,6 +257,24 @@ std::vector<Control> makeControls() {
          "Ctrl+Q",
          "quit the window"},
     };
+    // The editor's and My levels' buttons, for taps alone.
+    auto tapOnly = [](std::string name) {
+        Control c;
+        c.name = std::move(name);
+        c.button = ControlButton::Editor;
+        c.action = GameKey::None;
+        return c;
+    };
+    table.push_back(tapOnly("my-levels"));
+    for (const char* name : kEditorButtons)
+        if (!std::any_of(table.begin(), table.end(),
+                         [&](const Control& c) { return c.name == name; }))
+            table.push_back(tapOnly(name));
+    for (int i = 1; i <= kPaletteSize; ++i)
+        table.push_back(tapOnly("editor-paint-" + std::to_string(i)));
+    for (const char* name :
+         {"my-level-play", "my-level-rename", "my-level-delete", "my-level-back"})
+        table.push_back(tapOnly(name));
     return table;
 }
 

@@ -17,6 +17,7 @@ enum class ControlButton {
     Top,        // along the top edge (menu, previous, next; sound and marks in the menu)
     Play,       // the play screen's row or columns beside the board
     MenuEntry,  // a plate of the menu (the puzzle of the day, endless play)
+    Editor,     // "Make a level" and "My levels" over the menu, and the editor's own buttons
 };
 
 struct ControlKey {

@@ -60,6 +60,8 @@ std::optional<Rect> Hud::buttonRect(const std::string& name) const {
                 return g.entries.rect(name);
             case ControlButton::Play:
                 return g.controls.buttonRect(name);
+            case ControlButton::Editor:
+                return g.maker.buttonRect(name);
             case ControlButton::None:
                 return std::nullopt;
         }

@@ -195,8 +195,13 @@ std::vector<WorldBox> MenuEntries::boxesAtRest() const {
                         mesh.y + at.y + size / 2};
     };
     const Vec3 daily = plateOf(MenuEntry::Daily).centre;
+    // The progress line as the menu shows it: counting the solved levels again on every frame
+    // that asks costs a store lookup a level.
+    const std::string progress = labels_.size() > kProgress && !labels_[kProgress]->text.empty()
+                                     ? labels_[kProgress]->text
+                                     : progressLine();
     std::vector<WorldBox> out{
-        words(kTitleAt, kTitleSize, title()), words(kProgressAt, kProgressSize, progressLine()),
+        words(kTitleAt, kTitleSize, title()), words(kProgressAt, kProgressSize, progress),
         words({daily.x, daily.y - kStreakDrop, 0}, kStreakSize, streakLine())};
     for (const Plate& p : kPlates)
         out.push_back(

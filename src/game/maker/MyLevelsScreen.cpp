@@ -1,0 +1,116 @@
+// The saved levels' list: choosing, renaming, deleting, and where its buttons sit.
+#include "game/maker/MyLevelsScreen.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr float kMargin = 20, kTop = 136, kRow = 70, kGap = 10, kKey = 70;
+constexpr int kKeysPerRow = 10;
+
+}  // namespace
+
+void MyLevelsScreen::refresh(const MyLevels& store) {
+    levels_ = store.list();
+    chosen_ = std::clamp(chosen_, 0, std::max(0, static_cast<int>(levels_.size()) - 1));
+}
+
+MyLevelsAction MyLevelsScreen::press(const std::string& name, MyLevels& store, std::string& said) {
+    const std::string row = "my-level-row-", typed = "my-level-key-";
+    if (name.rfind(row, 0) == 0) {
+        const int i = std::atoi(name.c_str() + row.size()) - 1;
+        if (i >= 0 && i < static_cast<int>(levels_.size()) && !renaming()) chosen_ = i;
+        return MyLevelsAction::None;
+    }
+    if (name == "my-level-back") {
+        if (!renaming()) return MyLevelsAction::Back;
+        draft_.reset();
+        return MyLevelsAction::None;
+    }
+    if (levels_.empty()) return MyLevelsAction::None;
+    if (renaming()) {
+        if (name.rfind(typed, 0) == 0 && name.size() == typed.size() + 1) {
+            if (draft_->size() < MyLevels::kMaxNameBytes) *draft_ += name.back();
+        } else if (name == "my-level-key-erase") {
+            if (!draft_->empty()) draft_->pop_back();
+        } else if (name == "my-level-rename") {
+            // The key that began the renaming ends it, keeping the name typed.
+            if (store.rename(chosen_, *draft_)) {
+                said = "Renamed to \"" + *draft_ + "\"";
+                draft_.reset();
+                refresh(store);
+            } else {
+                said = "A name has 1 to 40 letters";
+            }
+        }
+        return MyLevelsAction::None;
+    }
+    if (name == "my-level-play") return MyLevelsAction::Play;
+    if (name == "my-level-rename") draft_ = levels_[static_cast<std::size_t>(chosen_)].name;
+    if (name == "my-level-delete") {
+        said = "Deleted \"" + levels_[static_cast<std::size_t>(chosen_)].name + "\"";
+        store.remove(chosen_);
+        refresh(store);
+    }
+    return MyLevelsAction::None;
+}
+
+MyLevelsAction MyLevelsScreen::key(GameKey key, MyLevels& store, std::string& said) {
+    const int n = static_cast<int>(levels_.size());
+    switch (key) {
+        case GameKey::Up:
+            if (!renaming() && n > 0) chosen_ = (chosen_ + n - 1) % n;
+            return MyLevelsAction::None;
+        case GameKey::Down:
+            if (!renaming() && n > 0) chosen_ = (chosen_ + 1) % n;
+            return MyLevelsAction::None;
+        case GameKey::Select:
+            return press(renaming() ? "my-level-rename" : "my-level-play", store, said);
+        default:
+            return MyLevelsAction::None;
+    }
+}
+
+std::vector<MyLevelsScreen::Button> MyLevelsScreen::buttons(float width, float height) const {
+    std::vector<Button> out;
+    out.push_back({"my-level-back", "", Rect{30, kMargin, 96, 96}});
+    const float rowWidth = width - 2 * kMargin;
+    float y = kTop;
+    const int first = std::max(0, chosen_ - kRowsShown + 1);
+    for (int i = first; i < static_cast<int>(levels_.size()) && i < first + kRowsShown; ++i) {
+        const std::string mark = i == chosen_ ? "> " : "";
+        out.push_back({"my-level-row-" + std::to_string(i + 1),
+                       mark + levels_[static_cast<std::size_t>(i)].name,
+                       Rect{kMargin, y, rowWidth, kRow}});
+        y += kRow + kGap;
+    }
+    if (levels_.empty()) return out;
+    y = std::max(y, kTop + 2 * (kRow + kGap));
+    const float third = (rowWidth - 2 * kGap) / 3;
+    out.push_back({"my-level-play", "Play", Rect{kMargin, y, third, kRow}});
+    out.push_back({"my-level-rename", renaming() ? "Done" : "Rename",
+                   Rect{kMargin + third + kGap, y, third, kRow}});
+    out.push_back(
+        {"my-level-delete", "Delete", Rect{kMargin + 2 * (third + kGap), y, third, kRow}});
+    if (!renaming()) return out;
+    y += kRow + kGap;
+    out.push_back({"my-level-name", *draft_ + "_", Rect{kMargin, y, rowWidth, kRow}});
+    y += kRow + kGap;
+    const float side = std::min(kKey, (rowWidth - (kKeysPerRow - 1) * kGap) / kKeysPerRow);
+    const std::size_t count = std::strlen(kRenameKeys);
+    for (std::size_t k = 0; k <= count; ++k) {
+        const std::size_t row = k / kKeysPerRow, column = k % kKeysPerRow;
+        const float x = kMargin + static_cast<float>(column) * (side + kGap);
+        const float ky = y + static_cast<float>(row) * (side + kGap);
+        if (ky + side > height) break;
+        if (k == count) {
+            out.push_back({"my-level-key-erase", "<", Rect{x, ky, side, side}});
+        } else {
+            const char c = kRenameKeys[k];
+            out.push_back({std::string("my-level-key-") + c, c == ' ' ? "_" : std::string(1, c),
+                           Rect{x, ky, side, side}});
+        }
+    }
+    return out;
+}

@@ -1,0 +1,48 @@
+// "My levels" on screen: the saved levels in a list, one chosen, and Play, Rename and Delete for
+// it. Renaming types on letter keys drawn on the screen, so a mouse, a finger and the arrow keys
+// all reach them. The screen says what to do; the editor's screen does it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Gui.h"
+#include "engine/Keys.h"
+#include "game/maker/MyLevels.h"
+
+// What a tap or key on the list asks for.
+enum class MyLevelsAction { None, Play, Back };
+
+class MyLevelsScreen {
+public:
+    static constexpr int kRowsShown = 6;
+
+    // The list as the store has it now; the choice stays where it can.
+    void refresh(const MyLevels& store);
+    const std::vector<SavedLevel>& levels() const { return levels_; }
+    int chosen() const { return chosen_; }
+    bool renaming() const { return draft_.has_value(); }
+    const std::string& draft() const { return *draft_; }
+
+    // A button of the list by its name ("my-level-play", ...; "my-level-row-N" for row N,
+    // "my-level-key-X" for the renaming keys); what the editor's screen must do about it.
+    MyLevelsAction press(const std::string& name, MyLevels& store, std::string& said);
+    MyLevelsAction key(GameKey key, MyLevels& store, std::string& said);
+
+    // The buttons and their places in GUI units, on a screen `width` x `height`, with the
+    // words on each.
+    struct Button {
+        std::string name, text;
+        Rect rect;
+    };
+    std::vector<Button> buttons(float width, float height) const;
+
+private:
+    std::vector<SavedLevel> levels_;
+    int chosen_ = 0;
+    std::optional<std::string> draft_;  // the name being typed
+};
+
+// The letters the renaming keys type, in their order on screen; " " is the space key.
+inline constexpr const char* kRenameKeys = "abcdefghijklmnopqrstuvwxyz0123456789 ";
