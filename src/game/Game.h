@@ -48,7 +48,7 @@ public:
     PlayFlow flow{*this};
     DragGesture gesture{*this, flow, view, rig, aid, history};
     BoardView view{*this, flow, rig, aid};
-    CameraRig rig{*this};
+    CameraRig rig{*this, flow, levelMenu, hud, controls};
     LevelMenu levelMenu{*this};
     MenuEntries entries{*this, flow, generated, levelMenu, view, rig, hud, sounds};
     MenuBand band{*this, rig, hud, levelMenu, entries};

@@ -72,7 +72,7 @@ void Session::step(float dt) {
     const Screen& screen = services_.screen;
     if (screen.width != steppedScreen_.width || screen.height != steppedScreen_.height) {
         steppedScreen_ = screen;
-        dropDragOnScreenChange(game());
+        dropDragOnScreenChange(game().flow);
     }
     Input& input = services_.input;
     if (services_.ads.showing()) {
