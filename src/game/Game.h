@@ -49,7 +49,7 @@ public:
     DragGesture gesture{*this, flow, view, rig, aid, history};
     BoardView view{*this, flow, rig, aid};
     CameraRig rig{*this, flow, levelMenu, hud, controls};
-    LevelMenu levelMenu{*this};
+    LevelMenu levelMenu{{*this, flow, entries, rig, view, hud, band, sounds}};
     MenuEntries entries{*this, flow, generated, levelMenu, view, rig, hud, sounds};
     MenuBand band{*this, rig, hud, levelMenu, entries};
     Hud hud{*this};
@@ -59,7 +59,7 @@ public:
     GeneratedPlay generated{*this, flow, levelMenu};
     History history{flow, view};
     PlayControls controls{*this, flow, view, rig, history, hud, sounds};
-    KeyboardPlay keys{*this};
+    KeyboardPlay keys{{*this, flow, gesture, rig, hud, levelMenu, entries}};
     Sounds* sounds = nullptr;
     Reporter* reporter = nullptr;
     // Set when the game wakes; the preferences store lives as long as the scene.
