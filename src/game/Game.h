@@ -45,7 +45,7 @@ class Sounds;
 
 class Game : public Component {
 public:
-    PlayFlow flow{*this};
+    PlayFlow flow{{*this, gesture, view, rig, levelMenu, aid, generated, history, controls, keys, adPacing, sounds}};
     DragGesture gesture{*this, flow, view, rig, aid, history};
     BoardView view{*this, flow, rig, aid};
     CameraRig rig{*this, flow, levelMenu, hud, controls};

@@ -8,7 +8,18 @@
 #include "rules/Board.h"
 #include "rules/Level.h"
 
-class Game;
+class AdPacing;
+class BoardView;
+class CameraRig;
+class Component;
+class DragGesture;
+class GeneratedPlay;
+class History;
+class KeyboardPlay;
+class LevelMenu;
+class PaintAid;
+class PlayControls;
+class Sounds;
 
 enum class States : int {
     MENU = 0,
@@ -31,9 +42,27 @@ struct LaidMove {
     StripePreview stripe;
 };
 
+// What the flow asks of the game's other parts, by the names the game gives them. `host` gives
+// the services once the game is on the scene; `sounds` is the game's own pointer to its sounds,
+// set when it wakes.
+struct PlayFlowParts {
+    const Component& host;
+    DragGesture& gesture;
+    BoardView& view;
+    CameraRig& rig;
+    LevelMenu& levelMenu;
+    PaintAid& aid;
+    GeneratedPlay& generated;
+    History& history;
+    PlayControls& controls;
+    KeyboardPlay& keys;
+    AdPacing& adPacing;
+    Sounds* const& sounds;
+};
+
 class PlayFlow {
 public:
-    explicit PlayFlow(Game& game) : g(game) {}
+    explicit PlayFlow(const PlayFlowParts& parts) : g(parts) {}
     PlayFlow(const PlayFlow&) = delete;
     PlayFlow& operator=(const PlayFlow&) = delete;
 
@@ -120,5 +149,5 @@ private:
 
     States state_ = States::LOAD_MENU;
 
-    Game& g;
+    PlayFlowParts g;
 };
