@@ -52,7 +52,7 @@ public:
     LevelMenu levelMenu{{*this, flow, entries, rig, view, hud, band, sounds}};
     MenuEntries entries{*this, flow, generated, levelMenu, view, rig, hud, sounds};
     MenuBand band{*this, rig, hud, levelMenu, entries};
-    Hud hud{*this};
+    Hud hud{{*this, flow, generated, levelMenu, entries, view, corner, aid, controls, keys, history}};
     CornerLabel corner{*this, flow, generated, hud, controls};
     AdPacing adPacing{*this};
     PaintAid aid{*this, flow, rig};

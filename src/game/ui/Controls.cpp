@@ -1,18 +1,22 @@
 // The table of controls.
 #include "game/ui/Controls.h"
 
-#include "game/Game.h"
+#include "game/play/History.h"
+#include "game/play/PlayFlow.h"
+#include "game/ui/PlayControls.h"
 
 namespace {
 
-bool waiting(const Game& g) { return g.flow.gameState == States::WAITING_INPUT && g.flow.board; }
-bool canUndo(const Game& g) { return waiting(g) && g.history.undoDepth() > 0; }
-bool canRedo(const Game& g) { return waiting(g) && g.history.redoDepth() > 0; }
-bool always(const Game&) { return true; }
-bool undo(Game& g) { return g.controls.undo(); }
-bool redo(Game& g) { return g.controls.redo(); }
-bool restart(Game& g) { return g.controls.restart(); }
-bool hint(Game& g) { return g.controls.hint(); }
+using Parts = ControlParts;
+
+bool waiting(const Parts& g) { return g.flow.gameState == States::WAITING_INPUT && g.flow.board; }
+bool canUndo(const Parts& g) { return waiting(g) && g.history.undoDepth() > 0; }
+bool canRedo(const Parts& g) { return waiting(g) && g.history.redoDepth() > 0; }
+bool always(const Parts&) { return true; }
+bool undo(const Parts& g) { return g.controls.undo(); }
+bool redo(const Parts& g) { return g.controls.redo(); }
+bool restart(const Parts& g) { return g.controls.restart(); }
+bool hint(const Parts& g) { return g.controls.hint(); }
 
 constexpr unsigned kWindowAndReplay = kWindowKeys | kReplayKeys;
 

@@ -9,7 +9,18 @@
 #include "engine/Keys.h"
 #include "game/art/Assets.h"
 
-class Game;
+class Component;
+class History;
+class PlayControls;
+class PlayFlow;
+
+// What the controls' rows read and act on; `host` gives the services.
+struct ControlParts {
+    const Component& host;
+    PlayFlow& flow;
+    const History& history;
+    PlayControls& controls;
+};
 
 // Where a control's button shows.
 enum class ControlButton {
@@ -41,8 +52,8 @@ struct Control {
     // and what a tap (or its key, which presses it) does; true when it acted.
     Texture GameAssets::*image = nullptr;
     Texture GameAssets::*dimmed = nullptr;
-    bool (*live)(const Game&) = nullptr;
-    bool (*act)(Game&) = nullptr;
+    bool (*live)(const ControlParts&) = nullptr;
+    bool (*act)(const ControlParts&) = nullptr;
 };
 
 const std::vector<Control>& controls();

@@ -5,9 +5,17 @@
 #include <string>
 
 #include "engine/Services.h"
-#include "game/Game.h"
+#include "game/play/GeneratedPlay.h"
+#include "game/play/KeyboardPlay.h"
+#include "game/play/PaintAid.h"
+#include "game/play/PlayFlow.h"
 #include "game/store/Progress.h"
 #include "game/ui/Controls.h"
+#include "game/ui/CornerLabel.h"
+#include "game/ui/LevelMenu.h"
+#include "game/ui/MenuEntries.h"
+#include "game/ui/PlayControls.h"
+#include "game/view/BoardView.h"
 #include "game/view/Easing.h"
 #include "rules/Levels.h"
 
@@ -73,10 +81,10 @@ std::vector<Rect> Hud::playScreenButtonRects() const {
     return rects;
 }
 
-float Hud::guiScale() const { return static_cast<float>(g.services().screen.width) / kGuiWidth; }
+float Hud::guiScale() const { return static_cast<float>(g.host.services().screen.width) / kGuiWidth; }
 
 void Hud::guiPass() {
-    Services& s = g.services();
+    Services& s = g.host.services();
     Gui& gui = s.gui;
     const float screenW = static_cast<float>(s.screen.width);
     const float screenH = static_cast<float>(s.screen.height);
@@ -89,12 +97,12 @@ void Hud::guiPass() {
     gui.setSkin(guiskin);
 
     if (g.flow.gameState == States::MENU || g.flow.gameState == States::LOAD_MENU) {
-        const bool off = g.progress().soundOff();
+        const bool off = Progress(g.host.services().prefs).soundOff();
         if (gui.imageButton(topButtonRect(TopButton::Sound),
                             off ? audioOffTexture : audioOnTexture)) {
             g.flow.guiClicked();
             g.levelMenu.stopScrolling();
-            g.progress().setSound(off);
+            Progress(g.host.services().prefs).setSound(off);
         }
         marksToggle();
         g.keys.guiPass(gui, scale);
@@ -102,14 +110,14 @@ void Hud::guiPass() {
     }
 
     g.keys.guiPass(gui, scale);
-    g.controls.guiPass(gui, g);
+    g.controls.guiPass(gui, {g.host, g.flow, g.history, g.controls});
     if (gui.imageButton(topButtonRect(TopButton::Menu), menuTexture)) {
         s.log.info("Menu");
         g.levelMenu.enableMenu();
     }
 
     const Rect nextRect = topButtonRect(TopButton::Next);
-    if (!g.generated.active() && g.progress().isSolved(g.flow.currentLevelI) &&
+    if (!g.generated.active() && Progress(g.host.services().prefs).isSolved(g.flow.currentLevelI) &&
         g.flow.currentLevelI + 1 < n) {
         if (gui.imageButton(nextRect, nextTexture)) g.flow.skipToNextLevel();
     } else {
@@ -180,7 +188,7 @@ void Hud::guiPass() {
 }
 
 void Hud::marksToggle() {
-    Gui& gui = g.services().gui;
+    Gui& gui = g.host.services().gui;
     const bool on = g.aid.marksOn();
     if (marksOnTexture &&
         gui.imageButton(topButtonRect(TopButton::Marks), on ? marksOnTexture : marksOffTexture)) {

@@ -8,11 +8,37 @@
 
 #include "engine/Gui.h"
 
-class Game;
+class BoardView;
+class Component;
+class CornerLabel;
+class GeneratedPlay;
+class History;
+class KeyboardPlay;
+class LevelMenu;
+class MenuEntries;
+class PaintAid;
+class PlayControls;
+class PlayFlow;
+
+// What the HUD asks of the game's other parts, by the names the game gives them; `host` gives
+// the services once the game is on the scene.
+struct HudParts {
+    const Component& host;
+    PlayFlow& flow;
+    const GeneratedPlay& generated;
+    LevelMenu& levelMenu;
+    const MenuEntries& entries;
+    BoardView& view;
+    CornerLabel& corner;
+    PaintAid& aid;
+    PlayControls& controls;
+    KeyboardPlay& keys;
+    const History& history;
+};
 
 class Hud {
 public:
-    explicit Hud(Game& game) : g(game) {}
+    explicit Hud(const HudParts& parts) : g(parts) {}
 
     // The GUI's layout, shared by everything drawn in the GUI pass.
     static constexpr float kGuiWidth = 1000;      // the screen's width in GUI units
@@ -53,5 +79,5 @@ private:
     // The paint marks toggle, in the menu beside the sound toggle.
     void marksToggle();
 
-    Game& g;
+    HudParts g;
 };
