@@ -45,14 +45,16 @@ class Sounds;
 
 class Game : public Component {
 public:
-    PlayFlow flow{{*this, gesture, view, rig, levelMenu, aid, generated, history, controls, keys, adPacing, sounds}};
+    PlayFlow flow{{*this, gesture, view, rig, levelMenu, aid, generated, history, controls, keys,
+                   adPacing, sounds}};
     DragGesture gesture{*this, flow, view, rig, aid, history};
     BoardView view{*this, flow, rig, aid};
     CameraRig rig{*this, flow, levelMenu, hud, controls};
     LevelMenu levelMenu{{*this, flow, entries, rig, view, hud, band, sounds}};
     MenuEntries entries{*this, flow, generated, levelMenu, view, rig, hud, sounds};
     MenuBand band{*this, rig, hud, levelMenu, entries};
-    Hud hud{{*this, flow, generated, levelMenu, entries, view, corner, aid, controls, keys, history}};
+    Hud hud{
+        {*this, flow, generated, levelMenu, entries, view, corner, aid, controls, keys, history}};
     CornerLabel corner{*this, flow, generated, hud, controls};
     AdPacing adPacing{*this};
     PaintAid aid{*this, flow, rig};

@@ -217,11 +217,13 @@ void KeyboardPlay::selectInMenu() {
         return;
     }
     if (focus) {
-        if (*focus == 0 || Progress(g.host.services().prefs).isSolved(*focus - 1)) openLevel(*focus);
+        if (*focus == 0 || Progress(g.host.services().prefs).isSolved(*focus - 1))
+            openLevel(*focus);
         return;
     }
     for (int i = 0; i < Levels::levelCount(); ++i)
-        if ((i == 0 || Progress(g.host.services().prefs).isSolved(i - 1)) && !Progress(g.host.services().prefs).isSolved(i)) {
+        if ((i == 0 || Progress(g.host.services().prefs).isSolved(i - 1)) &&
+            !Progress(g.host.services().prefs).isSolved(i)) {
             openLevel(i);
             return;
         }
@@ -251,8 +253,8 @@ void KeyboardPlay::guiPass(Gui& gui, float scale) {
         return;
     }
     if (!at) return;
-    const float unitPixels =
-        static_cast<float>(g.host.services().screen.height) / (2 * g.rig.cameraRef->orthographicSize);
+    const float unitPixels = static_cast<float>(g.host.services().screen.height) /
+                             (2 * g.rig.cameraRef->orthographicSize);
     const float side = g.rig.gridSpacing * cells * unitPixels / scale;
     const float h = static_cast<float>(g.host.services().screen.height);
     gui.drawTexture({at->x / scale - side / 2, (h - at->y) / scale - side / 2, side, side},

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "engine/Services.h"
+#include "game/art/Colours.h"
 #include "game/play/AdPacing.h"
 #include "game/play/DragGesture.h"
 #include "game/play/GeneratedPlay.h"
 #include "game/play/History.h"
 #include "game/play/KeyboardPlay.h"
 #include "game/play/PaintAid.h"
-#include "game/art/Colours.h"
 #include "game/play/SolverLog.h"
 #include "game/play/Sounds.h"
 #include "game/store/Progress.h"

@@ -81,7 +81,9 @@ std::vector<Rect> Hud::playScreenButtonRects() const {
     return rects;
 }
 
-float Hud::guiScale() const { return static_cast<float>(g.host.services().screen.width) / kGuiWidth; }
+float Hud::guiScale() const {
+    return static_cast<float>(g.host.services().screen.width) / kGuiWidth;
+}
 
 void Hud::guiPass() {
     Services& s = g.host.services();

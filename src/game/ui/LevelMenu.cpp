@@ -161,7 +161,8 @@ void LevelMenu::enableMenu() {
         const int wholeRow = i / kMenuColumns;  // rows are whole before they become positions
         const auto row = static_cast<float>(wholeRow);
         if (!menuHasNumbers) {
-            SceneObject& labelObject = g.host.scene().createObject("menu_number_" + std::to_string(i));
+            SceneObject& labelObject =
+                g.host.scene().createObject("menu_number_" + std::to_string(i));
             TextLabel& label = labelObject.addComponent<TextLabel>();
             if (menuText) label.copyStyle(*menuText);
             // Placed in the menu mesh's own frame, where it will stay as the menu moves.
@@ -244,9 +245,9 @@ void LevelMenu::handleMenu() {
                 const int col = wholeCells(p.x / g.rig.gridSpacing + 0.5f);
                 const int row = wholeCells(std::fabs(p.y / g.rig.gridSpacing - 0.5f));
                 const int level = row * kMenuColumns + col;
-                const bool opens = !g.entries.tap(p) && level >= 0 &&
-                                   level < Levels::levelCount() &&
-                                   (level == 0 || Progress(g.host.services().prefs).isSolved(level - 1));
+                const bool opens =
+                    !g.entries.tap(p) && level >= 0 && level < Levels::levelCount() &&
+                    (level == 0 || Progress(g.host.services().prefs).isSolved(level - 1));
                 if (opens) {
                     const int levelRow = level / kMenuColumns;
                     const Vec3 centre{g.rig.gridSpacing * static_cast<float>(level % kMenuColumns),
