@@ -24,14 +24,7 @@ void Game::start() {
 void Game::update() {
     keys.run();
     flow.runStateMachine();
-    countPlayTime(services().time.deltaTime);
-}
-
-void Game::countPlayTime(float dt) {
-    const States state = flow.gameState;
-    if (state == States::LEVEL_STARTING || state == States::WAITING_INPUT ||
-        state == States::DRAGGING)
-        flow.levelPlayTime += dt;
+    flow.countPlayTime(services().time.deltaTime);
 }
 
 void Game::lateUpdate() { flow.frameEnded(); }

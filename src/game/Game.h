@@ -70,8 +70,6 @@ public:
     void awake() override;
     void start() override;
     void update() override;
-    // The play time a frame of `dt` seconds adds in the state the game is in.
-    void countPlayTime(float dt);
     void lateUpdate() override;
     void onGui() override;
     void onQuit() override;

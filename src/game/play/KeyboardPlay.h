@@ -48,6 +48,8 @@ public:
     // Or the menu's focused button ("sound", "daily", ...): Tab and Home reach them.
     std::optional<std::string> buttonFocus;
 
+    // A key of the game came from a keyboard.
+    void keyboardInUse() { keyboardUsed = true; }
     // Queued for the next frame's update.
     void press(GameKey key) { queued_.push_back(key); }
     // The queued keys, before the state machine runs.

@@ -155,6 +155,12 @@ void PlayFlow::runStateMachine() {
     }
 }
 
+void PlayFlow::countPlayTime(float dt) {
+    if (state_ == States::LEVEL_STARTING || state_ == States::WAITING_INPUT ||
+        state_ == States::DRAGGING)
+        levelPlayTime += dt;
+}
+
 void PlayFlow::glideOntoBoard(float share) {
     const Services& s = g.host.services();
     const Input& input = s.input;

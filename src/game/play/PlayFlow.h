@@ -125,6 +125,8 @@ public:
     void stopDrawing() { state_ = States::WAITING_INPUT; }
     // The next level's label comes in from the right, as when leaving the menu.
     void arriveFromMenu() { moveForward = false; }
+    // The play time a frame of `dt` seconds adds in the state the flow is in.
+    void countPlayTime(float dt);
     // A button of the GUI pass took this frame's press; cleared after the frame's updates.
     void guiClicked() { GUIclick = true; }
     void frameEnded() { GUIclick = false; }

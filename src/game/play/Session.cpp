@@ -129,7 +129,7 @@ double Session::idleFor() const {
 
 void Session::stillStep() {
     services_.time.advance(kStillStep);
-    game().countPlayTime(kStillStep);
+    game().flow.countPlayTime(kStillStep);
 }
 
 double Session::wake(double seconds) {
@@ -207,7 +207,7 @@ KeyOutcome Session::key(const KeyChord& chord, unsigned from) {
     const Control* control = controlForChord(chord, from);
     if (!control) return KeyOutcome::NotTaken;
     if (control->outcome != KeyOutcome::Taken) return control->outcome;
-    if (started_) game().keys.keyboardUsed = true;
+    if (started_) game().keys.keyboardInUse();
     if (chord.repeat && !control->repeats) return KeyOutcome::Taken;
     if (control->image && !noticeTakesInput())
         pressButtonOf(*control);
