@@ -41,15 +41,7 @@ GameScene buildGameScene(Scene& scene, const GameAssets& assets) {
     built.game = &game;
     game.view.meshShader = &assets.meshShader;
     game.hud.guiskin = &assets.skin;
-    game.hud.menuTexture = &assets.menu;
-    game.hud.prevTexture = &assets.prev;
-    game.hud.nextTexture = &assets.next;
-    game.hud.nextDisabledTexture = &assets.nextDisabled;
-    game.hud.prevDisabledTexture = &assets.prevDisabled;
-    game.hud.audioOnTexture = &assets.audioOn;
-    game.hud.audioOffTexture = &assets.audioOff;
-    game.hud.marksOnTexture = &assets.marksOn;
-    game.hud.marksOffTexture = &assets.marksOff;
+    game.hud.assets = &assets;
     game.hud.help1Texture = &assets.help1;
     game.hud.help2Texture = &assets.help2;
     game.hud.help3Texture = &assets.help3;

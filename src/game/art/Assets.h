@@ -14,8 +14,11 @@ class GlyphSource;
 struct GameAssets {
     Shader meshShader;
     GuiSkin skin;
-    Texture menu, prev, next, nextDisabled, prevDisabled, audioOn, audioOff, marksOn, marksOff,
-        help1, help2, help3;
+    // The top buttons: menu, previous and next during play (with their disabled forms), the
+    // sound and paint marks toggles in the menu.
+    Texture menuTexture, prevTexture, nextTexture, nextDisabledTexture, prevDisabledTexture,
+        audioOnTexture, audioOffTexture, marksOnTexture, marksOffTexture;
+    Texture help1, help2, help3;
     // The help after a first wrong stripe without the keys, for a player who has used none.
     Texture help3NoKeys;
     // The play screen's undo, redo, restart and hint buttons (dimmed while they have nothing

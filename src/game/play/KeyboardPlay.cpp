@@ -80,11 +80,11 @@ void KeyboardPlay::playKey(GameKey key) {
     if (!level) return;
     const PixelGrid& grid = level->levelData;
     if (key == GameKey::PageUp) {
-        g.host.services().gui.pressButtonShowing(g.hud.prevTexture);
+        g.hud.press("prev");
         return;
     }
     if (key == GameKey::PageDown) {
-        g.host.services().gui.pressButtonShowing(g.hud.nextTexture);
+        g.hud.press("next");
         return;
     }
     if (const auto d = arrow(key)) {
@@ -205,15 +205,8 @@ void KeyboardPlay::cycleFocus(int step) {
 void KeyboardPlay::selectInMenu() {
     if (buttonFocus) {
         if (g.entries.activate(*buttonFocus)) return;
-        Gui& gui = g.host.services().gui;
         // The toggles act through their buttons, as a tap on them does.
-        if (*buttonFocus == "sound") {
-            gui.pressButtonShowing(g.hud.audioOnTexture);
-            gui.pressButtonShowing(g.hud.audioOffTexture);
-        } else if (*buttonFocus == "marks") {
-            gui.pressButtonShowing(g.hud.marksOnTexture);
-            gui.pressButtonShowing(g.hud.marksOffTexture);
-        }
+        g.hud.press(*buttonFocus);
         return;
     }
     if (focus) {

@@ -209,7 +209,7 @@ KeyOutcome Session::key(const KeyChord& chord, unsigned from) {
     if (control->outcome != KeyOutcome::Taken) return control->outcome;
     if (started_) game().keys.keyboardInUse();
     if (chord.repeat && !control->repeats) return KeyOutcome::Taken;
-    if (control->image && !noticeTakesInput())
+    if (control->button == ControlButton::Play && !noticeTakesInput())
         pressButtonOf(*control);
     else if (control->action != GameKey::None || noticeTakesInput())
         pressKey(control->action);
@@ -219,10 +219,7 @@ KeyOutcome Session::key(const KeyChord& chord, unsigned from) {
 // A control's button whichever way it is drawn, live or dimmed (a dimmed one still takes its
 // press, as a tap on it does).
 void Session::pressButtonOf(const Control& control) {
-    Gui& gui = services_.gui;
-    gui.pressButtonShowing(&(assets_.*(control.image)));
-    if (control.dimmed && control.dimmed != control.image)
-        gui.pressButtonShowing(&(assets_.*(control.dimmed)));
+    ::pressButtonOf(services_.gui, assets_, control);
 }
 
 void Session::pressKey(GameKey key) {
@@ -231,7 +228,6 @@ void Session::pressKey(GameKey key) {
         notices_.dismiss();
         return;
     }
-    Gui& gui = services_.gui;
     // A play button's key presses it while it shows live, as a tap would.
     for (const Control* c : playButtons())
         if (key != GameKey::None && c->action == key) {
@@ -245,18 +241,17 @@ void Session::pressKey(GameKey key) {
                 game().keys.press(GameKey::Cancel);
                 break;
             }
-            gui.pressButtonShowing(&assets_.menu);
+            pressButtonOf(*controlNamed("menu"));
             break;
         case GameKey::Previous:
-            gui.pressButtonShowing(&assets_.prev);
+            pressButtonOf(*controlNamed("prev"));
             break;
         case GameKey::Next:
-            gui.pressButtonShowing(&assets_.next);
+            pressButtonOf(*controlNamed("next"));
             break;
         case GameKey::SoundToggle:
             // Whichever of the two shows.
-            gui.pressButtonShowing(&assets_.audioOn);
-            gui.pressButtonShowing(&assets_.audioOff);
+            pressButtonOf(*controlNamed("sound"));
             break;
         case GameKey::PaintMarksToggle:
             // Anywhere, not only in the menu: the marks matter most in play.

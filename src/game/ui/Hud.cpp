@@ -60,6 +60,7 @@ std::optional<Rect> Hud::buttonRect(const std::string& name) const {
         if (c.name != name) continue;
         switch (c.button) {
             case ControlButton::Top:
+            case ControlButton::MenuTop:
                 for (const auto& [topName, button] : top)
                     if (name == topName) return topButtonRect(button);
                 return std::nullopt;
@@ -98,40 +99,17 @@ void Hud::guiPass() {
     gui.setMatrix(scale, scale);
     gui.setSkin(guiskin);
 
+    const ControlParts parts{g.host,      g.flow,      g.history, g.controls,
+                             g.levelMenu, g.generated, g.aid};
     if (g.flow.gameState == States::MENU || g.flow.gameState == States::LOAD_MENU) {
-        const bool off = Progress(g.host.services().prefs).soundOff();
-        if (gui.imageButton(topButtonRect(TopButton::Sound),
-                            off ? audioOffTexture : audioOnTexture)) {
-            g.flow.guiClicked();
-            g.levelMenu.stopScrolling();
-            Progress(g.host.services().prefs).setSound(off);
-        }
-        marksToggle();
+        topButtons(gui, ControlButton::MenuTop, parts);
         g.keys.guiPass(gui, scale);
         return;
     }
 
     g.keys.guiPass(gui, scale);
-    g.controls.guiPass(gui, {g.host, g.flow, g.history, g.controls});
-    if (gui.imageButton(topButtonRect(TopButton::Menu), menuTexture)) {
-        s.log.info("Menu");
-        g.levelMenu.enableMenu();
-    }
-
-    const Rect nextRect = topButtonRect(TopButton::Next);
-    if (!g.generated.active() && Progress(g.host.services().prefs).isSolved(g.flow.currentLevelI) &&
-        g.flow.currentLevelI + 1 < n) {
-        if (gui.imageButton(nextRect, nextTexture)) g.flow.skipToNextLevel();
-    } else {
-        gui.imageButton(nextRect, nextDisabledTexture);
-    }
-
-    const Rect prevRect = topButtonRect(TopButton::Prev);
-    if (!g.generated.active() && g.flow.currentLevelI >= 1) {
-        if (gui.imageButton(prevRect, prevTexture)) g.flow.backToPreviousLevel();
-    } else {
-        gui.imageButton(prevRect, prevDisabledTexture);
-    }
+    g.controls.guiPass(gui, parts);
+    topButtons(gui, ControlButton::Top, parts);
 
     switch (g.flow.gameState) {
         case States::LEVEL_STARTING: {
@@ -189,13 +167,15 @@ void Hud::guiPass() {
     }
 }
 
-void Hud::marksToggle() {
-    Gui& gui = g.host.services().gui;
-    const bool on = g.aid.marksOn();
-    if (marksOnTexture &&
-        gui.imageButton(topButtonRect(TopButton::Marks), on ? marksOnTexture : marksOffTexture)) {
-        g.flow.guiClicked();
-        g.levelMenu.stopScrolling();
-        g.aid.toggleMarks();
+void Hud::topButtons(Gui& gui, ControlButton kind, const ControlParts& parts) {
+    for (const Control* c : buttonsOf(kind)) {
+        const Texture GameAssets::*look = c->live(parts) ? c->image : c->dimmed;
+        const Texture* image = assets ? &(assets->*look) : nullptr;
+        if (gui.imageButton(*buttonRect(c->name), image)) c->act(parts);
     }
+}
+
+void Hud::press(const std::string& name) const {
+    const Control* control = controlNamed(name);
+    if (assets && control) pressButtonOf(g.host.services().gui, *assets, *control);
 }

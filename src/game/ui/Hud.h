@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Gui.h"
+#include "game/ui/Controls.h"
 
 class BoardView;
 class Component;
@@ -46,15 +47,8 @@ public:
     static constexpr float kEdgeMargin = 20;      // buttons keep this far from the edges
 
     const GuiSkin* guiskin = nullptr;
-    const Texture* menuTexture = nullptr;
-    const Texture* prevTexture = nullptr;
-    const Texture* nextTexture = nullptr;
-    const Texture* nextDisabledTexture = nullptr;
-    const Texture* prevDisabledTexture = nullptr;
-    const Texture* audioOnTexture = nullptr;
-    const Texture* audioOffTexture = nullptr;
-    const Texture* marksOnTexture = nullptr;
-    const Texture* marksOffTexture = nullptr;
+    // Where the top buttons' images are (the controls table names them).
+    const GameAssets* assets = nullptr;
     const Texture* help1Texture = nullptr;
     const Texture* help2Texture = nullptr;
     const Texture* help3Texture = nullptr;
@@ -74,10 +68,14 @@ public:
     std::vector<Rect> playScreenButtonRects() const;
     // Screen pixels per GUI unit.
     float guiScale() const;
+    // The next GUI pass takes a press on the button named `name` ("prev", "sound"), whichever
+    // look it shows, as a tap on it.
+    void press(const std::string& name) const;
 
 private:
-    // The paint marks toggle, in the menu beside the sound toggle.
-    void marksToggle();
+    // The top buttons of one kind from the controls table, each in the look its row gives; a
+    // press does the row's action.
+    void topButtons(Gui& gui, ControlButton kind, const ControlParts& parts);
 
     HudParts g;
 };
