@@ -34,10 +34,10 @@ void makeAssets(GameAssets& a, bool withMedia, const GlyphSource* font) {
         {&a.audioOffTexture, "audio-off"},
         {&a.marksOnTexture, "marks-on"},
         {&a.marksOffTexture, "marks-off"},
-        {&a.help1, "help1"},
-        {&a.help2, "help2"},
-        {&a.help3, "help3"},
-        {&a.help3NoKeys, "help3-no-keys"},
+        {&a.help.help1, "help1"},
+        {&a.help.help2, "help2"},
+        {&a.help.help3, "help3"},
+        {&a.help.help3NoKeys, "help3-no-keys"},
         {&a.background, "background"},
         {&a.cursor, "cursor"},
     };
@@ -48,11 +48,11 @@ void makeAssets(GameAssets& a, bool withMedia, const GlyphSource* font) {
         if (c->dimmed != c->image) (a.*(c->dimmed)).name = c->name + "-disabled";
     }
     const std::pair<SoundClip*, const char*> clips[] = {
-        {&a.menuClip, "menu"},
-        {&a.click, "click"},
-        {&a.correct, "correct"},
-        {&a.fail, "fail"},
-        {&a.levelCompleted, "levelCompleted"},
+        {&a.clips.menuClip, "menu"},
+        {&a.clips.click, "click"},
+        {&a.clips.correct, "correct"},
+        {&a.clips.fail, "fail"},
+        {&a.clips.levelCompleted, "levelCompleted"},
     };
     for (auto [clip, name] : clips) clip->name = name;
     if (!withMedia) return;

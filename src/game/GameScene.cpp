@@ -15,11 +15,11 @@ GameScene buildGameScene(Scene& scene, const GameAssets& assets) {
     cameraObject.localPosition = {0, 0, -10};
     built.camera = &cameraObject.addComponent<Camera>();
     built.sounds = &cameraObject.addComponent<Sounds>();
-    built.sounds->menu = &assets.menuClip;
-    built.sounds->click = &assets.click;
-    built.sounds->correct = &assets.correct;
-    built.sounds->fail = &assets.fail;
-    built.sounds->levelCompleted = &assets.levelCompleted;
+    built.sounds->menu = &assets.clips.menuClip;
+    built.sounds->click = &assets.clips.click;
+    built.sounds->correct = &assets.clips.correct;
+    built.sounds->fail = &assets.clips.fail;
+    built.sounds->levelCompleted = &assets.clips.levelCompleted;
 
     built.menuRoot = &scene.createObject("Menu");
     scene.createObject("GUIScale").addComponent<GUIScale>();
@@ -42,10 +42,10 @@ GameScene buildGameScene(Scene& scene, const GameAssets& assets) {
     game.view.meshShader = &assets.meshShader;
     game.hud.guiskin = &assets.skin;
     game.hud.assets = &assets;
-    game.hud.help1Texture = &assets.help1;
-    game.hud.help2Texture = &assets.help2;
-    game.hud.help3Texture = &assets.help3;
-    game.hud.help3NoKeysTexture = &assets.help3NoKeys;
+    game.hud.help1Texture = &assets.help.help1;
+    game.hud.help2Texture = &assets.help.help2;
+    game.hud.help3Texture = &assets.help.help3;
+    game.hud.help3NoKeysTexture = &assets.help.help3NoKeys;
     game.controls.assets = &assets;
     game.keys.cursorTexture = &assets.cursor;
     game.rig.backgroundTexture = built.background;
