@@ -8,11 +8,11 @@ void Game::awake() {
     Services& s = services();
     s.time.targetFrameRate = 60;
     sounds = object().getComponent<Sounds>();
-    reporter = &s.reporter;
-    progress_.emplace(s.prefs);
-    reporter->screen("Home");
-    reporter->event("game", "started", "count", progress().countStart());
+    s.reporter.screen("Home");
+    s.reporter.event("game", "started", "count", progress().countStart());
 }
+
+Progress Game::progress() const { return Progress(services().prefs); }
 
 void Game::start() {
     levelMenu.createMesh(scene());
@@ -35,9 +35,10 @@ void Game::onGui() {
 }
 
 void Game::onQuit() {
-    reporter->event("game", "exit", "quit", static_cast<long>(services().time.fixedTime));
+    services().reporter.event("game", "exit", "quit", static_cast<long>(services().time.fixedTime));
 }
 
 void Game::onPause(bool) {
-    reporter->event("game", "exit", "paused", static_cast<long>(services().time.fixedTime));
+    services().reporter.event("game", "exit", "paused",
+                              static_cast<long>(services().time.fixedTime));
 }

@@ -9,7 +9,7 @@
 //   game/ui/MenuEntries     the title, progress, puzzle of the day and endless above the menu
 //   game/ui/MenuBand        the band over the menu's top that keeps it clear of the toggles
 //   game/ui/Hud             on-screen buttons, the level label, help screens
-//   game/ui/CornerLabel     the level's name kept small in a corner during play
+//   game/ui/CornerLabel     the level's name kept small in a corner during play (the HUD's)
 //   game/play/History       undo, redo and restart on the board value
 //   game/ui/PlayControls    the undo, redo, restart and hint buttons
 //   game/play/KeyboardPlay  the cell cursor and the menu focus
@@ -20,8 +20,6 @@
 //   rules/Board             the rules themselves, as a plain value
 #pragma once
 
-#include <optional>
-
 #include "engine/Scene.h"
 #include "game/play/AdPacing.h"
 #include "game/play/DragGesture.h"
@@ -31,7 +29,6 @@
 #include "game/play/PaintAid.h"
 #include "game/play/PlayFlow.h"
 #include "game/store/Progress.h"
-#include "game/ui/CornerLabel.h"
 #include "game/ui/Hud.h"
 #include "game/ui/LevelMenu.h"
 #include "game/ui/MenuBand.h"
@@ -40,7 +37,6 @@
 #include "game/view/BoardView.h"
 #include "game/view/CameraRig.h"
 
-class Reporter;
 class Sounds;
 
 class Game : public Component {
@@ -53,9 +49,7 @@ public:
     LevelMenu levelMenu{{*this, flow, entries, rig, view, hud, band, sounds}};
     MenuEntries entries{*this, flow, generated, levelMenu, view, rig, hud, sounds};
     MenuBand band{*this, rig, hud, levelMenu, entries};
-    Hud hud{
-        {*this, flow, generated, levelMenu, entries, view, corner, aid, controls, keys, history}};
-    CornerLabel corner{*this, flow, generated, hud, controls};
+    Hud hud{{*this, flow, generated, levelMenu, entries, view, aid, controls, keys, history}};
     AdPacing adPacing{*this};
     PaintAid aid{*this, flow, rig};
     GeneratedPlay generated{*this, flow, levelMenu};
@@ -63,9 +57,8 @@ public:
     PlayControls controls{*this, flow, view, rig, history, hud, sounds};
     KeyboardPlay keys{{*this, flow, gesture, rig, hud, levelMenu, entries}};
     Sounds* sounds = nullptr;
-    Reporter* reporter = nullptr;
-    // Set when the game wakes; the preferences store lives as long as the scene.
-    Progress& progress() { return *progress_; }
+    // The stored progress, read from the preferences once the game is on the scene.
+    Progress progress() const;
 
     void awake() override;
     void start() override;
@@ -74,7 +67,4 @@ public:
     void onGui() override;
     void onQuit() override;
     void onPause(bool paused) override;
-
-private:
-    std::optional<Progress> progress_;
 };

@@ -11,7 +11,6 @@
 #include "game/play/PlayFlow.h"
 #include "game/store/Progress.h"
 #include "game/ui/Controls.h"
-#include "game/ui/CornerLabel.h"
 #include "game/ui/LevelMenu.h"
 #include "game/ui/MenuEntries.h"
 #include "game/ui/PlayControls.h"
@@ -154,12 +153,12 @@ void Hud::guiPass() {
         }
         case States::FAIL_ANIMATION:
             g.aid.refusalLine(gui);
-            g.corner.guiPass(gui);
+            corner.guiPass(gui);
             animateGUIx = kLabelParked;
             break;
         case States::WAITING_INPUT:
         case States::DRAGGING:
-            g.corner.guiPass(gui);
+            corner.guiPass(gui);
             animateGUIx = kLabelParked;
             break;
         default:

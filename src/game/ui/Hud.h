@@ -8,10 +8,10 @@
 
 #include "engine/Gui.h"
 #include "game/ui/Controls.h"
+#include "game/ui/CornerLabel.h"
 
 class BoardView;
 class Component;
-class CornerLabel;
 class GeneratedPlay;
 class History;
 class KeyboardPlay;
@@ -30,7 +30,6 @@ struct HudParts {
     LevelMenu& levelMenu;
     const MenuEntries& entries;
     BoardView& view;
-    CornerLabel& corner;
     PaintAid& aid;
     PlayControls& controls;
     KeyboardPlay& keys;
@@ -39,7 +38,8 @@ struct HudParts {
 
 class Hud {
 public:
-    explicit Hud(const HudParts& parts) : g(parts) {}
+    explicit Hud(const HudParts& parts)
+        : corner(parts.host, parts.flow, parts.generated, *this, parts.controls), g(parts) {}
 
     // The GUI's layout, shared by everything drawn in the GUI pass.
     static constexpr float kGuiWidth = 1000;      // the screen's width in GUI units
@@ -53,6 +53,8 @@ public:
     const Texture* help2Texture = nullptr;
     const Texture* help3Texture = nullptr;
     const Texture* help3NoKeysTexture = nullptr;  // help3 for a player who has used no key
+    // The level's name in a corner during play.
+    CornerLabel corner;
     float animateGUIx = 0;
     float UIScale = 1.5f;
 
