@@ -93,10 +93,11 @@ bool Session::drawnFrameChanged() {
     const std::uint64_t now =
         drawnStateFingerprint(scene_, services_.gui, services_.input, services_.screen);
     const bool adShowing = services_.ads.showing();
-    const bool changed = !drawnTaken_ || now != drawnFingerprint_ || adShowing || adWasShowing_;
-    drawnTaken_ = true;
-    drawnFingerprint_ = now;
-    adWasShowing_ = adShowing;
+    const bool changed =
+        !drawn_.taken || now != drawn_.fingerprint || adShowing || drawn_.adWasShowing;
+    drawn_.taken = true;
+    drawn_.fingerprint = now;
+    drawn_.adWasShowing = adShowing;
     sleep_.stillFrames = !changed && stillState() ? sleep_.stillFrames + 1 : 0;
     return changed;
 }
