@@ -2,12 +2,17 @@
 #include "game/Game.h"
 
 #include "engine/Services.h"
+#include "engine/Translate.h"
 #include "game/play/Sounds.h"
+#include "game/store/StoredKeys.h"
 
 void Game::awake() {
     Services& s = services();
     s.time.targetFrameRate = 60;
     sounds = object().getComponent<Sounds>();
+    Language::applySetting(s.prefs.get(StoredKeys::kLanguage));
+    // English, the language of every run before there were others, goes unsaid.
+    if (Language::current() != "en") s.log.info("Language: " + Language::current());
     s.reporter.screen("Home");
     s.reporter.event("game", "started", "count", progress().countStart());
 }

@@ -7,9 +7,11 @@
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/Services.h"
+#include "engine/Translate.h"
 #include "game/play/PlayFlow.h"
 #include "game/store/StoredKeys.h"
 #include "game/ui/LevelMenu.h"
+#include "rules/design/LevelDesignCode.h"
 #include "rules/generator/LevelCode.h"
 
 namespace {
@@ -40,6 +42,7 @@ CalendarDate localDateNow() {
 }
 
 std::string GeneratedPlay::playCode(const std::string& code) {
+    if (looksLikeDesignCode(code)) return playDesignCode(code);
     const CodeReading reading = readLevelCode(code);
     if (!reading.params) {
         std::string problem =
@@ -84,6 +87,7 @@ void GeneratedPlay::playEndless() {
 void GeneratedPlay::play(const GeneratorParams& p, LevelSource from) {
     level_ = generateLevel(p).level;
     params = p;
+    designCode.reset();
     source = from;
     host_.services().reporter.screen(category());
     host_.services().log.info("Level code " + levelCode(p));
@@ -110,7 +114,7 @@ void GeneratedPlay::next() {
 
 std::string GeneratedPlay::label() const {
     if (!params) return "";
-    if (source == LevelSource::Daily) return "day " + std::to_string(streak());
+    if (source == LevelSource::Daily) return withNumbers(tr("day %d"), {streak()});
     return levelCode(*params);
 }
 

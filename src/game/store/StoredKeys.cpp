@@ -1,6 +1,7 @@
 // The settings a progress code may carry and their ranges.
 #include "game/store/StoredKeys.h"
 
+#include "engine/Translate.h"
 #include "rules/generator/DailySeed.h"
 #include "rules/generator/LevelGenerator.h"
 
@@ -21,6 +22,7 @@ const std::vector<Setting>& settings() {
         {kEndlessDifficulty, kMinDifficulty, kMaxDifficulty, false},
         {kEndlessSeed, 0, static_cast<int>(kMaxGeneratedSeed), false},
         {kEndlessSize, kMinGeneratedSize, kMaxGeneratedSize, false},
+        {kLanguage, 0, static_cast<int>(Language::choices().size()), false},
         {kPaintMarks, 0, 1, true},
     };
     return table;

@@ -266,6 +266,8 @@ std::vector<Control> makeControls() {
          "",
          "",
          true},
+        // Tapped alone: the keyboard's focus order through the menu stays as it was.
+        {"language", B::MenuEntry, GameKey::None, KeyOutcome::Taken, {}, false, "", "", false},
         {"fullscreen",
          B::None,
          GameKey::None,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Services.h"
+#include "engine/Translate.h"
 #include "game/play/GeneratedPlay.h"
 #include "game/play/KeyboardPlay.h"
 #include "game/play/PaintAid.h"
@@ -27,7 +28,7 @@ constexpr float kLabelOffLeft = -1000;
 constexpr float kLabelParked = 1000;
 constexpr int kSecondHelpLevel = 3;
 
-std::string levelLabel(int shownNumber) { return "level " + std::to_string(shownNumber); }
+std::string levelLabel(int shownNumber) { return withNumbers(tr("level %d"), {shownNumber}); }
 
 }  // namespace
 
