@@ -160,8 +160,9 @@ TEST(Release, ARejectedStripeRunsBackIntoItsStartCell) {
     b.stroke(kWrongFrom, kWrongTo);
     const Mesh& m = b.dragMesh();
     ASSERT_TRUE(m.isClearing);
-    EXPECT_NEAR(m.animationFrom.x + m.animationOffset.x, 0, 1e-5f);
-    EXPECT_NEAR(m.animationFrom.y + m.animationOffset.y, -b.game().rig.gridSpacing * 2, 1e-5f);
+    EXPECT_NEAR(m.animation.animationFrom.x + m.animation.animationOffset.x, 0, 1e-5f);
+    EXPECT_NEAR(m.animation.animationFrom.y + m.animation.animationOffset.y,
+                -b.game().rig.gridSpacing * 2, 1e-5f);
     b.wait(0.5f);
     EXPECT_EQ(b.dragMesh().verticesCount(), 0);
     EXPECT_EQ(b.stripes().size(), 0u);
@@ -175,7 +176,7 @@ TEST(Commit, RecordsPaintIdsAndTheGeometryBlockAndEmptiesTheDragMesh) {
     const float zBefore = b.game().view.zIndex;
     b.stroke(kRightFrom, kRightTo, false);
     const std::vector<Vec3> laidOut =
-        b.dragMesh().animateVerticesTo;  // before the reveal folded it
+        b.dragMesh().animation.animateVerticesTo;  // before the reveal folded it
     const int dragTriangles = b.dragMesh().trianglesCount();
     b.release();
 

@@ -143,7 +143,7 @@ TEST(Drag, TurningToAnInvalidDirectionKeepsTheStripeItsFinishAndItsReveal) {
     b.move(3, 1);  // the last inner cell
     ASSERT_TRUE(b.game().gesture.dragFinished);
     const int vertices = b.dragMesh().verticesCount();
-    const Vec3 revealTarget = b.dragMesh().animationTo;
+    const Vec3 revealTarget = b.dragMesh().animation.animationTo;
 
     b.move(0, 0);  // up: the edge follows an empty cell
     EXPECT_EQ(b.game().gesture.dragDirection, Int2(0, -1));
@@ -152,7 +152,7 @@ TEST(Drag, TurningToAnInvalidDirectionKeepsTheStripeItsFinishAndItsReveal) {
     EXPECT_EQ(b.game().gesture.dragFinish, Int2(4, 1));
     EXPECT_EQ(b.game().gesture.dragList.size(), 3u);
     EXPECT_EQ(b.dragMesh().verticesCount(), vertices);
-    EXPECT_EQ(b.dragMesh().animationTo, revealTarget);
+    EXPECT_EQ(b.dragMesh().animation.animationTo, revealTarget);
 
     b.release();  // still finished: the kept stripe is committed
     EXPECT_EQ(b.game().flow.countStripes(), 1);
@@ -303,9 +303,9 @@ TEST(Drag, TheBodyAcrossAPaintedCellFadesFromTheOldColourToTheNew) {
     const float cx = b.game().rig.gridSpacing * 2;
     bool found = false;
     // Quads of four vertices: two at the near end, two at the far end (laid-out positions).
-    for (std::size_t i = 0; i + 3 < m.animateVerticesTo.size(); i += 4) {
-        if (std::fabs(m.animateVerticesTo[i].x - (cx - 0.5f)) > 1e-5f ||
-            std::fabs(m.animateVerticesTo[i + 2].x - (cx + 0.5f)) > 1e-5f)
+    for (std::size_t i = 0; i + 3 < m.animation.animateVerticesTo.size(); i += 4) {
+        if (std::fabs(m.animation.animateVerticesTo[i].x - (cx - 0.5f)) > 1e-5f ||
+            std::fabs(m.animation.animateVerticesTo[i + 2].x - (cx + 0.5f)) > 1e-5f)
             continue;
         found = true;
         EXPECT_EQ(m.colors[i], paintColor(kRed));

@@ -97,7 +97,7 @@ TEST(GuiButtons, TheMatrixMakesTheScreenAThousandUnitsWideAndTheSkinIsSet) {
         EXPECT_FLOAT_EQ(c.scale.x, 1.92f);
         EXPECT_FLOAT_EQ(c.scale.y, 1.92f);
         // The small level name in the corner has a skin of its own.
-        if (c.kind != GuiCommand::Kind::Label || c.text != g.game().corner.text()) {
+        if (c.kind != GuiCommand::Kind::Label || c.text != g.game().hud.corner.text()) {
             EXPECT_EQ(c.skin, g.game().hud.guiskin);
         }
     }
@@ -402,8 +402,8 @@ TEST(GuiLevelLabel, GlidesWithTheTransitionAndNamesTheRightLevel) {
         if (!c.labelX && *c.text) {
             ASSERT_EQ(l.size(), 1u) << c.name;
             EXPECT_EQ(l[0].text, c.text) << c.name;
-            EXPECT_FLOAT_EQ(l[0].rect.x, game.corner.rect()->x) << c.name;
-            EXPECT_FLOAT_EQ(l[0].rect.y, game.corner.rect()->y) << c.name;
+            EXPECT_FLOAT_EQ(l[0].rect.x, game.hud.corner.rect()->x) << c.name;
+            EXPECT_FLOAT_EQ(l[0].rect.y, game.hud.corner.rect()->y) << c.name;
             EXPECT_LT(l[0].rect.width, 300) << c.name;
         } else if (!c.labelX) {
             EXPECT_TRUE(l.empty()) << c.name;

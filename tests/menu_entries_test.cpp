@@ -97,7 +97,7 @@ TEST(MenuEntries, TheDailyAndEndlessEntriesOpenGeneratedLevelsAndTheSettingsCycl
     ASSERT_EQ(game.generated.source, LevelSource::Endless);
     EXPECT_EQ(game.generated.params->size, 4);
     EXPECT_EQ(game.generated.params->difficulty, 1);
-    EXPECT_EQ(game.corner.text(), levelCode(*game.generated.params));
+    EXPECT_EQ(game.hud.corner.text(), levelCode(*game.generated.params));
 
     game.levelMenu.enableMenu();
     for (int i = 0; i < 200 && game.flow.gameState != States::MENU; ++i) g.frame();
@@ -119,7 +119,7 @@ TEST(CornerLabel, CoversNothingOfTheBoardOrTheButtonsFromTallToWideScreens) {
             SCOPED_TRACE(what + " at " + std::to_string(w) + "x" + std::to_string(h));
             g.screen = {w, h};
             game.rig.setCameraSize(true, -1);
-            const std::optional<Rect> r = game.corner.rect();
+            const std::optional<Rect> r = game.hud.corner.rect();
             ASSERT_TRUE(r.has_value());
             const float guiHeight = static_cast<float>(h) * 1000 / static_cast<float>(w);
             EXPECT_GE(r->x, 0);
@@ -132,13 +132,13 @@ TEST(CornerLabel, CoversNothingOfTheBoardOrTheButtonsFromTallToWideScreens) {
     };
     for (int index = 0; index < levelCount(); ++index) {
         game.flow.loadLevel(index, false);
-        ASSERT_EQ(game.corner.text(), "level " + std::to_string(index + 1));
-        check(game.corner.text());
+        ASSERT_EQ(game.hud.corner.text(), "level " + std::to_string(index + 1));
+        check(game.hud.corner.text());
     }
     // Generated levels, the smallest and the largest, show their code there.
     for (int size : {4, 9}) {
         game.generated.play(GeneratorParams{size, 5, 77}, LevelSource::Endless);
-        check(game.corner.text());
+        check(game.hud.corner.text());
     }
 }
 

@@ -36,8 +36,10 @@ struct AnimationTest : ::testing::Test {
     }
     void expectOtherAxesKept(bool y) const {
         for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
-            EXPECT_FLOAT_EQ(coord(mesh.vertices[i], !y), coord(mesh.animateVerticesTo[i], !y)) << i;
-            EXPECT_FLOAT_EQ(mesh.vertices[i].z, mesh.animateVerticesTo[i].z) << i;
+            EXPECT_FLOAT_EQ(coord(mesh.vertices[i], !y),
+                            coord(mesh.animation.animateVerticesTo[i], !y))
+                << i;
+            EXPECT_FLOAT_EQ(mesh.vertices[i].z, mesh.animation.animateVerticesTo[i].z) << i;
         }
     }
     void expectUploaded() const { EXPECT_EQ(mesh.mesh->vertices, mesh.vertices); }
@@ -49,8 +51,8 @@ TEST_F(AnimationTest, SnapshotDirectionChoosesTheAnimatedAxis) {
         {Int2(0, 1), true}, {Int2(0, -1), true}, {Int2(1, 0), false}, {Int2(-1, 0), false}};
     for (const auto& [direction, movesY] : cases) {
         mesh.saveVerticesForAnimation(direction);
-        EXPECT_EQ(mesh.animateHorizontally, movesY) << direction.x << "," << direction.y;
-        EXPECT_EQ(mesh.animateVerticesTo, mesh.vertices);
+        EXPECT_EQ(mesh.animation.animateHorizontally, movesY) << direction.x << "," << direction.y;
+        EXPECT_EQ(mesh.animation.animateVerticesTo, mesh.vertices);
     }
 }
 
@@ -94,15 +96,16 @@ TEST_F(AnimationTest, RevealPointFollowsANewTargetByThirtyPercentPerFrame) {
     mesh.startAnimation({}, {2.5f, 0, 0});
     bare.frame(1.0f / 60);
     mesh.startAnimation({}, {4, 5, 0});
-    EXPECT_FLOAT_EQ(mesh.animationToSmoothed.x, 2.5f) << "steering moves only the target";
+    EXPECT_FLOAT_EQ(mesh.animation.animationToSmoothed.x, 2.5f) << "steering moves only the target";
     float expected = 2.5f;
     for (int frame = 0; frame < 3; ++frame) {
         expected += (4 - expected) * 0.3f;
         bare.frame(1.0f / 60);
-        EXPECT_FLOAT_EQ(mesh.animationToSmoothed.x, expected) << "frame " << frame;
+        EXPECT_FLOAT_EQ(mesh.animation.animationToSmoothed.x, expected) << "frame " << frame;
         EXPECT_FLOAT_EQ(highest(false), expected) << "frame " << frame;
     }
-    EXPECT_FLOAT_EQ(mesh.animationToSmoothed.y, 0) << "the other axis of the smoothed point stays";
+    EXPECT_FLOAT_EQ(mesh.animation.animationToSmoothed.y, 0)
+        << "the other axis of the smoothed point stays";
 }
 
 TEST_F(AnimationTest, StoppingTheRevealShowsTheWholeStripeAgain) {
@@ -134,12 +137,13 @@ TEST_F(AnimationTest, ClearingEatsTheStripeFromItsStartEndWithCubicEasing) {
         layOut({}, {3, 0, 0}, Int2(1, 0));
         mesh.animateClear({0, 0, 0}, c.flip);
         EXPECT_TRUE(mesh.isClearing);
-        EXPECT_FALSE(mesh.animateHorizontally);
-        EXPECT_FLOAT_EQ(mesh.animationFrom.x, c.fromEnd);
+        EXPECT_FALSE(mesh.animation.animateHorizontally);
+        EXPECT_FLOAT_EQ(mesh.animation.animationFrom.x, c.fromEnd);
 
         bare.frame(kSixteenth);
         bare.frame(kSixteenth);
-        EXPECT_FLOAT_EQ(mesh.animationTo.x, c.halfway) << "halfway in time, halfway in space";
+        EXPECT_FLOAT_EQ(mesh.animation.animationTo.x, c.halfway)
+            << "halfway in time, halfway in space";
         const float kept = 3 - c.fromEnd;  // the far end of the stripe from the fold's start
         for (Vec3 v : mesh.vertices) {
             EXPECT_TRUE(v.x == c.halfway || v.x == kept) << v.x;
@@ -155,7 +159,7 @@ TEST_F(AnimationTest, ClearingEatsTheStripeFromItsStartEndWithCubicEasing) {
         bare.frame(kSixteenth);
         EXPECT_EQ(mesh.verticesCount(), 0);
         EXPECT_FALSE(mesh.isClearing);
-        EXPECT_FLOAT_EQ(mesh.animationSpeedDelta, 0);
+        EXPECT_FLOAT_EQ(mesh.animation.animationSpeedDelta, 0);
         EXPECT_TRUE(mesh.mesh->vertices.empty());
     }
 }
@@ -163,20 +167,20 @@ TEST_F(AnimationTest, ClearingEatsTheStripeFromItsStartEndWithCubicEasing) {
 TEST_F(AnimationTest, ClearingAxisFollowsTheLongerOffsetAndATieMovesY) {
     layOut({}, {3, 0, 0}, Int2(1, 0));       // last vertex (3, 0.5)
     mesh.animateClear({0, 3.5f, 0}, false);  // offset (-3, 3)
-    EXPECT_TRUE(mesh.animateHorizontally);
+    EXPECT_TRUE(mesh.animation.animateHorizontally);
     mesh.clear();
     layOut({}, {3, 0, 0}, Int2(1, 0));
     mesh.animateClear({0, 3.4f, 0}, false);  // offset (-3, 2.9)
-    EXPECT_FALSE(mesh.animateHorizontally);
+    EXPECT_FALSE(mesh.animation.animateHorizontally);
 }
 
 TEST_F(AnimationTest, ClearingRequestsAreIgnoredWhileOneRunsOrOnAnEmptyMesh) {
     const std::uint64_t uploads = mesh.mesh->version;
     mesh.animateClear({1, 1, 0}, true);
     EXPECT_FALSE(mesh.isClearing);
-    EXPECT_EQ(mesh.animationFrom, Vec3{});
-    EXPECT_EQ(mesh.animationTo, Vec3{});
-    EXPECT_EQ(mesh.animationOffset, Vec3{});
+    EXPECT_EQ(mesh.animation.animationFrom, Vec3{});
+    EXPECT_EQ(mesh.animation.animationTo, Vec3{});
+    EXPECT_EQ(mesh.animation.animationOffset, Vec3{});
     bare.frame(kSixteenth);
     EXPECT_EQ(mesh.mesh->version, uploads) << "nothing is uploaded for an idle mesh";
 
@@ -184,9 +188,9 @@ TEST_F(AnimationTest, ClearingRequestsAreIgnoredWhileOneRunsOrOnAnEmptyMesh) {
     mesh.animateClear({0, 0, 0}, false);
     bare.frame(kSixteenth);
     mesh.animateClear({9, 9, 0}, true);
-    EXPECT_FLOAT_EQ(mesh.animationFrom.x, 3) << "the first request stays";
-    EXPECT_FLOAT_EQ(mesh.animationOffset.x, -3);
-    EXPECT_FLOAT_EQ(mesh.animationSpeedDelta, kSixteenth);
+    EXPECT_FLOAT_EQ(mesh.animation.animationFrom.x, 3) << "the first request stays";
+    EXPECT_FLOAT_EQ(mesh.animation.animationOffset.x, -3);
+    EXPECT_FLOAT_EQ(mesh.animation.animationSpeedDelta, kSixteenth);
 }
 
 TEST_F(AnimationTest, ClearingARevealStartsFromTheFoldedShapeAndOutranksIt) {
@@ -194,7 +198,7 @@ TEST_F(AnimationTest, ClearingARevealStartsFromTheFoldedShapeAndOutranksIt) {
     mesh.startAnimation({}, {2, 0, 0});
     bare.frame(1.0f / 60);
     mesh.animateClear({0, 0, 0}, false);
-    EXPECT_FLOAT_EQ(mesh.animationFrom.x, 2) << "the last vertex as now shown";
+    EXPECT_FLOAT_EQ(mesh.animation.animationFrom.x, 2) << "the last vertex as now shown";
     EXPECT_TRUE(mesh.isDragged);
     mesh.startAnimation({}, {5, 0, 0});  // the reveal is steered but not shown
     bare.frame(kSixteenth);
@@ -213,7 +217,7 @@ TEST_F(AnimationTest, ClearStopsARunningAnimationAndLeavesNothingOnScreen) {
     mesh.clear();
     EXPECT_FALSE(mesh.isClearing);
     EXPECT_FALSE(mesh.isDragged);
-    EXPECT_TRUE(mesh.animateVerticesTo.empty());
+    EXPECT_TRUE(mesh.animation.animateVerticesTo.empty());
     bare.frame(kSixteenth);
     EXPECT_TRUE(mesh.mesh->vertices.empty());
     EXPECT_TRUE(mesh.mesh->triangles.empty());

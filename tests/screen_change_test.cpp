@@ -56,7 +56,7 @@ TEST(ScreenChange, TheSameSizeAgainOrAChangeWithoutADragChangesNothing) {
     b.g.screen = {768, 1024};
     b.g.frame();
     EXPECT_EQ(b.game().flow.gameState, States::WAITING_INPUT);
-    EXPECT_FALSE(dropDragOnScreenChange(b.game()));
+    EXPECT_FALSE(dropDragOnScreenChange(b.game().flow));
 
     b.stroke({0, 0}, {2, 0}, false);
     b.g.screen = {768, 1024};  // set again by a front end that sets it every frame

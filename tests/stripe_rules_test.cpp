@@ -85,8 +85,9 @@ TEST(TakingBack, FromEitherEndTheStripeVanishesFromThatEndAndItsPaintGoes) {
         const Mesh& m = b.dragMesh();
         ASSERT_TRUE(m.isClearing) << name;
         const float spacing = b.game().rig.gridSpacing;
-        EXPECT_NEAR(m.animationFrom.y, -spacing * static_cast<float>(start.y), 1e-5f) << name;
-        EXPECT_NEAR(m.animationFrom.y + m.animationOffset.y,
+        EXPECT_NEAR(m.animation.animationFrom.y, -spacing * static_cast<float>(start.y), 1e-5f)
+            << name;
+        EXPECT_NEAR(m.animation.animationFrom.y + m.animation.animationOffset.y,
                     -spacing * static_cast<float>(fromItsStart ? G.y : A.y), 1e-5f)
             << name;
 

@@ -25,19 +25,19 @@ void makeAssets(GameAssets& a, bool withMedia, const GlyphSource* font) {
     a.skin.labelColor = {1, 1, 1, 1};
     a.skin.labelAlignment = {0.5f, 0.18f};
     const std::pair<Texture*, const char*> textures[] = {
-        {&a.menu, "menu"},
-        {&a.prev, "prev"},
-        {&a.next, "next"},
-        {&a.nextDisabled, "next-disabled"},
-        {&a.prevDisabled, "prev-disabled"},
-        {&a.audioOn, "audio-on"},
-        {&a.audioOff, "audio-off"},
-        {&a.marksOn, "marks-on"},
-        {&a.marksOff, "marks-off"},
-        {&a.help1, "help1"},
-        {&a.help2, "help2"},
-        {&a.help3, "help3"},
-        {&a.help3NoKeys, "help3-no-keys"},
+        {&a.menuTexture, "menu"},
+        {&a.prevTexture, "prev"},
+        {&a.nextTexture, "next"},
+        {&a.nextDisabledTexture, "next-disabled"},
+        {&a.prevDisabledTexture, "prev-disabled"},
+        {&a.audioOnTexture, "audio-on"},
+        {&a.audioOffTexture, "audio-off"},
+        {&a.marksOnTexture, "marks-on"},
+        {&a.marksOffTexture, "marks-off"},
+        {&a.help.help1, "help1"},
+        {&a.help.help2, "help2"},
+        {&a.help.help3, "help3"},
+        {&a.help.help3NoKeys, "help3-no-keys"},
         {&a.background, "background"},
         {&a.cursor, "cursor"},
         {&a.textPlate, "text-plate"},
@@ -49,11 +49,11 @@ void makeAssets(GameAssets& a, bool withMedia, const GlyphSource* font) {
         if (c->dimmed != c->image) (a.*(c->dimmed)).name = c->name + "-disabled";
     }
     const std::pair<SoundClip*, const char*> clips[] = {
-        {&a.menuClip, "menu"},
-        {&a.click, "click"},
-        {&a.correct, "correct"},
-        {&a.fail, "fail"},
-        {&a.levelCompleted, "levelCompleted"},
+        {&a.clips.menuClip, "menu"},
+        {&a.clips.click, "click"},
+        {&a.clips.correct, "correct"},
+        {&a.clips.fail, "fail"},
+        {&a.clips.levelCompleted, "levelCompleted"},
     };
     for (auto [clip, name] : clips) clip->name = name;
     if (!withMedia) return;

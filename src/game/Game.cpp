@@ -10,15 +10,15 @@ void Game::awake() {
     Services& s = services();
     s.time.targetFrameRate = 60;
     sounds = object().getComponent<Sounds>();
-    reporter = &s.reporter;
-    progress_.emplace(s.prefs);
     Language::applySetting(s.prefs.get(StoredKeys::kLanguage));
     // English, the language of every run before there were others, goes unsaid.
     if (Language::current() != "en") s.log.info("Language: " + Language::current());
     motion.prefs = &s.prefs;
-    reporter->screen("Home");
-    reporter->event("game", "started", "count", progress().countStart());
+    s.reporter.screen("Home");
+    s.reporter.event("game", "started", "count", progress().countStart());
 }
+
+Progress Game::progress() const { return Progress(services().prefs); }
 
 void Game::start() {
     levelMenu.createMesh(scene());
@@ -32,14 +32,7 @@ void Game::update() {
     maker.update();
     // The editor shows instead of the menu, which waits below it.
     if (!maker.open()) flow.runStateMachine();
-    countPlayTime(services().time.deltaTime);
-}
-
-void Game::countPlayTime(float dt) {
-    const States state = flow.gameState;
-    if (state == States::LEVEL_STARTING || state == States::WAITING_INPUT ||
-        state == States::DRAGGING)
-        flow.levelPlayTime += dt;
+    flow.countPlayTime(services().time.deltaTime);
 }
 
 void Game::lateUpdate() { flow.frameEnded(); }
@@ -52,9 +45,10 @@ void Game::onGui() {
 }
 
 void Game::onQuit() {
-    reporter->event("game", "exit", "quit", static_cast<long>(services().time.fixedTime));
+    services().reporter.event("game", "exit", "quit", static_cast<long>(services().time.fixedTime));
 }
 
 void Game::onPause(bool) {
-    reporter->event("game", "exit", "paused", static_cast<long>(services().time.fixedTime));
+    services().reporter.event("game", "exit", "paused",
+                              static_cast<long>(services().time.fixedTime));
 }

@@ -9,7 +9,7 @@
 //   game/ui/MenuEntries     the title, progress, puzzle of the day and endless above the menu
 //   game/ui/MenuBand        the band over the menu's top that keeps it clear of the toggles
 //   game/ui/Hud             on-screen buttons, the level label, help screens
-//   game/ui/CornerLabel     the level's name kept small in a corner during play
+//   game/ui/CornerLabel     the level's name kept small in a corner during play (the HUD's)
 //   game/play/History       undo, redo and restart on the board value
 //   game/ui/PlayControls    the undo, redo, restart and hint buttons
 //   game/play/KeyboardPlay  the cell cursor and the menu focus
@@ -22,8 +22,6 @@
 //   rules/Board             the rules themselves, as a plain value
 #pragma once
 
-#include <optional>
-
 #include "engine/Scene.h"
 #include "game/maker/EditorScreen.h"
 #include "game/play/AdPacing.h"
@@ -34,7 +32,6 @@
 #include "game/play/PaintAid.h"
 #include "game/play/PlayFlow.h"
 #include "game/store/Progress.h"
-#include "game/ui/CornerLabel.h"
 #include "game/ui/Hud.h"
 #include "game/ui/LevelMenu.h"
 #include "game/ui/MenuBand.h"
@@ -44,43 +41,37 @@
 #include "game/view/CameraRig.h"
 #include "game/view/Motion.h"
 
-class Reporter;
 class Sounds;
 
 class Game : public Component {
 public:
-    PlayFlow flow{*this};
+    PlayFlow flow{{*this, gesture, view, rig, levelMenu, aid, generated, history, controls, keys,
+                   adPacing, sounds, motion}};
     DragGesture gesture{*this, flow, view, rig, aid, history};
     BoardView view{*this, flow, rig, aid};
-    CameraRig rig{*this};
-    LevelMenu levelMenu{*this};
+    CameraRig rig{*this, flow, levelMenu, hud, controls};
+    LevelMenu levelMenu{{*this, flow, entries, rig, view, hud, band, sounds, motion}};
     MenuEntries entries{*this, flow, generated, levelMenu, view, rig, hud, sounds};
     MenuBand band{*this, rig, hud, levelMenu, entries};
-    Hud hud{*this};
-    CornerLabel corner{*this, flow, generated, hud, controls};
+    Hud hud{{*this, flow, generated, levelMenu, entries, view, aid, controls, keys, history, rig,
+             motion, maker}};
     AdPacing adPacing{*this};
     PaintAid aid{*this, flow, rig};
     GeneratedPlay generated{*this, flow, levelMenu};
     History history{flow, view};
     PlayControls controls{*this, flow, view, rig, history, hud, sounds};
-    KeyboardPlay keys{*this};
+    KeyboardPlay keys{{*this, flow, gesture, rig, hud, levelMenu, entries, maker}};
     Motion motion;
     EditorScreen maker{*this, flow, generated, levelMenu, rig, band, hud};
     Sounds* sounds = nullptr;
-    Reporter* reporter = nullptr;
-    // Set when the game wakes; the preferences store lives as long as the scene.
-    Progress& progress() { return *progress_; }
+    // The stored progress, read from the preferences once the game is on the scene.
+    Progress progress() const;
 
     void awake() override;
     void start() override;
     void update() override;
-    // The play time a frame of `dt` seconds adds in the state the game is in.
-    void countPlayTime(float dt);
     void lateUpdate() override;
     void onGui() override;
     void onQuit() override;
     void onPause(bool paused) override;
-
-private:
-    std::optional<Progress> progress_;
 };

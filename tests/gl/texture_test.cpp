@@ -85,8 +85,8 @@ TEST(PaintedImages, ArePaintedWhenFirstDrawnAndOnlyTheHelpScreensAreLetGo) {
     const struct {
         const Texture* image;
         bool letGo;
-    } cases[] = {{&a.help1, true},         {&a.help3, true}, {&a.menu, false},
-                 {&a.nextDisabled, false}, {&a.undo, false}, {&a.cursor, false}};
+    } cases[] = {{&a.help.help1, true},           {&a.help.help3, true}, {&a.menuTexture, false},
+                 {&a.nextDisabledTexture, false}, {&a.undo, false},      {&a.cursor, false}};
     TexturedQuads quads;
     ASSERT_TRUE(quads.init(log));
     for (const auto& c : cases) {

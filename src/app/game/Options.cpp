@@ -33,7 +33,8 @@ bool parseWindow(const std::string& text, int& width, int& height) {
 const OptionGroup& gameOptionTable() {
     static const OptionGroup table{
         "",
-        {"[--window WxH] [--prefs FILE] [--level N] [--code CODE] [--level-code CODE] [--ads] [--reduced-motion] "
+        {"[--window WxH] [--prefs FILE] [--level N] [--code CODE] [--level-code CODE] [--ads] "
+         "[--reduced-motion] "
          "[--verbose]",
          "[options] --replay SCRIPT|--frames N [--screenshot FILE.png]",
          "[--prefs FILE] --export-progress|--import-progress CODE|-", "--help|--version"},

@@ -11,22 +11,41 @@
 
 class GlyphSource;
 
-struct GameAssets {
-    Shader meshShader;
-    GuiSkin skin;
-    Texture menu, prev, next, nextDisabled, prevDisabled, audioOn, audioOff, marksOn, marksOff,
-        help1, help2, help3;
+// The top buttons' images: menu, previous and next during play (with their disabled forms),
+// the sound and paint marks toggles in the menu.
+struct TopButtonImages {
+    Texture menuTexture, prevTexture, nextTexture, nextDisabledTexture, prevDisabledTexture,
+        audioOnTexture, audioOffTexture, marksOnTexture, marksOffTexture;
+};
+
+// The play screen's undo, redo, restart and hint buttons, dimmed while they have nothing to do.
+struct PlayButtonImages {
+    Texture undo, redo, restart, hint;
+    Texture undoDisabled, redoDisabled, hintDisabled;
+};
+
+struct HelpImages {
+    Texture help1, help2, help3;
     // The help after a first wrong stripe without the keys, for a player who has used none.
     Texture help3NoKeys;
-    // The play screen's undo, redo, restart and hint buttons (dimmed while they have nothing
-    // to do), and the keyboard's cell cursor.
-    Texture undo, redo, restart, hint, cursor;
-    Texture undoDisabled, redoDisabled, hintDisabled;
-    Texture background;
+};
+
+// Named after the effects: "menu", "click", "correct", "fail", "levelCompleted".
+struct SoundClips {
+    SoundClip menuClip, click, correct, fail, levelCompleted;
+};
+
+// The buttons' images come as bases, so that the controls table names any of them as a member
+// of the assets (`&GameAssets::undo`).
+struct GameAssets : TopButtonImages, PlayButtonImages {
+    Shader meshShader;
+    GuiSkin skin;
+    HelpImages help;
+    // The keyboard's cell cursor, and the background behind the board and the menu.
+    Texture cursor, background;
     // Laid under a line of text over the board (Contrast.h).
     Texture textPlate;
-    // Named after the effects: "menu", "click", "correct", "fail", "levelCompleted".
-    SoundClip menuClip, click, correct, fail, levelCompleted;
+    SoundClips clips;
     // Paints a notice card saying a text (the cards' texts come at run time); unset without
     // media.
     std::function<void(Texture&, const std::string&)> paintNotice;

@@ -99,13 +99,13 @@ void paintWhenDrawn(Texture& texture, void (*painter)(Texture&)) {
 }
 
 void paintButtons(GameAssets& a) {
-    paintWhenDrawn(a.menu, paintMenu);
-    paintWhenDrawn(a.next, [](Texture& t) { paintArrow(t, 1, true); });
-    paintWhenDrawn(a.nextDisabled, [](Texture& t) { paintArrow(t, 1, false); });
-    paintWhenDrawn(a.prev, [](Texture& t) { paintArrow(t, -1, true); });
-    paintWhenDrawn(a.prevDisabled, [](Texture& t) { paintArrow(t, -1, false); });
-    paintWhenDrawn(a.audioOn, [](Texture& t) { paintSound(t, true); });
-    paintWhenDrawn(a.audioOff, [](Texture& t) { paintSound(t, false); });
-    paintWhenDrawn(a.marksOn, [](Texture& t) { paintMarksButton(t, true); });
-    paintWhenDrawn(a.marksOff, [](Texture& t) { paintMarksButton(t, false); });
+    paintWhenDrawn(a.menuTexture, paintMenu);
+    paintWhenDrawn(a.nextTexture, [](Texture& t) { paintArrow(t, 1, true); });
+    paintWhenDrawn(a.nextDisabledTexture, [](Texture& t) { paintArrow(t, 1, false); });
+    paintWhenDrawn(a.prevTexture, [](Texture& t) { paintArrow(t, -1, true); });
+    paintWhenDrawn(a.prevDisabledTexture, [](Texture& t) { paintArrow(t, -1, false); });
+    paintWhenDrawn(a.audioOnTexture, [](Texture& t) { paintSound(t, true); });
+    paintWhenDrawn(a.audioOffTexture, [](Texture& t) { paintSound(t, false); });
+    paintWhenDrawn(a.marksOnTexture, [](Texture& t) { paintMarksButton(t, true); });
+    paintWhenDrawn(a.marksOffTexture, [](Texture& t) { paintMarksButton(t, false); });
 }

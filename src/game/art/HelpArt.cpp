@@ -191,10 +191,11 @@ void paintMatchTheDot(Texture& texture, const GlyphSource* font, const HelpKeys*
 void paintHelpScreens(GameAssets& a, const GlyphSource* font, const HelpKeys& keys) {
     using Painter = std::function<void(Texture&, const GlyphSource*)>;
     const std::pair<Texture*, Painter> screens[] = {
-        {&a.help1, paintHowToDraw},
-        {&a.help2, paintStripesMix},
-        {&a.help3, [keys](Texture& t, const GlyphSource* f) { paintMatchTheDot(t, f, &keys); }},
-        {&a.help3NoKeys,
+        {&a.help.help1, paintHowToDraw},
+        {&a.help.help2, paintStripesMix},
+        {&a.help.help3,
+         [keys](Texture& t, const GlyphSource* f) { paintMatchTheDot(t, f, &keys); }},
+        {&a.help.help3NoKeys,
          [](Texture& t, const GlyphSource* f) { paintMatchTheDot(t, f, nullptr); }}};
     for (const auto& [texture, painter] : screens) {
         texture->width = texture->height = kHelpSize;

@@ -76,20 +76,21 @@ void makeOnDemand(SoundClip& clip, std::vector<Note> notes) {
 void synthesizeClips(GameAssets& a) {
     // Each clip is made when first played (sound starts with the first gesture on a page).
     // A short, soft tick.
-    makeOnDemand(a.click, {{0, 0.05f, 1800, 1500, 1, 70, 0.2f}});
+    makeOnDemand(a.clips.click, {{0, 0.05f, 1800, 1500, 1, 70, 0.2f}});
     // Two bell-like notes for the menu.
-    makeOnDemand(a.menuClip, {{0, 0.45f, 659.3f, 659.3f, 1, 7, 0.3f},
-                              {0.07f, 0.5f, 987.8f, 987.8f, 0.8f, 7, 0.3f}});
+    makeOnDemand(a.clips.menuClip, {{0, 0.45f, 659.3f, 659.3f, 1, 7, 0.3f},
+                                    {0.07f, 0.5f, 987.8f, 987.8f, 0.8f, 7, 0.3f}});
     // Rising "correct": C6 then G6.
-    makeOnDemand(a.correct, {{0, 0.12f, 1046.5f, 1046.5f, 1, 12, 0.25f},
-                             {0.08f, 0.22f, 1568.0f, 1568.0f, 1, 10, 0.25f}});
+    makeOnDemand(a.clips.correct, {{0, 0.12f, 1046.5f, 1046.5f, 1, 12, 0.25f},
+                                   {0.08f, 0.22f, 1568.0f, 1568.0f, 1, 10, 0.25f}});
     // A low falling tone.
-    makeOnDemand(a.fail, {{0, 0.32f, 220, 150, 1, 6, 0.45f}, {0, 0.32f, 223, 152, 0.5f, 6, 0.2f}});
+    makeOnDemand(a.clips.fail,
+                 {{0, 0.32f, 220, 150, 1, 6, 0.45f}, {0, 0.32f, 223, 152, 0.5f, 6, 0.2f}});
     // Completion: a quick arpeggio into a held chord.
-    makeOnDemand(a.levelCompleted, {{0.00f, 0.16f, 523.3f, 523.3f, 0.8f, 8, 0.25f},
-                                    {0.09f, 0.16f, 659.3f, 659.3f, 0.8f, 8, 0.25f},
-                                    {0.18f, 0.16f, 784.0f, 784.0f, 0.8f, 8, 0.25f},
-                                    {0.27f, 0.60f, 1046.5f, 1046.5f, 0.9f, 4, 0.25f},
-                                    {0.27f, 0.60f, 784.0f, 784.0f, 0.5f, 4, 0.2f},
-                                    {0.27f, 0.60f, 659.3f, 659.3f, 0.4f, 4, 0.2f}});
+    makeOnDemand(a.clips.levelCompleted, {{0.00f, 0.16f, 523.3f, 523.3f, 0.8f, 8, 0.25f},
+                                          {0.09f, 0.16f, 659.3f, 659.3f, 0.8f, 8, 0.25f},
+                                          {0.18f, 0.16f, 784.0f, 784.0f, 0.8f, 8, 0.25f},
+                                          {0.27f, 0.60f, 1046.5f, 1046.5f, 0.9f, 4, 0.25f},
+                                          {0.27f, 0.60f, 784.0f, 784.0f, 0.5f, 4, 0.2f},
+                                          {0.27f, 0.60f, 659.3f, 659.3f, 0.4f, 4, 0.2f}});
 }

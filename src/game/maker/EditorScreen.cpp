@@ -509,7 +509,7 @@ bool EditorScreen::guiPass() {
              myLevels_.buttons(Hud::kGuiWidth, static_cast<float>(screen.height) / scale)) {
             bool hit = false;
             if (b.name == "my-level-back") {
-                hit = gui.imageButton(b.rect, hud_.menuTexture);
+                hit = gui.imageButton(b.rect, (assets ? &assets->menuTexture : nullptr));
             } else if (b.name == "my-level-name") {
                 gui.setSkin(&skins_.left);
                 words(gui, b.rect, b.text);
@@ -544,7 +544,8 @@ bool EditorScreen::guiPass() {
     skins_.left.labelFontSize = kPanelFont * l.unit;
     pointer(l);
     drawGrid(gui, l);
-    if (gui.imageButton(*l.button("editor-back"), hud_.menuTexture)) act("editor-back");
+    if (gui.imageButton(*l.button("editor-back"), (assets ? &assets->menuTexture : nullptr)))
+        act("editor-back");
     if (!open()) {
         gui.setSkin(hud_.guiskin);
         return true;

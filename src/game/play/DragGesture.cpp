@@ -27,29 +27,29 @@ std::string joined(Int2 c) { return std::to_string(c.x) + "," + std::to_string(c
 }  // namespace
 
 void DragGesture::startDrag(Vec3 screenPoint) {
-    Camera* camera = rig_.cam();
-    const Level* level = flow_.currentLevel;
+    Camera* camera = g.rig.cam();
+    const Level* level = g.flow.currentLevel;
     if (!camera || !level) return;
-    const Int2 s = rig_.getGrid(camera->screenToWorldPoint(screenPoint));
+    const Int2 s = g.rig.getGrid(camera->screenToWorldPoint(screenPoint));
     dragStart = s;
     dragFinished = false;
     dragStarted = false;
     dragFinish.reset();
-    if (!rig_.inGrid(s.x, s.y) || !level->levelData.at(s).isClickable()) return;
+    if (!g.rig.inGrid(s.x, s.y) || !level->levelData.at(s).isClickable()) return;
 
-    dragStartPos = rig_.cellCentre(s, kStartDepth);
-    flow_.startDrawing();
+    dragStartPos = g.rig.cellCentre(s, kStartDepth);
+    g.flow.startDrawing();
     dragCurrent = s;
     dragDirection = Int2(0, 0);
     dragDirectionPrev = Int2(0, 0);
     calculatedColors.clear();
     stripeDeleted = false;
-    view_.animateBall(s.x, s.y, kPulseLength);
+    g.view.animateBall(s.x, s.y, kPulseLength);
 }
 
 void DragGesture::drag(Vec3 screenPoint) {
-    Camera* camera = rig_.cam();
-    const Level* level = flow_.currentLevel;
+    Camera* camera = g.rig.cam();
+    const Level* level = g.flow.currentLevel;
     if (!camera || !level) return;
     const Vec3 w = camera->screenToWorldPoint(screenPoint);
     float dx = w.x - dragStartPos.x;
@@ -65,7 +65,7 @@ void DragGesture::drag(Vec3 screenPoint) {
         dx = 0;
     }
 
-    const Int2 pointed = rig_.getGrid(w);
+    const Int2 pointed = g.rig.getGrid(w);
     const bool horizontal = dragDirection.y == 0;
     const bool cellChanged = horizontal ? pointed.x != dragCurrent.x : pointed.y != dragCurrent.y;
     if (cellChanged) {
@@ -102,15 +102,15 @@ void DragGesture::drag(Vec3 screenPoint) {
     }
 
     if (dragDirection == dragDirectionPrev) {
-        view_.revealPreview(dragStartPos, {w.x, w.y, 0});
-        aid_.moveTip(tipAt(w));
+        g.view.revealPreview(dragStartPos, {w.x, w.y, 0});
+        g.aid.moveTip(tipAt(w));
     }
 }
 
 Vec3 DragGesture::tipAt(Vec3 pointer) const {
     // The pointer along the stripe's axis, no further out than the finish dot.
     Vec3 tip = dragStartPos;
-    const Vec3 end = dragFinish ? rig_.cellCentre(*dragFinish) : pointer;
+    const Vec3 end = dragFinish ? g.rig.cellCentre(*dragFinish) : pointer;
     if (dragDirection.y == 0) {
         const float lo = std::min(dragStartPos.x, end.x), hi = std::max(dragStartPos.x, end.x);
         tip.x = std::clamp(pointer.x, lo, hi);
@@ -123,8 +123,8 @@ Vec3 DragGesture::tipAt(Vec3 pointer) const {
 
 bool DragGesture::enterDragCell(Int2 cell) {
     dragCurrent = cell;
-    const bool onBoard = rig_.inGrid(dragCurrent.x, dragCurrent.y) &&
-                         !flow_.currentLevel->levelData.at(dragCurrent).isDisabled;
+    const bool onBoard = g.rig.inGrid(dragCurrent.x, dragCurrent.y) &&
+                         !g.flow.currentLevel->levelData.at(dragCurrent).isDisabled;
     if (dragDirection != dragDirectionPrev && isValidDirection(dragStart, dragDirection) &&
         onBoard) {
         layoutWalk();
@@ -136,7 +136,7 @@ bool DragGesture::enterDragCell(Int2 cell) {
         const Int2 f = *dragFinish;
         if (dragCurrent == f || dragCurrent + dragDirection == f) {
             dragFinished = true;
-        } else if (rig_.inGrid(dragCurrent.x, dragCurrent.y) &&
+        } else if (g.rig.inGrid(dragCurrent.x, dragCurrent.y) &&
                    signOf(f.x - dragCurrent.x) == signOf(dragDirection.x) &&
                    signOf(f.y - dragCurrent.y) == signOf(dragDirection.y)) {
             dragFinished = false;
@@ -146,23 +146,23 @@ bool DragGesture::enterDragCell(Int2 cell) {
 }
 
 void DragGesture::layoutWalk() {
-    view_.clearPreview();
+    g.view.clearPreview();
     dragDirectionPrev = dragDirection;
     dragList.clear();
     calculatedColors.clear();
     dragStarted = true;
     dragFinished = false;
 
-    const StripePreview preview = flow_.board->preview(dragStart, dragDirection);
+    const StripePreview preview = g.flow.board->preview(dragStart, dragDirection);
     // A stripe already on this segment is taken back instead of drawing a second one. Whether
     // it can be is decided once for the walk: one "Stripe in there", and a stripe that cannot
     // be taken back leaves the walk empty.
     if (preview.takeBack) {
-        aid_.endPreview();
+        g.aid.endPreview();
         applyRemovalRule(*preview.takeBack);
         // After a removal the clearing animation has taken its own snapshot of the lifted
         // stripe.
-        if (!stripeDeleted) view_.snapshotPreview(dragDirection);
+        if (!stripeDeleted) g.view.snapshotPreview(dragDirection);
         return;
     }
 
@@ -171,35 +171,35 @@ void DragGesture::layoutWalk() {
     if (!preview.paintBefore.empty()) dragPreviousColor = preview.paintBefore.back();
     if (!preview.cells.empty()) dragCurrentColor = preview.arriving;
     if (preview.finish) dragFinish = preview.finish;
-    view_.drawPreview(preview, dragStartPos);
-    aid_.previewChanged(preview);
+    g.view.drawPreview(preview, dragStartPos);
+    g.aid.previewChanged(preview);
 }
 
 void DragGesture::applyRemovalRule(std::int32_t stripeID) {
-    Log& log = host_.services().log;
+    Log& log = g.host.services().log;
     log.info("Stripe in there");
-    if (const auto crossing = flow_.board->crossingOf(stripeID)) {
+    if (const auto crossing = g.flow.board->crossingOf(stripeID)) {
         log.info("Stripe crossed: " + std::to_string(stripeID) + ", " +
                  std::to_string(crossing->x) + ", " + std::to_string(crossing->y));
         return;
     }
 
-    const LaidStripe s = flow_.board->stripes()[static_cast<std::size_t>(stripeID)];
+    const LaidStripe s = g.flow.board->stripes()[static_cast<std::size_t>(stripeID)];
     log.info(joined(dragStart));
     log.info(joined(s.from));
-    view_.liftStripe(stripeID, s.from, dragStart == s.from);
-    flow_.takeBack(stripeID);
-    history_.takenBack(stripeID);
+    g.view.liftStripe(stripeID, s.from, dragStart == s.from);
+    g.flow.takeBack(stripeID);
+    g.history.takenBack(stripeID);
     stripeDeleted = true;
-    flow_.stopDrawing();
+    g.flow.stopDrawing();
 }
 
 bool DragGesture::isValidDirection(Int2 start, Int2 direction) const {
-    return flow_.board && flow_.board->isValidDirection(start, direction);
+    return g.flow.board && g.flow.board->isValidDirection(start, direction);
 }
 
 void DragGesture::cancelDrag(Vec3 animationTo, bool flip) {
-    view_.cancelPreview(animationTo, flip);
+    g.view.cancelPreview(animationTo, flip);
 }
 
 std::optional<StripeMove> DragGesture::move() const {

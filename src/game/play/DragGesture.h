@@ -22,7 +22,7 @@ public:
     // `host` gives the services once the game is on the scene.
     DragGesture(const Component& host, PlayFlow& flow, BoardView& view, CameraRig& rig,
                 PaintAid& aid, History& history)
-        : host_(host), flow_(flow), view_(view), rig_(rig), aid_(aid), history_(history) {}
+        : g{host, flow, view, rig, aid, history} {}
 
     Vec3 dragStartPos;
     Int2 dragStart, dragCurrent, dragDirection, dragDirectionPrev;
@@ -56,10 +56,13 @@ private:
     void layoutWalk();
     void applyRemovalRule(std::int32_t stripe);
 
-    const Component& host_;
-    PlayFlow& flow_;
-    BoardView& view_;
-    CameraRig& rig_;
-    PaintAid& aid_;
-    History& history_;
+    // The parts it asks, by the names the game gives them.
+    struct Parts {
+        const Component& host;
+        PlayFlow& flow;
+        BoardView& view;
+        CameraRig& rig;
+        PaintAid& aid;
+        History& history;
+    } g;
 };

@@ -4,11 +4,15 @@
 #include <algorithm>
 
 #include "engine/Services.h"
-#include "game/Game.h"
-#include "game/play/Sounds.h"
+#include "game/maker/EditorScreen.h"
+#include "game/play/DragGesture.h"
+#include "game/play/PlayFlow.h"
+#include "game/store/Progress.h"
 #include "game/ui/Controls.h"
 #include "game/ui/Hud.h"
 #include "game/ui/LevelMenu.h"
+#include "game/ui/MenuEntries.h"
+#include "game/view/CameraRig.h"
 #include "rules/Levels.h"
 
 namespace {
@@ -44,7 +48,7 @@ void KeyboardPlay::levelLoaded() {
 
 void KeyboardPlay::run() {
     if (g.flow.gameState != States::DRAGGING) drawing_ = false;
-    const Input& input = g.services().input;
+    const Input& input = g.host.services().input;
     // A tap in the pause after a solved level goes on at once, as Space or Enter does.
     if (input.pressedThisFrame()) g.flow.skipCompletedPause();
     std::vector<GameKey> keys;
@@ -78,11 +82,11 @@ void KeyboardPlay::playKey(GameKey key) {
     if (!level) return;
     const PixelGrid& grid = level->levelData;
     if (key == GameKey::PageUp) {
-        g.services().gui.pressButtonShowing(g.hud.prevTexture);
+        g.hud.press("prev");
         return;
     }
     if (key == GameKey::PageDown) {
-        g.services().gui.pressButtonShowing(g.hud.nextTexture);
+        g.hud.press("next");
         return;
     }
     if (const auto d = arrow(key)) {
@@ -203,23 +207,18 @@ void KeyboardPlay::cycleFocus(int step) {
 void KeyboardPlay::selectInMenu() {
     if (buttonFocus) {
         if (g.entries.activate(*buttonFocus)) return;
-        Gui& gui = g.services().gui;
         // The toggles act through their buttons, as a tap on them does.
-        if (*buttonFocus == "sound") {
-            gui.pressButtonShowing(g.hud.audioOnTexture);
-            gui.pressButtonShowing(g.hud.audioOffTexture);
-        } else if (*buttonFocus == "marks") {
-            gui.pressButtonShowing(g.hud.marksOnTexture);
-            gui.pressButtonShowing(g.hud.marksOffTexture);
-        }
+        g.hud.press(*buttonFocus);
         return;
     }
     if (focus) {
-        if (*focus == 0 || g.progress().isSolved(*focus - 1)) openLevel(*focus);
+        if (*focus == 0 || Progress(g.host.services().prefs).isSolved(*focus - 1))
+            openLevel(*focus);
         return;
     }
     for (int i = 0; i < Levels::levelCount(); ++i)
-        if ((i == 0 || g.progress().isSolved(i - 1)) && !g.progress().isSolved(i)) {
+        if ((i == 0 || Progress(g.host.services().prefs).isSolved(i - 1)) &&
+            !Progress(g.host.services().prefs).isSolved(i)) {
             openLevel(i);
             return;
         }
@@ -249,10 +248,10 @@ void KeyboardPlay::guiPass(Gui& gui, float scale) {
         return;
     }
     if (!at) return;
-    const float unitPixels =
-        static_cast<float>(g.services().screen.height) / (2 * g.rig.cameraRef->orthographicSize);
+    const float unitPixels = static_cast<float>(g.host.services().screen.height) /
+                             (2 * g.rig.cameraRef->orthographicSize);
     const float side = g.rig.gridSpacing * cells * unitPixels / scale;
-    const float h = static_cast<float>(g.services().screen.height);
+    const float h = static_cast<float>(g.host.services().screen.height);
     gui.drawTexture({at->x / scale - side / 2, (h - at->y) / scale - side / 2, side, side},
                     cursorTexture);
     (void)Hud::kGuiWidth;

@@ -14,11 +14,31 @@
 #include "engine/Math.h"
 #include "rules/Int2.h"
 
-class Game;
+class CameraRig;
+class EditorScreen;
+class Component;
+class DragGesture;
+class Hud;
+class LevelMenu;
+class MenuEntries;
+class PlayFlow;
+
+// What keyboard play asks of the game's other parts, by the names the game gives them; `host`
+// gives the services once the game is on the scene.
+struct KeyboardPlayParts {
+    const Component& host;
+    PlayFlow& flow;
+    DragGesture& gesture;
+    const CameraRig& rig;
+    const Hud& hud;
+    LevelMenu& levelMenu;
+    MenuEntries& entries;
+    EditorScreen& maker;
+};
 
 class KeyboardPlay {
 public:
-    explicit KeyboardPlay(Game& game) : g(game) {}
+    explicit KeyboardPlay(const KeyboardPlayParts& parts) : g(parts) {}
 
     const Texture* cursorTexture = nullptr;
     // The cell under the cursor, once an arrow has shown it.
@@ -30,6 +50,8 @@ public:
     // Or the menu's focused button ("sound", "daily", ...): Tab and Home reach them.
     std::optional<std::string> buttonFocus;
 
+    // A key of the game came from a keyboard.
+    void keyboardInUse() { keyboardUsed = true; }
     // Queued for the next frame's update.
     void press(GameKey key) { queued_.push_back(key); }
     // The queued keys, before the state machine runs.
@@ -55,7 +77,7 @@ private:
     // Where cell `c`'s centre is on the screen now, in pixels from the bottom left.
     Vec3 screenPoint(Int2 c) const;
 
-    Game& g;
+    KeyboardPlayParts g;
     std::vector<GameKey> queued_;
     bool drawing_ = false;
     Vec3 pointer_;

@@ -6,11 +6,22 @@
 #include <string>
 
 #include "engine/Services.h"
-#include "game/Game.h"
 #include "game/art/Colours.h"
+#include "game/play/AdPacing.h"
+#include "game/play/DragGesture.h"
+#include "game/play/GeneratedPlay.h"
+#include "game/play/History.h"
+#include "game/play/KeyboardPlay.h"
+#include "game/play/PaintAid.h"
 #include "game/play/SolverLog.h"
 #include "game/play/Sounds.h"
+#include "game/store/Progress.h"
+#include "game/ui/LevelMenu.h"
+#include "game/ui/PlayControls.h"
+#include "game/view/BoardView.h"
+#include "game/view/CameraRig.h"
 #include "game/view/Easing.h"
+#include "game/view/Motion.h"
 #include "rules/Levels.h"
 
 namespace {
@@ -55,24 +66,24 @@ const char* stateName(States state) {
 void PlayFlow::chooseFirstLevel() {
     state_ = States::LOAD_MENU;
     const int n = Levels::levelCount();
-    if (!g.progress().isSolved(0)) {
+    if (!Progress(g.host.services().prefs).isSolved(0)) {
         g.levelMenu.enableMenu();
         return;
     }
     for (int i = 1; i - 1 < n; ++i) {
-        if (i < n && !g.progress().isSolved(i)) {
+        if (i < n && !Progress(g.host.services().prefs).isSolved(i)) {
             loadLevel(i, false);
             return;
         }
         if (i == n) {
-            g.reporter->event("game", "all_completed", "level", currentLevelI);
+            g.host.services().reporter.event("game", "all_completed", "level", currentLevelI);
             g.levelMenu.enableMenu();
         }
     }
 }
 
 void PlayFlow::runStateMachine() {
-    Services& s = g.services();
+    Services& s = g.host.services();
     const Input& input = s.input;
     const float dt = s.time.deltaTime;
     const float glideShare = g.motion.glideShare(Easing::shareFor(kGlideShare, dt));
@@ -146,8 +157,14 @@ void PlayFlow::runStateMachine() {
     }
 }
 
+void PlayFlow::countPlayTime(float dt) {
+    if (state_ == States::LEVEL_STARTING || state_ == States::WAITING_INPUT ||
+        state_ == States::DRAGGING)
+        levelPlayTime += dt;
+}
+
 void PlayFlow::glideOntoBoard(float share) {
-    const Services& s = g.services();
+    const Services& s = g.host.services();
     const Input& input = s.input;
     const Vec3 target = g.rig.boardCameraPosition();
     Camera* camera = g.rig.cam();
@@ -175,7 +192,7 @@ void PlayFlow::glideOntoBoard(float share) {
 
 void PlayFlow::loadLevel(int levelI, bool fromLeft) {
     g.generated.leave();
-    g.reporter->screen("Level-" + std::to_string(levelI));
+    g.host.services().reporter.screen("Level-" + std::to_string(levelI));
     currentLevelI = levelI;
     clickToContinueFromHelp = levelI == 0 || levelI == 3;
     loadLevelWithData(Levels::levelSet1()[static_cast<std::size_t>(levelI)], fromLeft);
@@ -185,7 +202,7 @@ void PlayFlow::loadLevelWithData(Level& level, bool fromLeft) {
     g.levelMenu.disableMenu();
     levelCompletedWaitDelta = 0;
     levelPlayTime = 0;
-    solveLogged(level, g.services().log);
+    solveLogged(level, g.host.services().log);
     PixelGrid& cells = level.levelData;
     for (int i = 0; i < cells.rows(); ++i)
         for (int j = 0; j < cells.cols(); ++j) cells(i, j).location = Int2(j, i);
@@ -222,7 +239,7 @@ bool PlayFlow::judge(const StripeMove& move) {
     const float d = paintDifference(stripe->arriving, board->cells().at(move.to).getRYB());
     char line[48];
     std::snprintf(line, sizeof line, "Color difference: %g", d);  // as a stream prints it
-    g.services().log.info(line);
+    g.host.services().log.info(line);
     return board->accepts(*stripe);
 }
 
@@ -298,7 +315,7 @@ void PlayFlow::finishDrag() {
 }
 
 void PlayFlow::openFromMenu(int levelI) {
-    g.services().log.info("CLICK: " + std::to_string(levelI));
+    g.host.services().log.info("CLICK: " + std::to_string(levelI));
     currentLevelI = levelI;
     moveForward = false;
     if (g.sounds) g.sounds->playClick();
@@ -317,7 +334,7 @@ void PlayFlow::skipToNextLevel() {
     state_ = States::LEVEL_COMPLETED;
     levelCompletedWaitDelta = levelCompletedWait;  // no hop: the camera leaves at once
     g.sounds->playClick();
-    g.reporter->event("game", "next-level", "level", currentLevelI);
+    g.host.services().reporter.event("game", "next-level", "level", currentLevelI);
 }
 
 void PlayFlow::backToPreviousLevel() {
@@ -326,7 +343,7 @@ void PlayFlow::backToPreviousLevel() {
     moveForward = false;
     state_ = States::LEVEL_PREVIOUS;
     g.sounds->playClick();
-    g.reporter->event("game", "prev-level", "level", currentLevelI);
+    g.host.services().reporter.event("game", "prev-level", "level", currentLevelI);
 }
 
 void PlayFlow::skipCompletedPause() {
@@ -346,21 +363,21 @@ std::optional<Board> PlayFlow::exchangeBoard(std::optional<Board> next) {
 }
 
 void PlayFlow::completeLevel() {
-    Services& s = g.services();
+    Services& s = g.host.services();
     s.log.info("LEVEL COMPLETED!");
     g.rig.rememberCameraPosition();
     moveForward = true;
     state_ = States::LEVEL_COMPLETED;
-    if (!g.generated.completed()) g.progress().markSolved(currentLevelI);
+    if (!g.generated.completed()) Progress(g.host.services().prefs).markSolved(currentLevelI);
     const std::string category =
         g.generated.active() ? g.generated.category() : "level-" + std::to_string(currentLevelI);
-    g.reporter->event(category, "playtime", "", static_cast<long>(levelPlayTime));
-    g.reporter->event(category, "mistakes", "", fails);
+    g.host.services().reporter.event(category, "playtime", "", static_cast<long>(levelPlayTime));
+    g.host.services().reporter.event(category, "mistakes", "", fails);
     // Undo, restart and hint are only reported once used, so plain play reports as before.
     for (const auto& [action, count] : {std::pair<const char*, int>{"undos", g.history.undos},
                                         {"restarts", g.history.restarts},
                                         {"hints", g.history.hints}})
-        if (count > 0) g.reporter->event(category, action, "", count);
+        if (count > 0) g.host.services().reporter.event(category, action, "", count);
     if (g.sounds) g.sounds->playLevelCompleted();
     g.adPacing.ShowVideoInterstitialAd();
 }

@@ -8,7 +8,19 @@
 #include "rules/Board.h"
 #include "rules/Level.h"
 
-class Game;
+class AdPacing;
+class Motion;
+class BoardView;
+class CameraRig;
+class Component;
+class DragGesture;
+class GeneratedPlay;
+class History;
+class KeyboardPlay;
+class LevelMenu;
+class PaintAid;
+class PlayControls;
+class Sounds;
 
 enum class States : int {
     MENU = 0,
@@ -31,9 +43,28 @@ struct LaidMove {
     StripePreview stripe;
 };
 
+// What the flow asks of the game's other parts, by the names the game gives them. `host` gives
+// the services once the game is on the scene; `sounds` is the game's own pointer to its sounds,
+// set when it wakes.
+struct PlayFlowParts {
+    const Component& host;
+    DragGesture& gesture;
+    BoardView& view;
+    CameraRig& rig;
+    LevelMenu& levelMenu;
+    PaintAid& aid;
+    GeneratedPlay& generated;
+    History& history;
+    PlayControls& controls;
+    KeyboardPlay& keys;
+    AdPacing& adPacing;
+    Sounds* const& sounds;
+    const Motion& motion;
+};
+
 class PlayFlow {
 public:
-    explicit PlayFlow(Game& game) : g(game) {}
+    explicit PlayFlow(const PlayFlowParts& parts) : g(parts) {}
     PlayFlow(const PlayFlow&) = delete;
     PlayFlow& operator=(const PlayFlow&) = delete;
 
@@ -96,6 +127,8 @@ public:
     void stopDrawing() { state_ = States::WAITING_INPUT; }
     // The next level's label comes in from the right, as when leaving the menu.
     void arriveFromMenu() { moveForward = false; }
+    // The play time a frame of `dt` seconds adds in the state the flow is in.
+    void countPlayTime(float dt);
     // A button of the GUI pass took this frame's press; cleared after the frame's updates.
     void guiClicked() { GUIclick = true; }
     void frameEnded() { GUIclick = false; }
@@ -120,5 +153,5 @@ private:
 
     States state_ = States::LOAD_MENU;
 
-    Game& g;
+    PlayFlowParts g;
 };

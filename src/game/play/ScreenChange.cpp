@@ -1,10 +1,10 @@
 // Letting go of a drag when the screen changes under it.
 #include "game/play/ScreenChange.h"
 
-#include "game/Game.h"
+#include "game/play/PlayFlow.h"
 
-bool dropDragOnScreenChange(Game& game) {
-    if (game.flow.gameState != States::DRAGGING) return false;
-    game.flow.dropStripe();
+bool dropDragOnScreenChange(PlayFlow& flow) {
+    if (flow.gameState != States::DRAGGING) return false;
+    flow.dropStripe();
     return true;
 }

@@ -5,7 +5,7 @@
 // whenever the screen it steps on is not the last one's, so every front end gets it.
 #pragma once
 
-class Game;
+class PlayFlow;
 
 // True when a drag was being drawn and has been let go.
-bool dropDragOnScreenChange(Game& game);
+bool dropDragOnScreenChange(PlayFlow& flow);

@@ -72,7 +72,7 @@ void Session::step(float dt) {
     const Screen& screen = services_.screen;
     if (screen.width != steppedScreen_.width || screen.height != steppedScreen_.height) {
         steppedScreen_ = screen;
-        dropDragOnScreenChange(game());
+        dropDragOnScreenChange(game().flow);
     }
     Input& input = services_.input;
     if (services_.ads.showing()) {
@@ -94,10 +94,11 @@ bool Session::drawnFrameChanged() {
     const std::uint64_t now =
         drawnStateFingerprint(scene_, services_.gui, services_.input, services_.screen);
     const bool adShowing = services_.ads.showing();
-    const bool changed = !drawnTaken_ || now != drawnFingerprint_ || adShowing || adWasShowing_;
-    drawnTaken_ = true;
-    drawnFingerprint_ = now;
-    adWasShowing_ = adShowing;
+    const bool changed =
+        !drawn_.taken || now != drawn_.fingerprint || adShowing || drawn_.adWasShowing;
+    drawn_.taken = true;
+    drawn_.fingerprint = now;
+    drawn_.adWasShowing = adShowing;
     sleep_.stillFrames = !changed && stillState() ? sleep_.stillFrames + 1 : 0;
     return changed;
 }
@@ -138,7 +139,7 @@ double Session::idleFor() const {
 
 void Session::stillStep() {
     services_.time.advance(kStillStep);
-    game().countPlayTime(kStillStep);
+    game().flow.countPlayTime(kStillStep);
 }
 
 double Session::wake(double seconds) {
@@ -217,9 +218,9 @@ KeyOutcome Session::key(const KeyChord& chord, unsigned from) {
     const Control* control = controlForChord(chord, from);
     if (!control) return KeyOutcome::NotTaken;
     if (control->outcome != KeyOutcome::Taken) return control->outcome;
-    if (started_) game().keys.keyboardUsed = true;
+    if (started_) game().keys.keyboardInUse();
     if (chord.repeat && !control->repeats) return KeyOutcome::Taken;
-    if (control->image && !noticeTakesInput())
+    if (control->button == ControlButton::Play && !noticeTakesInput())
         pressButtonOf(*control);
     else if (control->action != GameKey::None || noticeTakesInput())
         pressKey(control->action);
@@ -229,10 +230,7 @@ KeyOutcome Session::key(const KeyChord& chord, unsigned from) {
 // A control's button whichever way it is drawn, live or dimmed (a dimmed one still takes its
 // press, as a tap on it does).
 void Session::pressButtonOf(const Control& control) {
-    Gui& gui = services_.gui;
-    gui.pressButtonShowing(&(assets_.*(control.image)));
-    if (control.dimmed && control.dimmed != control.image)
-        gui.pressButtonShowing(&(assets_.*(control.dimmed)));
+    ::pressButtonOf(services_.gui, assets_, control);
 }
 
 void Session::pressKey(GameKey key) {
@@ -241,7 +239,6 @@ void Session::pressKey(GameKey key) {
         notices_.dismiss();
         return;
     }
-    Gui& gui = services_.gui;
     // A play button's key presses it while it shows live, as a tap would.
     for (const Control* c : playButtons())
         if (key != GameKey::None && c->action == key) {
@@ -255,18 +252,17 @@ void Session::pressKey(GameKey key) {
                 game().keys.press(GameKey::Cancel);
                 break;
             }
-            gui.pressButtonShowing(&assets_.menu);
+            pressButtonOf(*controlNamed("menu"));
             break;
         case GameKey::Previous:
-            gui.pressButtonShowing(&assets_.prev);
+            pressButtonOf(*controlNamed("prev"));
             break;
         case GameKey::Next:
-            gui.pressButtonShowing(&assets_.next);
+            pressButtonOf(*controlNamed("next"));
             break;
         case GameKey::SoundToggle:
             // Whichever of the two shows.
-            gui.pressButtonShowing(&assets_.audioOn);
-            gui.pressButtonShowing(&assets_.audioOff);
+            pressButtonOf(*controlNamed("sound"));
             break;
         case GameKey::PaintMarksToggle:
             // Anywhere, not only in the menu: the marks matter most in play.

@@ -113,8 +113,11 @@ private:
     bool started_ = false, paused_ = false, quitSent_ = false;
     bool releaseHeldBack_ = false;
     bool pointerTakenByNotice_ = false;  // the touch that took a card away, until it lifts
-    bool drawnTaken_ = false, adWasShowing_ = false;
-    std::uint64_t drawnFingerprint_ = 0;
+    struct Drawn {
+        bool taken = false;         // a frame has been fingerprinted
+        bool adWasShowing = false;  // an ad card covered that frame
+        std::uint64_t fingerprint = 0;
+    } drawn_;  // the last frame drawnFrameChanged() looked at
     struct Sleep {
         int stillFrames = 0;            // frames in a row that drew the same in a still state
         std::function<double()> clock;  // set while the front end blocks

@@ -3,19 +3,69 @@
 
 #include <algorithm>
 
-#include "game/Game.h"
+#include "engine/Services.h"
 #include "game/maker/EditorLayout.h"
+#include "game/play/GeneratedPlay.h"
+#include "game/play/History.h"
+#include "game/play/PaintAid.h"
+#include "game/play/PlayFlow.h"
+#include "game/store/Progress.h"
+#include "game/ui/LevelMenu.h"
+#include "game/ui/PlayControls.h"
+#include "rules/Levels.h"
 
 namespace {
 
-bool waiting(const Game& g) { return g.flow.gameState == States::WAITING_INPUT && g.flow.board; }
-bool canUndo(const Game& g) { return waiting(g) && g.history.undoDepth() > 0; }
-bool canRedo(const Game& g) { return waiting(g) && g.history.redoDepth() > 0; }
-bool always(const Game&) { return true; }
-bool undo(Game& g) { return g.controls.undo(); }
-bool redo(Game& g) { return g.controls.redo(); }
-bool restart(Game& g) { return g.controls.restart(); }
-bool hint(Game& g) { return g.controls.hint(); }
+using Parts = ControlParts;
+
+bool waiting(const Parts& g) { return g.flow.gameState == States::WAITING_INPUT && g.flow.board; }
+bool canUndo(const Parts& g) { return waiting(g) && g.history.undoDepth() > 0; }
+bool canRedo(const Parts& g) { return waiting(g) && g.history.redoDepth() > 0; }
+bool always(const Parts&) { return true; }
+bool undo(const Parts& g) { return g.controls.undo(); }
+bool redo(const Parts& g) { return g.controls.redo(); }
+bool restart(const Parts& g) { return g.controls.restart(); }
+bool hint(const Parts& g) { return g.controls.hint(); }
+
+Progress progress(const Parts& g) { return Progress(g.host.services().prefs); }
+// Next goes to a solved level's successor, previous to any level but the first; neither
+// during generated play.
+bool canGoNext(const Parts& g) {
+    const int i = g.flow.currentLevelI;
+    return !g.generated.active() && progress(g).isSolved(i) && i + 1 < Levels::levelCount();
+}
+bool canGoBack(const Parts& g) { return !g.generated.active() && g.flow.currentLevelI >= 1; }
+bool soundOn(const Parts& g) { return !progress(g).soundOff(); }
+bool marksOn(const Parts& g) { return g.aid.marksOn(); }
+bool menu(const Parts& g) {
+    g.host.services().log.info("Menu");
+    g.levelMenu.enableMenu();
+    return true;
+}
+bool next(const Parts& g) {
+    if (!canGoNext(g)) return false;
+    g.flow.skipToNextLevel();
+    return true;
+}
+bool previous(const Parts& g) {
+    if (!canGoBack(g)) return false;
+    g.flow.backToPreviousLevel();
+    return true;
+}
+// The menu's toggles take the press from the menu, which does not scroll with it.
+bool sound(const Parts& g) {
+    const bool off = progress(g).soundOff();
+    g.flow.guiClicked();
+    g.levelMenu.stopScrolling();
+    progress(g).setSound(off);
+    return true;
+}
+bool marks(const Parts& g) {
+    g.flow.guiClicked();
+    g.levelMenu.stopScrolling();
+    g.aid.toggleMarks();
+    return true;
+}
 
 constexpr unsigned kWindowAndReplay = kWindowKeys | kReplayKeys;
 
@@ -32,7 +82,12 @@ std::vector<Control> makeControls() {
          {key("escape")},
          false,
          "Esc",
-         "menu button; while a stripe is drawn by keys, lets go of it (no mistake)"},
+         "menu button; while a stripe is drawn by keys, lets go of it (no mistake)",
+         false,
+         &GameAssets::menuTexture,
+         &GameAssets::menuTexture,
+         always,
+         menu},
         {"next",
          B::Top,
          GameKey::Next,
@@ -40,26 +95,51 @@ std::vector<Control> makeControls() {
          {key("n")},
          false,
          "P / N, PageUp / PageDown",
-         "previous / next level during play (when those buttons are live)"},
-        {"prev", B::Top, GameKey::Previous, KeyOutcome::Taken, {key("p")}, false, "", ""},
-        {"sound",
+         "previous / next level during play (when those buttons are live)",
+         false,
+         &GameAssets::nextTexture,
+         &GameAssets::nextDisabledTexture,
+         canGoNext,
+         next},
+        {"prev",
          B::Top,
+         GameKey::Previous,
+         KeyOutcome::Taken,
+         {key("p")},
+         false,
+         "",
+         "",
+         false,
+         &GameAssets::prevTexture,
+         &GameAssets::prevDisabledTexture,
+         canGoBack,
+         previous},
+        {"sound",
+         B::MenuTop,
          GameKey::SoundToggle,
          KeyOutcome::Taken,
          {key("m")},
          false,
          "M",
          "sound on / off (in the menu, like its toggle)",
-         true},
+         true,
+         &GameAssets::audioOnTexture,
+         &GameAssets::audioOffTexture,
+         soundOn,
+         sound},
         {"marks",
-         B::Top,
+         B::MenuTop,
          GameKey::PaintMarksToggle,
          KeyOutcome::Taken,
          {key("c")},
          false,
          "C",
          "paint marks on / off (in the menu, like its toggle)",
-         true},
+         true,
+         &GameAssets::marksOnTexture,
+         &GameAssets::marksOffTexture,
+         marksOn,
+         marks},
         {"motion",
          B::None,
          GameKey::MotionToggle,
@@ -311,11 +391,26 @@ std::vector<std::string> buttonNames() {
     return names;
 }
 
-std::vector<const Control*> playButtons() {
+std::vector<const Control*> playButtons() { return buttonsOf(ControlButton::Play); }
+
+std::vector<const Control*> buttonsOf(ControlButton kind) {
     std::vector<const Control*> buttons;
     for (const Control& c : controls())
-        if (c.button == ControlButton::Play) buttons.push_back(&c);
+        if (c.button == kind) buttons.push_back(&c);
     return buttons;
+}
+
+const Control* controlNamed(const std::string& name) {
+    for (const Control& c : controls())
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+void pressButtonOf(Gui& gui, const GameAssets& assets, const Control& control) {
+    if (!control.image) return;
+    gui.pressButtonShowing(&(assets.*(control.image)));
+    if (control.dimmed && control.dimmed != control.image)
+        gui.pressButtonShowing(&(assets.*(control.dimmed)));
 }
 
 std::vector<std::string> menuFocusNames() {

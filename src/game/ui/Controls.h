@@ -9,12 +9,32 @@
 #include "engine/Keys.h"
 #include "game/art/Assets.h"
 
-class Game;
+class Component;
+class GeneratedPlay;
+class Gui;
+class History;
+class LevelMenu;
+class PaintAid;
+class PlayControls;
+class PlayFlow;
+
+// What the controls' rows read and act on; `host` gives the services (the log, the stored
+// settings).
+struct ControlParts {
+    const Component& host;
+    PlayFlow& flow;
+    const History& history;
+    PlayControls& controls;
+    LevelMenu& levelMenu;
+    const GeneratedPlay& generated;
+    PaintAid& aid;
+};
 
 // Where a control's button shows.
 enum class ControlButton {
     None,       // keys only
-    Top,        // along the top edge (menu, previous, next; sound and marks in the menu)
+    Top,        // along the top edge during play (menu, previous, next)
+    MenuTop,    // along the top edge of the menu (the sound and paint marks toggles)
     Play,       // the play screen's row or columns beside the board
     MenuEntry,  // a plate of the menu (the puzzle of the day, endless play)
     Editor,     // "Make a level" and "My levels" over the menu, and the editor's own buttons
@@ -38,15 +58,20 @@ struct Control {
     std::string keysText, text;
     // The menu's keyboard focus reaches its button (Tab, Shift+Tab, Home, the arrows).
     bool menuFocus = false;
-    // A play button's image, its dimmed drawing while it has nothing to do, when it is live,
-    // and what a tap (or its key, which presses it) does; true when it acted.
+    // A button's image, its other look (dimmed while it has nothing to do, or a toggle's off
+    // image), when it shows the first, and what a tap (or its key, which presses it) does
+    // whichever look shows; true when it acted.
     Texture GameAssets::*image = nullptr;
     Texture GameAssets::*dimmed = nullptr;
-    bool (*live)(const Game&) = nullptr;
-    bool (*act)(Game&) = nullptr;
+    bool (*live)(const ControlParts&) = nullptr;
+    bool (*act)(const ControlParts&) = nullptr;
 };
 
 const std::vector<Control>& controls();
+// The control named `name`; nullptr for none.
+const Control* controlNamed(const std::string& name);
+// Presses a control's button whichever look it shows, as a tap would, in the next GUI pass.
+void pressButtonOf(Gui& gui, const GameAssets& assets, const Control& control);
 // The control a chord of front end `from` works; nullptr for none. Shift counts only with Ctrl
 // (Shift+Z is Z), and Alt and Meta combinations are never the game's.
 const Control* controlForChord(const KeyChord& chord, unsigned from);
@@ -54,6 +79,8 @@ const Control* controlForChord(const KeyChord& chord, unsigned from);
 std::vector<std::string> buttonNames();
 // The play screen's buttons, in the table's order (their places go by it).
 std::vector<const Control*> playButtons();
+// The buttons of one kind, in the table's order.
+std::vector<const Control*> buttonsOf(ControlButton kind);
 // The buttons the menu's focus reaches besides the level discs, in the table's order.
 std::vector<std::string> menuFocusNames();
 // The key names a replay's key takes, in the table's order ("z", "ctrl+z", ...).

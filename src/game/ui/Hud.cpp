@@ -6,10 +6,19 @@
 
 #include "engine/Services.h"
 #include "engine/Translate.h"
-#include "game/Game.h"
+#include "game/maker/EditorScreen.h"
+#include "game/play/GeneratedPlay.h"
+#include "game/play/KeyboardPlay.h"
+#include "game/play/PaintAid.h"
+#include "game/play/PlayFlow.h"
 #include "game/store/Progress.h"
 #include "game/ui/Controls.h"
+#include "game/ui/LevelMenu.h"
+#include "game/ui/MenuEntries.h"
+#include "game/ui/PlayControls.h"
+#include "game/view/BoardView.h"
 #include "game/view/Easing.h"
+#include "game/view/Motion.h"
 #include "rules/Levels.h"
 
 namespace {
@@ -53,6 +62,7 @@ std::optional<Rect> Hud::buttonRect(const std::string& name) const {
         if (c.name != name) continue;
         switch (c.button) {
             case ControlButton::Top:
+            case ControlButton::MenuTop:
                 for (const auto& [topName, button] : top)
                     if (name == topName) return topButtonRect(button);
                 return std::nullopt;
@@ -76,10 +86,12 @@ std::vector<Rect> Hud::playScreenButtonRects() const {
     return rects;
 }
 
-float Hud::guiScale() const { return static_cast<float>(g.services().screen.width) / kGuiWidth; }
+float Hud::guiScale() const {
+    return static_cast<float>(g.host.services().screen.width) / kGuiWidth;
+}
 
 void Hud::guiPass() {
-    Services& s = g.services();
+    Services& s = g.host.services();
     Gui& gui = s.gui;
     const float screenW = static_cast<float>(s.screen.width);
     const float screenH = static_cast<float>(s.screen.height);
@@ -91,43 +103,17 @@ void Hud::guiPass() {
     gui.setMatrix(scale, scale);
     gui.setSkin(guiskin);
 
+    const ControlParts parts{g.host,      g.flow,      g.history, g.controls,
+                             g.levelMenu, g.generated, g.aid};
     if (g.flow.gameState == States::MENU || g.flow.gameState == States::LOAD_MENU) {
-        const bool off = g.progress().soundOff();
-        if (gui.imageButton(topButtonRect(TopButton::Sound), off ? audioOffTexture : audioOnTexture,
-                            touchRect("sound").value_or(topButtonRect(TopButton::Sound)))) {
-            g.flow.guiClicked();
-            g.levelMenu.stopScrolling();
-            g.progress().setSound(off);
-        }
-        marksToggle();
+        topButtons(gui, ControlButton::MenuTop, parts);
         g.keys.guiPass(gui, scale);
         return;
     }
 
     g.keys.guiPass(gui, scale);
-    g.controls.guiPass(gui, g);
-    if (gui.imageButton(topButtonRect(TopButton::Menu), menuTexture,
-                        touchRect("menu").value_or(topButtonRect(TopButton::Menu)))) {
-        s.log.info("Menu");
-        g.levelMenu.enableMenu();
-    }
-
-    const Rect nextRect = topButtonRect(TopButton::Next);
-    if (!g.generated.active() && g.progress().isSolved(g.flow.currentLevelI) &&
-        g.flow.currentLevelI + 1 < n) {
-        if (gui.imageButton(nextRect, nextTexture, touchRect("next").value_or(nextRect)))
-            g.flow.skipToNextLevel();
-    } else {
-        gui.imageButton(nextRect, nextDisabledTexture, touchRect("next").value_or(nextRect));
-    }
-
-    const Rect prevRect = topButtonRect(TopButton::Prev);
-    if (!g.generated.active() && g.flow.currentLevelI >= 1) {
-        if (gui.imageButton(prevRect, prevTexture, touchRect("prev").value_or(prevRect)))
-            g.flow.backToPreviousLevel();
-    } else {
-        gui.imageButton(prevRect, prevDisabledTexture, touchRect("prev").value_or(prevRect));
-    }
+    g.controls.guiPass(gui, parts);
+    topButtons(gui, ControlButton::Top, parts);
 
     switch (g.flow.gameState) {
         case States::LEVEL_STARTING: {
@@ -174,12 +160,12 @@ void Hud::guiPass() {
         }
         case States::FAIL_ANIMATION:
             g.aid.refusalLine(gui);
-            g.corner.guiPass(gui);
+            corner.guiPass(gui);
             animateGUIx = kLabelParked;
             break;
         case States::WAITING_INPUT:
         case States::DRAGGING:
-            g.corner.guiPass(gui);
+            corner.guiPass(gui);
             animateGUIx = kLabelParked;
             break;
         default:
@@ -187,14 +173,16 @@ void Hud::guiPass() {
     }
 }
 
-void Hud::marksToggle() {
-    Gui& gui = g.services().gui;
-    const bool on = g.aid.marksOn();
-    if (marksOnTexture &&
-        gui.imageButton(topButtonRect(TopButton::Marks), on ? marksOnTexture : marksOffTexture,
-                        touchRect("marks").value_or(topButtonRect(TopButton::Marks)))) {
-        g.flow.guiClicked();
-        g.levelMenu.stopScrolling();
-        g.aid.toggleMarks();
+void Hud::topButtons(Gui& gui, ControlButton kind, const ControlParts& parts) {
+    for (const Control* c : buttonsOf(kind)) {
+        const Texture GameAssets::*look = c->live(parts) ? c->image : c->dimmed;
+        const Texture* image = assets ? &(assets->*look) : nullptr;
+        const Rect drawn = *buttonRect(c->name);
+        if (gui.imageButton(drawn, image, touchRect(c->name).value_or(drawn))) c->act(parts);
     }
+}
+
+void Hud::press(const std::string& name) const {
+    const Control* control = controlNamed(name);
+    if (assets && control) pressButtonOf(g.host.services().gui, *assets, *control);
 }

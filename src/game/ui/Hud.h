@@ -7,12 +7,45 @@
 #include <vector>
 
 #include "engine/Gui.h"
+#include "game/ui/Controls.h"
+#include "game/ui/CornerLabel.h"
 
-class Game;
+class BoardView;
+class CameraRig;
+class EditorScreen;
+class Motion;
+class Component;
+class GeneratedPlay;
+class History;
+class KeyboardPlay;
+class LevelMenu;
+class MenuEntries;
+class PaintAid;
+class PlayControls;
+class PlayFlow;
+
+// What the HUD asks of the game's other parts, by the names the game gives them; `host` gives
+// the services once the game is on the scene.
+struct HudParts {
+    const Component& host;
+    PlayFlow& flow;
+    const GeneratedPlay& generated;
+    LevelMenu& levelMenu;
+    const MenuEntries& entries;
+    BoardView& view;
+    PaintAid& aid;
+    PlayControls& controls;
+    KeyboardPlay& keys;
+    const History& history;
+    const CameraRig& rig;
+    const Motion& motion;
+    const EditorScreen& maker;
+};
 
 class Hud {
 public:
-    explicit Hud(Game& game) : g(game) {}
+    explicit Hud(const HudParts& parts)
+        : corner(parts.host, parts.flow, parts.generated, *this, parts.controls), g(parts) {}
 
     // The GUI's layout, shared by everything drawn in the GUI pass.
     static constexpr float kGuiWidth = 1000;      // the screen's width in GUI units
@@ -20,19 +53,14 @@ public:
     static constexpr float kEdgeMargin = 20;      // buttons keep this far from the edges
 
     const GuiSkin* guiskin = nullptr;
-    const Texture* menuTexture = nullptr;
-    const Texture* prevTexture = nullptr;
-    const Texture* nextTexture = nullptr;
-    const Texture* nextDisabledTexture = nullptr;
-    const Texture* prevDisabledTexture = nullptr;
-    const Texture* audioOnTexture = nullptr;
-    const Texture* audioOffTexture = nullptr;
-    const Texture* marksOnTexture = nullptr;
-    const Texture* marksOffTexture = nullptr;
+    // Where the top buttons' images are (the controls table names them).
+    const GameAssets* assets = nullptr;
     const Texture* help1Texture = nullptr;
     const Texture* help2Texture = nullptr;
     const Texture* help3Texture = nullptr;
     const Texture* help3NoKeysTexture = nullptr;  // help3 for a player who has used no key
+    // The level's name in a corner during play.
+    CornerLabel corner;
     float animateGUIx = 0;
     float UIScale = 1.5f;
 
@@ -55,10 +83,14 @@ public:
     std::vector<Rect> menuTouchRects() const;
     // The play screen's, in playScreenButtonRects' order, clear of the board's cells.
     std::vector<Rect> playTouchRects() const;
+    // The next GUI pass takes a press on the button named `name` ("prev", "sound"), whichever
+    // look it shows, as a tap on it.
+    void press(const std::string& name) const;
 
 private:
-    // The paint marks toggle, in the menu beside the sound toggle.
-    void marksToggle();
+    // The top buttons of one kind from the controls table, each in the look its row gives; a
+    // press does the row's action.
+    void topButtons(Gui& gui, ControlButton kind, const ControlParts& parts);
 
-    Game& g;
+    HudParts g;
 };

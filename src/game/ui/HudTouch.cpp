@@ -1,9 +1,13 @@
 // The touch areas of the on-screen buttons: the menu's toggles and the play screen's buttons.
 #include "engine/Services.h"
-#include "game/Game.h"
+#include "game/play/PlayFlow.h"
 #include "game/ui/Controls.h"
 #include "game/ui/Hud.h"
+#include "game/ui/LevelMenu.h"
+#include "game/ui/MenuEntries.h"
+#include "game/ui/PlayControls.h"
 #include "game/ui/TouchTargets.h"
+#include "game/view/CameraRig.h"
 
 namespace {
 
@@ -18,7 +22,7 @@ Rect widened(const WorldBox& b, float perGui, float guiHeight, float margin) {
 }  // namespace
 
 std::vector<Rect> Hud::menuTouchRects() const {
-    const Screen& screen = g.services().screen;
+    const Screen& screen = g.host.services().screen;
     const float scale = guiScale();
     if (!(scale > 0) || screen.height <= 0) return {};
     const float guiHeight = static_cast<float>(screen.height) / scale;
@@ -39,7 +43,7 @@ std::vector<Rect> Hud::menuTouchRects() const {
 }
 
 std::vector<Rect> Hud::playTouchRects() const {
-    const Screen& screen = g.services().screen;
+    const Screen& screen = g.host.services().screen;
     const float scale = guiScale();
     if (!(scale > 0) || screen.height <= 0) return {};
     TouchLayout layout;

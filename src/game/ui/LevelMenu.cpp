@@ -6,12 +6,15 @@
 #include <string>
 
 #include "engine/Services.h"
-#include "game/Game.h"
 #include "game/art/Contrast.h"
+#include "game/play/PlayFlow.h"
 #include "game/play/Sounds.h"
 #include "game/store/Progress.h"
+#include "game/view/BoardView.h"
+#include "game/view/CameraRig.h"
 #include "game/view/Easing.h"
 #include "game/view/Mesh.h"
+#include "game/view/Motion.h"
 #include "rules/Levels.h"
 
 namespace {
@@ -127,7 +130,7 @@ float LevelMenu::topAtRest() {
 }
 
 float LevelMenu::sizeToShowWhole(float size) const {
-    const Screen& screen = g.services().screen;
+    const Screen& screen = g.host.services().screen;
     if (screen.width <= 0 || screen.height <= 0) return size;
     const float ratio = static_cast<float>(screen.width) / static_cast<float>(screen.height);
     // The columns lie evenly around the camera's x, the first row's discs below its y.
@@ -147,8 +150,8 @@ void LevelMenu::createMesh(Scene& scene) {
 }
 
 void LevelMenu::enableMenu() {
-    const Screen& screen = g.services().screen;
-    const Prefs& prefs = g.services().prefs;
+    const Screen& screen = g.host.services().screen;
+    const Prefs& prefs = g.host.services().prefs;
     g.rig.cam()->setPosition({0, 0, kMenuCameraZ});
     g.rig.setCameraSize(true,
                         screen.width > screen.height ? kLandscapeMenuSize : kPortraitMenuSize);
@@ -160,7 +163,8 @@ void LevelMenu::enableMenu() {
         const int wholeRow = i / kMenuColumns;  // rows are whole before they become positions
         const auto row = static_cast<float>(wholeRow);
         if (!menuHasNumbers) {
-            SceneObject& labelObject = g.scene().createObject("menu_number_" + std::to_string(i));
+            SceneObject& labelObject =
+                g.host.scene().createObject("menu_number_" + std::to_string(i));
             TextLabel& label = labelObject.addComponent<TextLabel>();
             if (menuText) label.copyStyle(*menuText);
             // Placed in the menu mesh's own frame, where it will stay as the menu moves.
@@ -203,9 +207,9 @@ void LevelMenu::disableMenu() {
 }
 
 void LevelMenu::animateMenu(float animationLength) {
-    const Time& time = g.services().time;
+    const Time& time = g.host.services().time;
     const double end = time.time + animationLength;
-    g.scene().startRoutine([this, &time, end, animationLength] {
+    g.host.scene().startRoutine([this, &time, end, animationLength] {
         if (time.time >= end) {
             menu->setPosition(menuScrollTo);
             g.flow.menuOpened();
@@ -221,7 +225,7 @@ void LevelMenu::animateMenu(float animationLength) {
 }
 
 void LevelMenu::handleMenu() {
-    const Services& s = g.services();
+    const Services& s = g.host.services();
     const Input& input = s.input;
     const float dt = s.time.deltaTime;
     const float frames = Easing::framesIn(dt);
@@ -244,9 +248,9 @@ void LevelMenu::handleMenu() {
                 const int col = wholeCells(p.x / g.rig.gridSpacing + 0.5f);
                 const int row = wholeCells(std::fabs(p.y / g.rig.gridSpacing - 0.5f));
                 const int level = row * kMenuColumns + col;
-                const bool opens = !g.entries.tap(p) && level >= 0 &&
-                                   level < Levels::levelCount() &&
-                                   (level == 0 || g.progress().isSolved(level - 1));
+                const bool opens =
+                    !g.entries.tap(p) && level >= 0 && level < Levels::levelCount() &&
+                    (level == 0 || Progress(g.host.services().prefs).isSolved(level - 1));
                 if (opens) {
                     const int levelRow = level / kMenuColumns;
                     const Vec3 centre{g.rig.gridSpacing * static_cast<float>(level % kMenuColumns),

@@ -10,9 +10,15 @@
 #include "engine/TextLabel.h"
 #include "game/ui/MenuEntries.h"
 
-class Game;
+class BoardView;
+class Motion;
+class CameraRig;
+class Hud;
+class MenuBand;
 class Mesh;
+class PlayFlow;
 class Prefs;
+class Sounds;
 
 enum class MenuDiscState { Locked, Unlocked, Completed };
 
@@ -21,9 +27,24 @@ MenuDiscState menuDiscState(const Prefs& prefs, int levelI);
 Color menuDiscColor(MenuDiscState state);
 const char* menuDiscStateName(MenuDiscState state);
 
+// What the menu asks of the game's other parts, by the names the game gives them. `host`
+// gives the scene and the services once the game is on the scene; `sounds` is the game's own
+// pointer to its sounds, set when it wakes.
+struct LevelMenuParts {
+    const Component& host;
+    PlayFlow& flow;
+    MenuEntries& entries;
+    CameraRig& rig;
+    BoardView& view;
+    const Hud& hud;
+    const MenuBand& band;
+    Sounds* const& sounds;
+    const Motion& motion;
+};
+
 class LevelMenu {
 public:
-    explicit LevelMenu(Game& game) : g(game) {}
+    explicit LevelMenu(const LevelMenuParts& parts) : g(parts) {}
 
     static constexpr int kMenuColumns = 5;  // discs per menu row
     static constexpr float kDiscRadius = 0.5f;
@@ -69,7 +90,7 @@ public:
 private:
     void restoreBoard();
 
-    Game& g;
+    LevelMenuParts g;
 };
 
 // The state that disc `levelI` shows in the menu mesh as last drawn; empty when not drawn.

@@ -2,8 +2,11 @@
 #include <algorithm>
 
 #include "engine/Services.h"
-#include "game/Game.h"
+#include "game/play/PlayFlow.h"
+#include "game/ui/Hud.h"
 #include "game/ui/LevelMenu.h"
+#include "game/ui/MenuBand.h"
+#include "game/view/CameraRig.h"
 #include "rules/Levels.h"
 
 namespace {
@@ -26,7 +29,7 @@ void LevelMenu::showLevel(int levelI) {
     const float y = discPosition(levelI).y;
     const float bottom = camera->position().y - camera->orthographicSize + kFocusMargin;
     // Kept below the band over the menu's top, as far as the screen's height allows.
-    const Screen& screen = g.services().screen;
+    const Screen& screen = g.host.services().screen;
     const float guiHeight = static_cast<float>(screen.height) / g.hud.guiScale();
     const float band = g.band.depth() * 2 * camera->orthographicSize / guiHeight;
     const float top =

@@ -77,17 +77,17 @@ Rect PlayControls::buttonRectAt(std::size_t index, const std::optional<Rect>& bo
     return Rect{x, top + k * pitch, b, b};
 }
 
-void PlayControls::guiPass(Gui& gui, Game& game) {
+void PlayControls::guiPass(Gui& gui, const ControlParts& parts) {
     if (!assets) return;
     const std::vector<const Control*> buttons = playButtons();
     const std::vector<Rect> rects = buttonRects();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const Control& c = *buttons[i];
-        const bool live = c.live(game);
+        const bool live = c.live(parts);
         // Dimmed is a look only: a tap on it does what it always did with nothing to do (undo
         // and redo still let a hint's ghost or a preview go).
         const Rect touch = hud_.touchRect(c.name).value_or(rects[i]);
-        if (gui.imageButton(rects[i], &(assets->*(live ? c.image : c.dimmed)), touch)) c.act(game);
+        if (gui.imageButton(rects[i], &(assets->*(live ? c.image : c.dimmed)), touch)) c.act(parts);
     }
 }
 

@@ -13,11 +13,11 @@
 class BoardView;
 class CameraRig;
 class Component;
-class Game;
 class History;
 class Hud;
 class PlayFlow;
 class Sounds;
+struct ControlParts;
 struct GameAssets;
 
 class PlayControls {
@@ -53,8 +53,8 @@ public:
     // Where they go around a board shown at `board` (GUI units).
     std::vector<Rect> buttonRectsFor(const std::optional<Rect>& board) const;
     // The buttons of one GUI pass during play; one with nothing to do shows dimmed. The
-    // controls table's rows tell whether each is live and act on `game`.
-    void guiPass(Gui& gui, Game& game);
+    // controls table's rows tell whether each is live and act on `parts`.
+    void guiPass(Gui& gui, const ControlParts& parts);
 
     // Each acts only while the game waits for a move; true when it did.
     bool undo();

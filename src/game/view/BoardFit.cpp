@@ -2,7 +2,10 @@
 #include "game/view/BoardFit.h"
 
 #include "engine/Services.h"
-#include "game/Game.h"
+#include "game/play/PlayFlow.h"
+#include "game/ui/Hud.h"
+#include "game/ui/PlayControls.h"
+#include "game/view/CameraRig.h"
 
 namespace {
 
@@ -20,35 +23,35 @@ bool overlaps(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-Rect boardDotsRect(const Game& game, float size) {
-    return game.rig.boardRectInGui(size, kDotRadius);
+Rect boardDotsRect(const BoardFitParts& parts, float size) {
+    return parts.rig.boardRectInGui(size, kDotRadius);
 }
 
-bool boardFits(const Game& game, float size) {
-    const Screen& screen = game.services().screen;
+bool boardFits(const BoardFitParts& parts, float size) {
+    const Screen& screen = parts.host.services().screen;
     const float guiHeight =
         static_cast<float>(screen.height) * Hud::kGuiWidth / static_cast<float>(screen.width);
-    const Rect dots = boardDotsRect(game, size);
+    const Rect dots = boardDotsRect(parts, size);
     if (dots.x < 0 || dots.y < 0 || dots.x + dots.width > Hud::kGuiWidth ||
         dots.y + dots.height > guiHeight)
         return false;
     for (Hud::TopButton b : {Hud::TopButton::Menu, Hud::TopButton::Prev, Hud::TopButton::Next})
-        if (overlaps(dots, game.hud.topButtonRect(b))) return false;
-    for (const Rect& r : game.controls.buttonRectsFor(game.controls.boardRectAt(size)))
+        if (overlaps(dots, parts.hud.topButtonRect(b))) return false;
+    for (const Rect& r : parts.controls.buttonRectsFor(parts.controls.boardRectAt(size)))
         if (overlaps(dots, r)) return false;
     return true;
 }
 
-float boardFitSize(const Game& game, float size) {
-    const Screen& screen = game.services().screen;
-    if (!game.flow.currentLevel || screen.width <= 0 || screen.height <= 0 || !(size > 0) ||
-        boardFits(game, size))
+float boardFitSize(const BoardFitParts& parts, float size) {
+    const Screen& screen = parts.host.services().screen;
+    if (!parts.flow.currentLevel || screen.width <= 0 || screen.height <= 0 || !(size > 0) ||
+        boardFits(parts, size))
         return size;
     // A larger camera shows the board smaller, around the same middle, so once it fits it fits
     // at every larger size: the smallest such size is found by halving the gap.
     float small = size, large = size;
     int doublings = 0;
-    while (!boardFits(game, large)) {
+    while (!boardFits(parts, large)) {
         if (++doublings > kMaxDoublings) return size;
         small = large;
         large *= 2;
@@ -56,7 +59,7 @@ float boardFitSize(const Game& game, float size) {
     for (int i = 0; i < kMaxHalvings; ++i) {
         const float middle = small + (large - small) / 2;
         if (middle <= small || middle >= large) break;
-        (boardFits(game, middle) ? large : small) = middle;
+        (boardFits(parts, middle) ? large : small) = middle;
     }
     return large;
 }

@@ -158,7 +158,7 @@ void BoardView::showGhost(const std::optional<StripePreview>& preview, Int2 from
     }
     const Color background = toColor(flow_.currentLevel->backgroundColor);
     for (Color& c : mesh_animated->colors) c = Color::lerp(c, background, kGhostFade);
-    mesh_animated->animateVerticesTo = mesh_animated->vertices;
+    mesh_animated->animation.animateVerticesTo = mesh_animated->vertices;
     mesh_animated->render();
     const int mine = ++ghost_;
     ghostLive_ = true;

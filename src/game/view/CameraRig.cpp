@@ -5,8 +5,9 @@
 #include <cmath>
 
 #include "engine/Services.h"
-#include "game/Game.h"
-#include "game/view/BoardFit.h"
+#include "game/play/PlayFlow.h"
+#include "game/ui/Hud.h"
+#include "game/ui/LevelMenu.h"
 
 namespace {
 
@@ -28,14 +29,14 @@ int roundHalfEven(float v) {
 
 Camera* CameraRig::cam() {
     if (!cameraRef) {
-        cameraRef = g.object().getComponent<Camera>();
-        if (!cameraRef) g.services().log.error("Camera not found!");
+        cameraRef = fit_.host.object().getComponent<Camera>();
+        if (!cameraRef) fit_.host.services().log.error("Camera not found!");
     }
     return cameraRef;
 }
 
 void CameraRig::setCameraSize(bool force, float overrideSize) {
-    const Screen& screen = g.services().screen;
+    const Screen& screen = fit_.host.services().screen;
     bool changed = screenWidth != screen.width || screenHeight != screen.height;
     if (!force && !changed) return;
     screenWidth = screen.width;
@@ -44,7 +45,7 @@ void CameraRig::setCameraSize(bool force, float overrideSize) {
     Camera* camera = cam();
     float size = overrideSize;
     if (!(overrideSize > 0)) {
-        const PixelGrid& grid = g.flow.currentLevel->levelData;
+        const PixelGrid& grid = fit_.flow.currentLevel->levelData;
         size = gridSpacing * static_cast<float>(std::max(grid.rows(), grid.cols()));
     }
     float o = size;
@@ -53,7 +54,7 @@ void CameraRig::setCameraSize(bool force, float overrideSize) {
     if (r > 1) o = o * static_cast<float>(screen.height) / static_cast<float>(screen.width);
     // That sizes by one side of the screen; where what it frames would not show whole there,
     // the camera grows just enough. The menu passes its own sizes, a board none.
-    o = overrideSize > 0 ? g.levelMenu.sizeToShowWhole(o) : boardFitSize(g, o);
+    o = overrideSize > 0 ? levelMenu_.sizeToShowWhole(o) : boardFitSize(fit_, o);
     camera->orthographicSize = o;
     const Vec3 scale = r > 1 ? Vec3{o, o, o} * r : Vec3{o, o, o};
     if (backgroundTexture) backgroundTexture->localScale = scale * 2;
@@ -66,7 +67,7 @@ Int2 CameraRig::getGrid(Vec3 worldPos) const {
 }
 
 bool CameraRig::inGrid(int x, int y) const {
-    const PixelGrid& grid = g.flow.currentLevel->levelData;
+    const PixelGrid& grid = fit_.flow.currentLevel->levelData;
     return x >= 0 && y >= 0 && x < grid.cols() && y < grid.rows();
 }
 
@@ -75,14 +76,14 @@ Vec3 CameraRig::cellCentre(Int2 cell, float z) const {
 }
 
 Vec3 CameraRig::boardCameraPosition() const {
-    const PixelGrid& grid = g.flow.currentLevel->levelData;
+    const PixelGrid& grid = fit_.flow.currentLevel->levelData;
     return {gridSpacing * static_cast<float>(grid.cols() - 1) * 0.5f,
             gridSpacing * static_cast<float>(1 - grid.rows()) * 0.5f, kBoardCameraZ};
 }
 
 Rect CameraRig::boardRectInGui(float size, float margin) const {
-    const Screen& screen = g.services().screen;
-    const PixelGrid& grid = g.flow.currentLevel->levelData;
+    const Screen& screen = fit_.host.services().screen;
+    const PixelGrid& grid = fit_.flow.currentLevel->levelData;
     const float scale = static_cast<float>(screen.width) / Hud::kGuiWidth;
     const Vec3 topLeft{-margin, margin, 0};
     const Vec3 bottomRight{gridSpacing * static_cast<float>(grid.cols() - 1) + margin,
@@ -96,7 +97,7 @@ Rect CameraRig::boardRectInGui(float size, float margin) const {
 
 float CameraRig::parkingOffset() {
     float offset = kParkFactor * cam()->orthographicSize;
-    const Screen& screen = g.services().screen;
+    const Screen& screen = fit_.host.services().screen;
     float ratio = static_cast<float>(screen.width) / static_cast<float>(screen.height);
     return ratio > 1 ? offset * ratio : offset;
 }

@@ -6,13 +6,18 @@
 #include "engine/Gui.h"
 #include "engine/Math.h"
 #include "engine/Scene.h"
+#include "game/view/BoardFit.h"
 #include "rules/Int2.h"
 
-class Game;
+class LevelMenu;
 
 class CameraRig {
 public:
-    explicit CameraRig(Game& game) : g(game) {}
+    // `host` gives the camera and the services once the game is on the scene; the level menu
+    // and the play screen's buttons say how large the camera must be for what it frames.
+    CameraRig(const Component& host, const PlayFlow& flow, const LevelMenu& levelMenu,
+              const Hud& hud, const PlayControls& controls)
+        : fit_{host, flow, *this, hud, controls}, levelMenu_(levelMenu) {}
 
     Camera* cameraRef = nullptr;
     float gridSpacing = 1.5f;
@@ -46,5 +51,6 @@ public:
     bool glideTo(float targetX, float share);
 
 private:
-    Game& g;
+    BoardFitParts fit_;
+    const LevelMenu& levelMenu_;
 };

@@ -43,7 +43,7 @@ void Mesh::render() {
 void Mesh::clear() {
     isDragged = false;
     isClearing = false;
-    animateVerticesTo.clear();
+    animation.animateVerticesTo.clear();
     mesh->clear();
     vertices.clear();
     normals.clear();

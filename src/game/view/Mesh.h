@@ -26,16 +26,19 @@ public:
     std::vector<int> triangles;
     std::vector<Color> colors;
     const Shader* shader = nullptr;  // set on the renderer when the mesh starts
-    float animateSpeed = 0.25f;
-    float animationSpeedDelta = 0;
     bool isDragged = false;
-    bool animateHorizontally = false;
-    std::vector<Vec3> animateVerticesTo;
     bool isClearing = false;
-    Vec3 animationFrom;
-    Vec3 animationTo;
-    Vec3 animationOffset;
-    Vec2 animationToSmoothed;
+    // What the animation step moves the vertices by: a drag reveal or a clearing.
+    struct Animation {
+        float animateSpeed = 0.25f;
+        float animationSpeedDelta = 0;
+        bool animateHorizontally = false;
+        std::vector<Vec3> animateVerticesTo;
+        Vec3 animationFrom;
+        Vec3 animationTo;
+        Vec3 animationOffset;
+        Vec2 animationToSmoothed;
+    } animation;
 
     void awake() override;
     void start() override;

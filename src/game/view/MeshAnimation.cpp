@@ -31,22 +31,22 @@ void limitAlong(bool yAxis, const std::vector<Vec3>& saved, std::vector<Vec3>& o
 }  // namespace
 
 void Mesh::saveVerticesForAnimation(Int2 dragDirection) {
-    animateHorizontally = dragDirection.y != 0;
-    animateVerticesTo = vertices;
+    animation.animateHorizontally = dragDirection.y != 0;
+    animation.animateVerticesTo = vertices;
 }
 
 void Mesh::startAnimation(Vec3 from, Vec3 to) {
-    animationFrom = from;
-    animationTo = to;
+    animation.animationFrom = from;
+    animation.animationTo = to;
     if (!isDragged) {
-        animationToSmoothed = {to.x, to.y};
+        animation.animationToSmoothed = {to.x, to.y};
         isDragged = true;
     }
 }
 
 void Mesh::stopAnimation() {
-    const std::size_t n = std::min(animateVerticesTo.size(), vertices.size());
-    std::copy_n(animateVerticesTo.begin(), n, vertices.begin());
+    const std::size_t n = std::min(animation.animateVerticesTo.size(), vertices.size());
+    std::copy_n(animation.animateVerticesTo.begin(), n, vertices.begin());
     isDragged = false;
     render();
 }
@@ -55,45 +55,50 @@ void Mesh::animateClear(Vec3 to, bool flip) {
     if (isClearing || vertices.empty()) return;
     isClearing = true;
     const Vec3 last = vertices.back();
-    animationFrom = flip ? to : last;
-    animationTo = flip ? last : to;
-    animationOffset = animationTo - animationFrom;
-    animationSpeedDelta = 0;
-    const bool alongX = std::abs(animationOffset.x) > std::abs(animationOffset.y);
+    animation.animationFrom = flip ? to : last;
+    animation.animationTo = flip ? last : to;
+    animation.animationOffset = animation.animationTo - animation.animationFrom;
+    animation.animationSpeedDelta = 0;
+    const bool alongX =
+        std::abs(animation.animationOffset.x) > std::abs(animation.animationOffset.y);
     saveVerticesForAnimation(alongX ? Int2(1, 0) : Int2(0, 1));
 }
 
 void Mesh::update() {
-    const bool yAxis = animateHorizontally;
-    const std::size_t n = std::min(animateVerticesTo.size(), vertices.size());
+    const bool yAxis = animation.animateHorizontally;
+    const std::size_t n = std::min(animation.animateVerticesTo.size(), vertices.size());
     if (isClearing) {
-        animationSpeedDelta += services().time.deltaTime;
-        if (animationSpeedDelta > animateSpeed) {
-            animationSpeedDelta = 0;
+        animation.animationSpeedDelta += services().time.deltaTime;
+        if (animation.animationSpeedDelta > animation.animateSpeed) {
+            animation.animationSpeedDelta = 0;
             clear();
             return;
         }
-        const float t = animationSpeedDelta / animateSpeed;
-        const float px = Easing::easeInOutCubic(t, animationFrom.x, animationOffset.x, 1);
-        const float py = Easing::easeInOutCubic(t, animationFrom.y, animationOffset.y, 1);
-        animationTo = {px, py, 0};
-        const float point = axis(animationTo, yAxis);
+        const float t = animation.animationSpeedDelta / animation.animateSpeed;
+        const float px =
+            Easing::easeInOutCubic(t, animation.animationFrom.x, animation.animationOffset.x, 1);
+        const float py =
+            Easing::easeInOutCubic(t, animation.animationFrom.y, animation.animationOffset.y, 1);
+        animation.animationTo = {px, py, 0};
+        const float point = axis(animation.animationTo, yAxis);
         // The clearing eats the shape from the animationFrom end towards the moving point.
-        const bool towardsLower = axis(animationFrom, yAxis) > point;
-        limitAlong(yAxis, animateVerticesTo, vertices, n, [point, towardsLower](float s) {
+        const bool towardsLower = axis(animation.animationFrom, yAxis) > point;
+        limitAlong(yAxis, animation.animateVerticesTo, vertices, n, [point, towardsLower](float s) {
             return towardsLower ? std::min(point, s) : std::max(point, s);
         });
         render();
     } else if (isDragged) {
-        float& smoothed = axis(animationToSmoothed, yAxis);
-        smoothed += (axis(animationTo, yAxis) - smoothed) *
+        float& smoothed = axis(animation.animationToSmoothed, yAxis);
+        smoothed += (axis(animation.animationTo, yAxis) - smoothed) *
                     Easing::shareFor(kRevealSmoothing, services().time.deltaTime);
         // The reveal keeps what lies between the drag's start and the smoothed point.
-        const bool towardsLower = axis(animationFrom, yAxis) > axis(animationTo, yAxis);
+        const bool towardsLower =
+            axis(animation.animationFrom, yAxis) > axis(animation.animationTo, yAxis);
         const float reached = smoothed;
-        limitAlong(yAxis, animateVerticesTo, vertices, n, [reached, towardsLower](float s) {
-            return towardsLower ? std::max(reached, s) : std::min(reached, s);
-        });
+        limitAlong(yAxis, animation.animateVerticesTo, vertices, n,
+                   [reached, towardsLower](float s) {
+                       return towardsLower ? std::max(reached, s) : std::min(reached, s);
+                   });
         render();
     }
 }
