@@ -2,7 +2,9 @@
 #include "game/art/Assets.h"
 
 #include "game/art/GameArt.h"
+#include "game/art/PanelArt.h"
 #include "game/ui/Controls.h"
+#include "game/ui/ShareTexts.h"
 
 namespace {
 
@@ -40,6 +42,9 @@ void makeAssets(GameAssets& a, bool withMedia, const GlyphSource* font) {
         {&a.help3NoKeys, "help3-no-keys"},
         {&a.background, "background"},
         {&a.cursor, "cursor"},
+        {&a.shareButton, "share"},
+        {&a.skipButton, "skip"},
+        {&a.codeButton, "enter-code"},
     };
     for (auto [texture, name] : textures) texture->name = name;
     // The play buttons' images go by their controls' names.
@@ -62,6 +67,20 @@ void makeAssets(GameAssets& a, bool withMedia, const GlyphSource* font) {
     a.paintNotice = [font](Texture& texture, const std::string& text) {
         paintNoticeCard(texture, font, text);
     };
+    a.paintPanel = [font](Texture& texture, const PanelText& text) {
+        paintPanel(texture, font, text);
+    };
+    const std::pair<Texture*, const char*> pills[] = {
+        {&a.shareButton, ShareTexts::kShare},
+        {&a.skipButton, ShareTexts::kSkip},
+        {&a.codeButton, ShareTexts::kEnterCode}};
+    for (auto [texture, label] : pills) {
+        texture->width = kPillWidth;
+        texture->height = kPillHeight;
+        texture->paint = [font, label = std::string(label)](Texture& into) {
+            paintPill(into, font, label);
+        };
+    }
     paintBackground(a.background);
     synthesizeClips(a);
 }

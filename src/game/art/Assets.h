@@ -10,6 +10,7 @@
 #include "engine/Gui.h"
 
 class GlyphSource;
+struct PanelText;
 
 struct GameAssets {
     Shader meshShader;
@@ -25,6 +26,10 @@ struct GameAssets {
     Texture background;
     // Named after the effects: "menu", "click", "correct", "fail", "levelCompleted".
     SoundClip menuClip, click, correct, fail, levelCompleted;
+    // The pills for sharing a generated level, skipping an endless one and entering a code.
+    Texture shareButton, skipButton, codeButton;
+    // Paints a panel (the solved card, the code entry); unset without media.
+    std::function<void(Texture&, const PanelText&)> paintPanel;
     // Paints a notice card saying a text (the cards' texts come at run time); unset without
     // media.
     std::function<void(Texture&, const std::string&)> paintNotice;

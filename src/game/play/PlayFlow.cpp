@@ -350,7 +350,8 @@ void PlayFlow::completeLevel() {
     g.rig.rememberCameraPosition();
     moveForward = true;
     state_ = States::LEVEL_COMPLETED;
-    if (!g.generated.completed()) g.progress().markSolved(currentLevelI);
+    if (!g.generated.completed({levelPlayTime, fails, g.history.hints}))
+        g.progress().markSolved(currentLevelI);
     const std::string category =
         g.generated.active() ? g.generated.category() : "level-" + std::to_string(currentLevelI);
     g.reporter->event(category, "playtime", "", static_cast<long>(levelPlayTime));

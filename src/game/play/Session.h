@@ -15,6 +15,7 @@
 #include "engine/Services.h"
 #include "game/GameScene.h"
 #include "game/art/Assets.h"
+#include "game/play/SharingOverlay.h"
 #include "game/ui/Notices.h"
 #include "rules/generator/DailySeed.h"
 
@@ -34,7 +35,7 @@ public:
     // Opens level index `levelI` right after start, whatever the stored progress chose.
     void openLevelAtStart(int levelI);
     // Opens the generated level a code names right after start; a bad code shows the menu and
-    // a card saying why.
+    // a card saying why (sharing().openCode, the one way every code opens a level).
     bool openCodeAtStart(const std::string& code);
     // The local date the game goes by from now on, whatever the clock says (a replay's fixed
     // day). Before start() it is in place for the first menu; later the menu shows it at once.
@@ -90,6 +91,8 @@ public:
 
     Game& game() { return *built_.game; }
     Notices& notices() { return notices_; }
+    // The solved card, the code entry, the share and skip buttons and the front end's links.
+    SharingOverlay& sharing() { return sharing_; }
     Scene& scene() { return scene_; }
     const GameScene& built() const { return built_; }
 
@@ -107,6 +110,7 @@ private:
     Scene scene_;
     GameScene built_;
     Notices notices_;
+    SharingOverlay sharing_;
     bool started_ = false, paused_ = false, quitSent_ = false;
     bool releaseHeldBack_ = false;
     bool pointerTakenByNotice_ = false;  // the touch that took a card away, until it lifts

@@ -1,6 +1,12 @@
 // The settings a progress code may carry and their ranges.
 #include "game/store/StoredKeys.h"
 
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "game/store/EndlessCounts.h"
+
 #include "rules/generator/DailySeed.h"
 #include "rules/generator/LevelGenerator.h"
 
@@ -13,7 +19,8 @@ bool isCompletion(std::string_view key) {
 const std::vector<Setting>& settings() {
     // The days a daily puzzle can be played on, as the calendar knows them.
     static const int lastDay = static_cast<int>(dayNumber({9999, 12, 31}));
-    static const std::vector<Setting> table{
+    static const std::vector<Setting> table = [] {
+        std::vector<Setting> list{
         {kAudio, 0, 1, true},
         {kDailyBest, 0, lastDay + 1, false},
         {kDailyLastSolved, 0, lastDay, false},
@@ -22,7 +29,14 @@ const std::vector<Setting>& settings() {
         {kEndlessSeed, 0, static_cast<int>(kMaxGeneratedSeed), false},
         {kEndlessSize, kMinGeneratedSize, kMaxGeneratedSize, false},
         {kPaintMarks, 0, 1, true},
-    };
+        };
+        for (const std::string& key : EndlessCounts::keys())
+            list.push_back({key.c_str(), 0, std::numeric_limits<int>::max(), false});
+        std::sort(list.begin(), list.end(), [](const Setting& a, const Setting& b) {
+            return std::strcmp(a.key, b.key) < 0;
+        });
+        return list;
+    }();
     return table;
 }
 

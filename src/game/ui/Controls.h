@@ -17,6 +17,7 @@ enum class ControlButton {
     Top,        // along the top edge (menu, previous, next; sound and marks in the menu)
     Play,       // the play screen's row or columns beside the board
     MenuEntry,  // a plate of the menu (the puzzle of the day, endless play)
+    Overlay,    // the sharing overlay's (game/play/SharingOverlay): pills, solved card, code entry
 };
 
 struct ControlKey {

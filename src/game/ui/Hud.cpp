@@ -60,6 +60,7 @@ std::optional<Rect> Hud::buttonRect(const std::string& name) const {
             case ControlButton::Play:
                 return g.controls.buttonRect(name);
             case ControlButton::None:
+            case ControlButton::Overlay:
                 return std::nullopt;
         }
     }

@@ -14,6 +14,7 @@
 #include "game/store/Progress.h"
 #include "game/ui/Hud.h"
 #include "game/ui/LevelMenu.h"
+#include "game/ui/ShareTexts.h"
 #include "game/view/BoardView.h"
 #include "game/view/CameraRig.h"
 #include "game/view/Mesh.h"
@@ -109,7 +110,8 @@ void MenuEntries::refresh() {
     }
     labels_[kTitle]->text = title();
     labels_[kProgress]->text = progressLine();
-    labels_[kDaily]->text = "Puzzle of the day";
+    labels_[kDaily]->text =
+        ShareTexts::fill(ShareTexts::kDailyEntry, {{"date", ShareTexts::dayText(generated_.today())}});
     labels_[kStreak]->text = streakLine();
     labels_[kEndless]->text = "Endless";
     labels_[kSize]->text = sizeLine();

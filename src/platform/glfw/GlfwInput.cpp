@@ -74,6 +74,7 @@ std::string keyName(int key) {
     }
     static const std::pair<int, const char*> kNamed[] = {
         {GLFW_KEY_ESCAPE, "escape"},
+        {GLFW_KEY_BACKSPACE, "backspace"},
         {GLFW_KEY_SPACE, "space"},
         {GLFW_KEY_ENTER, "enter"},
         {GLFW_KEY_KP_ENTER, "enter"},

@@ -1,0 +1,37 @@
+// The pill buttons along the top edge between the menu and next buttons: Share on the play
+// screen of a generated level, Skip beside it in endless play, and "Enter a code" in the menu.
+// They show nowhere else, so a catalogue level's screen is as it was.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/Gui.h"
+
+class GeneratedPlay;
+class Hud;
+class PlayFlow;
+struct GameAssets;
+
+class ShareButtons {
+public:
+    ShareButtons(const PlayFlow& flow, const GeneratedPlay& generated, const Hud& hud,
+                 const GameAssets& assets)
+        : flow_(flow), generated_(generated), hud_(hud), assets_(assets) {}
+
+    // "share", "skip" or "enter-code" where it shows now, in GUI units.
+    std::optional<Rect> rect(const std::string& name) const;
+    // The button under `gui`, or empty.
+    std::string at(Vec2 gui) const;
+    void guiPass(Gui& gui) const;
+
+private:
+    bool inPlay() const;
+    bool inMenu() const;
+    Rect slot(int index) const;
+
+    const PlayFlow& flow_;
+    const GeneratedPlay& generated_;
+    const Hud& hud_;
+    const GameAssets& assets_;
+};
