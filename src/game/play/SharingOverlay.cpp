@@ -29,12 +29,12 @@ const char* outcomeWord(LevelLinks::Outcome outcome) {
 }  // namespace
 
 SharingOverlay::SharingOverlay(Services& services, Notices& notices, const GameAssets& assets)
-    : services_(services), notices_(notices), assets_(assets), card_(services), entry_(services) {
-    card_.painter = assets.paintPanel;
-    entry_.painter = assets.paintPanel;
-}
+    : services_(services), notices_(notices), assets_(assets), card_(services), entry_(services) {}
 
 void SharingOverlay::attach(GeneratedPlay& generated, const PlayFlow& flow, const Hud& hud) {
+    // The assets are made by now, whichever came first at construction.
+    card_.painter = assets_.paintPanel;
+    entry_.painter = assets_.paintPanel;
     generated_ = &generated;
     pills_.emplace(flow, generated, hud, assets_);
     generated.onSolved = [this](const SolvedResult& result) {
@@ -179,9 +179,13 @@ void SharingOverlay::submitEntry() {
 
 void SharingOverlay::afterGuiPass() {
     if (!pills_) return;
+    Gui& gui = services_.gui;
+    // The matrix the game's passes left stays in force after this one.
+    const Vec2 before = gui.matrix();
     const float scale = static_cast<float>(services_.screen.width) / Hud::kGuiWidth;
-    services_.gui.setMatrix(scale, scale);
-    pills_->guiPass(services_.gui);
+    gui.setMatrix(scale, scale);
+    pills_->guiPass(gui);
     card_.afterGuiPass();
     entry_.afterGuiPass();
+    gui.setMatrix(before.x, before.y);
 }

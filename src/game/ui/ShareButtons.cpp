@@ -39,7 +39,13 @@ std::optional<Rect> ShareButtons::rect(const std::string& name) const {
     if (name == kNames[0] && inPlay()) return slot(0);
     if (name == kNames[1] && inPlay() && generated_.source == LevelSource::Endless)
         return slot(1);
-    if (name == kNames[2] && inMenu()) return slot(0);
+    if (name == kNames[2] && inMenu()) {
+        // Beside the menu's toggles, at the right, where the play screen's pills are not.
+        const Rect marks = hud_.topButtonRect(Hud::TopButton::Marks);
+        Rect r = slot(1);
+        r.x = marks.x - kGap - r.width;
+        return r;
+    }
     return std::nullopt;
 }
 
