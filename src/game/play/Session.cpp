@@ -202,7 +202,10 @@ void Session::setTouchCount(int fingers) {
 
 void Session::pointerUp() {
     catchUpSleep();
-    if (std::exchange(pointerTakenByNotice_, false)) return;
+    if (std::exchange(pointerTakenByNotice_, false)) {
+        sharing_.release();
+        return;
+    }
     if (services_.input.pressedThisFrame())
         releaseHeldBack_ = true;
     else

@@ -1,6 +1,8 @@
 // The sharing overlay's presses, keys and drawing.
 #include "game/play/SharingOverlay.h"
 
+#include <utility>
+
 #include "engine/Services.h"
 #include "game/art/Assets.h"
 #include "game/play/GeneratedPlay.h"
@@ -36,6 +38,7 @@ void SharingOverlay::attach(GeneratedPlay& generated, const PlayFlow& flow, cons
     card_.painter = assets_.paintPanel;
     entry_.painter = assets_.paintPanel;
     generated_ = &generated;
+    flow_ = &flow;
     pills_.emplace(flow, generated, hud, assets_);
     generated.onSolved = [this](const SolvedResult& result) {
         entry_.close();
@@ -55,8 +58,9 @@ std::string SharingOverlay::openCode(const std::string& code) {
 }
 
 std::string SharingOverlay::codeInPlay() const {
-    if (!pills_ || !pills_->rect("share")) return {};
-    return generated_->params ? levelCode(*generated_->params) : std::string();
+    if (!generated_ || !generated_->active() || !generated_->params) return {};
+    if (flow_->gameState == States::MENU || flow_->gameState == States::LOAD_MENU) return {};
+    return levelCode(*generated_->params);
 }
 
 void SharingOverlay::typeText(const std::string& text) {
@@ -68,12 +72,15 @@ bool SharingOverlay::press(Vec2 pixels) {
     if (screen.width <= 0) return false;
     const float scale = static_cast<float>(screen.width) / Hud::kGuiWidth;
     const Vec2 gui{pixels.x / scale, (static_cast<float>(screen.height) - pixels.y) / scale};
+    pressed_.clear();
     if (entry_.isOpen()) {
         switch (entry_.pressAt(gui)) {
             case CodeEntry::Press::Open:
-                submitEntry();
+                pressed_ = "entry-open";
                 break;
             case CodeEntry::Press::Cancel:
+                pressed_ = "entry-cancel";
+                break;
             case CodeEntry::Press::Outside:
                 entry_.close();
                 break;
@@ -85,10 +92,10 @@ bool SharingOverlay::press(Vec2 pixels) {
     if (card_.showing()) {
         switch (card_.pressAt(gui)) {
             case SolvedCard::Press::Share:
-                share(card_.result().code);
+                pressed_ = "solved-share";
                 return true;
             case SolvedCard::Press::Next:
-                card_.hide();
+                pressed_ = "solved-next";
                 return true;
             case SolvedCard::Press::Card:
                 return true;
@@ -98,8 +105,13 @@ bool SharingOverlay::press(Vec2 pixels) {
                 break;
         }
     }
-    const std::string pill = pills_ ? pills_->at(gui) : std::string();
-    return !pill.empty() && pressButton(pill);
+    pressed_ = pills_ ? pills_->at(gui) : std::string();
+    return !pressed_.empty();
+}
+
+void SharingOverlay::release() {
+    const std::string name = std::exchange(pressed_, std::string());
+    if (!name.empty()) pressButton(name);
 }
 
 bool SharingOverlay::key(const KeyChord& chord, const std::string& control) {
@@ -172,8 +184,8 @@ void SharingOverlay::openEntry() {
 
 void SharingOverlay::submitEntry() {
     const std::string code = entry_.typed();
-    entry_.close();
     services_.log.info("Code entered: " + code);
+    entry_.close();
     openCode(code);
 }
 

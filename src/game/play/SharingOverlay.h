@@ -39,8 +39,11 @@ public:
     // Text typed into the game's code entry while it is open (a replay's `type`).
     void typeText(const std::string& text);
 
-    // A press at `pixels` (origin bottom-left): true when the overlay took it.
+    // A press at `pixels` (origin bottom-left): true when the overlay took it. A button acts
+    // when that touch lifts (release()): a browser lets a page share or copy, or raise the
+    // keyboard, only inside a release, never inside a touch's start.
     bool press(Vec2 pixels);
+    void release();
     // A key, with the control it is in the table (or null): true when the overlay took it.
     bool key(const KeyChord& chord, const std::string& control);
     // Draws over the GUI pass.
@@ -63,6 +66,8 @@ private:
     Notices& notices_;
     const GameAssets& assets_;
     GeneratedPlay* generated_ = nullptr;
+    const PlayFlow* flow_ = nullptr;
+    std::string pressed_;  // the button a touch went down on, until it lifts
     std::optional<ShareButtons> pills_;
     SolvedCard card_;
     CodeEntry entry_;
