@@ -70,17 +70,10 @@ void makeAssets(GameAssets& a, bool withMedia, const GlyphSource* font) {
     a.paintPanel = [font](Texture& texture, const PanelText& text) {
         paintPanel(texture, font, text);
     };
-    const std::pair<Texture*, const char*> pills[] = {
-        {&a.shareButton, ShareTexts::kShare},
-        {&a.skipButton, ShareTexts::kSkip},
-        {&a.codeButton, ShareTexts::kEnterCode}};
-    for (auto [texture, label] : pills) {
-        texture->width = kPillWidth;
-        texture->height = kPillHeight;
-        texture->paint = [font, label = std::string(label)](Texture& into) {
-            paintPill(into, font, label);
-        };
-    }
+    paintShareButtons(a);
+    a.codeButton.width = kPillWidth;
+    a.codeButton.height = kPillHeight;
+    a.codeButton.paint = [font](Texture& into) { paintPill(into, font, ShareTexts::kEnterCode); };
     paintBackground(a.background);
     synthesizeClips(a);
 }

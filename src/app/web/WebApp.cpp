@@ -138,6 +138,7 @@ bool WebApp::start() {
     resumeAudioOnFirstGesture();
     life_ = std::make_unique<PageLife>(game_, log_, context_);
     emscripten_set_beforeunload_callback(&game_.session(), onBeforeUnload);
+    links_ = std::make_unique<PageLinks>(game_.session().sharing());
     game_.session().start();
     openPageCode();
     lastFrameMs_ = emscripten_get_now();
@@ -160,6 +161,7 @@ void WebApp::frame() {
     canvas_.refresh();
     game_.setScreenSize(canvas_.width(), canvas_.height());
     const bool changed = session.frame(dt);
+    links_->update();
     // The page's buttons show with the menu (its opening too) but wait while a card shows, as
     // the game under it does; the menu keeps clear of them.
     Game& game = game_.game();

@@ -6,6 +6,7 @@
 
 #include "app/common/GlGame.h"
 #include "app/web/PageLife.h"
+#include "app/web/PageLinks.h"
 #include "app/web/ProgressButtons.h"
 #include "engine/FrameEndAudio.h"
 #include "platform/web/BrowserLog.h"
@@ -49,6 +50,7 @@ private:
     std::unique_ptr<WebInput> input_;
     std::unique_ptr<PageLife> life_;
     ProgressButtons progressButtons_;
+    std::unique_ptr<PageLinks> links_;
     int context_ = 0;
     double lastFrameMs_ = 0;
     bool firstFrameDrawn_ = false;

@@ -26,7 +26,8 @@ struct GameAssets {
     Texture background;
     // Named after the effects: "menu", "click", "correct", "fail", "levelCompleted".
     SoundClip menuClip, click, correct, fail, levelCompleted;
-    // The pills for sharing a generated level, skipping an endless one and entering a code.
+    // Sharing a generated level and skipping an endless one (round, in the previous and next
+    // buttons' places), and the menu's pill for entering a code.
     Texture shareButton, skipButton, codeButton;
     // Paints a panel (the solved card, the code entry); unset without media.
     std::function<void(Texture&, const PanelText&)> paintPanel;

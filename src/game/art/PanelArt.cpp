@@ -27,6 +27,7 @@ constexpr float kButtonHeight = 100;
 constexpr float kButtonGap = 40;
 constexpr float kButtonSide = 100;  // from the card's edge
 constexpr float kButtonLabel = 48;
+constexpr float kPillLabel = 34;
 
 void pillShape(ArtCanvas& c, Rect box, Color color) {
     c.roundedBox({box.x, box.y}, {box.x + box.width, box.y + box.height}, box.height / 2, color);
@@ -71,7 +72,7 @@ void paintPill(Texture& texture, const GlyphSource* font, const std::string& lab
     constexpr float kInset = 4;
     pillShape(c, {kInset, kInset, kPillWidth - 2 * kInset, kPillHeight - 2 * kInset}, kButton);
     if (font)
-        c.text(*font, label, {kPillWidth * 0.5f, kPillHeight * 0.5f}, kButtonLabel * 0.85f,
+        c.text(*font, label, {kPillWidth * 0.5f, kPillHeight * 0.5f}, kPillLabel,
                kButtonText);
     c.toTexture(texture);
 }

@@ -113,14 +113,14 @@ void Hud::guiPass() {
     if (!g.generated.active() && g.progress().isSolved(g.flow.currentLevelI) &&
         g.flow.currentLevelI + 1 < n) {
         if (gui.imageButton(nextRect, nextTexture)) g.flow.skipToNextLevel();
-    } else {
+    } else if (g.generated.source != LevelSource::Endless) {  // endless has Skip there
         gui.imageButton(nextRect, nextDisabledTexture);
     }
 
     const Rect prevRect = topButtonRect(TopButton::Prev);
     if (!g.generated.active() && g.flow.currentLevelI >= 1) {
         if (gui.imageButton(prevRect, prevTexture)) g.flow.backToPreviousLevel();
-    } else {
+    } else if (!g.generated.active()) {  // a generated level has Share there
         gui.imageButton(prevRect, prevDisabledTexture);
     }
 

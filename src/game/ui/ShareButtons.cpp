@@ -1,8 +1,7 @@
 // Where the share, skip and code-entry pills sit and when they show.
 #include "game/ui/ShareButtons.h"
 
-#include <algorithm>
-
+#include "engine/Screen.h"
 #include "game/art/Assets.h"
 #include "game/art/PanelArt.h"
 #include "game/play/GeneratedPlay.h"
@@ -11,7 +10,6 @@
 
 namespace {
 
-constexpr float kGap = 16;  // GUI units between the pills and their neighbours
 constexpr const char* kNames[] = {"share", "skip", "enter-code"};
 
 }  // namespace
@@ -24,28 +22,23 @@ bool ShareButtons::inPlay() const {
 
 bool ShareButtons::inMenu() const { return flow_.gameState == States::MENU; }
 
-// Slot 0 right of the menu button, slot 1 beside it: as wide as the room between the menu
-// and previous buttons allows, at most three buttons' sides.
-Rect ShareButtons::slot(int index) const {
+// The menu's pill: a top button high, three wide, in the lower right corner (the top edge has
+// the toggles, and on the page its own progress buttons).
+Rect ShareButtons::codePill() const {
     const Rect menu = hud_.topButtonRect(Hud::TopButton::Menu);
-    const Rect prev = hud_.topButtonRect(Hud::TopButton::Prev);
-    const float left = menu.x + menu.width + kGap, right = prev.x - kGap;
-    const float height = menu.height;
-    const float width = std::min(height * kPillWidth / kPillHeight, (right - left - kGap) / 2);
-    return Rect{left + static_cast<float>(index) * (width + kGap), menu.y, width, height};
+    const float height = menu.height, width = height * kPillWidth / kPillHeight;
+    const float guiHeight = static_cast<float>(screen_.height) / hud_.guiScale();
+    return Rect{Hud::kGuiWidth - Hud::kEdgeMargin - width, guiHeight - Hud::kEdgeMargin - height,
+                width, height};
 }
 
 std::optional<Rect> ShareButtons::rect(const std::string& name) const {
-    if (name == kNames[0] && inPlay()) return slot(0);
+    // In the previous and next buttons' places, which a generated level never uses (and
+    // which the board's fit keeps clear).
+    if (name == kNames[0] && inPlay()) return hud_.topButtonRect(Hud::TopButton::Prev);
     if (name == kNames[1] && inPlay() && generated_.source == LevelSource::Endless)
-        return slot(1);
-    if (name == kNames[2] && inMenu()) {
-        // Beside the menu's toggles, at the right, where the play screen's pills are not.
-        const Rect marks = hud_.topButtonRect(Hud::TopButton::Marks);
-        Rect r = slot(1);
-        r.x = marks.x - kGap - r.width;
-        return r;
-    }
+        return hud_.topButtonRect(Hud::TopButton::Next);
+    if (name == kNames[2] && inMenu()) return codePill();
     return std::nullopt;
 }
 
