@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
-#include "app/sim/HeadlessGame.h"
 #include "app/replay/ScreenPoints.h"
+#include "app/sim/HeadlessGame.h"
 #include "game/Game.h"
 #include "game/ui/ShareTexts.h"
 #include "game/ui/SolvedCard.h"
@@ -50,9 +50,13 @@ TEST(ShareTexts, ClockAndDayAsAPlayerReadsThem) {
         double seconds;
         const char* shown;
     } clocks[] = {
-        {0, "0:00"},          {4.9, "0:04"},  {65, "1:05"},
-        {3599.5, "59:59"},    {3723, "1:02:03"},
-        {-3, "0:00"},         {std::numeric_limits<double>::quiet_NaN(), "0:00"},
+        {0, "0:00"},
+        {4.9, "0:04"},
+        {65, "1:05"},
+        {3599.5, "59:59"},
+        {3723, "1:02:03"},
+        {-3, "0:00"},
+        {std::numeric_limits<double>::quiet_NaN(), "0:00"},
         {std::numeric_limits<double>::infinity(), "0:00"},
     };
     for (const auto& c : clocks) EXPECT_EQ(ShareTexts::clockText(c.seconds), c.shown) << c.seconds;

@@ -45,8 +45,8 @@ Rect panelButtonBox(int index, int count) {
 
 void paintPanel(Texture& texture, const GlyphSource* font, const PanelText& text) {
     ArtCanvas c(kPanelWidth, kPanelHeight);
-    c.roundedBox({kMargin, kMargin + kShadowDrop}, {kWidth - kMargin, kHeight - kMargin + kShadowDrop},
-                 kRadius, kShadow);
+    c.roundedBox({kMargin, kMargin + kShadowDrop},
+                 {kWidth - kMargin, kHeight - kMargin + kShadowDrop}, kRadius, kShadow);
     c.roundedBox({kMargin, kMargin}, {kWidth - kMargin, kHeight - kMargin}, kRadius, kCard);
     const int count = static_cast<int>(text.buttons.size());
     for (int i = 0; i < count; ++i) pillShape(c, panelButtonBox(i, count), kButton);
@@ -72,7 +72,6 @@ void paintPill(Texture& texture, const GlyphSource* font, const std::string& lab
     constexpr float kInset = 4;
     pillShape(c, {kInset, kInset, kPillWidth - 2 * kInset, kPillHeight - 2 * kInset}, kButton);
     if (font)
-        c.text(*font, label, {kPillWidth * 0.5f, kPillHeight * 0.5f}, kPillLabel,
-               kButtonText);
+        c.text(*font, label, {kPillWidth * 0.5f, kPillHeight * 0.5f}, kPillLabel, kButtonText);
     c.toTexture(texture);
 }

@@ -52,8 +52,8 @@ std::string SharingOverlay::openCode(const std::string& code) {
     card_.hide();
     const std::string problem = generated_->playCode(code);
     if (!problem.empty())
-        notices_.post(ShareTexts::fill(ShareTexts::kBadCode,
-                                       {{"code", noticeText(code, kCodeShown)}, {"problem", problem}}));
+        notices_.post(ShareTexts::fill(
+            ShareTexts::kBadCode, {{"code", noticeText(code, kCodeShown)}, {"problem", problem}}));
     return problem;
 }
 

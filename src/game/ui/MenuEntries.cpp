@@ -110,8 +110,8 @@ void MenuEntries::refresh() {
     }
     labels_[kTitle]->text = title();
     labels_[kProgress]->text = progressLine();
-    labels_[kDaily]->text =
-        ShareTexts::fill(ShareTexts::kDailyEntry, {{"date", ShareTexts::dayText(generated_.today())}});
+    labels_[kDaily]->text = ShareTexts::fill(ShareTexts::kDailyEntry,
+                                             {{"date", ShareTexts::dayText(generated_.today())}});
     labels_[kStreak]->text = streakLine();
     labels_[kEndless]->text = "Endless";
     labels_[kSize]->text = sizeLine();

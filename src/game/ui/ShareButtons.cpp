@@ -15,9 +15,9 @@ constexpr const char* kNames[] = {"share", "skip", "enter-code"};
 }  // namespace
 
 bool ShareButtons::inPlay() const {
-    return generated_.active() && (flow_.gameState == States::WAITING_INPUT ||
-                                   flow_.gameState == States::DRAGGING ||
-                                   flow_.gameState == States::FAIL_ANIMATION);
+    return generated_.active() &&
+           (flow_.gameState == States::WAITING_INPUT || flow_.gameState == States::DRAGGING ||
+            flow_.gameState == States::FAIL_ANIMATION);
 }
 
 bool ShareButtons::inMenu() const { return flow_.gameState == States::MENU; }
@@ -51,10 +51,9 @@ std::string ShareButtons::at(Vec2 gui) const {
 }
 
 void ShareButtons::guiPass(Gui& gui) const {
-    const std::pair<const char*, const Texture*> pills[] = {
-        {kNames[0], &assets_.shareButton},
-        {kNames[1], &assets_.skipButton},
-        {kNames[2], &assets_.codeButton}};
+    const std::pair<const char*, const Texture*> pills[] = {{kNames[0], &assets_.shareButton},
+                                                            {kNames[1], &assets_.skipButton},
+                                                            {kNames[2], &assets_.codeButton}};
     for (const auto& [name, texture] : pills)
         if (const std::optional<Rect> r = rect(name)) gui.drawTexture(*r, texture);
 }

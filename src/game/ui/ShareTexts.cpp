@@ -5,8 +5,7 @@
 
 namespace ShareTexts {
 
-std::string fill(std::string text,
-                 const std::vector<std::pair<std::string, std::string>>& values) {
+std::string fill(std::string text, const std::vector<std::pair<std::string, std::string>>& values) {
     for (const auto& [name, value] : values) {
         const std::string mark = "{" + name + "}";
         for (std::size_t at = text.find(mark); at != std::string::npos;
@@ -17,9 +16,9 @@ std::string fill(std::string text,
 }
 
 std::string dayText(CalendarDate date) {
-    static const char* const kMonths[] = {"January", "February", "March",     "April",
-                                          "May",     "June",     "July",      "August",
-                                          "September", "October", "November", "December"};
+    static const char* const kMonths[] = {"January",   "February", "March",    "April",
+                                          "May",       "June",     "July",     "August",
+                                          "September", "October",  "November", "December"};
     const int m = date.month >= 1 && date.month <= 12 ? date.month - 1 : 0;
     return std::string(kMonths[m]) + " " + std::to_string(date.day);
 }

@@ -25,8 +25,10 @@ inline constexpr const char* kCancel = "Cancel";
 inline constexpr const char* kEntryTitle = "Enter a level code";
 inline constexpr const char* kEntryHint = "Type the code; Enter opens it, Esc goes back";
 inline constexpr const char* kDailyEntry = "Puzzle of {date}";
-inline constexpr const char* kCopied = "The level code {code} is copied: paste it to share the level.";
-inline constexpr const char* kLinkCopied = "The link to level {code} is copied: paste it to share the level.";
+inline constexpr const char* kCopied =
+    "The level code {code} is copied: paste it to share the level.";
+inline constexpr const char* kLinkCopied =
+    "The link to level {code} is copied: paste it to share the level.";
 inline constexpr const char* kNotCopied = "The level code {code} could not be copied.";
 inline constexpr const char* kBadCode = "The level code {code} cannot be played: {problem}.";
 

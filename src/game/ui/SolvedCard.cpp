@@ -73,8 +73,7 @@ std::optional<Rect> SolvedCard::rect() const {
     const float aspect = static_cast<float>(kPanelHeight) / static_cast<float>(kPanelWidth);
     const float width = std::min(Hud::kGuiWidth * kWidthShare, guiHeight * kHeightShare / aspect);
     const float height = width * aspect;
-    return Rect{(Hud::kGuiWidth - width) * 0.5f, guiHeight - height - kBottomMargin, width,
-                height};
+    return Rect{(Hud::kGuiWidth - width) * 0.5f, guiHeight - height - kBottomMargin, width, height};
 }
 
 std::optional<Rect> SolvedCard::buttonRect(const std::string& name) const {

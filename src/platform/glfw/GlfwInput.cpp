@@ -74,7 +74,6 @@ std::string keyName(int key) {
     }
     static const std::pair<int, const char*> kNamed[] = {
         {GLFW_KEY_ESCAPE, "escape"},
-        {GLFW_KEY_BACKSPACE, "backspace"},
         {GLFW_KEY_SPACE, "space"},
         {GLFW_KEY_ENTER, "enter"},
         {GLFW_KEY_KP_ENTER, "enter"},
@@ -90,6 +89,7 @@ std::string keyName(int key) {
     };
     for (const auto& [code, name] : kNamed)
         if (key == code) return name;
+    if (key == GLFW_KEY_BACKSPACE) return "backspace";  // the code entry's
     return {};
 }
 
