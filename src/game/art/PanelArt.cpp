@@ -28,6 +28,11 @@ constexpr float kButtonGap = 40;
 constexpr float kButtonSide = 100;  // from the card's edge
 constexpr float kButtonLabel = 48;
 constexpr float kPillLabel = 34;
+constexpr float kFieldTop = 170, kFieldHeight = 110, kFieldSide = 150;
+constexpr float kFieldText = 76;
+constexpr float kFieldBorder = 4;
+constexpr Color kFieldEdge{0.54f, 0.55f, 0.59f, 1};
+constexpr Color kFieldFill{1, 1, 1, 1};
 
 void pillShape(ArtCanvas& c, Rect box, Color color) {
     c.roundedBox({box.x, box.y}, {box.x + box.width, box.y + box.height}, box.height / 2, color);
@@ -50,9 +55,19 @@ void paintPanel(Texture& texture, const GlyphSource* font, const PanelText& text
     c.roundedBox({kMargin, kMargin}, {kWidth - kMargin, kHeight - kMargin}, kRadius, kCard);
     const int count = static_cast<int>(text.buttons.size());
     for (int i = 0; i < count; ++i) pillShape(c, panelButtonBox(i, count), kButton);
+    const float fieldBottom = kFieldTop + kFieldHeight;
+    if (text.hasField) {
+        c.roundedBox({kFieldSide, kFieldTop}, {kWidth - kFieldSide, fieldBottom}, 20, kFieldEdge);
+        c.roundedBox({kFieldSide + kFieldBorder, kFieldTop + kFieldBorder},
+                     {kWidth - kFieldSide - kFieldBorder, fieldBottom - kFieldBorder}, 16,
+                     kFieldFill);
+    }
     if (font) {
         c.text(*font, text.title, {kWidth * 0.5f, kTitleY}, kTitleLine, kTitle);
-        float y = kLinesTop;
+        if (text.hasField)
+            c.text(*font, text.field, {kWidth * 0.5f, kFieldTop + kFieldHeight * 0.5f},
+                   kFieldText, kTitle);
+        float y = text.hasField ? fieldBottom + kLineGap * 2 : kLinesTop;
         for (const std::string& line : text.lines) {
             c.text(*font, line, {kWidth * 0.5f, y + kLineHeight * 0.5f}, kLineHeight, kLine);
             y += kLineHeight + kLineGap;

@@ -16,6 +16,8 @@ constexpr int kPillHeight = 96;
 
 struct PanelText {
     std::string title;
+    std::string field;  // a text field's contents, shown large in a box above the lines
+    bool hasField = false;
     std::vector<std::string> lines;
     std::vector<std::string> buttons;  // left to right along the card's foot
 };

@@ -50,7 +50,7 @@ std::string SharingOverlay::openCode(const std::string& code) {
     if (!generated_) return "the game has not started";
     entry_.close();
     card_.hide();
-    const std::string problem = generated_->playCode(code);
+    std::string problem = generated_->playCode(code);
     if (!problem.empty())
         notices_.post(ShareTexts::fill(
             ShareTexts::kBadCode, {{"code", noticeText(code, kCodeShown)}, {"problem", problem}}));

@@ -66,7 +66,9 @@ void CodeEntry::changed() {
     if (shown.size() > kDashAfter) shown.insert(kDashAfter, "-");
     PanelText text;
     text.title = ShareTexts::kEntryTitle;
-    text.lines = {shown + "_", ShareTexts::kEntryHint};
+    text.hasField = true;
+    text.field = shown + "_";
+    text.lines = {ShareTexts::kEntryHint};
     text.buttons = {ShareTexts::kOpen, ShareTexts::kCancel};
     Texture& image = images_.emplace_back();
     image.name = "code-entry";

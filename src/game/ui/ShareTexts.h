@@ -23,7 +23,7 @@ inline constexpr const char* kEnterCode = "Enter a code";
 inline constexpr const char* kOpen = "Open";
 inline constexpr const char* kCancel = "Cancel";
 inline constexpr const char* kEntryTitle = "Enter a level code";
-inline constexpr const char* kEntryHint = "Type the code; Enter opens it, Esc goes back";
+inline constexpr const char* kEntryHint = "Enter opens the level, Esc goes back";
 inline constexpr const char* kDailyEntry = "Puzzle of {date}";
 inline constexpr const char* kCopied =
     "The level code {code} is copied: paste it to share the level.";
