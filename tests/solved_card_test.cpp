@@ -7,6 +7,7 @@
 
 #include "app/replay/ScreenPoints.h"
 #include "app/sim/HeadlessGame.h"
+#include "engine/TextLabel.h"
 #include "game/Game.h"
 #include "game/ui/ShareTexts.h"
 #include "game/ui/SolvedCard.h"
@@ -153,4 +154,64 @@ TEST(CodeEntry, KeepsLettersAndDigitsOnlyUpToItsLengthAndTakesEveryKeyWhileOpen)
     EXPECT_FALSE(entry.isOpen());
     runUntil(g, States::WAITING_INPUT);
     EXPECT_EQ(g.session().sharing().codeInPlay(), "10Z7-9E7Q");
+}
+
+namespace {
+
+void dragCells(HeadlessGame& g, Int2 from, Int2 to) {
+    const std::optional<Vec3> a = cellScreenPoint(g.game(), g.screen, from.x, from.y);
+    const std::optional<Vec3> b = cellScreenPoint(g.game(), g.screen, to.x, to.y);
+    ASSERT_TRUE(a && b);
+    g.session().pointerDown(a->x, a->y);
+    g.frame();
+    for (int i = 1; i <= 8; ++i) {
+        const Vec3 p = *a + (*b - *a) * (static_cast<float>(i) / 8);
+        g.session().pointerMove(p.x, p.y);
+        g.frame();
+    }
+    g.session().pointerUp();
+    g.frame();
+}
+
+std::string labelShown(HeadlessGame& g, const std::string& name) {
+    SceneObject* label = g.scene().find(name);
+    return label && label->getComponent<TextLabel>() ? label->getComponent<TextLabel>()->text
+                                                     : "(no label " + name + ")";
+}
+
+}  // namespace
+
+// The same easy 4 x 4 level solved from endless play and from its code: only endless play
+// brings the card and counts it; the code's level goes back to the menu as it always did.
+TEST(SolvedCard, ComesForEndlessPlayAndNotForALevelOpenedByItsCode) {
+    for (const bool byCode : {false, true}) {
+        HeadlessGame g;
+        g.prefs->set("endless_size", 4);
+        g.prefs->set("endless_difficulty", 1);
+        g.create();
+        runUntil(g, States::MENU);
+        if (byCode) {
+            ASSERT_TRUE(g.session().openCodeAtStart("10Z7-9E7Q"));
+        } else {
+            g.game().generated.playEndless();
+        }
+        runUntil(g, States::WAITING_INPUT);
+        EXPECT_EQ(g.session().sharing().codeInPlay(), "10Z7-9E7Q") << byCode;
+        dragCells(g, {1, 2}, {1, 0});
+        dragCells(g, {2, 0}, {2, 2});
+        dragCells(g, {0, 1}, {3, 1});
+        for (int i = 0; i < 400 && !g.session().sharing().solvedCard().showing(); ++i) g.frame();
+        EXPECT_EQ(g.session().sharing().solvedCard().showing(), !byCode) << byCode;
+        EXPECT_EQ(g.prefs->get("endless_solved_4_1"), byCode ? 0 : 1) << byCode;
+        if (byCode) runUntil(g, States::MENU);
+        EXPECT_EQ(g.prefs->has("level_completed_0"), false) << "no catalogue level is marked";
+    }
+}
+
+TEST(MenuEntries, TheDaysPlateShowsItsDate) {
+    HeadlessGame g;
+    g.session().setToday({2024, 2, 29});
+    g.create();
+    runUntil(g, States::MENU);
+    EXPECT_EQ(labelShown(g, "menu_daily"), "Puzzle of February 29");
 }

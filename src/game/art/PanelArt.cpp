@@ -65,8 +65,8 @@ void paintPanel(Texture& texture, const GlyphSource* font, const PanelText& text
     if (font) {
         c.text(*font, text.title, {kWidth * 0.5f, kTitleY}, kTitleLine, kTitle);
         if (text.hasField)
-            c.text(*font, text.field, {kWidth * 0.5f, kFieldTop + kFieldHeight * 0.5f},
-                   kFieldText, kTitle);
+            c.text(*font, text.field, {kWidth * 0.5f, kFieldTop + kFieldHeight * 0.5f}, kFieldText,
+                   kTitle);
         float y = text.hasField ? fieldBottom + kLineGap * 2 : kLinesTop;
         for (const std::string& line : text.lines) {
             c.text(*font, line, {kWidth * 0.5f, y + kLineHeight * 0.5f}, kLineHeight, kLine);
