@@ -38,7 +38,8 @@ public:
 
     bool active() const { return source != LevelSource::Catalogue; }
     // Opens the level a code names; a bad code is logged with its reason and the menu shows.
-    // Returns that reason, or nothing when the level opened.
+    // Returns that reason, or nothing when the level opened. Every code a player gives (at
+    // start, in the address, in the code entry) comes here through SharingOverlay::openCode.
     std::string playCode(const std::string& code);
     void playDaily();
     void playEndless();
