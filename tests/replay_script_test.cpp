@@ -60,8 +60,8 @@ TEST(ReplayScript, MalformedLinesAreNamedAndNothingIsKept) {
         {"tap-button home\n",
          "line 1: tap-button takes menu, next, prev, sound, marks, undo, redo, restart, hint, "
          "daily, "
-         "endless, endless-size, endless-difficulty, share, skip, enter-code, solved-share, "
-         "solved-next, entry-open, entry-cancel or notice"},
+         "endless, endless-size, endless-difficulty, language, share, skip, enter-code, "
+         "solved-share, solved-next, entry-open, entry-cancel or notice"},
         {"today 2024 2 30\n", "line 1: today needs a real date: year (1970 to 9999), month, day"},
         {"today 2024 13 1\n", "line 1: today needs a real date: year (1970 to 9999), month, day"},
         {"today 1969 12 31\n", "line 1: today needs a real date: year (1970 to 9999), month, day"},

@@ -177,7 +177,8 @@ TEST(ScreenFit, TheMenuShowsItsColumnsAndTitleWholeAndKeepsClearOfWhatSitsOverIt
         const Vec3 eye = camera.position();
         std::vector<Rect> shownAtRest;
         float entriesBottom = 0;
-        for (const char* name : {"daily", "endless", "endless-size", "endless-difficulty"}) {
+        for (const char* name :
+             {"daily", "endless", "endless-size", "endless-difficulty", "language"}) {
             const Rect e = *game.hud.buttonRect(name);
             EXPECT_TRUE(inside(e, s)) << name << " at " << describe(e);
             entriesBottom = std::max(entriesBottom, e.y + e.height);

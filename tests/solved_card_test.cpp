@@ -62,7 +62,7 @@ TEST(ShareTexts, ClockAndDayAsAPlayerReadsThem) {
     };
     for (const auto& c : clocks) EXPECT_EQ(ShareTexts::clockText(c.seconds), c.shown) << c.seconds;
     EXPECT_EQ(ShareTexts::dayText({2024, 5, 17}), "May 17");
-    EXPECT_EQ(ShareTexts::dayText({2025, 12, 31}), "December 31");
+    EXPECT_EQ(ShareTexts::dayText({2025, 12, 31}), "Dec 31");
     // A value that holds its own name is put in once, not again and again.
     EXPECT_EQ(ShareTexts::fill("{a} and {a}", {{"a", "{a}!"}}), "{a}! and {a}!");
 }
@@ -213,5 +213,5 @@ TEST(MenuEntries, TheDaysPlateShowsItsDate) {
     g.session().setToday({2024, 2, 29});
     g.create();
     runUntil(g, States::MENU);
-    EXPECT_EQ(labelShown(g, "menu_daily"), "Puzzle of February 29");
+    EXPECT_EQ(labelShown(g, "menu_daily"), "Puzzle of Feb 29");
 }

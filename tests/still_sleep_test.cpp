@@ -1,14 +1,19 @@
 // A game that sleeps while it stands still wakes to what a game that kept stepping shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/sim/HeadlessGame.h"
 #include "app/sim/Replay.h"
+#include "engine/AdCard.h"
 #include "game/Game.h"
+#include "rules/Levels.h"
 
 namespace {
 
@@ -64,10 +69,46 @@ void drag(HeadlessGame& game, int fromColumn, int fromRow, int toColumn, int toR
     game.drawnFrame();
 }
 
+// A board with a red dot over a red one and a red dot over a blue one: the upper stripe is
+// right and solves it, the lower one is wrong.
+Level& twoRowLevel() {
+    static std::optional<Level> level;
+    level.emplace(PixelGrid{{Levels::c(1, 0, 0), Levels::pixel(), Levels::c(1, 0, 0)},
+                            {Levels::c(1, 0, 0), Levels::pixel(), Levels::c(0, 0, 1)}},
+                  std::nullopt, 1);
+    return *level;
+}
+
+void openTwoRowLevel(HeadlessGame& game) {
+    framesUntilAsleep(game);
+    game.game().flow.loadLevelWithData(twoRowLevel(), false);
+}
+
+void menuThenLevel(HeadlessGame& game, int levelI) {
+    framesUntilAsleep(game);
+    game.game().flow.loadLevel(levelI, false);
+}
+
+constexpr float kCardSeconds = 5;
+
+// Level 1 solved once the ad's spacing has passed, with a card that covers the game.
+void solvedUnderAnAdCard(HeadlessGame& game) {
+    game.ads.cover.emplace(kCardSeconds);
+    menuThenLevel(game, 0);
+    game.frames(120);  // the help card
+    tap(game, 270, 480);
+    ASSERT_LT(framesUntilAsleep(game), 2000);
+    game.sleep(100);
+    drag(game, 0, 1, 2, 1);
+    ASSERT_TRUE(game.ads.showing());
+}
+
 struct StillCase {
     const char* name;
     std::function<void(HeadlessGame&)> toStill;     // from the start to the still screen
     std::function<void(HeadlessGame&)> afterSleep;  // the input that wakes it, and what follows
+    double seconds = kSleepSeconds;                 // how long it stands still
+    States still = States::MENU;                    // the state it sleeps in
 };
 
 enum class Through { Stepping, Sleeping, SleepingUntilInput };
@@ -78,18 +119,20 @@ enum class Through { Stepping, Sleeping, SleepingUntilInput };
 std::vector<std::string> run(const StillCase& c, Through through) {
     HeadlessGame game;
     game.screen = {540, 960};
+    game.ads.ready = true;  // a solved level shows the ad once its spacing has passed
     game.create();
     c.toStill(game);
     EXPECT_LT(framesUntilAsleep(game), 2000) << c.name << ": the game never stood still";
     EXPECT_GT(game.session().idleFor(), 0) << c.name;
+    EXPECT_EQ(game.game().flow.gameState, c.still) << c.name;
     double wallClock = 0;
     if (through == Through::Sleeping) {
-        game.sleep(kSleepSeconds);
+        game.sleep(c.seconds);
     } else if (through == Through::Stepping) {
-        for (int i = 0; i < kSleepSeconds * 60; ++i) game.drawnFrame();
+        for (int i = 0; i < c.seconds * 60; ++i) game.drawnFrame();
     } else {
         game.session().beginSleep([&wallClock] { return wallClock; }, 0);
-        wallClock = kSleepSeconds;
+        wallClock = c.seconds;
     }
     if (through != Through::SleepingUntilInput) {
         EXPECT_GT(game.session().idleFor(), 0) << c.name << ": still after the still seconds";
@@ -103,6 +146,7 @@ std::vector<std::string> run(const StillCase& c, Through through) {
 }
 
 TEST(StillSleep, ASleptRunLeavesWhatASteppedRunLeaves) {
+    const auto tapMiddle = [](HeadlessGame& game) { tap(game, 270, 480); };
     const std::vector<StillCase> cases = {
         {"menu, then level 1 from its disc", [](HeadlessGame&) {},
          [](HeadlessGame& game) {
@@ -130,19 +174,140 @@ TEST(StillSleep, ASleptRunLeavesWhatASteppedRunLeaves) {
              tap(game, disc->x, disc->y);
          }},
         {"the board of level 1, then its stripe",
+         [tapMiddle](HeadlessGame& game) {
+             menuThenLevel(game, 0);
+             game.frames(120);  // the help card
+             tapMiddle(game);
+         },
+         [](HeadlessGame& game) { drag(game, 0, 1, 2, 1); }, kSleepSeconds, States::WAITING_INPUT},
+        // The ad's spacing runs on the game clock: solved after the slept seconds it shows.
+        {"the board of level 1 for two minutes, then its stripe and the ad",
+         [tapMiddle](HeadlessGame& game) {
+             menuThenLevel(game, 0);
+             game.frames(120);
+             tapMiddle(game);
+         },
+         [](HeadlessGame& game) {
+             drag(game, 0, 1, 2, 1);
+             const auto& events = game.recorder.events;
+             EXPECT_TRUE(std::any_of(events.begin(), events.end(),
+                                     [](const Event& e) { return e.kind == "ad"; }));
+         },
+         120, States::WAITING_INPUT},
+        {"the help card of level 1, then a tap and its stripe",
+         [](HeadlessGame& game) { menuThenLevel(game, 0); },
+         [tapMiddle](HeadlessGame& game) {
+             tapMiddle(game);
+             drag(game, 0, 1, 2, 1);
+         },
+         kSleepSeconds, States::SHOW_HELP},
+        {"the help card of level 4, then Select",
+         [](HeadlessGame& game) { menuThenLevel(game, 3); },
+         [](HeadlessGame& game) {
+             game.session().pressKey(GameKey::Select);
+             game.drawnFrame();
+         },
+         kSleepSeconds, States::SHOW_HELP},
+        {"the help after a first wrong stripe, then a tap and the right stripe",
+         [](HeadlessGame& game) {
+             openTwoRowLevel(game);
+             ASSERT_LT(framesUntilAsleep(game), 2000);
+             drag(game, 0, 1, 2, 1);
+         },
+         [tapMiddle](HeadlessGame& game) {
+             tapMiddle(game);
+             drag(game, 0, 0, 2, 0);
+             EXPECT_EQ(game.game().flow.gameState, States::LEVEL_COMPLETED);
+         },
+         kSleepSeconds, States::SHOW_HELP},
+        {"a card over the help card, then a tap for each",
+         [](HeadlessGame& game) {
+             menuThenLevel(game, 0);
+             game.frames(120);
+             game.session().notices().post("Progress cannot be kept here.");
+         },
+         [tapMiddle](HeadlessGame& game) {
+             tapMiddle(game);
+             EXPECT_FALSE(game.session().notices().showing());
+             tapMiddle(game);
+         },
+         kSleepSeconds, States::SHOW_HELP},
+        {"under an ad card, then a click", solvedUnderAnAdCard,
+         [](HeadlessGame& game) {
+             tap(game, 270, 480);
+             EXPECT_FALSE(game.ads.showing());
+         },
+         2.5, States::LEVEL_COMPLETED},
+        {"a generated level's board, then a hint",
          [](HeadlessGame& game) {
              framesUntilAsleep(game);
-             game.game().flow.loadLevel(0, false);
-             game.frames(120);  // the help card
-             tap(game, 270, 480);
+             ASSERT_TRUE(game.session().openCodeAtStart("1F8Q-T922"));
          },
-         [](HeadlessGame& game) { drag(game, 0, 1, 2, 1); }},
+         [](HeadlessGame& game) {
+             const auto hint = buttonScreenPoint(game, "hint");
+             ASSERT_TRUE(hint);
+             tap(game, hint->x, hint->y);
+         },
+         kSleepSeconds, States::WAITING_INPUT},
     };
     for (const StillCase& c : cases) {
         const std::vector<std::string> stepped = run(c, Through::Stepping);
         EXPECT_EQ(run(c, Through::Sleeping), stepped) << c.name;
         EXPECT_EQ(run(c, Through::SleepingUntilInput), stepped) << c.name << ", woken by input";
     }
+}
+
+TEST(StillSleep, AnAdCardLooksTheSameForTheFramesItSays) {
+    for (const float dt : {1.0f / 60, 1.0f / 30, 0.1f, 0.37f, 2.0f}) {
+        AdCard card(kCardSeconds);
+        EXPECT_EQ(card.framesLookingTheSame(dt), 0) << "no card";
+        card.show();
+        int looks = 0;
+        while (card.showing()) {
+            const int same = card.framesLookingTheSame(dt), shown = card.secondsShown();
+            for (int i = 0; i < same; ++i) {
+                card.advance(dt, false);
+                ASSERT_TRUE(card.showing()) << dt;
+                ASSERT_EQ(card.secondsShown(), shown) << dt;
+            }
+            card.advance(dt, false);
+            EXPECT_TRUE(!card.showing() || card.secondsShown() != shown) << dt;
+            ++looks;
+        }
+        EXPECT_EQ(looks, dt < 1 ? 5 : 3) << dt << ": one look per whole second shown";
+    }
+    AdCard card(kCardSeconds);
+    card.show();
+    EXPECT_EQ(card.framesLookingTheSame(0), 0);
+}
+
+// The card counts down whole seconds: the game sleeps from one to the next and wakes with the
+// frame that shows the new one, the game clock held meanwhile.
+TEST(StillSleep, UnderAnAdCardTheGameWakesForEachWholeSecond) {
+    HeadlessGame game;
+    game.screen = {540, 960};
+    game.ads.ready = true;
+    game.create();
+    solvedUnderAnAdCard(game);
+    const double clock = game.time.time;
+    int wakes = 0;
+    while (game.ads.showing() && wakes < 10) {
+        const double idle = game.session().idleFor();
+        ASSERT_GT(idle, 0) << "a card between two whole seconds";
+        const int shown = game.ads.cover->secondsShown();
+        for (int i = 1; i < std::lround(idle * 60); ++i) {
+            game.frame();
+            ASSERT_EQ(game.ads.cover->secondsShown(), shown) << "woken before it was due";
+        }
+        game.frame();
+        ASSERT_TRUE(!game.ads.showing() || game.ads.cover->secondsShown() == shown - 1)
+            << "woken after it was due";
+        EXPECT_EQ(game.time.time, clock) << "the game waits under the card";
+        EXPECT_TRUE(game.drawnFrame()) << "the waking frame is drawn";
+        ++wakes;
+    }
+    EXPECT_EQ(wakes, 5);
+    EXPECT_EQ(game.session().idleFor(), 0) << "the board glides on";
 }
 
 TEST(StillSleep, TheStillSecondsCountAsPlayTime) {
@@ -176,6 +341,52 @@ TEST(StillSleep, NothingSleepsWhileSomethingMovesOrIsHeld) {
     game.session().pointerUp();
     game.drawnFrame();
     EXPECT_EQ(game.session().idleFor(), 0) << "the frames right after the input";
+}
+
+// The states that never sleep are the ones that move: every frame in them draws something new
+// (the menu's opening, the level's label sliding in with the board, the hop after a solved
+// level, the glide back to the previous level, the shake after a wrong stripe).
+TEST(StillSleep, EveryFrameOfAStateThatStaysAwakeDrawsSomethingNew) {
+    HeadlessGame game;
+    game.screen = {540, 960};
+    game.create();
+    std::vector<std::string> seen, still;
+    const auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            const bool changed = game.drawnFrame();
+            const States state = game.game().flow.gameState;
+            if (state == States::MENU || state == States::WAITING_INPUT ||
+                state == States::SHOW_HELP || state == States::DRAGGING)
+                continue;
+            const std::string name = stateName(state);
+            if (std::find(seen.begin(), seen.end(), name) == seen.end()) seen.push_back(name);
+            if (!changed) still.push_back(name);
+        }
+    };
+    frames(200);
+    const auto disc = levelDiscScreenPoint(game, 0);
+    ASSERT_TRUE(disc);
+    tap(game, disc->x, disc->y);
+    frames(200);
+    tap(game, 270, 480);  // the help card goes
+    frames(60);
+    drag(game, 0, 1, 2, 1);
+    frames(400);
+    ASSERT_EQ(game.game().flow.currentLevelI, 1);
+    const auto prev = buttonScreenPoint(game, "prev");
+    ASSERT_TRUE(prev);
+    tap(game, prev->x, prev->y);
+    frames(400);
+    game.game().flow.clickToContinueFromHelp = false;  // level 1's help card is behind us
+    game.game().flow.loadLevelWithData(twoRowLevel(), false);
+    frames(200);
+    game.game().flow.hintShownOnThisSession = true;  // the shake, not the help
+    drag(game, 0, 1, 2, 1);
+    frames(200);
+    const std::vector<std::string> awake = {"LOAD_MENU", "LEVEL_STARTING", "LEVEL_COMPLETED",
+                                            "LEVEL_PREVIOUS", "FAIL_ANIMATION"};
+    EXPECT_EQ(seen, awake);
+    EXPECT_EQ(still, std::vector<std::string>{});
 }
 
 }  // namespace

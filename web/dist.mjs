@@ -1,7 +1,8 @@
 // node web/dist.mjs BUILD DIR [--build-tag TEXT]: writes the folder a static host serves from the
-// web build in BUILD: the page as index.html, the js, wasm and icons under names that carry a
-// hash of their bytes (cached for good), the manifest, the offline worker (sw.js) that caches this
-// build, and a .gz and a .br beside each file they make smaller. DIR, when it is an earlier such
+// web build in BUILD: the page as index.html, the js, wasm and icons (the manifest's, the tab's,
+// the home screen's) under names that carry a hash of their bytes (cached for good), the
+// manifest, the offline worker (sw.js) that caches this build, and a .gz and a .br beside each
+// file they make smaller. DIR, when it is an earlier such
 // folder, is emptied first; any other folder with files in it is refused.
 import { createHash } from 'node:crypto';
 import { existsSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
@@ -10,7 +11,12 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 
 const WEB = dirname(fileURLToPath(import.meta.url));
-export const THEME = '#304c78';
+// The game's own background (rules/Level.h kDefaultBackground): the splash, the bars and the
+// bands around the canvas match the board.
+export const THEME = '#1e1e1e';
+// Icons painted by the build (src/app/web/CMakeLists.txt), by their names in BUILD/icons.
+export const ICONS = ['icon-192.png', 'icon-512.png', 'icon-any-192.png', 'icon-any-512.png', 'favicon-32.png',
+  'apple-touch-icon-180.png'];
 
 const hash = (bytes) => createHash('sha256').update(bytes).digest('hex').slice(0, 12);
 
@@ -37,8 +43,7 @@ export function makeDist(build, dir, { buildTag = '' } = {}) {
   for (const [name, bytes] of [
     ['stripemix.js', read('stripemix.js')],
     ['stripemix.wasm', read('stripemix.wasm')],
-    ['icon-192.png', read('icons/icon-192.png')],
-    ['icon-512.png', read('icons/icon-512.png')],
+    ...ICONS.map((name) => [name, read(`icons/${name}`)]),
   ]) {
     hashed[name] = hashedName(name, bytes);
     files.set(hashed[name], bytes);
@@ -47,6 +52,9 @@ export function makeDist(build, dir, { buildTag = '' } = {}) {
   const version = /<meta name="stripemix-version" content="([^"@]+)">/.exec(read('stripemix.html').toString())?.[1];
   if (!version) throw new Error('the page carries no version: build it with CMake');
   const manifest = {
+    // The app's identity for the browser, stated rather than taken from start_url (the same
+    // address, so an app installed before stays the same app).
+    id: './',
     name: 'Stripemix',
     version,
     short_name: 'Stripemix',
@@ -57,9 +65,11 @@ export function makeDist(build, dir, { buildTag = '' } = {}) {
     orientation: 'portrait',
     background_color: THEME,
     theme_color: THEME,
-    icons: [192, 512].map((size) => ({
-      src: hashed[`icon-${size}.png`], sizes: `${size}x${size}`, type: 'image/png', purpose: 'any maskable',
-    })),
+    // A launcher that cuts its own shape takes the square ones; any other shows a rounded one.
+    icons: [
+      ...[192, 512].map((size) => ({ src: hashed[`icon-any-${size}.png`], sizes: `${size}x${size}`, type: 'image/png', purpose: 'any' })),
+      ...[192, 512].map((size) => ({ src: hashed[`icon-${size}.png`], sizes: `${size}x${size}`, type: 'image/png', purpose: 'maskable' })),
+    ],
   };
   files.set('manifest.webmanifest', Buffer.from(JSON.stringify(manifest, null, 2) + '\n'));
 
@@ -67,14 +77,18 @@ export function makeDist(build, dir, { buildTag = '' } = {}) {
   let page = read('stripemix.html').toString();
   const marked = page.replace('{/*files*/}', JSON.stringify(pageFiles))
     .replace('src="stripemix.js"', `src="${hashed['stripemix.js']}"`)
+    .replace('href="icons/favicon-32.png"', `href="${hashed['favicon-32.png']}"`)
+    .replace('href="icons/apple-touch-icon-180.png"', `href="${hashed['apple-touch-icon-180.png']}"`)
     .replace('<meta charset="utf-8">', `<meta charset="utf-8">\n<meta name="stripemix-build" content="${buildTag}">`);
-  if (marked === page || !marked.includes(hashed['stripemix.js'])) throw new Error('the page has lost its file markers');
+  if (marked === page || !['stripemix.js', 'favicon-32.png', 'apple-touch-icon-180.png'].every((n) => marked.includes(hashed[n])))
+    throw new Error('the page has lost its file markers');
   page = marked;
   files.set('index.html', Buffer.from(page));
 
   // The worker's build name covers every byte of the build, so any change makes a new cache. It
-  // caches what the game needs to start; the icons are the launcher's, which keeps its own copy.
-  const cached = ['./', ...[...files.keys()].filter((n) => n !== 'index.html' && !n.endsWith('.png'))];
+  // caches what the game needs to start and the icons, so the tab and an install offline have
+  // theirs.
+  const cached = ['./', ...[...files.keys()].filter((n) => n !== 'index.html')];
   const everything = createHash('sha256');
   for (const [name, bytes] of [...files].sort()) everything.update(name).update(bytes);
   const worker = readFileSync(join(WEB, 'sw.js'), 'utf8')

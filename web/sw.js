@@ -1,5 +1,5 @@
-// The offline worker of the deployed game. The install caches the page, js, wasm and manifest of
-// this build under a cache named after the build; the activation deletes the caches of other
+// The offline worker of the deployed game. The install caches the page, js, wasm, manifest and
+// icons of this build under a cache named after the build; the activation deletes the caches of other
 // builds. The page is asked of the network first (so a new build is found at the next start) and
 // taken from the cache when there is no network; the hashed files never change, so they come
 // from the cache.
@@ -20,7 +20,8 @@ async function install() {
     return response;
   }));
   const page = await answers[0].clone().text();
-  const missing = FILES.slice(1).filter((file) => !page.includes(file));
+  // The icons are the manifest's to name; the js and wasm are enough to tell the build.
+  const missing = FILES.slice(1).filter((file) => !file.endsWith('.png') && !page.includes(file));
   if (missing.length > 0) throw new Error(`the page is of another build (it does not name ${missing.join(', ')})`);
   try {
     const cache = await caches.open(CACHE);

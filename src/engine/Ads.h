@@ -12,4 +12,7 @@ public:
     virtual bool showing() const { return false; }
     // Moves a covering placement's clock on; a click may close it. Returns whether it still shows.
     virtual bool advance(float /*dt*/, bool /*clicked*/) { return false; }
+    // How many more frames of `dt` seconds a covering placement looks as it does now; 0 when
+    // the next one may change it. The game may sleep through them.
+    virtual int framesLookingTheSame(float /*dt*/) const { return 0; }
 };

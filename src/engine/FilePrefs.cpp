@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/PrefsText.h"
+#include "engine/Translate.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ std::string FilePrefs::notKeptReason() const {
         return "The progress file cannot be read (" + unreadableReason() +
                "), so progress made now is not kept.";
     if (writable_ != Writable::Yes)
-        return "The progress file is read-only, so progress made now is not kept.";
+        return N_("The progress file is read-only, so progress made now is not kept.");
     if (saveError_ != 0)
         return "Progress could not be saved (" + reasonText(saveError_) +
                "), so it is kept only until the game closes.";

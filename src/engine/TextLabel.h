@@ -15,6 +15,8 @@ public:
     Vec3 anchorOffset;
     // The menu's locked discs say "h", drawn as a padlock; words with an h turn this off.
     bool hAsPadlock = true;
+    // Wider text than this (world units) is drawn smaller until it fits; 0 sets no bound.
+    float maxWidth = 0;
 
     // Copies the look of `from` (not its text) into this label.
     void copyStyle(const TextLabel& from) {
@@ -22,5 +24,6 @@ public:
         color = from.color;
         anchorOffset = from.anchorOffset;
         hAsPadlock = from.hAsPadlock;
+        maxWidth = from.maxWidth;
     }
 };

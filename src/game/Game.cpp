@@ -2,7 +2,9 @@
 #include "game/Game.h"
 
 #include "engine/Services.h"
+#include "engine/Translate.h"
 #include "game/play/Sounds.h"
+#include "game/store/StoredKeys.h"
 
 void Game::awake() {
     Services& s = services();
@@ -10,6 +12,9 @@ void Game::awake() {
     sounds = object().getComponent<Sounds>();
     reporter = &s.reporter;
     progress_.emplace(s.prefs);
+    Language::applySetting(s.prefs.get(StoredKeys::kLanguage));
+    // English, the language of every run before there were others, goes unsaid.
+    if (Language::current() != "en") s.log.info("Language: " + Language::current());
     reporter->screen("Home");
     reporter->event("game", "started", "count", progress().countStart());
 }

@@ -88,7 +88,8 @@ TEST(TextLayouts, GiveTheFontsLayoutAndFollowEveryChangeOfTextSizeOrPlace) {
     EXPECT_EQ(&layouts.layout("level 4", {1, 2}, 0.5f, 0.5f, true, true), kept);
 }
 
-// The font compiled in is cut to printable ASCII; it draws exactly what the whole font draws.
+// The font compiled in is cut to printable ASCII and the translations' letters; it draws exactly
+// what the whole font draws.
 TEST(FontAtlas, TheCutFontDrawsWhatTheWholeFontDraws) {
     std::ifstream in(STRIPEMIX_FULL_FONT, std::ios::binary);
     if (!in) GTEST_SKIP() << "no " << STRIPEMIX_FULL_FONT;

@@ -1,6 +1,7 @@
 // The stripemix program itself in a real window, inside a virtual X server the test starts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -242,4 +243,33 @@ TEST(Window, BadOptionsAndScriptsStopWithAMessage) {
         EXPECT_EQ(WEXITSTATUS(status), 2) << c.options << "\n" << output;
         EXPECT_NE(output.find(c.message), std::string::npos) << c.options << "\n" << output;
     }
+}
+
+// The system's language: with LANG asking for German the window shows the menu's words in
+// German and nothing else differs from an English run (the discs below them are the same); the
+// log names the language and stays English, and an English run's log is as it always was.
+TEST(Window, TheSystemsLanguageShowsInTheMenuAndTheLogStaysEnglish) {
+    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps installs it)";
+    const fs::path out(STRIPEMIX_GL_TEST_OUT);
+    const fs::path german = out / "window-language-de.png",
+                   english = out / "window-language-en.png";
+    const std::string options = "--verbose --window 540x960 --frames 200 --screenshot ";
+    GameRun de = runGame(options + german.string(), "LC_ALL= LC_MESSAGES= LANG=de_DE.UTF-8");
+    GameRun en = runGame(options + english.string(), "LC_ALL= LC_MESSAGES= LANG=C.UTF-8");
+    ASSERT_EQ(de.exitCode, 0) << de.output;
+    ASSERT_EQ(en.exitCode, 0) << en.output;
+    EXPECT_NE(de.output.find("Language: de"), std::string::npos) << de.output;
+    EXPECT_NE(de.output.find("First frame drawn"), std::string::npos) << de.output;
+    EXPECT_EQ(en.output.find("Language:"), std::string::npos) << en.output;
+    const Png a = readPng(german), b = readPng(english);
+    ASSERT_EQ(a.width, b.width);
+    ASSERT_EQ(a.rgba.size(), b.rgba.size());
+    int differing = 0, lowest = 0;
+    for (std::size_t i = 0; i < a.rgba.size(); ++i)
+        if (a.rgba[i] != b.rgba[i]) {
+            ++differing;
+            lowest = std::max(lowest, static_cast<int>(i / 4) / a.width);
+        }
+    EXPECT_GT(differing, 1000) << "the German menu looks like the English one";
+    EXPECT_LT(lowest, a.height * 6 / 10) << "more than the menu's words differ";
 }

@@ -117,13 +117,29 @@ describe('web build as an app', () => {
       assert.match(got.headers()['cache-control'], /immutable/, 'a hashed icon is kept for good');
       const image = decodePng(await got.body());
       assert.equal(`${image.width}x${image.height}`, icon.sizes);
-      sizes.push(image.width);
-      // The page's blue in the corner, the red dot at its place.
-      assert.deepEqual(image.pixel(2, 2).slice(0, 3), [48, 76, 120]);
+      // The red dot at its place; the page's blue to the corner of a square one for launchers
+      // that mask it, nothing in the corner of the rounded one that shows as it is.
       const red = image.pixel(Math.round(image.width * 0.7), Math.round(image.height * 0.36));
       assert.ok(red[0] > 200 && red[1] < 60 && red[2] < 60, `red dot: ${red}`);
+      if (icon.purpose === 'maskable') assert.deepEqual(image.pixel(2, 2), [48, 76, 120, 255], icon.src);
+      else assert.equal(image.pixel(2, 2)[3], 0, icon.src);
+      sizes.push(`${icon.purpose} ${image.width}`);
     }
-    assert.ok(sizes.includes(192) && sizes.includes(512), `icon sizes ${sizes}`);
+    assert.deepEqual(sizes.sort(), ['any 192', 'any 512', 'maskable 192', 'maskable 512']);
+    assert.equal(new URL(manifest.id, manifestUrl).href, env.url, 'the app\'s id is its start address');
+    // The splash and the bands around the canvas in the board's dark grey.
+    assert.equal(manifest.background_color, '#1e1e1e');
+    assert.equal(await page.evaluate(() => getComputedStyle(document.body).backgroundColor), 'rgb(30, 30, 30)');
+    // The tab's icon and the home screen's are the game's own pictures.
+    for (const [rel, size] of [['icon', 32], ['apple-touch-icon', 180]]) {
+      const href = await page.evaluate((r) => document.querySelector(`link[rel="${r}"]`).href, rel);
+      const got = await page.request.get(href);
+      assert.equal(got.headers()['content-type'], 'image/png', rel);
+      const image = decodePng(await got.body());
+      assert.equal(image.width, size, rel);
+      const red = image.pixel(Math.round(size * 0.7), Math.round(size * 0.36));
+      assert.ok(red[0] > 200 && red[1] < 60, `${rel} red dot: ${red}`);
+    }
 
     await waitForWorker(page);
     const scope = await page.evaluate(async () => (await navigator.serviceWorker.ready).scope);
@@ -135,8 +151,18 @@ describe('web build as an app', () => {
     const wasmAnswer = await page.request.get(env.url + wasm, { headers: { 'Accept-Encoding': 'br' } });
     assert.match(wasmAnswer.headers()['cache-control'], /max-age=31536000, immutable/);
 
-    // No browser gesture on the canvas: no scrolling or zooming touches, no selection, no
-    // long-press menu; and it keeps clear of notches.
+    // The worker's cache holds every icon the manifest and the page name, so an install or the
+    // tab offline has them.
+    const cachedIcons = await page.evaluate(async () => {
+      const cache = await caches.open((await caches.keys()).find((n) => n.startsWith('stripemix-')));
+      return (await cache.keys()).map((r) => r.url).filter((u) => u.endsWith('.png'));
+    });
+    const named = [...manifest.icons.map((i) => new URL(i.src, manifestUrl).href),
+      ...await page.evaluate(() => [...document.querySelectorAll('link[rel$=icon]')].map((l) => l.href))];
+    assert.deepEqual(cachedIcons.sort(), [...new Set(named)].sort());
+
+    // No browser gesture on the canvas but a pinch, which zooms the page: no scrolling or
+    // double-tap zoom, no selection, no long-press menu; and it keeps clear of notches.
     const canvas = await page.evaluate(() => {
       const c = document.getElementById('canvas');
       const style = getComputedStyle(c);
@@ -149,13 +175,13 @@ describe('web build as an app', () => {
         viewport: document.querySelector('meta[name=viewport]').content,
       };
     });
-    assert.equal(canvas.touchAction, 'none');
+    assert.equal(canvas.touchAction, 'pinch-zoom');
     assert.equal(canvas.userSelect, 'none');
     assert.equal(canvas.menuPrevented, true);
     assert.equal(canvas.overscroll, 'none');
     for (const side of ['top', 'bottom', 'left', 'right']) assert.match(canvas.rule, new RegExp(`safe-area-inset-${side}`));
     assert.match(canvas.viewport, /viewport-fit=cover/);
-    assert.match(canvas.viewport, /user-scalable=no/);
+    assert.doesNotMatch(canvas.viewport, /user-scalable=no|maximum-scale/);
     assert.deepEqual(game.errors, []);
     await game.context.close();
   });

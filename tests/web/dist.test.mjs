@@ -9,7 +9,7 @@ import { fileURLToPath } from 'node:url';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 import { after, before, describe, test } from 'node:test';
 
-import { makeDist } from '../../web/dist.mjs';
+import { ICONS, makeDist } from '../../web/dist.mjs';
 import { startServer } from '../../web/serve.mjs';
 
 const WEB = resolve(dirname(fileURLToPath(import.meta.url)), '../../web');
@@ -23,7 +23,7 @@ mkdirSync(join(build, 'icons'), { recursive: true });
 writeFileSync(join(build, 'stripemix.html'), readFileSync(join(WEB, 'index.html'), 'utf8').replaceAll('@STRIPEMIX_VERSION@', '9.8.7'));
 writeFileSync(join(build, 'stripemix.js'), 'var game = "the game";\n'.repeat(400));
 writeFileSync(join(build, 'stripemix.wasm'), Buffer.from([0, 97, 115, 109, 1, 0, 0, 0, ...Array(2000).fill(7)]));
-for (const size of [192, 512]) writeFileSync(join(build, 'icons', `icon-${size}.png`), Buffer.from([137, 80, 78, 71, size & 255]));
+ICONS.forEach((name, i) => writeFileSync(join(build, 'icons', name), Buffer.from([137, 80, 78, 71, i])));
 
 let server;
 before(async () => {
@@ -44,9 +44,10 @@ describe('the deployable folder', () => {
     const wasm = hashedName(/^stripemix\.[0-9a-f]{12}\.wasm$/);
     assert.ok(js && wasm, names().join(' '));
     const plain = names().filter((n) => !/\.(gz|br)$/.test(n));
-    assert.equal(plain.length, 7, plain.join(' '));
+    assert.equal(plain.length, 11, plain.join(' '));
     assert.ok(['index.html', 'manifest.webmanifest', 'sw.js'].every((n) => plain.includes(n)));
-    assert.equal(plain.filter((n) => /^icon-(192|512)\.[0-9a-f]{12}\.png$/.test(n)).length, 2);
+    const icons = plain.filter((n) => /^(icon-(any-)?(192|512)|favicon-32|apple-touch-icon-180)\.[0-9a-f]{12}\.png$/.test(n));
+    assert.equal(icons.length, 6, plain.join(' '));
     // The js shrinks, so it has both copies, each the same bytes once unpacked; the tiny icons not.
     const bytes = readFileSync(join(dist, js));
     assert.deepEqual(gunzipSync(readFileSync(join(dist, `${js}.gz`))), bytes);
@@ -56,9 +57,12 @@ describe('the deployable folder', () => {
     const page = readFileSync(join(dist, 'index.html'), 'utf8');
     assert.ok(page.includes(`src="${js}"`));
     assert.ok(page.includes(`"stripemix.wasm":"${wasm}"`));
+    // The tab's icon and the home screen's by their hashed names.
+    assert.match(page, /<link rel="icon" type="image\/png" sizes="32x32" href="favicon-32\.[0-9a-f]{12}\.png">/);
+    assert.match(page, /<link rel="apple-touch-icon" sizes="180x180" href="apple-touch-icon-180\.[0-9a-f]{12}\.png">/);
     const worker = readFileSync(join(dist, 'sw.js'), 'utf8');
     const files = JSON.parse(/const FILES = (.*);/.exec(worker)[1]);
-    assert.deepEqual(files.sort(), ['./', js, wasm, 'manifest.webmanifest'].sort());
+    assert.deepEqual(files.sort(), ['./', js, wasm, 'manifest.webmanifest', ...icons].sort());
     assert.doesNotMatch(worker, /@BUILD@|@FILES@/);
   });
 
@@ -78,7 +82,7 @@ describe('the deployable folder', () => {
     // A page that was copied, not built, has no version to give.
     const raw = join(top, 'raw');
     mkdirSync(join(raw, 'icons'), { recursive: true });
-    for (const name of ['stripemix.js', 'stripemix.wasm', 'icons/icon-192.png', 'icons/icon-512.png']) copyFileSync(join(build, name), join(raw, name));
+    for (const name of ['stripemix.js', 'stripemix.wasm', ...ICONS.map((n) => `icons/${n}`)]) copyFileSync(join(build, name), join(raw, name));
     copyFileSync(join(WEB, 'index.html'), join(raw, 'stripemix.html'));
     assert.throws(() => makeDist(raw, join(top, 'raw-dist')), /carries no version/);
   });

@@ -1,5 +1,6 @@
-// stripemix-fontcut IN.ttf OUT.ttf FIRST LAST: cuts a TrueType font down to the glyphs of the
-// characters FIRST..LAST (code points, decimal) and the glyphs they are built from. The
+// stripemix-fontcut IN.ttf OUT.ttf FIRST LAST [CHARS.txt]: cuts a TrueType font down to the
+// glyphs of the characters FIRST..LAST (code points, decimal), those of the UTF-8 text in
+// CHARS.txt (the translations' characters), and the glyphs they are built from. The
 // outlines, metrics and units stay as they were, so text draws exactly as with the whole
 // font; glyphs are numbered anew and the character map lists those characters alone. Kept:
 // head, hhea, maxp, OS/2 (copied), cmap, hmtx, loca, glyf (rewritten), post (format 3).
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -169,7 +171,7 @@ std::uint32_t checksum(const Bytes& table) {
     return sum;
 }
 
-Bytes cut(const Bytes& data, std::uint32_t first, std::uint32_t last) {
+Bytes cut(const Bytes& data, const std::set<std::uint32_t>& codePoints) {
     const Font font(data);
     // New numbering: .notdef, the characters' glyphs in code point order, then components.
     std::vector<std::uint32_t> kept{0};
@@ -181,7 +183,7 @@ Bytes cut(const Bytes& data, std::uint32_t first, std::uint32_t last) {
             kept.push_back(id);
     };
     std::vector<std::pair<std::uint32_t, std::uint32_t>> characters;  // code point, old glyph
-    for (std::uint32_t c = first; c <= last; ++c)
+    for (std::uint32_t c : codePoints)
         if (std::uint32_t g = font.glyphOf(c)) {
             characters.push_back({c, g});
             keep(g);
@@ -264,20 +266,46 @@ Bytes cut(const Bytes& data, std::uint32_t first, std::uint32_t last) {
 
 }  // namespace
 
+// The code points of a UTF-8 text (a malformed byte stops the build: the file is made by a tool).
+std::set<std::uint32_t> codePointsOf(const Bytes& text) {
+    std::set<std::uint32_t> out;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::uint32_t lead = text[i];
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        if ((lead >= 0x80 && lead < 0xC2) || i + length > text.size())
+            throw std::runtime_error("the character list is not UTF-8");
+        std::uint32_t c = length == 1 ? lead : lead & (0x3Fu >> (length - 1));
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((text[i + k] & 0xC0) != 0x80)
+                throw std::runtime_error("the character list is not UTF-8");
+            c = c << 6 | (text[i + k] & 0x3Fu);
+        }
+        if (c >= 0x20) out.insert(c);
+        i += length;
+    }
+    return out;
+}
+
+Bytes readFile(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error(std::string("cannot read ") + path);
+    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: stripemix-fontcut IN.ttf OUT.ttf FIRST LAST\n");
+    if (argc != 5 && argc != 6) {
+        std::fprintf(stderr, "usage: stripemix-fontcut IN.ttf OUT.ttf FIRST LAST [CHARS.txt]\n");
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "stripemix-fontcut: cannot read %s\n", argv[1]);
-        return 1;
-    }
-    const Bytes data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     try {
-        const Bytes out = cut(data, static_cast<std::uint32_t>(std::atol(argv[3])),
-                              static_cast<std::uint32_t>(std::atol(argv[4])));
+        const Bytes data = readFile(argv[1]);
+        std::set<std::uint32_t> codePoints;
+        const auto first = static_cast<std::uint32_t>(std::atol(argv[3])),
+                   last = static_cast<std::uint32_t>(std::atol(argv[4]));
+        for (std::uint32_t c = first; c <= last; ++c) codePoints.insert(c);
+        if (argc == 6)
+            for (std::uint32_t c : codePointsOf(readFile(argv[5]))) codePoints.insert(c);
+        const Bytes out = cut(data, codePoints);
         std::ofstream file(argv[2], std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(out.data()),
                    static_cast<std::streamsize>(out.size()));

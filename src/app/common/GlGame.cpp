@@ -76,7 +76,7 @@ bool GlGame::makeRenderers() {
     if (!renderers_.quads->init(*log_)) return false;
     GLuint fontTexture = font_.ready()
                              ? renderers_.quads->uploadAlpha(font_.pixels(), FontAtlas::kAtlasSize,
-                                                             FontAtlas::kAtlasSize)
+                                                             FontAtlas::kAtlasHeight)
                              : 0;
     renderers_.scene = std::make_unique<SceneRenderer>(*renderers_.quads, font_, fontTexture);
     if (!renderers_.scene->init(*log_)) return false;
@@ -97,7 +97,7 @@ void GlGame::draw(int width, int height) {
     }
     renderers_.scene->draw(scene(), *built().camera, width, height);
     renderers_.gui->draw(gui_.commands(), input_, screen_, width, height);
-    if (ads_.showing()) renderers_.gui->drawAdCard(ads_.secondsLeft(), width, height);
+    if (ads_.showing()) renderers_.gui->drawAdCard(ads_.secondsShown(), width, height);
     renderers_.gui->endFrame();
     renderers_.quads->endFrame();
 }

@@ -33,7 +33,8 @@ bool parseWindow(const std::string& text, int& width, int& height) {
 const OptionGroup& gameOptionTable() {
     static const OptionGroup table{
         "",
-        {"[--window WxH] [--prefs FILE] [--level N] [--code CODE] [--ads] [--verbose]",
+        {"[--window WxH] [--prefs FILE] [--level N] [--code CODE] [--level-code CODE] [--ads] "
+         "[--verbose]",
          "[options] --replay SCRIPT|--frames N [--screenshot FILE.png]",
          "[--prefs FILE] --export-progress|--import-progress CODE|-", "--help|--version"},
         "",
@@ -49,6 +50,11 @@ const OptionGroup& gameOptionTable() {
              "open the generated level a code names (such as `1K3P-9QX2`, the code in the "
              "corner while one is played); a code that cannot be played shows the menu and a card "
              "saying why"},
+            {"--level-code", "CODE",
+             "open the level a full-level code carries (its size, holes, dots and solution, as "
+             "`stripemix-sim levels encode` writes it, or a page's `?level=`); a code that "
+             "cannot be read, or whose level fails a check, shows the menu and a card naming "
+             "the check"},
             {"--replay", "SCRIPT",
              "drive the window with a replay script of `stripemix-sim`, frame by frame"},
             {"--screenshot", "FILE.png",
@@ -117,6 +123,12 @@ OptionsParse parseGameOptions(const std::vector<std::string>& args) {
             o.level = static_cast<int>(n);
         } else if (a == "--code") {
             if (!value(v) || v.empty()) return {o, "--code needs a level code, like 1K3P-9QX2"};
+            o.code = v;
+        } else if (a == "--level-code") {
+            if (!value(v) || v.empty())
+                return {o,
+                        "--level-code needs a full-level code, as stripemix-sim levels encode "
+                        "writes it"};
             o.code = v;
         } else if (a == "--replay") {
             if (!value(v) || v.empty()) return {o, "--replay needs a script file"};

@@ -10,8 +10,9 @@
 struct GameOptions {
     int width = 540, height = 960;
     std::optional<std::string> prefsPath;
-    std::optional<int> level;         // 1-based, as the player counts
-    std::optional<std::string> code;  // a generated level's code, checked when the game starts
+    std::optional<int> level;  // 1-based, as the player counts
+    // A generated level's code or a full-level code, checked when the game starts.
+    std::optional<std::string> code;
     std::optional<std::string> replayPath;
     std::optional<std::string> screenshotPath;
     std::optional<long> frames;

@@ -1,5 +1,6 @@
 // stripemix: the game in a window.
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "app/game/GameApp.h"
 #include "app/game/ProgressTransfer.h"
 #include "engine/FilePrefs.h"
+#include "engine/Translate.h"
 #include "game/store/ProgressMerge.h"
 #include "platform/glfw/GlfwWindow.h"
 #include "platform/local/DesktopLog.h"
@@ -37,6 +39,12 @@ int main(int argc, char** argv) {
         FilePrefs prefs(*path, log, ProgressMerge::rule());
         return transferProgress(parsed.options, prefs, std::cin, std::cout, std::cerr);
     }
+    // The language the environment asks for, as gettext reads it (the setting may choose another).
+    const auto env = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value ? value : "");
+    };
+    Language::setSystem(Language::fromLocales({env("LC_ALL"), env("LC_MESSAGES"), env("LANG")}));
     GameApp app(parsed.options, std::make_unique<GlfwWindow>(), processStart);
     if (!app.start()) return app.exitCode();
     while (app.frame()) {

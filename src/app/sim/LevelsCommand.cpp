@@ -1,4 +1,5 @@
-// stripemix-sim levels: show, stats and validate the catalogue; make and show generated levels.
+// stripemix-sim levels: show, stats and validate the catalogue; make and show generated levels;
+// full-level codes made, shown and checked.
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -18,6 +19,9 @@
 #include "rules/CatalogueFigures.h"
 #include "rules/LevelFacts.h"
 #include "rules/Levels.h"
+#include "rules/design/Difficulty.h"
+#include "rules/design/LevelDesign.h"
+#include "rules/design/LevelDesignCode.h"
 #include "rules/generator/LevelCode.h"
 #include "rules/generator/LevelGenerator.h"
 
@@ -109,7 +113,14 @@ std::vector<std::string> picture(const LevelFacts& f,
 struct Shown {
     int number = 0;
     std::optional<GeneratorParams> generated;
+    std::string designCode;  // a full-level code's level
 };
+
+std::string scoreText(double score) {
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(1) << score;
+    return out.str();
+}
 
 int show(const Level& level, const Shown& what, bool json) {
     const LevelFacts f = describeLevel(level);
@@ -127,10 +138,14 @@ int show(const Level& level, const Shown& what, bool json) {
         crossedBy[c.second].push_back(nameOf(f.stripes[static_cast<std::size_t>(c.first)].to) +
                                       " at " + cellText(c.cell));
     const std::vector<std::string> rows = picture(f, labels);
+    const std::optional<LevelDifficulty> difficulty = difficultyOf(level);
 
     if (json) {
         std::cout << "{";
-        if (what.generated)
+        if (!what.designCode.empty())
+            std::cout << "\"levelCode\":" << jsonString(what.designCode)
+                      << ",\"fingerprint\":" << jsonString(levelFingerprint(level));
+        else if (what.generated)
             std::cout << "\"code\":" << jsonString(levelCode(*what.generated))
                       << ",\"size\":" << what.generated->size
                       << ",\"difficulty\":" << what.generated->difficulty
@@ -140,8 +155,14 @@ int show(const Level& level, const Shown& what, bool json) {
             std::cout << "\"level\":" << what.number;
         std::cout << ",\"rows\":" << f.rows << ",\"cols\":" << f.cols
                   << ",\"stripesNeeded\":" << f.stripesNeeded
-                  << ",\"explicitCount\":" << (f.explicitCount ? "true" : "false")
-                  << ",\"picture\":[";
+                  << ",\"explicitCount\":" << (f.explicitCount ? "true" : "false");
+        if (difficulty)
+            std::cout << ",\"difficulty\":{\"score\":" << scoreText(difficulty->score)
+                      << ",\"word\":" << jsonString(difficulty->word)
+                      << ",\"positions\":" << difficulty->positions
+                      << ",\"firstStripes\":" << difficulty->firstStripes
+                      << ",\"winnableFirst\":" << difficulty->winnableFirst << "}";
+        std::cout << ",\"picture\":[";
         for (std::size_t k = 0; k < rows.size(); ++k)
             std::cout << (k ? "," : "") << jsonString(rows[k]);
         std::cout << "],\"starts\":[";
@@ -164,7 +185,9 @@ int show(const Level& level, const Shown& what, bool json) {
         return 0;
     }
 
-    if (what.generated)
+    if (!what.designCode.empty())
+        std::cout << "level " << what.designCode;
+    else if (what.generated)
         std::cout << "level " << levelCode(*what.generated) << " (size " << what.generated->size
                   << ", difficulty " << what.generated->difficulty << ", seed "
                   << what.generated->seed << ")";
@@ -173,6 +196,13 @@ int show(const Level& level, const Shown& what, bool json) {
     std::cout << ": " << f.rows << " x " << f.cols << ", " << f.stripes.size()
               << " solution stripes, needs " << f.stripesNeeded
               << (f.explicitCount ? " (explicit)" : "") << "\n";
+    if (difficulty)
+        std::cout << "difficulty " << scoreText(difficulty->score) << " (" << difficulty->word
+                  << "): " << difficulty->positions << " positions searched, "
+                  << difficulty->winnableFirst << " of " << difficulty->firstStripes
+                  << " first stripes keep it winnable\n";
+    else
+        std::cout << "difficulty: none, the empty board cannot be finished\n";
     for (const std::string& row : rows) std::cout << row << "\n";
     std::cout << "start cells:\n";
     for (std::size_t k = 0; k < f.starts.size(); ++k) {
@@ -212,7 +242,23 @@ int showNumber(int number, bool json) {
     return show(levels[static_cast<std::size_t>(number - 1)], what, json);
 }
 
+// The design a full-level code carries, or a message on stderr (prefixed by `command`).
+std::optional<LevelDesign> readDesignArgument(const std::string& command, const std::string& code) {
+    const DesignCodeRead read = readDesignCode(code);
+    if (!read.design)
+        std::cerr << "levels " << command << ": '" << code
+                  << "' is not a level code: " << read.error << "\n";
+    return read.design;
+}
+
 int showCode(const std::string& code, bool json) {
+    if (looksLikeDesignCode(code)) {
+        const std::optional<LevelDesign> design = readDesignArgument("show", code);
+        if (!design) return 2;
+        Shown what;
+        what.designCode = encodeDesign(*design);
+        return show(levelFromDesign(*design), what, json);
+    }
     const CodeReading reading = readLevelCode(code);
     if (!reading.params) {
         std::cerr << "levels show: '" << code << "' is not a level code: " << reading.problem
@@ -488,6 +534,76 @@ int confusable(colour::Vision vision, const std::vector<std::string>& args, bool
     return 0;
 }
 
+std::optional<LevelDesign> designOrSay(const std::string& command, const std::string& text,
+                                       std::optional<LevelDesign> design) {
+    if (!design)
+        std::cerr << "levels " << command << ": level " << text
+                  << " has no design: its solution cannot be laid out or its paint is finer "
+                     "than the catalogue's\n";
+    return design;
+}
+
+// The design of a catalogue level by number, a generated level by its code or a full-level
+// code's own; a message on stderr when there is none.
+std::optional<LevelDesign> designArgument(const std::string& command, const std::string& text) {
+    if (isLevelNumberText(text)) {
+        long long n = 0;
+        parseNumber(text, n);
+        const int catalogue = Levels::levelCount();
+        if (n < 1 || n > catalogue) {
+            std::cerr << "levels " << command << ": a level number is 1 to " << catalogue
+                      << ", not " << text << "\n";
+            return std::nullopt;
+        }
+        return designOrSay(command, text,
+                           designOfLevel(Levels::levelSet1()[static_cast<std::size_t>(n - 1)]));
+    }
+    if (looksLikeDesignCode(text)) return readDesignArgument(command, text);
+    const CodeReading reading = readLevelCode(text);
+    if (!reading.params) {
+        std::cerr << "levels " << command << ": '" << text
+                  << "' is not a level number or code: " << reading.problem << "\n";
+        return std::nullopt;
+    }
+    return designOrSay(command, text, designOfLevel(generateLevel(*reading.params).level));
+}
+
+int encode(const std::string& text, bool json) {
+    const std::optional<LevelDesign> design = designArgument("encode", text);
+    if (!design) return 2;
+    if (json)
+        std::cout << "{\"levelCode\":" << jsonString(encodeDesign(*design)) << "}\n";
+    else
+        std::cout << encodeDesign(*design) << "\n";
+    return 0;
+}
+
+// The checks one a line: "ok", "FAIL" where a required one fails, "note" where one that only
+// informs does not hold. Exits 1 when a required check fails.
+int check(const std::string& text, bool json) {
+    const std::optional<LevelDesign> design = designArgument("check", text);
+    if (!design) return 2;
+    const std::vector<DesignCheck> checks = checkDesign(*design);
+    const bool ok = !firstFailure(checks);
+    if (json)
+        std::cout << "{\"levelCode\":" << jsonString(encodeDesign(*design)) << ",\"checks\":[";
+    for (std::size_t k = 0; k < checks.size(); ++k) {
+        const DesignCheck& c = checks[k];
+        if (json)
+            std::cout << (k ? "," : "") << "{\"name\":" << jsonString(c.name)
+                      << ",\"passed\":" << (c.passed ? "true" : "false")
+                      << ",\"required\":" << (c.required ? "true" : "false")
+                      << ",\"reason\":" << jsonString(c.reason) << "}";
+        else
+            std::cout << (c.passed     ? "ok   "
+                          : c.required ? "FAIL "
+                                       : "note ")
+                      << c.name << ": " << c.reason << "\n";
+    }
+    if (json) std::cout << "],\"ok\":" << (ok ? "true" : "false") << "}\n";
+    return ok ? 0 : 1;
+}
+
 }  // namespace
 
 int levelsCommand(const std::vector<std::string>& args) {
@@ -523,6 +639,8 @@ int levelsCommand(const std::vector<std::string>& args) {
         parseNumber(text, number);
         return showNumber(static_cast<int>(number), json);
     }
+    if (rest[0] == "encode" && rest.size() == 2) return encode(rest[1], json);
+    if (rest[0] == "check" && rest.size() == 2) return check(rest[1], json);
     if (rest[0] == "generate") return generate(rest, json);
     if (rest[0] == "stats" && rest.size() == 1) return stats(json);
     if (rest[0] == "validate" && rest.size() == 1) return validate(json);

@@ -1,4 +1,5 @@
-// stripemix-sim replay SCRIPT [--prefs FILE] [--code CODE] [--ads-ready] [--json]
+// stripemix-sim replay SCRIPT [--prefs FILE] [--code CODE] [--level-code CODE] [--ads-ready]
+// [--json]
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -13,7 +14,7 @@ int replayCommand(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--prefs" && i + 1 < args.size())
             options.prefsPath = args[++i];
-        else if (args[i] == "--code" && i + 1 < args.size())
+        else if ((args[i] == "--code" || args[i] == "--level-code") && i + 1 < args.size())
             options.code = args[++i];
         else if (args[i] == "--ads-ready")
             options.adsReady = true;

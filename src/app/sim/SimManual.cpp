@@ -22,7 +22,8 @@ const ProgramDoc& simManual() {
         },
         {
             {"replay",
-             {"replay SCRIPT [--prefs FILE] [--code CODE] [--ads-ready] [--json]"},
+             {"replay SCRIPT [--prefs FILE] [--code CODE] [--level-code CODE] [--ads-ready] "
+              "[--json]"},
              "drive the game from a replay script (see REPLAY SCRIPTS) and print what it logs, "
              "reports, plays and ends in, one line per event",
              {
@@ -32,6 +33,9 @@ const ProgramDoc& simManual() {
                  {"--code", "CODE",
                   "open the generated level a code names at start, as the game's "
                   "`--code` does (a code that cannot be played shows its card)"},
+                 {"--level-code", "CODE",
+                  "open the level a full-level code carries at start, as the game's "
+                  "`--level-code` does (a level that fails a check shows its card)"},
                  {"--ads-ready", "",
                   "the ad placement says it is ready, so a solved level may "
                   "show the ad"},
@@ -52,13 +56,16 @@ const ProgramDoc& simManual() {
                   "difficulty in turn, seeds 0 to K-1"},
              }},
             {"levels",
-             {"levels show N|CODE [--json]", "levels stats|validate [--json]",
+             {"levels show|encode|check N|CODE [--json]", "levels stats|validate [--json]",
               "levels generate --size N --difficulty D --seed S [--count K] [--json]",
               "levels confusable [--vision normal|protan|deutan|tritan] [--generated N] "
               "[N|CODE ...] [--json]"},
              "`show` prints level N of the catalogue (1-" + levelCount() +
                  "), or the generated level a code names (eight letters and digits, dash or "
-                 "not, even when all are digits), with its cells, solution and targets; `stats` "
+                 "not, even when all are digits), or the level a full-level code carries, with "
+                 "its cells, solution, targets and difficulty; `encode` prints any of these "
+                 "levels as a full-level code; `check` prints the checks a full-level code's "
+                 "level must pass, one a line, and exits 1 when one fails; `stats` "
                  "prints the catalogue's figures; `validate` checks every level and exits 1 when "
                  "one fails; `generate` makes the level of a size, difficulty and seed; "
                  "`confusable` lists the pairs of dots hard to tell apart under a colour-vision "
@@ -132,11 +139,10 @@ const ProgramDoc& simManual() {
                   "(0 to 999)"},
                  {"tap-button NAME",
                   "tap a button: menu, next, prev, sound, marks, undo, redo, restart or hint; "
-                  "in the menu also daily, endless, endless-size or endless-difficulty; notice, "
-                  "the "
-                  "card while one shows; share and skip in generated play, enter-code in the "
-                  "menu, solved-share and solved-next on a solved card, entry-open and "
-                  "entry-cancel on the code entry"},
+                  "in the menu also daily, endless, endless-size, endless-difficulty or "
+                  "language; notice, the card while one shows; share and skip in generated play, "
+                  "enter-code in the menu, solved-share and solved-next on a solved card, "
+                  "entry-open and entry-cancel on the code entry"},
                  {"key NAME",
                   "press a key: z, ctrl+z, y, ctrl+y, ctrl+shift+z, r, h, n, p, m, space, "
                   "enter, escape, left, right, up, down, pageup, pagedown, home or end"},

@@ -4,6 +4,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include "engine/Translate.h"
 #include "platform/web/WebAudioUnlock.h"
 #include "platform/web/WebCanvas.h"
 
@@ -64,7 +65,7 @@ void PageLife::contextLost() {
     log_.warning("The WebGL context was lost; the game waits for it to come back");
     // Nothing can be drawn now, so the page says it in a line of its own.
     stripemix_graphics_note(
-        "The game's graphics were lost: it waits for the browser to give them back.");
+        tr("The game's graphics were lost: it waits for the browser to give them back."));
 }
 
 void PageLife::contextRestored() {
@@ -72,8 +73,8 @@ void PageLife::contextRestored() {
         !game_.restoreGraphics()) {
         log_.error("The WebGL context came back but the game could not draw on it");
         stripemix_graphics_note(
-            "The graphics came back but the game cannot draw on them. Reload the page to play "
-            "on.");
+            tr("The graphics came back but the game cannot draw on them. Reload the page to play "
+               "on."));
         return;  // stays stopped
     }
     stripemix_graphics_note("");

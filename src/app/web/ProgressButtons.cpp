@@ -6,8 +6,10 @@
 #include <string>
 
 #include "app/web/WebApp.h"
+#include "engine/Translate.h"
 #include "game/Game.h"
 #include "game/store/ProgressCode.h"
+#include "game/store/StoredKeys.h"
 #include "rules/Levels.h"
 
 namespace {
@@ -63,6 +65,8 @@ EMSCRIPTEN_KEEPALIVE const char* stripemix_import_progress(const char* code) {
     }
     answer = ProgressCode::apply(app->game().prefs(), code ? code : "", Levels::levelCount());
     Game& game = app->game().game();
+    // A code may carry the language: it shows at once, as a tap on the language plate would.
+    if (answer.empty()) Language::applySetting(app->game().prefs().get(StoredKeys::kLanguage));
     if (answer.empty() && game.flow.gameState == States::MENU) game.levelMenu.enableMenu();
     app->wake();  // the menu comes back in the frames to come
     return answer.c_str();

@@ -8,7 +8,9 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "engine/Translate.h"
 #include "game/Game.h"
 #include "platform/web/WebAudioUnlock.h"
 
@@ -16,7 +18,34 @@ namespace {
 
 constexpr double kLongestFrameSeconds = 0.1;  // a background tab does not jump the game ahead
 
+// The browser's languages, most wanted first, a line each ("de-DE", "en").
+// clang-format off
+EM_JS(void, stripemix_page_languages, (char* out, int size), {
+    const list = navigator.languages && navigator.languages.length ? navigator.languages
+                                                                   : [navigator.language || ""];
+    stringToUTF8(list.join("\n"), out, size);
+});
+// clang-format on
+
+std::vector<std::string> pageLanguages() {
+    char buffer[512] = {};
+    stripemix_page_languages(buffer, sizeof buffer);
+    std::vector<std::string> out;
+    std::string line;
+    for (const char* c = buffer; *c; ++c) {
+        if (*c == '\n') {
+            out.push_back(line);
+            line.clear();
+        } else {
+            line += *c;
+        }
+    }
+    out.push_back(line);
+    return out;
+}
+
 GlGameOptions gameOptions(Log& log, Prefs& stored, Reporter& reporter, AudioDevice& audio) {
+    Language::setSystem(Language::fromLocales(pageLanguages()));
     GlGameOptions options;
     options.audio = &audio;
     options.prefs = &stored;  // progress lives in the browser's storage, written at every set
@@ -98,16 +127,19 @@ WebApp::WebApp()
       game_(gameOptions(log_, stored_, reporter_, audio_)) {}
 
 WebApp::~WebApp() {
+    back_.reset();
     life_.reset();
     emscripten_set_beforeunload_callback(nullptr, nullptr);
     input_.reset();
     if (context_ > 0) emscripten_webgl_destroy_context(context_);
 }
 
-// The page's "?code=" opens that generated level; a bad one is logged and the menu shows.
+// The page's "?level=" opens the level a full-level code carries, and "?code=" the generated
+// level a code names; a bad one is logged, and the menu shows with a card saying why.
 void WebApp::openPageCode() {
     const char* code = emscripten_run_script_string(
-        "(new URLSearchParams(window.location.search)).get('code') || ''");
+        "(function(q){return q.get('level')||q.get('code')||''})"
+        "(new URLSearchParams(window.location.search))");
     if (code && *code) game_.session().openCodeAtStart(code);
 }
 
@@ -140,7 +172,11 @@ bool WebApp::start() {
     emscripten_set_beforeunload_callback(&game_.session(), onBeforeUnload);
     links_ = std::make_unique<PageLinks>(game_.session().sharing());
     game_.session().start();
+    speech_ =
+        std::make_unique<PageSpeech>(addAnnouncer(game_.session().scene(), game_.game()), stored_);
     openPageCode();
+    back_ = std::make_unique<PageBack>(game_.session());
+    boardText_ = std::make_unique<PageBoardText>(game_.game().keys, game_.game().flow);
     lastFrameMs_ = emscripten_get_now();
     return true;
 }
@@ -162,11 +198,15 @@ void WebApp::frame() {
     game_.setScreenSize(canvas_.width(), canvas_.height());
     const bool changed = session.frame(dt);
     links_->update();
+    back_->update();
+    boardText_->update();
+    speech_->update();
     // The page's buttons show with the menu (its opening too) but wait while a card shows, as
     // the game under it does; the menu keeps clear of them.
     Game& game = game_.game();
     const bool menuShows = game.levelMenu.menu && game.levelMenu.menu->activeInHierarchy();
     game.band.pageControls = progressButtons_.update(menuShows && !session.notices().showing());
+    pageTexts_.update();
     // A frame that shows nothing new leaves the canvas as it is: the browser keeps showing
     // the last picture drawn.
     const bool resized = canvas_.width() != drawnWidth_ || canvas_.height() != drawnHeight_;
@@ -175,7 +215,7 @@ void WebApp::frame() {
     audio_.startHeldSounds();
     // A still game asks for no frames until something can change.
     const double idle = session.idleFor();
-    if (idle > 0 && firstFrameDrawn_) sleep(idle);
+    if (idle > 0 && firstFrameDrawn_ && !boardText_->busy()) sleep(idle);
 }
 
 void WebApp::sleep(double seconds) {
@@ -193,6 +233,12 @@ void WebApp::woken() {
 }
 
 void WebApp::wake() { stripemix_wake_now(); }
+
+void WebApp::pageBack() {
+    if (!back_) return;
+    back_->back();
+    wake();
+}
 
 void WebApp::draw() {
     game_.draw(canvas_.width(), canvas_.height());

@@ -5,8 +5,12 @@
 #include <memory>
 
 #include "app/common/GlGame.h"
+#include "app/web/PageBack.h"
+#include "app/web/PageBoardText.h"
 #include "app/web/PageLife.h"
 #include "app/web/PageLinks.h"
+#include "app/web/PageSpeech.h"
+#include "app/web/PageTexts.h"
 #include "app/web/ProgressButtons.h"
 #include "engine/FrameEndAudio.h"
 #include "platform/web/BrowserLog.h"
@@ -30,9 +34,12 @@ public:
     void wake();
     // The end of a sleep: the game takes in the seconds slept.
     void woken();
+    // The page went back in its history (Back, a phone's back gesture).
+    void pageBack();
 
     GlGame& game() { return game_; }
     const WebCanvas& canvas() const { return canvas_; }
+    PageBoardText& boardText() { return *boardText_; }
 
 private:
     void openPageCode();
@@ -49,8 +56,12 @@ private:
     WebCanvas canvas_;
     std::unique_ptr<WebInput> input_;
     std::unique_ptr<PageLife> life_;
+    std::unique_ptr<PageBack> back_;
+    std::unique_ptr<PageSpeech> speech_;
+    std::unique_ptr<PageBoardText> boardText_;
     ProgressButtons progressButtons_;
     std::unique_ptr<PageLinks> links_;
+    PageTexts pageTexts_;
     int context_ = 0;
     double lastFrameMs_ = 0;
     bool firstFrameDrawn_ = false;

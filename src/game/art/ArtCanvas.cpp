@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/CodePoints.h"
 #include "engine/Words.h"
 
 namespace {
@@ -139,14 +140,15 @@ void ArtCanvas::convexPolygon(const std::vector<Vec2>& corners, Color color) {
 float ArtCanvas::textWidth(const GlyphSource& font, const std::string& text,
                            float lineHeight) const {
     float w = 0;
-    for (unsigned char ch : text) w += font.advance(ch, lineHeight);
+    for (std::size_t at = 0; at < text.size();)
+        w += font.advance(static_cast<int>(nextCodePoint(text, at)), lineHeight);
     return w;
 }
 
 void ArtCanvas::baselineText(const GlyphSource& font, const std::string& text, Vec2 pen,
                              float lineHeight, Color color) {
-    for (unsigned char ch : text) {
-        GlyphImage g = font.glyph(ch, lineHeight);
+    for (std::size_t at = 0; at < text.size();) {
+        GlyphImage g = font.glyph(static_cast<int>(nextCodePoint(text, at)), lineHeight);
         int x0 = static_cast<int>(std::lround(pen.x)) + g.left;
         int y0 = static_cast<int>(std::lround(pen.y)) + g.top;
         for (int y = 0; y < g.height; ++y)
@@ -164,31 +166,16 @@ void ArtCanvas::text(const GlyphSource& font, const std::string& text, Vec2 cent
     baselineText(font, text, pen, lineHeight, color);
 }
 
-float ArtCanvas::paragraph(const GlyphSource& font, const std::string& text, Vec2 top,
-                           float lineHeight, float maxWidth, Color color) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (const std::string& word : words(text)) {
-        std::string longer = line;
-        if (!longer.empty()) longer += ' ';
-        longer += word;
-        if (!line.empty() && textWidth(font, longer, lineHeight) > maxWidth) {
-            lines.push_back(line);
-            line = word;
-        } else {
-            line = longer;
-        }
-    }
-    if (!line.empty()) lines.push_back(line);
-    const float spacing = lineHeight * 1.15f;
+void ArtCanvas::lines(const GlyphSource& font, const TextFit& fit, Vec2 top, Color color) {
+    const float spacing = fit.lineHeight * 1.15f;
     float y = top.y;
-    for (const std::string& l : lines) {
-        baselineText(font, l,
-                     {top.x - textWidth(font, l, lineHeight) * 0.5f, y + font.ascent(lineHeight)},
-                     lineHeight, color);
+    for (const std::string& l : fit.lines) {
+        baselineText(
+            font, l,
+            {top.x - textWidth(font, l, fit.lineHeight) * 0.5f, y + font.ascent(fit.lineHeight)},
+            fit.lineHeight, color);
         y += spacing;
     }
-    return y;
 }
 
 void ArtCanvas::toTexture(Texture& texture) const {

@@ -10,6 +10,7 @@
 #include "engine/GlyphSource.h"
 #include "engine/Gui.h"
 #include "engine/Math.h"
+#include "game/art/TextFit.h"
 
 class ArtCanvas {
 public:
@@ -32,11 +33,9 @@ public:
     // One line of text whose middle (half the capital height above the baseline) is at `centre`.
     void text(const GlyphSource& font, const std::string& text, Vec2 centre, float lineHeight,
               Color color);
-    // Words broken into centred lines no wider than `maxWidth`, the first line's top at `top`.
-    // Returns the y below the last line.
-    float paragraph(const GlyphSource& font, const std::string& text, Vec2 top, float lineHeight,
-                    float maxWidth, Color color);
     float textWidth(const GlyphSource& font, const std::string& text, float lineHeight) const;
+    // Lines already fitted (TextFit), centred, the first line's top at `top`.
+    void lines(const GlyphSource& font, const TextFit& fit, Vec2 top, Color color);
 
     // Straight (not premultiplied) RGBA8, row 0 at the top.
     void toTexture(Texture& texture) const;

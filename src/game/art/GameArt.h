@@ -30,10 +30,21 @@ struct HelpKeys {
 // They are not painted here: each gets its size and a painter that the renderer runs when the
 // screen first shows (and again if it shows after being let go).
 void paintHelpScreens(GameAssets& assets, const GlyphSource* font, const HelpKeys& keys);
+// Where a help screen's texts go, in its pixels (TextFit fits them there).
+constexpr int kHelpImageSize = 1024;
+constexpr float kHelpCaptionTop = 680;
+constexpr float kHelpHintY = kHelpImageSize - 36 - 52;  // the middle of "Tap to continue"
+constexpr float kHelpControlsY = 852;                   // the play buttons' row
+constexpr float kHelpControlsTop = kHelpControlsY - 30;
+constexpr float kHelpControlSpacing = 300;  // between the middles of two buttons
+// A button's name and key, beside its badge, leaving a little room before the next badge.
+constexpr float kHelpControlLabelWidth = kHelpControlSpacing - 60 - 12 - 16;
 // A notice card saying `text`, kNoticeCardWidth x kNoticeCardHeight; without a font, the card
 // and its badge only.
 constexpr int kNoticeCardWidth = 1024;
 constexpr int kNoticeCardHeight = 576;
+constexpr float kNoticeTextTop = 196;
+constexpr float kNoticeHintY = kNoticeCardHeight - 36 - 44;
 void paintNoticeCard(Texture& texture, const GlyphSource* font, const std::string& text);
 // A soft vignette laid over the camera's background colour.
 void paintBackground(Texture& texture);
@@ -42,3 +53,6 @@ void paintBackground(Texture& texture);
 void synthesizeClips(GameAssets& assets);
 // The game's app icon (the web manifest's and the desktop's), `size` pixels square.
 void paintAppIcon(Texture& texture, int size);
+// The same picture on a rounded square, transparent outside it (a tab's icon, a launcher that
+// masks nothing).
+void paintRoundedAppIcon(Texture& texture, int size);

@@ -4,13 +4,15 @@
 #include <string>
 #include <utility>
 
+#include "engine/Translate.h"
 #include "game/art/Colours.h"
 #include "game/art/GameArt.h"
+#include "game/art/TextFit.h"
 #include "rules/Pixel.h"
 
 namespace {
 
-constexpr int kHelpSize = 1024;
+constexpr int kHelpSize = kHelpImageSize;
 constexpr float kCardMargin = 36;
 constexpr float kCardRadius = 56;
 constexpr Color kCard{0.97f, 0.97f, 0.96f, 0.97f};
@@ -25,8 +27,6 @@ constexpr float kCell = 150;   // picture pixels between cell centres
 constexpr float kDot = 56;     // colour dot radius
 constexpr float kEmpty = 9;    // empty cell marker radius
 constexpr float kStripe = 76;  // stripe width
-constexpr float kTextLine = 56;
-constexpr float kHintLine = 38;
 
 Color paint(const RYB& ryb) { return paintColor(ryb); }
 const RYB kRed{1, 0, 0}, kYellow{0, 1, 0}, kBlue{0, 0, 1};
@@ -73,42 +73,43 @@ ArtCanvas card() {
     return c;
 }
 
-void caption(ArtCanvas& c, const GlyphSource* font, const std::string& text) {
+void caption(ArtCanvas& c, const GlyphSource* font, const std::string& text,
+             TextPlace place = TextPlace::HelpCaption) {
     if (!font) return;
-    c.paragraph(*font, text, {kHelpSize * 0.5f, 680}, kTextLine, kHelpSize - 2 * kCardMargin - 110,
-                kText);
-    c.text(*font, "Tap to continue", {kHelpSize * 0.5f, kHelpSize - kCardMargin - 52}, kHintLine,
-           kHint);
+    c.lines(*font, fitText(*font, place, text), {kHelpSize * 0.5f, kHelpCaptionTop}, kText);
+    const std::string hint = tr("Tap to continue");
+    c.text(*font, hint, {kHelpSize * 0.5f, kHelpHintY},
+           fitText(*font, TextPlace::HelpHint, hint).lineHeight, kHint);
 }
 
 // The play screen's undo, restart and hint, each its button's symbol on a small badge and its
 // name, with its key where the keyboard is used, in a row under the text: this help shows after
 // a first wrong stripe, when they help most.
 void playControls(ArtCanvas& c, const GlyphSource* font, const HelpKeys* keys) {
-    constexpr float kRowY = 852;
+    constexpr float kRowY = kHelpControlsY;
     constexpr float kBadge = 30;
     constexpr float kGap = 12;
-    constexpr float kSpacing = 300;
+    constexpr float kSpacing = kHelpControlSpacing;
     struct Shown {
         PlaySymbol symbol;
         const std::string* key;
         const char* name;
     };
-    const Shown shown[] = {{PlaySymbol::Undo, keys ? &keys->undo : nullptr, "Undo"},
-                           {PlaySymbol::Restart, keys ? &keys->restart : nullptr, "Restart"},
-                           {PlaySymbol::Hint, keys ? &keys->hint : nullptr, "Hint"}};
+    const Shown shown[] = {{PlaySymbol::Undo, keys ? &keys->undo : nullptr, N_("Undo")},
+                           {PlaySymbol::Restart, keys ? &keys->restart : nullptr, N_("Restart")},
+                           {PlaySymbol::Hint, keys ? &keys->hint : nullptr, N_("Hint")}};
     float x = kHelpSize * 0.5f - kSpacing;
     for (const auto& [symbol, key, name] : shown) {
-        const std::string label = key ? std::string(name) + " " + *key : name;
-        const float width = font ? c.textWidth(*font, label, kHintLine) : 0;
+        const std::string label = key ? std::string(tr(name)) + " " + *key : tr(name);
+        const float line = font ? fitText(*font, TextPlace::HelpControl, label).lineHeight : 0;
+        const float width = font ? c.textWidth(*font, label, line) : 0;
         // The badge and its label centred together on x.
         const float left = x - (2 * kBadge + kGap + width) * 0.5f;
         const Vec2 centre{left + kBadge, kRowY};
         c.disc(centre, kBadge, kBoard);
         paintPlaySymbol(c, symbol, centre, 2 * kBadge);
         if (font)
-            c.text(*font, label, {left + 2 * kBadge + kGap + width * 0.5f, kRowY}, kHintLine,
-                   kText);
+            c.text(*font, label, {left + 2 * kBadge + kGap + width * 0.5f, kRowY}, line, kText);
         x += kSpacing;
     }
 }
@@ -130,7 +131,7 @@ void paintHowToDraw(Texture& texture, const GlyphSource* font) {
            5, {1, 1, 1, 0.8f});
     c.line(cell(o, 3.25f, -0.62f), {cell(o, 3.25f, -0.62f).x - 14, cell(o, 3.25f, -0.62f).y + 12},
            5, {1, 1, 1, 0.8f});
-    caption(c, font, "Press on a dot and drag along its row or column to the next dot.");
+    caption(c, font, tr("Press on a dot and drag along its row or column to the next dot."));
     c.toTexture(texture);
 }
 
@@ -155,7 +156,7 @@ void paintStripesMix(Texture& texture, const GlyphSource* font) {
         c.text(*font, "2", {cell(o, 1.5f, 0.5f).x - 20, cell(o, 1.5f, 0.5f).y - 10}, 56,
                {1, 1, 1, 0.9f});
     }
-    caption(c, font, "Stripes mix where they cross and the mix flows on, so order matters.");
+    caption(c, font, tr("Stripes mix where they cross and the mix flows on, so order matters."));
     c.toTexture(texture);
 }
 
@@ -179,7 +180,8 @@ void paintMatchTheDot(Texture& texture, const GlyphSource* font, const HelpKeys*
     c.disc(cell(o, 3, 1.45f), kDot, paint(kBlue));
     for (float col : {1.0f, 2.0f}) c.disc(cell(o, col, 1.45f), kEmpty, kEmptyDot);
     cross(c, {cell(o, 3, 1.45f).x + 90, cell(o, 3, 1.45f).y - 60});
-    caption(c, font, "A stripe stays only if the colour arriving matches the far dot.");
+    caption(c, font, tr("A stripe stays only if the colour arriving matches the far dot."),
+            TextPlace::HelpCaptionAboveControls);
     playControls(c, font, keys);
     c.toTexture(texture);
 }

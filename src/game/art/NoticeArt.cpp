@@ -2,6 +2,7 @@
 // exclamation mark, the message in lines, and how to go on.
 #include <string>
 
+#include "engine/Translate.h"
 #include "game/art/GameArt.h"
 
 namespace {
@@ -19,12 +20,8 @@ constexpr Color kText{0.16f, 0.17f, 0.20f, 1};
 constexpr Color kHint{0.45f, 0.46f, 0.50f, 1};
 constexpr float kBadgeY = 122;
 constexpr float kBadgeRadius = 46;
-constexpr float kTextTop = 196;
-constexpr float kTextSide = 80;  // from the card's edge
-constexpr float kHintLine = 36;
-constexpr float kHintY = kHeight - kCardMargin - 44;
-// The message takes the largest of these line heights that fits above the hint.
-constexpr float kLineHeights[] = {50, 43, 37, 32};
+constexpr float kTextTop = kNoticeTextTop;
+constexpr float kHintY = kNoticeHintY;
 
 void badge(ArtCanvas& c) {
     const Vec2 centre{kWidth * 0.5f, kBadgeY};
@@ -43,18 +40,12 @@ void paintNoticeCard(Texture& texture, const GlyphSource* font, const std::strin
                  kCardRadius, kCard);
     badge(c);
     if (font) {
-        const float maxWidth = kWidth - 2 * (kCardMargin + kTextSide);
-        const float room = kHintY - kHintLine - kTextTop;
-        float line = kLineHeights[0];
-        for (float candidate : kLineHeights) {
-            line = candidate;
-            // Laid out once where nothing shows, to see how far down it goes.
-            ArtCanvas trial(1, 1);
-            if (trial.paragraph(*font, text, {kWidth * 0.5f, 0}, line, maxWidth, kText) <= room)
-                break;
-        }
-        c.paragraph(*font, text, {kWidth * 0.5f, kTextTop}, line, maxWidth, kText);
-        c.text(*font, "Tap or press a key to continue", {kWidth * 0.5f, kHintY}, kHintLine, kHint);
+        const std::string shown = tr(text.c_str());
+        c.lines(*font, fitText(*font, TextPlace::NoticeText, shown), {kWidth * 0.5f, kTextTop},
+                kText);
+        const std::string hint = tr("Tap or press a key to continue");
+        c.text(*font, hint, {kWidth * 0.5f, kHintY},
+               fitText(*font, TextPlace::NoticeHint, hint).lineHeight, kHint);
     }
     c.toTexture(texture);
 }

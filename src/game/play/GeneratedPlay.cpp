@@ -7,10 +7,12 @@
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/Services.h"
+#include "engine/Translate.h"
 #include "game/play/PlayFlow.h"
 #include "game/store/EndlessCounts.h"
 #include "game/store/StoredKeys.h"
 #include "game/ui/LevelMenu.h"
+#include "rules/design/LevelDesignCode.h"
 #include "rules/generator/LevelCode.h"
 
 namespace {
@@ -41,6 +43,7 @@ CalendarDate localDateNow() {
 }
 
 std::string GeneratedPlay::playCode(const std::string& code) {
+    if (looksLikeDesignCode(code)) return playDesignCode(code);
     const CodeReading reading = readLevelCode(code);
     if (!reading.params) {
         std::string problem =
@@ -85,6 +88,7 @@ void GeneratedPlay::playEndless() {
 void GeneratedPlay::play(const GeneratorParams& p, LevelSource from) {
     level_ = generateLevel(p).level;
     params = p;
+    designCode.reset();
     source = from;
     host_.services().reporter.screen(category());
     host_.services().log.info("Level code " + levelCode(p));
@@ -142,7 +146,7 @@ bool GeneratedPlay::skip() {
 
 std::string GeneratedPlay::label() const {
     if (!params) return "";
-    if (source == LevelSource::Daily) return "day " + std::to_string(streak());
+    if (source == LevelSource::Daily) return withNumbers(tr("day %d"), {streak()});
     return levelCode(*params);
 }
 

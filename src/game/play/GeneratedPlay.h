@@ -33,13 +33,15 @@ public:
 
     LevelSource source = LevelSource::Catalogue;
     std::optional<GeneratorParams> params;  // of the generated level in play
+    std::optional<std::string> designCode;  // the full-level code of the level in play, if one
     // The local date: the machine's clock unless a test sets its own.
     std::function<CalendarDate()> today = localDateNow;
 
     bool active() const { return source != LevelSource::Catalogue; }
-    // Opens the level a code names; a bad code is logged with its reason and the menu shows.
-    // Returns that reason, or nothing when the level opened. Every code a player gives (at
-    // start, in the address, in the code entry) comes here through SharingOverlay::openCode.
+    // Opens the level a code names: a generator's level code or a full-level code, told apart
+    // by their length; any text may be given. A bad code, or a full-level code whose level
+    // fails a check, is logged with its reason and the menu shows. Returns that reason (naming
+    // the check), or nothing when the level opened. Every opening by code comes through here.
     std::string playCode(const std::string& code);
     void playDaily();
     void playEndless();
@@ -68,6 +70,8 @@ public:
     int streak() const;
 
 private:
+    std::string playDesignCode(const std::string& code);
+
     const Component& host_;
     PlayFlow& flow_;
     LevelMenu& menu_;

@@ -6,6 +6,7 @@
 #include "engine/Gui.h"
 #include "engine/Scene.h"
 #include "engine/Services.h"
+#include "engine/Translate.h"
 #include "game/art/Colours.h"
 #include "game/play/PlayFlow.h"
 #include "game/store/Progress.h"
@@ -27,6 +28,10 @@ constexpr float kDotSize = 1;
 constexpr float kTipSize = 0.8f;
 constexpr float kRingRadius = 0.68f;
 constexpr float kRingWidth = 0.12f;
+// The lines refusalText gives, named here for the catalogue: each is looked up whole when drawn.
+[[maybe_unused]] constexpr const char* kRefusalLines[] = {
+    N_("needs more red"), N_("needs more yellow"), N_("needs more blue"),
+    N_("too much red"),   N_("too much yellow"),   N_("too much blue")};
 constexpr int kRingSegments = 48;
 constexpr Color kRingColour{1, 1, 1, 1};
 constexpr Color kRingEdge{0, 0, 0, 1};
@@ -222,5 +227,5 @@ void PaintAid::refusalLine(Gui& gui) const {
     const float y = (static_cast<float>(screen.height) - at.y) / scale;
     constexpr float kBelowDot = 70;
     constexpr float kLineHeight = 160;
-    gui.label({0, y + kBelowDot, Hud::kGuiWidth, kLineHeight}, refusal->text);
+    gui.label({0, y + kBelowDot, Hud::kGuiWidth, kLineHeight}, tr(refusal->text.c_str()));
 }

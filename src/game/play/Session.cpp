@@ -118,12 +118,20 @@ bool Session::stillState() const {
             return !g.levelMenu.scrolling;
         case States::WAITING_INPUT:
             return !g.keys.drawing();
+        case States::SHOW_HELP:
+            // The card waits for a press, a touch or Select, and nothing under it moves.
+            return true;
         default:
             return false;
     }
 }
 
 double Session::idleFor() const {
+    // An ad card over the game looks the same until the frame that shows its next whole
+    // second or closes it: the game wakes for that frame.
+    if (started_ && services_.ads.showing() && !releaseHeldBack_)
+        return (services_.ads.framesLookingTheSame(kStillStep) + 1) *
+               static_cast<double>(kStillStep);
     if (sleep_.stillFrames < kFramesBeforeSleep || !stillState()) return 0;
     return std::numeric_limits<double>::infinity();
 }
@@ -139,7 +147,8 @@ double Session::wake(double seconds) {
     // Whole frames, forgiving the rounding of a time that is a whole number of them.
     const double frames = std::floor(seconds / kStep + 1e-3);
     for (double i = 0; i < frames; ++i) {
-        if (idleFor() > 0)
+        // Under an ad card the game waits and only the card's clock runs: a whole frame then.
+        if (idleFor() > 0 && !services_.ads.showing())
             stillStep();
         else
             frame(kStillStep);

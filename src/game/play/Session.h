@@ -34,8 +34,9 @@ public:
     bool started() const { return started_; }
     // Opens level index `levelI` right after start, whatever the stored progress chose.
     void openLevelAtStart(int levelI);
-    // Opens the generated level a code names right after start; a bad code shows the menu and
-    // a card saying why (sharing().openCode, the one way every code opens a level).
+    // Opens the level a code names right after start (a generator's code or a full-level code,
+    // through sharing().openCode and GeneratedPlay::playCode, the one way every code opens a
+    // level); a bad code shows the menu and a card saying why.
     bool openCodeAtStart(const std::string& code);
     // The local date the game goes by from now on, whatever the clock says (a replay's fixed
     // day). Before start() it is in place for the first menu; later the menu shows it at once.
@@ -53,9 +54,10 @@ public:
     // drawn (drawnFrameChanged()). The front end draws it, then starts the frame's sounds.
     bool frame(float dt);
     // How long nothing can change on screen and nothing is due, in seconds: 0 while anything
-    // moves or waits to happen (routines, glides, a fling, a held pointer, an ad card, a
-    // stripe drawn by keys), infinity once the menu or the board has stood still a while. A
-    // front end may block in its event wait that long instead of stepping.
+    // moves or waits to happen (routines, glides, a fling, a held pointer, a stripe drawn by
+    // keys), until the next whole second under an ad card, infinity once the menu, the board
+    // or a help screen has stood still a while. A front end may block in its event wait that
+    // long instead of stepping.
     double idleFor() const;
     // The front end slept `seconds` since its last frame (idleFor() allowed it). The game
     // passes them in frames of kStillStep, as a run stepping at 60 Hz would, so the clocks

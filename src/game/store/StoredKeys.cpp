@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/Translate.h"
 #include "game/store/EndlessCounts.h"
 #include "rules/generator/DailySeed.h"
 #include "rules/generator/LevelGenerator.h"
@@ -39,6 +40,7 @@ const std::vector<Setting>& settings() {
         {kEndlessDifficulty, kMinDifficulty, kMaxDifficulty, false},
         {kEndlessSeed, 0, static_cast<int>(kMaxGeneratedSeed), false},
         {kEndlessSize, kMinGeneratedSize, kMaxGeneratedSize, false},
+        {kLanguage, 0, static_cast<int>(Language::choices().size()), false},
         {kPaintMarks, 0, 1, true},
     };
     static const std::vector<Setting> all = withEndlessCounts(table);

@@ -18,6 +18,8 @@ inline constexpr const char* kDailyBest = "daily_best";
 inline constexpr const char* kEndlessSize = "endless_size";
 inline constexpr const char* kEndlessDifficulty = "endless_difficulty";
 inline constexpr const char* kEndlessSeed = "endless_seed";
+// 0 for the system's language, else 1 + its place in Language::choices().
+inline constexpr const char* kLanguage = "language";
 
 bool isCompletion(std::string_view key);
 

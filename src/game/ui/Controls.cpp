@@ -186,6 +186,8 @@ std::vector<Control> makeControls() {
          "",
          "",
          true},
+        // Tapped alone: the keyboard's focus order through the menu stays as it was.
+        {"language", B::MenuEntry, GameKey::None, KeyOutcome::Taken, {}, false, "", "", false},
         {"share",
          B::Overlay,
          GameKey::None,

@@ -5,6 +5,7 @@
 
 #include "engine/Scene.h"
 #include "engine/Services.h"
+#include "engine/Translate.h"
 #include "game/play/GeneratedPlay.h"
 #include "game/play/PlayFlow.h"
 #include "game/ui/Hud.h"
@@ -29,7 +30,7 @@ bool overlaps(const Rect& a, const Rect& b) {
 
 std::string CornerLabel::text() const {
     if (generated_.active() && generated_.params) return levelCode(*generated_.params);
-    return "level " + std::to_string(flow_.currentLevelI + 1);
+    return withNumbers(tr("level %d"), {flow_.currentLevelI + 1});
 }
 
 std::optional<Rect> CornerLabel::rect() const { return rectFor(text()); }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Services.h"
+#include "engine/Translate.h"
 #include "game/Game.h"
 #include "game/store/Progress.h"
 #include "game/ui/Controls.h"
@@ -20,7 +21,7 @@ constexpr float kLabelOffLeft = -1000;
 constexpr float kLabelParked = 1000;
 constexpr int kSecondHelpLevel = 3;
 
-std::string levelLabel(int shownNumber) { return "level " + std::to_string(shownNumber); }
+std::string levelLabel(int shownNumber) { return withNumbers(tr("level %d"), {shownNumber}); }
 
 }  // namespace
 

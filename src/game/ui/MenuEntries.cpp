@@ -7,11 +7,13 @@
 #include "engine/Scene.h"
 #include "engine/Services.h"
 #include "engine/TextLabel.h"
+#include "engine/Translate.h"
 #include "game/play/GeneratedPlay.h"
 #include "game/play/PlayFlow.h"
 #include "game/play/Sounds.h"
 #include "game/store/DailyStreak.h"
 #include "game/store/Progress.h"
+#include "game/store/StoredKeys.h"
 #include "game/ui/Hud.h"
 #include "game/ui/LevelMenu.h"
 #include "game/ui/ShareTexts.h"
@@ -48,12 +50,17 @@ struct Plate {
 
 // The day's plate on the left with its streak under it; endless on the right with its size
 // and difficulty under it.
-constexpr std::array<Plate, 4> kPlates{{
+constexpr std::array<Plate, 5> kPlates{{
     {MenuEntry::Daily, "daily", {1.55f, 2.75f, 0}, 2.9f, 0.7f},
     {MenuEntry::Endless, "endless", {4.55f, 2.75f, 0}, 2.7f, 0.7f},
     {MenuEntry::EndlessSize, "endless-size", {3.825f, 2.0f, 0}, 1.25f, 0.6f},
     {MenuEntry::EndlessDifficulty, "endless-difficulty", {5.275f, 2.0f, 0}, 1.25f, 0.6f},
+    // The language, to the right of the progress line.
+    {MenuEntry::Language, "language", {5.2f, 3.5f, 0}, 1.3f, 0.45f},
 }};
+constexpr float kLanguageSize = 0.22f;
+// A plate's words are made smaller where they would reach nearer its ends than this.
+constexpr float kPlateInset = 0.2f;
 
 constexpr Color kOpenColor{1, 184 / 255.0f, 20 / 255.0f, 1};   // as an open disc
 constexpr Color kSolvedColor{1, 72 / 255.0f, 10 / 255.0f, 1};  // as a solved disc
@@ -66,11 +73,22 @@ const Plate& plateOf(MenuEntry e) {
 }
 
 const char* difficultyWord(int d) {
-    static constexpr std::array<const char*, 5> kWords{"easy", "fair", "medium", "hard", "expert"};
-    return kWords[static_cast<std::size_t>(std::clamp(d, kMinDifficulty, kMaxDifficulty) - 1)];
+    static constexpr std::array<const char*, 5> kWords{N_("easy"), N_("fair"), N_("medium"),
+                                                       N_("hard"), N_("expert")};
+    return tr(kWords[static_cast<std::size_t>(std::clamp(d, kMinDifficulty, kMaxDifficulty) - 1)]);
 }
 
-enum LabelIndex { kTitle, kProgress, kDaily, kStreak, kEndless, kSize, kDifficulty, kLabelCount };
+enum LabelIndex {
+    kTitle,
+    kProgress,
+    kDaily,
+    kStreak,
+    kEndless,
+    kSize,
+    kDifficulty,
+    kLanguage,
+    kLabelCount
+};
 
 }  // namespace
 
@@ -102,20 +120,40 @@ void MenuEntries::refresh() {
         addLabel("progress", kProgressAt, kProgressSize);
         addLabel("daily", {daily.x, daily.y, kLabelNearer}, kEntrySize);
         addLabel("streak", {daily.x, daily.y - kStreakDrop, kLabelNearer}, kStreakSize);
-        for (MenuEntry e :
-             {MenuEntry::Endless, MenuEntry::EndlessSize, MenuEntry::EndlessDifficulty}) {
+        for (MenuEntry e : {MenuEntry::Endless, MenuEntry::EndlessSize,
+                            MenuEntry::EndlessDifficulty, MenuEntry::Language}) {
             const Plate& p = plateOf(e);
-            addLabel(p.name, {p.centre.x, p.centre.y, kLabelNearer}, kEntrySize);
+            addLabel(p.name, {p.centre.x, p.centre.y, kLabelNearer},
+                     e == MenuEntry::Language ? kLanguageSize : kEntrySize);
         }
+        const std::pair<LabelIndex, MenuEntry> onPlates[] = {
+            {kDaily, MenuEntry::Daily},
+            {kEndless, MenuEntry::Endless},
+            {kSize, MenuEntry::EndlessSize},
+            {kDifficulty, MenuEntry::EndlessDifficulty},
+            {kLanguage, MenuEntry::Language}};
+        for (const auto& [label, entry] : onPlates)
+            labels_[label]->maxWidth = plateOf(entry).width - 2 * kPlateInset;
+        // The progress line keeps clear of the language plate; the streak is as wide as the
+        // day's plate above it.
+        labels_[kProgress]->maxWidth = 2 * (plateOf(MenuEntry::Language).centre.x -
+                                            plateOf(MenuEntry::Language).width / 2 - kMiddleX) -
+                                       kPlateInset;
+        labels_[kStreak]->maxWidth = plateOf(MenuEntry::Daily).width;
     }
     labels_[kTitle]->text = title();
     labels_[kProgress]->text = progressLine();
-    labels_[kDaily]->text = ShareTexts::fill(ShareTexts::kDailyEntry,
-                                             {{"date", ShareTexts::dayText(generated_.today())}});
+    // The dated line is English until the catalogues have it; a translated plate stays undated.
+    labels_[kDaily]->text =
+        std::string(tr("Puzzle of the day")) == "Puzzle of the day"
+            ? ShareTexts::fill(ShareTexts::kDailyEntry,
+                               {{"date", ShareTexts::dayText(generated_.today())}})
+            : tr("Puzzle of the day");
     labels_[kStreak]->text = streakLine();
-    labels_[kEndless]->text = "Endless";
+    labels_[kEndless]->text = tr("Endless");
     labels_[kSize]->text = sizeLine();
     labels_[kDifficulty]->text = difficultyLine();
+    labels_[kLanguage]->text = languageLine();
 
     const bool solvedToday =
         DailyStreak(host_.services().prefs).solved(dayNumber(generated_.today()));
@@ -162,12 +200,11 @@ std::string MenuEntries::progressLine() const {
     int solved = 0;
     for (int i = 0; i < n; ++i)
         if (Progress(host_.services().prefs).isSolved(i)) ++solved;
-    return std::to_string(solved) + " / " + std::to_string(n) + " solved";
+    return withNumbers(tr("%d / %d solved"), {solved, n});
 }
 
 std::string MenuEntries::streakLine() const {
-    const int streak = generated_.streak();
-    return "streak " + std::to_string(streak) + (streak == 1 ? " day" : " days");
+    return trn("streak %d day", "streak %d days", generated_.streak());
 }
 
 std::string MenuEntries::sizeLine() const {
@@ -178,6 +215,8 @@ std::string MenuEntries::sizeLine() const {
 std::string MenuEntries::difficultyLine() const {
     return difficultyWord(generated_.endlessDifficulty());
 }
+
+std::string MenuEntries::languageLine() const { return Language::currentName(); }
 
 bool MenuEntries::tap(Vec3 p) {
     for (const Plate& plate : kPlates) {
@@ -212,6 +251,13 @@ void MenuEntries::activate(MenuEntry entry) {
         case MenuEntry::EndlessDifficulty: {
             const int next = play.endlessDifficulty() + 1;
             play.setEndless(play.endlessSize(), next > kMaxDifficulty ? kMinDifficulty : next);
+            break;
+        }
+        case MenuEntry::Language: {
+            const int next = Language::nextSetting();
+            host_.services().prefs.set(StoredKeys::kLanguage, next);
+            Language::applySetting(next);
+            host_.services().log.info(std::string("Language: ") + Language::current());
             break;
         }
     }

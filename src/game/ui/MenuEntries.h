@@ -22,7 +22,7 @@ class Scene;
 class Sounds;
 class TextLabel;
 
-enum class MenuEntry { Daily, Endless, EndlessSize, EndlessDifficulty };
+enum class MenuEntry { Daily, Endless, EndlessSize, EndlessDifficulty, Language };
 
 // A box in the world, by its edges.
 struct WorldBox {
@@ -57,7 +57,7 @@ public:
     // The entry's middle in the world, as the menu stands now.
     Vec3 position(MenuEntry entry) const;
     // Where an entry is in GUI units, while the menu shows: "daily", "endless",
-    // "endless-size" or "endless-difficulty".
+    // "endless-size", "endless-difficulty" or "language".
     std::optional<Rect> rect(const std::string& name) const;
 
     // How high the title reaches in the menu mesh's frame.
@@ -72,6 +72,7 @@ public:
     std::string streakLine() const;
     std::string sizeLine() const;
     std::string difficultyLine() const;
+    std::string languageLine() const;
 
 private:
     TextLabel& addLabel(const std::string& name, Vec3 at, float size);
@@ -85,5 +86,6 @@ private:
     const Hud& hud_;
     Sounds* const& sounds_;
     Mesh* plates_ = nullptr;
-    std::vector<TextLabel*> labels_;  // title, progress, daily, streak, endless, size, difficulty
+    // title, progress, daily, streak, endless, size, difficulty, language
+    std::vector<TextLabel*> labels_;
 };

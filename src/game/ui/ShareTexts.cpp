@@ -16,9 +16,8 @@ std::string fill(std::string text, const std::vector<std::pair<std::string, std:
 }
 
 std::string dayText(CalendarDate date) {
-    static const char* const kMonths[] = {"January",   "February", "March",    "April",
-                                          "May",       "June",     "July",     "August",
-                                          "September", "October",  "November", "December"};
+    static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const int m = date.month >= 1 && date.month <= 12 ? date.month - 1 : 0;
     return std::string(kMonths[m]) + " " + std::to_string(date.day);
 }

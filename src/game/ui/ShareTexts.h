@@ -34,7 +34,7 @@ inline constexpr const char* kBadCode = "The level code {code} cannot be played:
 
 // `text` with each {name} replaced by its value.
 std::string fill(std::string text, const std::vector<std::pair<std::string, std::string>>& values);
-// "May 17".
+// "May 17", "Dec 25": short, so the day's plate keeps its text size.
 std::string dayText(CalendarDate date);
 // "1:05" for 65 seconds; "1:02:03" past an hour.
 std::string clockText(double seconds);

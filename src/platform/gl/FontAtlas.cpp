@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/CatalogueTable.h"
+#include "engine/CodePoints.h"
 #include "engine/Log.h"
 
 #define STB_RECT_PACK_IMPLEMENTATION
@@ -47,7 +49,7 @@ bool FontAtlas::build(const unsigned char* ttf, unsigned long size, Log& log) {
         log.error("The embedded font cannot be read: text will not show");
         return false;
     }
-    pixels_.assign(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0);
+    pixels_.assign(static_cast<std::size_t>(kAtlasSize) * kAtlasHeight, 0);
     stbtt_pack_context pack;
     std::array<stbtt_packedchar, kCharCount> packed{};
     bool ok = stbtt_PackBegin(&pack, pixels_.data(), kAtlasSize, kAtlasSize - kPadlockStrip,
@@ -65,8 +67,12 @@ bool FontAtlas::build(const unsigned char* ttf, unsigned long size, Log& log) {
     for (int i = 0; i < kCharCount; ++i) {
         float x = 0, y = 0;
         stbtt_aligned_quad q;
-        stbtt_GetPackedQuad(packed.data(), kAtlasSize, kAtlasSize, i, &x, &y, &q, 0);
+        stbtt_GetPackedQuad(packed.data(), kAtlasSize, kAtlasHeight, i, &x, &y, &q, 0);
         ascii_[static_cast<std::size_t>(i)] = {q.x0, q.y0, q.x1, q.y1, q.s0, q.t0, q.s1, q.t1, x};
+    }
+    if (!packOthers(ttf)) {
+        log.error("The font atlas is too small for the translations' letters: text will not show");
+        return false;
     }
     const float scale = stbtt_ScaleForPixelHeight(&info_->font, kBakeLineHeight);
     int ascent = 0, descent = 0, gap = 0;
@@ -119,20 +125,59 @@ void FontAtlas::paintPadlock(int left, int top, float emPixels) {
     padlock_.y0 = padlock_.y1 - static_cast<float>(h) / kOversample;
     padlock_.s0 = static_cast<float>(left) / kAtlasSize;
     padlock_.s1 = static_cast<float>(left + w) / kAtlasSize;
-    padlock_.t0 = static_cast<float>(top) / kAtlasSize;
-    padlock_.t1 = static_cast<float>(top + h) / kAtlasSize;
+    padlock_.t0 = static_cast<float>(top) / kAtlasHeight;
+    padlock_.t1 = static_cast<float>(top + h) / kAtlasHeight;
     padlock_.advance = zero.advance;
 }
 
-const FontAtlas::Glyph& FontAtlas::atlasGlyph(unsigned char ch, bool padlockForH) const {
+// The translations' letters beyond ASCII, packed into the atlas's lower square.
+bool FontAtlas::packOthers(const unsigned char* ttf) {
+    others_.clear();
+    std::vector<int> codePoints;
+    for (std::size_t i = 0; i < kCatalogueLetterCount; ++i)
+        if (stbtt_FindGlyphIndex(&info_->font, static_cast<int>(kCatalogueLetters[i])) != 0)
+            codePoints.push_back(static_cast<int>(kCatalogueLetters[i]));
+    if (codePoints.empty()) return true;
+    std::vector<stbtt_packedchar> packed(codePoints.size());
+    stbtt_pack_range range{};
+    range.font_size = kBakeLineHeight;
+    range.array_of_unicode_codepoints = codePoints.data();
+    range.num_chars = static_cast<int>(codePoints.size());
+    range.chardata_for_range = packed.data();
+    stbtt_pack_context pack;
+    std::uint8_t* lower = pixels_.data() + static_cast<std::size_t>(kAtlasSize) * kAtlasSize;
+    if (!stbtt_PackBegin(&pack, lower, kAtlasSize, kAtlasHeight - kAtlasSize, kAtlasSize, 1,
+                         nullptr))
+        return false;
+    stbtt_PackSetOversampling(&pack, kOversample, kOversample);
+    const bool ok = stbtt_PackFontRanges(&pack, ttf, 0, &range, 1) != 0;
+    stbtt_PackEnd(&pack);
+    if (!ok) return false;
+    const float below = static_cast<float>(kAtlasSize) / kAtlasHeight;
+    for (std::size_t i = 0; i < codePoints.size(); ++i) {
+        float x = 0, y = 0;
+        stbtt_aligned_quad q;
+        stbtt_GetPackedQuad(packed.data(), kAtlasSize, kAtlasHeight, static_cast<int>(i), &x, &y,
+                            &q, 0);
+        others_[static_cast<char32_t>(codePoints[i])] = {
+            q.x0, q.y0, q.x1, q.y1, q.s0, q.t0 + below, q.s1, q.t1 + below, x};
+    }
+    return true;
+}
+
+const FontAtlas::Glyph& FontAtlas::atlasGlyph(char32_t ch, bool padlockForH) const {
     if (padlockForH && ch == 'h') return padlock_;
-    if (ch < kFirstChar || ch >= kFirstChar + kCharCount) ch = kFallback;
-    return ascii_[static_cast<std::size_t>(ch - kFirstChar)];
+    if (ch >= kFirstChar && ch < kFirstChar + kCharCount)
+        return ascii_[static_cast<std::size_t>(ch - kFirstChar)];
+    const auto other = others_.find(ch);
+    if (other != others_.end()) return other->second;
+    return ascii_[static_cast<std::size_t>(kFallback - kFirstChar)];
 }
 
 float FontAtlas::textWidth(const std::string& text, float lineHeight, bool padlockForH) const {
     float w = 0;
-    for (unsigned char ch : text) w += atlasGlyph(ch, padlockForH).advance;
+    for (std::size_t at = 0; at < text.size();)
+        w += atlasGlyph(nextCodePoint(text, at), padlockForH).advance;
     return w * lineHeight / kBakeLineHeight;
 }
 
@@ -143,8 +188,8 @@ void FontAtlas::layout(std::vector<QuadVertex>& out, const std::string& text, Ve
     const float sign = yUp ? -1.0f : 1.0f;  // baked glyphs grow downwards
     float penX = centre.x - textWidth(text, lineHeight, padlockForH) * 0.5f;
     const float baseline = centre.y + sign * capHeight_ * k * 0.5f;
-    for (unsigned char ch : text) {
-        const Glyph& g = atlasGlyph(ch, padlockForH);
+    for (std::size_t at = 0; at < text.size();) {
+        const Glyph& g = atlasGlyph(nextCodePoint(text, at), padlockForH);
         if (g.x1 > g.x0)
             addQuad(out, penX + g.x0 * k, baseline + sign * g.y0 * k, penX + g.x1 * k,
                     baseline + sign * g.y1 * k, z, g.s0, g.t0, g.s1, g.t1);

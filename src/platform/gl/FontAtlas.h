@@ -1,10 +1,12 @@
 // The game's text: the embedded font packed once into an alpha atlas (glyphs oversampled so
 // they stay sharp when scaled), laid out as textured quads; the same font renders the text of
-// the help images. In the menu labels' font the character "h" is a small padlock.
+// the help images. In the menu labels' font the character "h" is a small padlock. Text is UTF-8:
+// printable ASCII and the translations' letters are drawn, any other character as "?".
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +19,10 @@ class Log;
 
 class FontAtlas : public GlyphSource {
 public:
-    static constexpr int kAtlasSize = 1024;
+    // ASCII and the padlock fill the top square as they always have; the translations' letters
+    // are packed into the square below it.
+    static constexpr int kAtlasSize = 1024;  // wide
+    static constexpr int kAtlasHeight = 2 * kAtlasSize;
     static constexpr float kBakeLineHeight = 64;  // pixels from ascent to descent
 
     // A glyph's quad relative to the pen on the baseline, in baked pixels (y down), and its
@@ -33,15 +38,16 @@ public:
     FontAtlas(const FontAtlas&) = delete;
     FontAtlas& operator=(const FontAtlas&) = delete;
 
-    // Reads the font and packs printable ASCII and the padlock; false (logged) on a bad font.
+    // Reads the font and packs printable ASCII, the padlock and the translations' letters; false
+    // (logged) on a bad font.
     bool build(const unsigned char* ttf, unsigned long size, Log& log);
     bool ready() const { return ready_; }
 
-    // One alpha byte per texel, kAtlasSize square, row 0 at the top.
+    // One alpha byte per texel, kAtlasSize wide and kAtlasHeight high, row 0 at the top.
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
 
     // The glyph for a character; unknown characters draw as "?".
-    const Glyph& atlasGlyph(unsigned char ch, bool padlockForH) const;
+    const Glyph& atlasGlyph(char32_t ch, bool padlockForH) const;
 
     float textWidth(const std::string& text, float lineHeight, bool padlockForH = false) const;
     // Appends the quads of one line of text whose middle (half the capital height above the
@@ -60,12 +66,14 @@ public:
 
 private:
     void paintPadlock(int left, int top, float emPixels);
+    bool packOthers(const unsigned char* ttf);
 
     struct FontInfo;
     std::unique_ptr<FontInfo> info_;
     bool ready_ = false;
     std::vector<std::uint8_t> pixels_;
     std::array<Glyph, 95> ascii_{};  // ' ' to '~'
+    std::map<char32_t, Glyph> others_;
     Glyph padlock_;
     float ascent_ = 0, capHeight_ = 0;  // baked pixels
 };

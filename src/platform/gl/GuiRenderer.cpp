@@ -2,11 +2,11 @@
 #include "platform/gl/GuiRenderer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "engine/Input.h"
 #include "engine/Screen.h"
+#include "engine/Translate.h"
 #include "platform/gl/FontAtlas.h"
 #include "platform/gl/TexturedQuads.h"
 
@@ -62,8 +62,12 @@ void GuiRenderer::draw(const std::vector<GuiCommand>& commands, const Input& inp
         if (c.kind == GuiCommand::Kind::Label) {
             if (!c.skin) continue;
             Vec2 align = c.skin->labelAlignment;
-            text(c.text, {(x0 + (x1 - x0) * align.x) * k, (y0 + (y1 - y0) * align.y) * k},
-                 c.skin->labelFontSize * c.scale.y * k, c.skin->labelColor, true);
+            // A line wider than its rectangle is drawn smaller, so it is never cut.
+            float line = c.skin->labelFontSize * c.scale.y * k;
+            const float room = (x1 - x0) * k, width = font_.textWidth(c.text, line);
+            if (room > 0 && width > room) line *= room / width;
+            text(c.text, {(x0 + (x1 - x0) * align.x) * k, (y0 + (y1 - y0) * align.y) * k}, line,
+                 c.skin->labelColor, true);
             continue;
         }
         bool held = c.kind == GuiCommand::Kind::Button && input.isDown() && pointer.x >= x0 &&
@@ -75,7 +79,7 @@ void GuiRenderer::draw(const std::vector<GuiCommand>& commands, const Input& inp
     }
 }
 
-void GuiRenderer::drawAdCard(float secondsLeft, int width, int height) {
+void GuiRenderer::drawAdCard(int seconds, int width, int height) {
     begin(width, height);
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     panel(0, 0, w, h, kAdDim);
@@ -84,11 +88,17 @@ void GuiRenderer::drawAdCard(float secondsLeft, int width, int height) {
     const float x1 = x0 + side, y1 = y0 + side * 0.8f;
     panel(x0, y0, x1, y1, kAdCard);
     panel(x0, y0, x1, y0 + side * 0.03f, kAdAccent);
-    const float cx = w * 0.5f, line = side * 0.045f;
-    text("Advertisement", {cx, y0 + side * 0.17f}, line * 2.0f, kAdTitle, false);
-    text("This card stands in for a video ad.", {cx, y0 + side * 0.34f}, line, kAdText, false);
-    text("Nothing is fetched and nothing is sent.", {cx, y0 + side * 0.44f}, line, kAdText, false);
-    const int seconds = std::max(1, static_cast<int>(std::ceil(secondsLeft)));
-    text("Click to continue (" + std::to_string(seconds) + ")", {cx, y0 + side * 0.64f},
-         line * 1.1f, kAdTitle, false);
+    const float cx = w * 0.5f, line = side * 0.045f, room = side * 0.9f;
+    // Each line as large as its place, or smaller where a language makes it wider than the card.
+    const auto fitted = [&](const std::string& t, float height) {
+        const float width = font_.textWidth(t, height);
+        return width > room ? height * room / width : height;
+    };
+    const std::string lines[] = {tr("Advertisement"), tr("This card stands in for a video ad."),
+                                 tr("Nothing is fetched and nothing is sent.")};
+    text(lines[0], {cx, y0 + side * 0.17f}, fitted(lines[0], line * 2.0f), kAdTitle, false);
+    text(lines[1], {cx, y0 + side * 0.34f}, fitted(lines[1], line), kAdText, false);
+    text(lines[2], {cx, y0 + side * 0.44f}, fitted(lines[2], line), kAdText, false);
+    const std::string go = withNumbers(tr("Click to continue (%d)"), {seconds});
+    text(go, {cx, y0 + side * 0.64f}, fitted(go, line * 1.1f), kAdTitle, false);
 }

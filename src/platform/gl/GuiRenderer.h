@@ -17,13 +17,14 @@ struct Screen;
 class GuiRenderer {
 public:
     GuiRenderer(TexturedQuads& quads, const FontAtlas& font, GLuint fontTexture)
-        : quads_(quads), fontTexture_(fontTexture), layouts_(font) {}
+        : quads_(quads), font_(font), fontTexture_(fontTexture), layouts_(font) {}
 
     // `screen` is the size the GUI pass laid out for; the framebuffer may be larger (supersampled
     // screenshots), and everything scales with it.
     void draw(const std::vector<GuiCommand>& commands, const Input& input, const Screen& screen,
               int width, int height);
-    void drawAdCard(float secondsLeft, int width, int height);
+    // The stand-in ad card over everything, showing the whole `seconds` left.
+    void drawAdCard(int seconds, int width, int height);
     // After each frame: lines of text this frame did not draw are let go.
     void endFrame() { layouts_.endFrame(); }
 
@@ -33,6 +34,7 @@ private:
     void panel(float x0, float y0, float x1, float y1, Color color);
 
     TexturedQuads& quads_;
+    const FontAtlas& font_;
     GLuint fontTexture_;
     Vec3 scale_, offset_;
     TextLayouts layouts_;

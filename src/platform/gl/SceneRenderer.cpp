@@ -271,8 +271,13 @@ void SceneRenderer::draw(const Scene& scene, const Camera& camera, int width, in
         if (!scratch_.empty() && !(label->color == labelColor)) flushLabels();
         labelColor = label->color;
         Vec3 at = object->position() + label->anchorOffset;
-        const auto& quads = layouts_.layout(label->text, {at.x, at.y}, at.z, label->characterSize,
-                                            true, label->hAsPadlock);
+        float size = label->characterSize;
+        if (label->maxWidth > 0) {
+            const float width = font_.textWidth(label->text, size, label->hAsPadlock);
+            if (width > label->maxWidth) size *= label->maxWidth / width;
+        }
+        const auto& quads =
+            layouts_.layout(label->text, {at.x, at.y}, at.z, size, true, label->hAsPadlock);
         scratch_.insert(scratch_.end(), quads.begin(), quads.end());
     }
     flushLabels();

@@ -26,7 +26,7 @@ public:
     static constexpr float kFarPlane = 100;
 
     SceneRenderer(TexturedQuads& quads, const FontAtlas& font, GLuint fontTexture)
-        : quads_(quads), fontTexture_(fontTexture), layouts_(font) {}
+        : quads_(quads), font_(font), fontTexture_(fontTexture), layouts_(font) {}
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -57,6 +57,7 @@ private:
     void drawBackdrop(const Texture& image, Color under, const View& view);
 
     TexturedQuads& quads_;
+    const FontAtlas& font_;
     GLuint fontTexture_;
     GLuint program_ = 0;
     GLint scaleAt_ = -1, offsetAt_ = -1;

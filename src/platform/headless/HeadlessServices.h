@@ -2,7 +2,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "engine/AdCard.h"
 #include "engine/Ads.h"
 #include "engine/Audio.h"
 #include "engine/Log.h"
@@ -57,12 +59,20 @@ class RecordingAds : public Ads {
 public:
     explicit RecordingAds(Recorder& r) : r_(r) {}
     bool ready = false;
+    // Once set, a shown ad covers the game the way the desktop's stand-in card does.
+    std::optional<AdCard> cover;
     bool isReady(const std::string&) override { return ready; }
     void show(const std::string& placement) override {
         Event e;
         e.kind = "ad";
         e.placement = placement;
         r_.add(std::move(e));
+        if (cover) cover->show();
+    }
+    bool showing() const override { return cover && cover->showing(); }
+    bool advance(float dt, bool clicked) override { return cover && cover->advance(dt, clicked); }
+    int framesLookingTheSame(float dt) const override {
+        return cover ? cover->framesLookingTheSame(dt) : 0;
     }
 
 private:

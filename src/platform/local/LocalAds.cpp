@@ -8,19 +8,13 @@ constexpr const char* kVideoPlacement = "video";
 }  // namespace
 
 bool LocalAds::isReady(const std::string& placement) {
-    return enabled_ && !showing_ && placement == kVideoPlacement;
+    return enabled_ && !card_.showing() && placement == kVideoPlacement;
 }
 
 void LocalAds::show(const std::string& placement) {
     if (!isReady(placement)) return;
-    showing_ = true;
-    shownFor_ = 0;
+    card_.show();
     log_.info("Ad: showing the local \"" + placement + "\" card");
 }
 
-bool LocalAds::advance(float dt, bool clicked) {
-    if (!showing_) return false;
-    shownFor_ += dt;
-    if (clicked || shownFor_ >= kCardSeconds) showing_ = false;
-    return showing_;
-}
+bool LocalAds::advance(float dt, bool clicked) { return card_.advance(dt, clicked); }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/AdCard.h"
 #include "engine/Ads.h"
 #include "engine/Log.h"
 
@@ -17,14 +18,16 @@ public:
     bool isReady(const std::string& placement) override;
     void show(const std::string& placement) override;
 
-    bool showing() const override { return showing_; }
-    float secondsLeft() const { return kCardSeconds - shownFor_; }
+    bool showing() const override { return card_.showing(); }
+    float secondsLeft() const { return card_.secondsLeft(); }
+    // The whole seconds left, as the card shows them.
+    int secondsShown() const { return card_.secondsShown(); }
     // Moves the card's clock on; a click closes it. Returns whether the card still shows.
     bool advance(float dt, bool clicked) override;
+    int framesLookingTheSame(float dt) const override { return card_.framesLookingTheSame(dt); }
 
 private:
     bool enabled_;
     Log& log_;
-    bool showing_ = false;
-    float shownFor_ = 0;
+    AdCard card_{kCardSeconds};
 };

@@ -31,7 +31,12 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* data) {
         else
             web.fingerUp(t.identifier, x, y);
     }
-    return EM_TRUE;  // no scrolling, zooming or emulated mouse events
+    // A touch's start stays the browser's too: a second finger may begin its pinch zoom (the
+    // canvas' touch-action lets no other gesture through). A one-finger move and every end are
+    // the game's: no emulated mouse events, no click after a tap.
+    if (type == EMSCRIPTEN_EVENT_TOUCHSTART) return EM_FALSE;
+    if (type == EMSCRIPTEN_EVENT_TOUCHMOVE && e->numTouches > 1) return EM_FALSE;
+    return EM_TRUE;
 }
 
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* data) {
@@ -54,8 +59,8 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* data) {
     }
 }
 
-// What has the keyboard's focus on the page: 2 for a text field (every key is its own), 1 for a
-// page button (Space and Enter press it), 0 for the canvas or the page itself.
+// What has the keyboard's focus on the page: 2 for a text field or a list (every key is its own),
+// 1 for a page button (Space and Enter press it), 0 for the canvas or the page itself.
 int pageFocus() {
     // No commas in the script: they would split the macro's argument.
     return EM_ASM_INT({
@@ -63,6 +68,7 @@ int pageFocus() {
         if (!a) return 0;
         const t = a.tagName;
         if (a.isContentEditable || t == 'INPUT' || t == 'TEXTAREA' || t == 'SELECT') return 2;
+        if (a.getAttribute('role') == 'listbox') return 2;
         return t == 'BUTTON' ? 1 : 0;
     });
 }

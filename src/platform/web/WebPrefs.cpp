@@ -6,6 +6,8 @@
 #include <charconv>
 #include <vector>
 
+#include "engine/Translate.h"
+
 namespace {
 
 // Our items as "key\nvalue\n" pairs, the prefix taken off; keys with blanks or controls are
@@ -124,13 +126,16 @@ void WebPrefs::set(const std::string& key, int value) {
 
 std::string WebPrefs::notKeptReason() const {
     if (unreadable_)
-        return "This browser keeps its storage from the game: progress made now lasts only while "
-               "this page is open.";
+        return N_(
+            "This browser keeps its storage from the game: progress made now lasts only "
+            "while this page is open.");
     if (failedWrite_ == 1)
-        return "The browser's storage is full: progress made now lasts only while this page is "
-               "open, until there is room again.";
+        return N_(
+            "The browser's storage is full: progress made now lasts only while this page "
+            "is open, until there is room again.");
     if (failedWrite_ != 0)
-        return "The browser refused to store progress: what you do now lasts only while this page "
-               "is open.";
+        return N_(
+            "The browser refused to store progress: what you do now lasts only while this "
+            "page is open.");
     return {};
 }

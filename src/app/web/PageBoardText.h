@@ -1,0 +1,34 @@
+// The board as text on the page: its dots as lines for the page's list, and a stripe laid from
+// two dots picked there, drawn by the game's own keyboard play over a few frames (the cursor on
+// the first dot, Enter, the arrow towards the second, Enter), so it is judged, sounded and
+// announced as any stripe is.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Keys.h"
+#include "rules/Int2.h"
+
+class KeyboardPlay;
+class PlayFlow;
+
+class PageBoardText {
+public:
+    PageBoardText(KeyboardPlay& keys, const PlayFlow& flow) : keys_(keys), flow_(flow) {}
+
+    // "COLUMN ROW TEXT" a line, for each dot of the board in play; empty with no board.
+    std::string lines() const;
+    // Starts drawing the stripe from `from` to `to`; the reason it cannot be, or empty.
+    std::string lay(Int2 from, Int2 to);
+    // After each frame: the next key of a stripe being drawn.
+    void update();
+    // A stripe is being drawn from here: the page keeps its frames coming.
+    bool busy() const { return !keysLeft_.empty(); }
+
+private:
+    KeyboardPlay& keys_;
+    const PlayFlow& flow_;
+    std::vector<GameKey> keysLeft_;  // the next key first
+    int wait_ = 0;                   // frames before it
+};

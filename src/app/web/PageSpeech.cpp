@@ -1,0 +1,37 @@
+// The live region's sentences and the vibrations.
+#include "app/web/PageSpeech.h"
+
+#include <emscripten.h>
+
+#include "game/store/Progress.h"
+
+namespace {
+
+constexpr int kRefusedBuzzMs = 40;
+constexpr int kSolvedBuzzMs = 80;
+
+// (JavaScript below: the formatter would split its === and !==.)
+// clang-format off
+EM_JS(void, stripemix_say, (const char* text), {
+    if (typeof stripemixSay === "function") stripemixSay(UTF8ToString(text));
+});
+
+EM_JS(void, stripemix_vibrate, (int ms), {
+    if (navigator.vibrate) {
+        try { navigator.vibrate(ms); } catch (e) {}
+    }
+});
+// clang-format on
+
+}  // namespace
+
+void PageSpeech::update() {
+    for (const Announcement& a : announcer_.take()) {
+        stripemix_say(a.text.c_str());
+        const bool buzz =
+            a.kind == Announcement::Kind::Refused || a.kind == Announcement::Kind::Solved;
+        if (buzz && !Progress(prefs_).soundOff())
+            stripemix_vibrate(a.kind == Announcement::Kind::Solved ? kSolvedBuzzMs
+                                                                   : kRefusedBuzzMs);
+    }
+}

@@ -1,0 +1,52 @@
+// The player's language: every text a player reads goes through tr() (or trn() where it holds a
+// count), which gives it in the language chosen, English when none is or a text has no
+// translation. Log lines and reports are for developers and stay English. The texts are
+// gathered into po/stripemix.pot by scripts/po-extract, which looks for these names.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The text in the language chosen.
+const char* tr(const char* english);
+// The form of `singular` / `plural` for `n` in the language chosen, "%d" in it replaced by n.
+std::string trn(const char* singular, const char* plural, long n);
+// Marks a text for the catalogue where it is stored (a table of words) to be given to tr() later.
+constexpr const char* N_(const char* english) { return english; }
+// "%d" in `pattern` replaced by the numbers in turn.
+std::string withNumbers(const std::string& pattern, std::initializer_list<long> numbers);
+
+namespace Language {
+
+// The languages, in the order the stored setting numbers them from 1 (0 is "as the system
+// says"). The numbers travel in progress codes: a new language is added at the end.
+struct Choice {
+    const char* code;  // "en", "de", "pt_BR"
+    const char* name;  // as its speakers write it
+};
+const std::vector<Choice>& choices();
+
+// The language a locale name ("de_DE.UTF-8", "pt-BR", "ru") asks for: its code, or "" when the
+// game has no such language. A region is kept only where the game has it ("pt_BR").
+std::string fromLocale(std::string_view locale);
+// The first of the system's locales the game has, else English (the browser's list, or the
+// environment's LC_ALL, LC_MESSAGES and LANG in that order; empty ones are skipped).
+std::string fromLocales(const std::vector<std::string>& locales);
+
+// What the program found the system asks for; English until it says.
+void setSystem(const std::string& code);
+const std::string& system();
+
+// The stored setting's number into the language shown: 0 (or a number of no language) is the
+// system's.
+void applySetting(int setting);
+// The setting for the language after the one shown now, English again after the last: what a
+// tap on the menu's language plate stores.
+int nextSetting();
+// The language shown now, and its own name.
+const std::string& current();
+const char* currentName();
+
+}  // namespace Language

@@ -1,0 +1,31 @@
+// Opening a full-level code: the level read back, checked, and played like a generated level;
+// a code that cannot be read or whose level fails a check opens nothing and says why.
+#include "engine/Scene.h"
+#include "engine/Services.h"
+#include "game/play/GeneratedPlay.h"
+#include "game/play/PlayFlow.h"
+#include "game/ui/LevelMenu.h"
+#include "rules/design/LevelDesign.h"
+#include "rules/design/LevelDesignCode.h"
+
+std::string GeneratedPlay::playDesignCode(const std::string& code) {
+    const DesignCodeRead read = readDesignCode(code);
+    std::string problem = read.error;
+    if (read.design) {
+        if (const std::optional<DesignCheck> failed = firstFailure(checkDesign(*read.design)))
+            problem = "its level fails the check \"" + failed->name + "\": " + failed->reason;
+    }
+    if (!problem.empty()) {
+        host_.services().log.error("Level code '" + code + "' cannot be played: " + problem);
+        menu_.enableMenu();
+        return problem;
+    }
+    level_ = levelFromDesign(*read.design);
+    params.reset();
+    designCode = encodeDesign(*read.design);
+    source = LevelSource::Code;
+    host_.services().reporter.screen(category());
+    host_.services().log.info("Level code " + *designCode);
+    flow_.openGenerated(*level_);
+    return {};
+}

@@ -1,0 +1,105 @@
+// What a screen reader is told as the game goes: the level opened, each stripe laid or refused,
+// undo, redo, the hint, the level solved, the menu and its focused entry. It watches the game's
+// parts after each frame and turns what changed into sentences; a front end takes them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Scene.h"
+#include "game/play/PlayFlow.h"
+#include "rules/Level.h"
+
+class Game;
+class GeneratedPlay;
+class History;
+class KeyboardPlay;
+class PaintAid;
+class PlayControls;
+
+struct Announcement {
+    enum class Kind {
+        LevelOpened,
+        Laid,
+        Refused,    // the board said no: the fail sound plays
+        LetGo,      // let go before a dot, nothing wrong with the paint
+        TakenBack,  // a take-back drag
+        Undone,
+        Redone,
+        Restarted,
+        Hint,
+        Solved,
+        Menu,
+        MenuFocus,
+    };
+    Kind kind;
+    std::string text;
+};
+
+// "{1}", "{2}"... in `text` replaced by the values in order; the sentences stay whole for
+// translation.
+std::string fillIn(const std::string& text, const std::vector<std::string>& values);
+
+class Announcer : public Component {
+public:
+    Announcer(const PlayFlow& flow, const History& history, const PaintAid& aid,
+              const PlayControls& controls, const KeyboardPlay& keys,
+              const GeneratedPlay& generated)
+        : flow_(flow),
+          history_(history),
+          aid_(aid),
+          controls_(controls),
+          keys_(keys),
+          generated_(generated) {}
+
+    // After the game's own parts (it is added to the scene after them).
+    void lateUpdate() override;
+    // The sentences since the last take, oldest first.
+    std::vector<Announcement> take();
+
+    // The level on the board: its name, size and dot count ("Level 3: 5 by 4, 6 dots.").
+    std::string levelText() const;
+
+private:
+    struct Seen {
+        States state = States::LOAD_MENU;
+        int fails = 0, undos = 0, restarts = 0, hints = 0;
+        int redoDepth = 0, stripes = 0;
+        std::optional<int> focus;
+        std::optional<std::string> buttonFocus;
+    };
+    Seen now() const;
+    void say(Announcement::Kind kind, std::string text);
+    void stripeChanges(const Seen& was, const Seen& is);
+    void menuChanges(const Seen& is);
+    void focusChanged(const Seen& is);
+    std::string countText() const;
+
+    const PlayFlow& flow_;
+    const History& history_;
+    const PaintAid& aid_;
+    const PlayControls& controls_;
+    const KeyboardPlay& keys_;
+    const GeneratedPlay& generated_;
+    Seen seen_;
+    bool watching_ = false, menuSaid_ = false;
+    std::vector<Announcement> pending_;
+};
+
+// The board as text, for a player who cannot see it: a line a dot, top row first.
+struct DotLine {
+    Int2 cell;
+    std::string text;  // "Row 3, column 1: start dot, red (red 1, yellow 0.15, blue 0.15)."
+};
+std::vector<DotLine> boardDots(const PixelGrid& cells);
+// The name of a paint: its parts that count, and which leads ("yellow-green").
+std::string paintName(const RYB& paint);
+// Why no stripe can run from dot `from` to dot `to` (not in one row or column, a dot between, a
+// hole on the way), or empty when one can.
+std::string stripeProblem(const PixelGrid& cells, Int2 from, Int2 to);
+// What a stripe asked for while the board takes none (gliding in, a help screen) is told.
+std::string boardBusyText();
+
+// An announcer on `scene` watching `game`'s parts, stepped after them every frame.
+Announcer& addAnnouncer(Scene& scene, const Game& game);

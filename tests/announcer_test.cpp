@@ -1,0 +1,235 @@
+// What a screen reader is told: the level opened, stripes laid, refused, undone and redone, the
+// hint, the solved level and the menu's focus, played through the headless game.
+#include "game/ui/Announcer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/replay/ScreenPoints.h"
+#include "play_fixture.h"
+
+namespace {
+
+using Kind = Announcement::Kind;
+
+std::vector<std::string> texts(const std::vector<Announcement>& said) {
+    std::vector<std::string> out;
+    for (const Announcement& a : said) out.push_back(a.text);
+    return out;
+}
+
+std::vector<Kind> kinds(const std::vector<Announcement>& said) {
+    std::vector<Kind> out;
+    for (const Announcement& a : said) out.push_back(a.kind);
+    return out;
+}
+
+// A yellow dot, two empty cells and a finish dot of the paint the test gives it.
+class OneRow : public PlayBoard {
+public:
+    explicit OneRow(Pixel finish)
+        : PlayBoard({{dot(0, 1, 0), blank(), blank(), finish}, {hole(), hole(), hole(), hole()}},
+                    3) {
+        said = &addAnnouncer(g.session().scene(), game());
+        game().flow.currentLevelI = 0;  // the board is said as the first level
+        load();
+    }
+    Announcer* said;
+};
+
+TEST(Announcer, OpeningLayingUndoingAndRedoingSayWhereAndHowMany) {
+    OneRow board(dot(0, 1, 0));
+    EXPECT_EQ(texts(board.said->take()),
+              (std::vector<std::string>{"Level 1: 2 rows by 4 columns, 2 dots."}));
+
+    board.drawStripe({0, 0}, {3, 0});
+    EXPECT_EQ(texts(board.said->take()),
+              (std::vector<std::string>{
+                  "Stripe laid from row 1, column 1 to row 1, column 4. Stripes laid: 1 of 3."}));
+
+    board.g.session().pressKey(GameKey::Undo);
+    board.settle();
+    board.g.frames(5);
+    EXPECT_EQ(texts(board.said->take()),
+              (std::vector<std::string>{"Undone. Stripes laid: 0 of 3."}));
+    board.g.session().pressKey(GameKey::Redo);
+    board.g.frames(5);
+    EXPECT_EQ(texts(board.said->take()),
+              (std::vector<std::string>{"Redone. Stripes laid: 1 of 3."}));
+    board.g.session().pressKey(GameKey::Restart);
+    board.g.frames(5);
+    EXPECT_EQ(texts(board.said->take()), (std::vector<std::string>{"Board cleared."}));
+}
+
+// A refusal names what the stripe's paint lacked once the paint aid shows it; the very first
+// one of a session brings the help screen instead, and the sentence says only that it was wrong.
+TEST(Announcer, ARefusedStripeSaysWhatItsPaintLacked) {
+    struct Case {
+        const char* name;
+        bool helpSeen;
+        const char* wanted;
+    } cases[] = {
+        {"after the help", true, "Refused: needs more red."},
+        {"the first, with the help", false, "Refused: that paint does not match the dot."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OneRow board(dot(0.5f, 1, 0));
+        board.game().flow.hintShownOnThisSession = c.helpSeen;
+        board.said->take();
+        board.stroke({0, 0}, {3, 0});
+        board.g.frames(2);
+        const std::vector<Announcement> said = board.said->take();
+        EXPECT_EQ(texts(said), (std::vector<std::string>{c.wanted}));
+        EXPECT_EQ(kinds(said), (std::vector<Kind>{Kind::Refused}));
+    }
+}
+
+TEST(Announcer, LettingGoBeforeADotIsNoRefusal) {
+    OneRow board(dot(0, 1, 0));
+    board.said->take();
+    board.stroke({0, 0}, {1, 0});
+    board.settle();
+    EXPECT_EQ(kinds(board.said->take()), (std::vector<Kind>{Kind::LetGo}));
+}
+
+// The first catalogue level played by its hints to the end: each hint names the stripe that is
+// then laid, and the last one solves the level.
+TEST(Announcer, HintsNameTheStripesThatSolveTheLevel) {
+    HeadlessGame g;
+    g.screen = {1080, 1920};
+    g.create();
+    Announcer& said = addAnnouncer(g.session().scene(), g.game());
+    g.session().openLevelAtStart(0);
+    Game& game = g.game();
+    auto settle = [&] {
+        for (int i = 0; i < 600 && game.flow.gameState != States::WAITING_INPUT &&
+                        game.flow.gameState != States::LEVEL_COMPLETED;
+             ++i) {
+            if (game.flow.gameState == States::SHOW_HELP) g.session().pressKey(GameKey::Select);
+            g.frame();
+        }
+    };
+    settle();
+    const std::vector<std::string> opened = texts(said.take());
+    ASSERT_FALSE(opened.empty());
+    // The menu slides in at a first start before the level opens over it.
+    EXPECT_EQ(opened.back().rfind("Level 1: ", 0), 0u) << opened.back();
+
+    std::vector<Announcement> all;
+    for (int turn = 0; turn < 20 && game.flow.gameState == States::WAITING_INPUT; ++turn) {
+        g.session().pressKey(GameKey::Hint);
+        g.frames(3);
+        ASSERT_TRUE(game.controls.lastHint && game.controls.lastHint->next);
+        const StripeMove m = *game.controls.lastHint->next;
+        const std::vector<Announcement> hint = said.take();
+        ASSERT_EQ(kinds(hint), (std::vector<Kind>{Kind::Hint}));
+        const std::string where =
+            fillIn("row {1}, column {2} to row {3}, column {4}",
+                   {std::to_string(m.from.y + 1), std::to_string(m.from.x + 1),
+                    std::to_string(m.to.y + 1), std::to_string(m.to.x + 1)});
+        EXPECT_EQ(hint[0].text, "Hint: a stripe from " + where + ".");
+
+        const Vec3 a = *cellScreenPoint(g, m.from.x, m.from.y);
+        const Vec3 b = *cellScreenPoint(g, m.to.x, m.to.y);
+        g.input.pointerDown(a.x, a.y);
+        g.frame();
+        for (int i = 1; i <= 24; ++i) {
+            const Vec3 p = a + (b - a) * (static_cast<float>(i) / 24);
+            g.input.pointerMove(p.x, p.y);
+            g.frame();
+        }
+        g.input.pointerUp();
+        g.frames(2);
+        settle();
+        const std::vector<Announcement> laid = said.take();
+        ASSERT_FALSE(laid.empty());
+        EXPECT_EQ(laid[0].text.rfind("Stripe laid", 0), 0u) << laid[0].text;
+        all.insert(all.end(), laid.begin(), laid.end());
+    }
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(all.back().kind, Kind::Solved);
+    EXPECT_EQ(all.back().text, "Level solved!");
+}
+
+TEST(Announcer, TheMenuAndItsFocusedEntryAreSaid) {
+    HeadlessGame g;
+    g.screen = {1080, 1920};
+    g.create();
+    Announcer& said = addAnnouncer(g.session().scene(), g.game());
+    g.frames(120);
+    EXPECT_EQ(texts(said.take()), (std::vector<std::string>{"Level menu."}));
+    g.session().pressKey(GameKey::Right);
+    g.frames(3);
+    g.session().pressKey(GameKey::Right);
+    g.frames(3);
+    EXPECT_EQ(texts(said.take()), (std::vector<std::string>{"Level 1", "Level 2"}));
+    g.session().pressKey(GameKey::Home);
+    g.frames(3);
+    g.session().pressKey(GameKey::Right);
+    g.frames(3);
+    EXPECT_EQ(texts(said.take()),
+              (std::vector<std::string>{"Sound on or off", "Paint marks on or off"}));
+}
+
+TEST(Announcer, FillInReplacesEveryMarkAndLeavesOthers) {
+    EXPECT_EQ(fillIn("{2} of {1}, {1} again, {3} stays", {"a", "b"}), "b of a, a again, {3} stays");
+    EXPECT_EQ(fillIn("{10} and {1}", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "ten"}),
+              "ten and 1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BoardText, PaintNamesFollowThePartsThatCountAndWhichLeads) {
+    struct Case {
+        RYB paint;
+        const char* name;
+    } cases[] = {
+        {{0, 0, 0}, "white"},           {{1, 0, 0}, "red"},
+        {{0, 1, 0}, "yellow"},          {{0, 0, 0.5f}, "blue"},
+        {{1, 0.15f, 0.15f}, "red"},  // the small parts do not count
+        {{0.5f, 0.5f, 0}, "orange"},    {{1, 0.5f, 0}, "red-orange"},
+        {{0, 1, 0.4f}, "yellow-green"}, {{0, 0.5f, 0.5f}, "green"},
+        {{0.4f, 0, 1}, "blue-violet"},  {{0.6f, 0.6f, 0.6f}, "brown"},
+        {{0.273f, 1, 0}, "yellow"},  // shows as a yellow: a little red does not make it orange
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(paintName(c.paint), c.name)
+            << c.paint[0] << " " << c.paint[1] << " " << c.paint[2];
+}
+
+TEST(BoardText, ListsEachDotTopRowFirstAndSaysWhyAStripeCannotRun) {
+    // Row 0: a red dot, a gap, a dot; row 1: a yellow dot under the red one, a dot, nothing.
+    PixelGrid cells{{dot(1, 0.15f, 0.15f), hole(), dot(0, 0, 1)},
+                    {dot(0, 1, 0), blank(), dot(0.5f, 0.5f, 0)}};
+    const std::vector<DotLine> lines = boardDots(cells);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].text, "Row 1, column 1: start dot, red (red 1, yellow 0.15, blue 0.15).");
+    EXPECT_EQ(lines[0].cell, Int2(0, 0));
+    EXPECT_EQ(lines[3].text, "Row 2, column 3: start dot, orange (red 0.5, yellow 0.5, blue 0).");
+    EXPECT_EQ(lines[3].cell, Int2(2, 1));
+
+    struct Case {
+        Int2 from, to;
+        const char* problem;
+    } cases[] = {
+        {{0, 1}, {2, 1}, ""},
+        {{0, 0}, {0, 1}, ""},
+        {{0, 0}, {2, 0}, "A gap in the board lies between those two."},
+        {{0, 0}, {2, 1}, "Those dots are not in one row or column."},
+        {{0, 0}, {0, 0}, "Pick a second dot, not the same one."},
+        {{0, 0}, {1, 1}, "Pick two dots of the board."},
+        {{0, 0}, {5, 0}, "Pick two dots of the board."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(stripeProblem(cells, c.from, c.to), c.problem)
+            << c.from.x << "," << c.from.y << " to " << c.to.x << "," << c.to.y;
+    PixelGrid row{{dot(0, 1, 0), dot(1, 0, 0), dot(0, 1, 0)}};
+    EXPECT_EQ(stripeProblem(row, {0, 0}, {2, 0}), "Another dot lies between those two.");
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+// The player's language on the page: a browser that asks for Russian gets the game and the
+// page's own buttons in Russian; in an English browser the menu's language plate switches the
+// game and the page at once, and the choice is there again after a reload.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+
+import { launch, openGame, shot, waitForState, where } from './harness.mjs';
+
+const PHONE = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
+
+let env;
+before(async () => { env = await launch(); });
+after(async () => { await env?.close(); });
+
+// What the game's catalogue gives for an English text in the language shown now.
+const said = (page, english) => page.evaluate((e) => Module.ccall('stripemix_page_text', 'string', ['string'], [e]), english);
+
+describe('the language on the page', () => {
+  test('navigator.language ru: the game and the page speak Russian', { timeout: 60000 }, async () => {
+    const game = await openGame(env, PHONE, {
+      beforeLoad: () => {
+        Object.defineProperty(navigator, 'language', { get: () => 'ru' });
+        Object.defineProperty(navigator, 'languages', { get: () => ['ru'] });
+      },
+    });
+    const { page } = game;
+    await waitForState(page, 'MENU', 20000);
+    assert.equal(await said(page, 'Puzzle of the day'), 'Головоломка дня');
+    await page.waitForFunction(() => document.documentElement.lang === 'ru');
+    await page.waitForTimeout(1500);  // the menu's opening slide
+    assert.equal(await page.textContent('#copy-progress'), 'Копировать прогресс');
+    assert.equal(await page.textContent('#paste-progress'), 'Вставить прогресс');
+    await shot(page, 'language-ru-menu.png');
+    assert.ok(game.log.some((l) => /First frame drawn/.test(l.text)), 'the log stays English');
+    assert.deepEqual(game.errors, []);
+    await game.context.close();
+  });
+
+  test('the language plate switches at once and the choice outlives a reload', { timeout: 60000 }, async () => {
+    const game = await openGame(env, { ...PHONE, locale: 'en-US' });
+    const { page } = game;
+    await waitForState(page, 'MENU', 20000);
+    await page.waitForTimeout(1500);
+    assert.equal(await page.textContent('#copy-progress'), 'Copy progress');
+    assert.equal(await said(page, 'Endless'), 'Endless');
+    const plate = await where(page, 'language');
+    await page.touchscreen.tap(plate.x, plate.y);
+    await page.waitForFunction(() => document.documentElement.lang === 'de');
+    assert.equal(await page.textContent('#copy-progress'), 'Fortschritt kopieren');
+    assert.equal(await said(page, 'Endless'), 'Endlos');
+    await page.reload();
+    await waitForState(page, 'MENU', 20000);
+    await page.waitForFunction(() => document.documentElement.lang === 'de');
+    assert.equal(await said(page, 'Endless'), 'Endlos');
+    assert.equal(await page.textContent('#copy-progress'), 'Fortschritt kopieren');
+    assert.deepEqual(game.errors, []);
+    await game.context.close();
+  });
+});
