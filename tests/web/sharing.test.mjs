@@ -75,11 +75,12 @@ for (const screen of SCREENS) {
       const { page } = game;
       await waitForMenu(page);
       assert.equal(await search(page), '');
-      const entries = await page.evaluate(() => history.length);
       await tapButton(game, touch, 'endless');
       await waitForState(page, 'WAITING_INPUT', 20000);
       await page.waitForFunction(() => window.location.search !== '', null, { timeout: 5000 });
       assert.equal(await search(page), `?code=${ENDLESS_CODE}`);
+      // Leaving the menu may add the one entry Back returns by; the endless steps add none.
+      const entries = await page.evaluate(() => history.length);
       await tapButton(game, touch, 'skip');
       await page.waitForFunction((c) => !window.location.search.includes(c), ENDLESS_CODE, { timeout: 10000 });
       await waitForState(page, 'WAITING_INPUT', 20000);

@@ -197,10 +197,11 @@ void WebApp::frame() {
     canvas_.refresh();
     game_.setScreenSize(canvas_.width(), canvas_.height());
     const bool changed = session.frame(dt);
-    links_->update();
     back_->update();
     boardText_->update();
     speech_->update();
+    // After Back's own entry is pushed, so the code goes into that entry and not the menu's.
+    links_->update();
     // The page's buttons show with the menu (its opening too) but wait while a card shows, as
     // the game under it does; the menu keeps clear of them.
     Game& game = game_.game();
