@@ -70,7 +70,7 @@ TEST(Controls, AReplayTakesTheTablesKeysAndNoOthers) {
     EXPECT_FALSE(replayKey("ctrl+q"));
     EXPECT_FALSE(replayKey("C"));
     const ReplayParse parsed = parseReplayScript("key f11\n");
-    EXPECT_NE(parsed.error.find("key takes escape, n, p, m, c, ctrl+z"), std::string::npos)
+    EXPECT_NE(parsed.error.find("key takes escape, n, p, m, c, v, ctrl+z"), std::string::npos)
         << parsed.error;
 }
 

@@ -17,9 +17,13 @@ void Gui::beginPass(const Input& input, const Screen& screen) {
 }
 
 bool Gui::imageButton(Rect rect, const Texture* texture) {
+    return imageButton(rect, texture, rect);
+}
+
+bool Gui::imageButton(Rect rect, const Texture* texture, Rect touch) {
     commands_.push_back({GuiCommand::Kind::Button, rect, scale_, texture, skin_, {}});
     Vec2 p{pointerPixels_.x / scale_.x, pointerPixels_.y / scale_.y};
-    if (pressed_ && rect.contains(p)) return true;
+    if (pressed_ && touch.contains(p)) return true;
     return texture &&
            std::find(keyPresses_.begin(), keyPresses_.end(), texture) != keyPresses_.end();
 }

@@ -56,10 +56,13 @@ public:
     void setMatrix(float sx, float sy) { scale_ = {sx, sy}; }
     Vec2 matrix() const { return scale_; }
     void setSkin(const GuiSkin* skin) { skin_ = skin; }
+    const GuiSkin* skin() const { return skin_; }
 
     // True when the pointer was pressed this frame inside the rectangle, or when a key press
     // queued for a button showing this texture reached this pass.
     bool imageButton(Rect rect, const Texture* texture);
+    // The same drawn at `rect` and pressed anywhere in `touch`, which holds it.
+    bool imageButton(Rect rect, const Texture* texture, Rect touch);
     // Presses, in the next pass, the button drawn with `texture` (desktop keys for buttons).
     void pressButtonShowing(const Texture* texture) { queuedKeyPresses_.push_back(texture); }
     void drawTexture(Rect rect, const Texture* texture);

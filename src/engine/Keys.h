@@ -12,6 +12,7 @@ enum class GameKey {
     Next,
     SoundToggle,
     PaintMarksToggle,
+    MotionToggle,
     Undo,
     Redo,
     Restart,

@@ -45,6 +45,7 @@ void makeAssets(GameAssets& a, bool withMedia, const GlyphSource* font) {
         {&a.shareButton, "share"},
         {&a.skipButton, "skip"},
         {&a.codeButton, "enter-code"},
+        {&a.textPlate, "text-plate"},
     };
     for (auto [texture, name] : textures) texture->name = name;
     // The play buttons' images go by their controls' names.
@@ -62,6 +63,7 @@ void makeAssets(GameAssets& a, bool withMedia, const GlyphSource* font) {
     for (auto [clip, name] : clips) clip->name = name;
     if (!withMedia) return;
     paintButtons(a);
+    paintTextPlate(a.textPlate);
     paintPlayButtons(a);
     paintHelpScreens(a, font, {plainKey("undo"), plainKey("restart"), plainKey("hint")});
     a.paintNotice = [font](Texture& texture, const std::string& text) {

@@ -15,6 +15,7 @@ void Game::awake() {
     Language::applySetting(s.prefs.get(StoredKeys::kLanguage));
     // English, the language of every run before there were others, goes unsaid.
     if (Language::current() != "en") s.log.info("Language: " + Language::current());
+    motion.prefs = &s.prefs;
     reporter->screen("Home");
     reporter->event("game", "started", "count", progress().countStart());
 }

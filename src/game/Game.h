@@ -16,6 +16,7 @@
 //   game/play/AdPacing      the interstitial ad's spacing
 //   game/store/Progress     the stored progress and settings
 //   game/play/PaintAid      the paint marks, the match ring, what a refused stripe brought
+//   game/view/Motion        less motion: cuts in place of the glides, the hop and the shake
 //   game/play/GeneratedPlay levels by code, the puzzle of the day, endless play
 //   rules/Board             the rules themselves, as a plain value
 #pragma once
@@ -39,6 +40,7 @@
 #include "game/ui/PlayControls.h"
 #include "game/view/BoardView.h"
 #include "game/view/CameraRig.h"
+#include "game/view/Motion.h"
 
 class Reporter;
 class Sounds;
@@ -60,6 +62,7 @@ public:
     History history{flow, view};
     PlayControls controls{*this, flow, view, rig, history, hud, sounds};
     KeyboardPlay keys{*this};
+    Motion motion;
     Sounds* sounds = nullptr;
     Reporter* reporter = nullptr;
     // Set when the game wakes; the preferences store lives as long as the scene.

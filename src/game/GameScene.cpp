@@ -56,6 +56,7 @@ GameScene buildGameScene(Scene& scene, const GameAssets& assets) {
     game.hud.help3NoKeysTexture = &assets.help3NoKeys;
     game.controls.assets = &assets;
     game.keys.cursorTexture = &assets.cursor;
+    game.aid.plateTexture = &assets.textPlate;
     game.rig.backgroundTexture = built.background;
     game.levelMenu.menuText = &menuText;
     return built;

@@ -35,12 +35,13 @@ struct WhiteBox {
     bool empty() const { return x1 < x0; }
 };
 
-WhiteBox whiteAround(const Capture& image, Vec2 centre, float half) {
+// The box of the white pixels (or, with `dark`, the nearly black ones) around `centre`.
+WhiteBox whiteAround(const Capture& image, Vec2 centre, float half, bool dark = false) {
     WhiteBox box;
     for (int y = static_cast<int>(centre.y - half); y <= static_cast<int>(centre.y + half); ++y)
         for (int x = static_cast<int>(centre.x - half); x <= static_cast<int>(centre.x + half); ++x)
-            if (brightness(pixelAtTopLeft(image, static_cast<float>(x), static_cast<float>(y))) >
-                200) {
+            if (const Rgb c = pixelAtTopLeft(image, static_cast<float>(x), static_cast<float>(y));
+                dark ? std::max({c.r, c.g, c.b}) < 80 : brightness(c) > 200) {
                 box.x0 = std::min(box.x0, x);
                 box.x1 = std::max(box.x1, x);
                 box.y0 = std::min(box.y0, y);
@@ -174,13 +175,13 @@ TEST(Screenshot, MenuFromAnEmptyStoreShowsLevelOneOpenAndLevelTwoLocked) {
         Vec3 p = *levelDiscScreenPoint(game, level);
         return Vec2{p.x, static_cast<float>(kHeight) - p.y};
     };
-    // The disc colour beside the label, the label white in the middle.
+    // The disc colour beside the label, the label in the middle dark on the open disc's yellow.
     Vec2 one = discCentre(0), two = discCentre(1);
     EXPECT_LE(difference(pixelAtTopLeft(image, one.x - 0.36f * unit, one.y), rgbOf(kUnlocked)),
               kTolerance);
     EXPECT_LE(difference(pixelAtTopLeft(image, two.x - 0.36f * unit, two.y), rgbOf(kLocked)),
               kTolerance);
-    WhiteBox label = whiteAround(image, one, 0.3f * unit);
+    WhiteBox label = whiteAround(image, one, 0.3f * unit, true);
     ASSERT_FALSE(label.empty()) << "no label on disc 1";
     EXPECT_GT(label.y1 - label.y0, 0.15f * unit) << "the label is too small to be a digit";
 

@@ -323,6 +323,9 @@ void ScriptWriter::startPrefs() {
 
     if (rng_.percent(15)) emit("prefs audio " + whole(rng_.pick(std::vector<int>{0, 1, 7})), 0);
     if (rng_.percent(15)) emit("prefs paint-marks " + whole(rng_.below(2)), 0);
+    // The marks' one-time legend card is not in the writer's picture of the screen: taken as
+    // seen, it never comes.
+    emit("prefs marks_legend_shown 1", 0);
     GeneratorParams endless;
     bool endlessKnown = true;
     if (rng_.percent(20)) {

@@ -85,7 +85,10 @@ bool GlGame::makeRenderers() {
 }
 
 void GlGame::setScreenSize(int width, int height) {
-    if (width > 0 && height > 0) screen_ = {width, height};
+    if (width > 0 && height > 0) {
+        screen_.width = width;
+        screen_.height = height;
+    }
 }
 
 void GlGame::draw(int width, int height) {

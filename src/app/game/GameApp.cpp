@@ -108,6 +108,7 @@ bool GameApp::start() {
         exitCode_ = 1;
         return false;
     }
+    game_->screen().touchPixels = window_->touchPixels();
     window_->connect(game_->session());
     // The window shares a level by putting its code on the clipboard; the code entry pastes.
     LevelLinks& links = game_->session().sharing().links;
@@ -127,6 +128,7 @@ bool GameApp::start() {
 
 void GameApp::startGame() {
     game_->session().start();
+    if (options_.reducedMotion) game_->session().game().motion.asked = true;
     if (options_.level) game_->session().openLevelAtStart(*options_.level - 1);
     if (options_.code) game_->session().openCodeAtStart(*options_.code);
 }
@@ -134,6 +136,7 @@ void GameApp::startGame() {
 void GameApp::resizeScreen(int width, int height) {
     window_->resize(width, height);
     game_->setScreenSize(width, height);
+    game_->screen().touchPixels = window_->touchPixels();
 }
 
 bool GameApp::frame() {
@@ -172,6 +175,7 @@ bool GameApp::frame() {
     int w = 0, h = 0;
     window_->framebufferSize(w, h);
     game_->setScreenSize(w, h);
+    game_->screen().touchPixels = window_->touchPixels();
     const bool changed = session.frame(dt);
     const bool exposed = window_->takeRedrawRequest();
     const int target = game_->time().targetFrameRate;

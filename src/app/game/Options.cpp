@@ -34,6 +34,7 @@ const OptionGroup& gameOptionTable() {
     static const OptionGroup table{
         "",
         {"[--window WxH] [--prefs FILE] [--level N] [--code CODE] [--level-code CODE] [--ads] "
+         "[--reduced-motion] "
          "[--verbose]",
          "[options] --replay SCRIPT|--frames N [--screenshot FILE.png]",
          "[--prefs FILE] --export-progress|--import-progress CODE|-", "--help|--version"},
@@ -63,6 +64,9 @@ const OptionGroup& gameOptionTable() {
             {"--ads", "",
              "show a local full-screen card where a video ad would go (closes on a click or "
              "after 5 s)"},
+            {"--reduced-motion", "",
+             "less motion for this run: cuts in place of the slides, glides and the shake (V "
+             "turns the stored setting on and off)"},
             {"--verbose", "", "print the whole log on the terminal, not only warnings and errors"},
             {"--export-progress", "",
              "print the progress code (the levels solved and the settings) and end"},
@@ -101,6 +105,8 @@ OptionsParse parseGameOptions(const std::vector<std::string>& args) {
             o.version = true;
         } else if (a == "--ads") {
             o.ads = true;
+        } else if (a == "--reduced-motion") {
+            o.reducedMotion = true;
         } else if (a == "--verbose") {
             o.verbose = true;
         } else if (a == "--export-progress") {

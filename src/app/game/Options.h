@@ -17,7 +17,8 @@ struct GameOptions {
     std::optional<std::string> screenshotPath;
     std::optional<long> frames;
     bool ads = false;
-    bool verbose = false;  // every log line on the terminal, not only warnings and errors
+    bool reducedMotion = false;  // less motion this run, whatever is stored
+    bool verbose = false;        // every log line on the terminal, not only warnings and errors
     bool help = false;
     bool version = false;
     // Print the progress code and end; or take one ("-": read it from stdin) and end.

@@ -13,9 +13,11 @@
 #include "engine/Translate.h"
 #include "game/Game.h"
 #include "platform/web/WebAudioUnlock.h"
+#include "platform/web/WebMotion.h"
 
 namespace {
 
+constexpr double kTouchCssPixels = 44;        // the side a fingertip needs
 constexpr double kLongestFrameSeconds = 0.1;  // a background tab does not jump the game ahead
 
 // The browser's languages, most wanted first, a line each ("de-DE", "en").
@@ -196,6 +198,8 @@ void WebApp::frame() {
     // A rotation or resize under a finger: the session's step lets the stripe being drawn go.
     canvas_.refresh();
     game_.setScreenSize(canvas_.width(), canvas_.height());
+    game_.screen().touchPixels = static_cast<float>(kTouchCssPixels * canvas_.pixelsPerCssX());
+    game_.game().motion.asked = pageAsksLessMotion();
     const bool changed = session.frame(dt);
     back_->update();
     boardText_->update();

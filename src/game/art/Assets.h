@@ -24,6 +24,8 @@ struct GameAssets {
     Texture undo, redo, restart, hint, cursor;
     Texture undoDisabled, redoDisabled, hintDisabled;
     Texture background;
+    // Laid under a line of text over the board (Contrast.h).
+    Texture textPlate;
     // Named after the effects: "menu", "click", "correct", "fail", "levelCompleted".
     SoundClip menuClip, click, correct, fail, levelCompleted;
     // Sharing a generated level and skipping an endless one (round, in the previous and next

@@ -68,15 +68,25 @@ void paintSound(Texture& texture, bool on) {
     canvas.toTexture(texture);
 }
 
-// Three bars of a paint's parts, each with its own pattern; crossed out when the marks are off.
+// Three bars of a paint's parts, each with its own pattern as the dots' marks draw them and in
+// its paint's colour (red solid, yellow outlined, blue in rungs); faded and struck through when
+// the marks are off.
 void paintMarksButton(Texture& texture, bool on) {
+    const float share = on ? 1 : 0.45f;
+    const Color red = faded({0.95f, 0.33f, 0.27f, 1}, share);
+    const Color yellow = faded({1, 0.82f, 0.16f, 1}, share);
+    const Color blue = faded({0.40f, 0.62f, 1, 1}, share);
     ArtCanvas canvas = buttonBadge(true);
-    canvas.roundedBox({34, 52}, {50, 92}, 2, kSymbol);
-    canvas.line({58, 40}, {58, 92}, 5, kSymbol);
-    canvas.line({70, 40}, {70, 92}, 5, kSymbol);
-    canvas.line({58, 40}, {70, 40}, 5, kSymbol);
-    for (float y = 64; y <= 92; y += 9) canvas.line({80, y}, {94, y}, 4, kSymbol);
-    if (!on) canvas.line({30, 100}, {98, 28}, 8, {0.9f, 0.3f, 0.3f, 1});
+    canvas.line({30, 94}, {98, 94}, 3, faded(kSymbol, share));
+    canvas.roundedBox({34, 52}, {50, 92}, 2, red);
+    canvas.line({58, 40}, {58, 92}, 5, yellow);
+    canvas.line({70, 40}, {70, 92}, 5, yellow);
+    canvas.line({58, 40}, {70, 40}, 5, yellow);
+    for (float y = 64; y <= 92; y += 9) canvas.line({80, y}, {94, y}, 4, blue);
+    if (!on) {
+        canvas.line({30, 100}, {98, 28}, 12, {0, 0, 0, 0.6f});
+        canvas.line({30, 100}, {98, 28}, 7, kSymbol);
+    }
     canvas.toTexture(texture);
 }
 

@@ -39,6 +39,11 @@ constexpr float kHelpControlsTop = kHelpControlsY - 30;
 constexpr float kHelpControlSpacing = 300;  // between the middles of two buttons
 // A button's name and key, beside its badge, leaving a little room before the next badge.
 constexpr float kHelpControlLabelWidth = kHelpControlSpacing - 60 - 12 - 16;
+// The light card of the help screens and notices, its text and its quieter hint line (both
+// 4.5:1 or more on the card).
+inline constexpr Color kCardPaper{0.97f, 0.97f, 0.96f, 1};
+inline constexpr Color kCardText{0.16f, 0.17f, 0.20f, 1};
+inline constexpr Color kCardHint{0.38f, 0.39f, 0.43f, 1};
 // A notice card saying `text`, kNoticeCardWidth x kNoticeCardHeight; without a font, the card
 // and its badge only.
 constexpr int kNoticeCardWidth = 1024;
@@ -48,6 +53,8 @@ constexpr float kNoticeHintY = kNoticeCardHeight - 36 - 44;
 void paintNoticeCard(Texture& texture, const GlyphSource* font, const std::string& text);
 // A soft vignette laid over the camera's background colour.
 void paintBackground(Texture& texture);
+// The dark plate under a line of text (kTextPlate, Contrast.h).
+void paintTextPlate(Texture& texture);
 // The five effects: click, menu chime, rising "correct", low "fail", completion fanfare, each
 // given a maker that the audio device runs when the clip is first played.
 void synthesizeClips(GameAssets& assets);

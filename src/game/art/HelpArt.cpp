@@ -15,11 +15,11 @@ namespace {
 constexpr int kHelpSize = kHelpImageSize;
 constexpr float kCardMargin = 36;
 constexpr float kCardRadius = 56;
-constexpr Color kCard{0.97f, 0.97f, 0.96f, 0.97f};
+constexpr Color kCard{kCardPaper.r, kCardPaper.g, kCardPaper.b, 0.97f};
 constexpr Color kBoard{0.19f, 0.30f, 0.47f, 1};
 constexpr Color kEmptyDot{0.60f, 0.63f, 0.67f, 1};
-constexpr Color kText{0.16f, 0.17f, 0.20f, 1};
-constexpr Color kHint{0.45f, 0.46f, 0.50f, 1};
+constexpr Color kText = kCardText;
+constexpr Color kHint = kCardHint;
 constexpr Color kPointer{1, 1, 1, 0.9f};
 constexpr Color kGood{0.20f, 0.70f, 0.35f, 1};
 constexpr Color kBad{0.85f, 0.22f, 0.20f, 1};

@@ -13,11 +13,11 @@ constexpr float kCardMargin = 36;
 constexpr float kCardRadius = 56;
 constexpr float kShadowDrop = 10;
 constexpr Color kShadow{0, 0, 0, 0.18f};
-constexpr Color kCard{0.97f, 0.97f, 0.96f, 1};
+constexpr Color kCard = kCardPaper;
 constexpr Color kBadge{1, 184 / 255.0f, 20 / 255.0f, 1};  // the colour of a level still to play
 constexpr Color kMark{1, 1, 1, 1};
-constexpr Color kText{0.16f, 0.17f, 0.20f, 1};
-constexpr Color kHint{0.45f, 0.46f, 0.50f, 1};
+constexpr Color kText = kCardText;
+constexpr Color kHint = kCardHint;
 constexpr float kBadgeY = 122;
 constexpr float kBadgeRadius = 46;
 constexpr float kTextTop = kNoticeTextTop;

@@ -39,6 +39,8 @@ constexpr Color kRingEdge{0, 0, 0, 1};
 constexpr Vec3 kRefusedOffset{0.75f, 0.55f, 0};
 constexpr float kRefusedSize = 0.8f;
 constexpr float kStripeGap = 0.05f;
+// The plate under the refusal line, in the line's font sizes.
+constexpr float kPlateLines = 1.35f;
 
 // Dark bars on light paint, light bars on dark paint.
 Color inkFor(const RYB& paint) {
@@ -227,5 +229,13 @@ void PaintAid::refusalLine(Gui& gui) const {
     const float y = (static_cast<float>(screen.height) - at.y) / scale;
     constexpr float kBelowDot = 70;
     constexpr float kLineHeight = 160;
-    gui.label({0, y + kBelowDot, Hud::kGuiWidth, kLineHeight}, tr(refusal->text.c_str()));
+    const Rect line{0, y + kBelowDot, Hud::kGuiWidth, kLineHeight};
+    // Over light stripes white text would fade: a dark plate across the screen behind the words.
+    if (plateTexture && gui.skin()) {
+        const GuiSkin& skin = *gui.skin();
+        const float middle = line.y + line.height * skin.labelAlignment.y;
+        const float height = skin.labelFontSize * kPlateLines;
+        gui.drawTexture({0, middle - height / 2, Hud::kGuiWidth, height}, plateTexture);
+    }
+    gui.label(line, tr(refusal->text.c_str()));
 }

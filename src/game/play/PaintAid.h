@@ -14,6 +14,7 @@
 class CameraRig;
 class Component;
 class Gui;
+struct Texture;
 class Mesh;
 class PlayFlow;
 class Progress;
@@ -34,8 +35,9 @@ public:
         std::string text;
     };
 
-    Mesh* marks = nullptr;   // each dot's marks, over the laid stripes
-    Mesh* signal = nullptr;  // the match ring, the tip's marks, the refused paint
+    Mesh* marks = nullptr;                  // each dot's marks, over the laid stripes
+    Mesh* signal = nullptr;                 // the match ring, the tip's marks, the refused paint
+    const Texture* plateTexture = nullptr;  // under the refusal line
     std::optional<Refusal> refusal;
     // The preview's arriving paint is close enough to its finish dot's.
     bool matching = false;

@@ -75,7 +75,7 @@ void PlayFlow::runStateMachine() {
     Services& s = g.services();
     const Input& input = s.input;
     const float dt = s.time.deltaTime;
-    const float glideShare = Easing::shareFor(kGlideShare, dt);
+    const float glideShare = g.motion.glideShare(Easing::shareFor(kGlideShare, dt));
 
     if (gameState != States::LEVEL_STARTING) pressNearRest = false;
 
@@ -90,7 +90,8 @@ void PlayFlow::runStateMachine() {
             break;
         case States::LEVEL_COMPLETED:
             levelCompletedWaitDelta += dt;
-            g.view.hop(Easing::sinwave(levelCompletedWaitDelta / levelCompletedWait, kHopHeight));
+            g.view.hop(g.motion.offset(
+                Easing::sinwave(levelCompletedWaitDelta / levelCompletedWait, kHopHeight)));
             if (levelCompletedWaitDelta > levelCompletedWait) {
                 g.view.hop(0);
                 if (g.rig.glideTo(g.rig.parkingOffset() + g.rig.cameraLastPosition.x, glideShare)) {
@@ -130,8 +131,8 @@ void PlayFlow::runStateMachine() {
             break;
         case States::FAIL_ANIMATION:
             failAnimationDelta += dt;
-            g.view.shake(Easing::shake(failAnimationDelta / failAnimationLength, kShakeAmplitude,
-                                       kShakeWaves));
+            g.view.shake(g.motion.offset(Easing::shake(failAnimationDelta / failAnimationLength,
+                                                       kShakeAmplitude, kShakeWaves)));
             if (failAnimationDelta > failAnimationLength) {
                 failAnimationDelta = 0;
                 g.view.shake(0);

@@ -81,6 +81,7 @@ void Session::step(float dt) {
         services_.time.advance(dt);
         scene_.frame();
         sharing_.afterGuiPass();
+        legend_.afterFrame(game().aid.marksOn());
         notices_.afterGuiPass();
     }
     input.endFrame();
@@ -283,6 +284,11 @@ void Session::pressKey(GameKey key) {
         case GameKey::PaintMarksToggle:
             // Anywhere, not only in the menu: the marks matter most in play.
             game().aid.toggleMarks();
+            break;
+        case GameKey::MotionToggle:
+            if (started_)
+                services_.log.info(game().motion.toggleStored() ? "Reduced motion on"
+                                                                : "Reduced motion off");
             break;
         default:
             if (started_) game().keys.press(key);

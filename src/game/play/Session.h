@@ -16,6 +16,7 @@
 #include "game/GameScene.h"
 #include "game/art/Assets.h"
 #include "game/play/SharingOverlay.h"
+#include "game/ui/MarksLegend.h"
 #include "game/ui/Notices.h"
 #include "rules/generator/DailySeed.h"
 
@@ -113,6 +114,7 @@ private:
     GameScene built_;
     Notices notices_;
     SharingOverlay sharing_;
+    MarksLegend legend_{services_.prefs, notices_};
     bool started_ = false, paused_ = false, quitSent_ = false;
     bool releaseHeldBack_ = false;
     bool pointerTakenByNotice_ = false;  // the touch that took a card away, until it lifts

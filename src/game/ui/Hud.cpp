@@ -92,8 +92,8 @@ void Hud::guiPass() {
 
     if (g.flow.gameState == States::MENU || g.flow.gameState == States::LOAD_MENU) {
         const bool off = g.progress().soundOff();
-        if (gui.imageButton(topButtonRect(TopButton::Sound),
-                            off ? audioOffTexture : audioOnTexture)) {
+        if (gui.imageButton(topButtonRect(TopButton::Sound), off ? audioOffTexture : audioOnTexture,
+                            touchRect("sound").value_or(topButtonRect(TopButton::Sound)))) {
             g.flow.guiClicked();
             g.levelMenu.stopScrolling();
             g.progress().setSound(off);
@@ -105,7 +105,8 @@ void Hud::guiPass() {
 
     g.keys.guiPass(gui, scale);
     g.controls.guiPass(gui, g);
-    if (gui.imageButton(topButtonRect(TopButton::Menu), menuTexture)) {
+    if (gui.imageButton(topButtonRect(TopButton::Menu), menuTexture,
+                        touchRect("menu").value_or(topButtonRect(TopButton::Menu)))) {
         s.log.info("Menu");
         g.levelMenu.enableMenu();
     }
@@ -113,23 +114,25 @@ void Hud::guiPass() {
     const Rect nextRect = topButtonRect(TopButton::Next);
     if (!g.generated.active() && g.progress().isSolved(g.flow.currentLevelI) &&
         g.flow.currentLevelI + 1 < n) {
-        if (gui.imageButton(nextRect, nextTexture)) g.flow.skipToNextLevel();
+        if (gui.imageButton(nextRect, nextTexture, touchRect("next").value_or(nextRect)))
+            g.flow.skipToNextLevel();
     } else if (g.generated.source != LevelSource::Endless) {  // endless has Skip there
-        gui.imageButton(nextRect, nextDisabledTexture);
+        gui.imageButton(nextRect, nextDisabledTexture, touchRect("next").value_or(nextRect));
     }
 
     const Rect prevRect = topButtonRect(TopButton::Prev);
     if (!g.generated.active() && g.flow.currentLevelI >= 1) {
-        if (gui.imageButton(prevRect, prevTexture)) g.flow.backToPreviousLevel();
+        if (gui.imageButton(prevRect, prevTexture, touchRect("prev").value_or(prevRect)))
+            g.flow.backToPreviousLevel();
     } else if (!g.generated.active()) {  // a generated level has Share there
-        gui.imageButton(prevRect, prevDisabledTexture);
+        gui.imageButton(prevRect, prevDisabledTexture, touchRect("prev").value_or(prevRect));
     }
 
     switch (g.flow.gameState) {
         case States::LEVEL_STARTING: {
             // Moving back the share is negative: the label speeds up as it leaves to the right.
-            const float share =
-                Easing::shareFor(g.flow.moveForward ? kLabelGlideShare : -kLabelGlideShare, dt);
+            const float share = g.motion.glideShare(
+                Easing::shareFor(g.flow.moveForward ? kLabelGlideShare : -kLabelGlideShare, dt));
             animateGUIx += (kLabelOffLeft - animateGUIx) * share;
             gui.label(
                 {animateGUIx, 0, kGuiWidth, guiHeight},
@@ -138,14 +141,16 @@ void Hud::guiPass() {
         }
         case States::LEVEL_COMPLETED:
             if (g.flow.levelCompletedWaitDelta > g.flow.levelCompletedWait) {
-                animateGUIx += (0 - animateGUIx) * Easing::shareFor(kLabelGlideShare, dt);
+                animateGUIx +=
+                    (0 - animateGUIx) * g.motion.glideShare(Easing::shareFor(kLabelGlideShare, dt));
                 if (!g.generated.active() && g.flow.currentLevelI + 1 < n)
                     gui.label({animateGUIx, 0, kGuiWidth, guiHeight},
                               levelLabel(g.flow.currentLevelI + 2));
             }
             break;
         case States::LEVEL_PREVIOUS:
-            animateGUIx += (0 - animateGUIx) * Easing::shareFor(kLabelGlideShare, dt);
+            animateGUIx +=
+                (0 - animateGUIx) * g.motion.glideShare(Easing::shareFor(kLabelGlideShare, dt));
             gui.label({-animateGUIx, 0, kGuiWidth, guiHeight},
                       levelLabel(g.flow.currentLevelI + 1));
             break;
@@ -185,7 +190,8 @@ void Hud::marksToggle() {
     Gui& gui = g.services().gui;
     const bool on = g.aid.marksOn();
     if (marksOnTexture &&
-        gui.imageButton(topButtonRect(TopButton::Marks), on ? marksOnTexture : marksOffTexture)) {
+        gui.imageButton(topButtonRect(TopButton::Marks), on ? marksOnTexture : marksOffTexture,
+                        touchRect("marks").value_or(topButtonRect(TopButton::Marks)))) {
         g.flow.guiClicked();
         g.levelMenu.stopScrolling();
         g.aid.toggleMarks();

@@ -48,6 +48,13 @@ public:
     std::vector<Rect> playScreenButtonRects() const;
     // Screen pixels per GUI unit.
     float guiScale() const;
+    // Where a tap reaches a button of the screen shown now, by name as buttonRect takes them:
+    // its drawing grown towards a fingertip's size (TouchTargets). Empty for a button not shown.
+    std::optional<Rect> touchRect(const std::string& name) const;
+    // The menu's toggles' touch areas (sound, marks), clear of the menu at rest.
+    std::vector<Rect> menuTouchRects() const;
+    // The play screen's, in playScreenButtonRects' order, clear of the board's cells.
+    std::vector<Rect> playTouchRects() const;
 
 private:
     // The paint marks toggle, in the menu beside the sound toggle.

@@ -7,6 +7,7 @@
 
 #include "engine/Services.h"
 #include "game/Game.h"
+#include "game/art/Contrast.h"
 #include "game/play/Sounds.h"
 #include "game/store/Progress.h"
 #include "game/view/Easing.h"
@@ -169,8 +170,9 @@ void LevelMenu::enableMenu() {
             menuNumbers.push_back(&label);
         }
         const MenuDiscState state = menuDiscState(prefs, i);
-        menuNumbers[static_cast<std::size_t>(i)]->text =
-            state == MenuDiscState::Locked ? kLockedLabel : std::to_string(i + 1);
+        TextLabel& number = *menuNumbers[static_cast<std::size_t>(i)];
+        number.text = state == MenuDiscState::Locked ? kLockedLabel : std::to_string(i + 1);
+        number.color = textColourOn(menuDiscColor(state));
         menu_mesh->drawCircle({g.rig.gridSpacing * column, -g.rig.gridSpacing * row, 0}, kDiscSize,
                               menuDiscColor(state), kDiscSides);
     }
@@ -213,7 +215,7 @@ void LevelMenu::animateMenu(float animationLength) {
         // Low enough that the title starts below the view too.
         const float size = g.rig.cam()->orthographicSize;
         const Vec3 below{0, std::min(kOpeningDepthFactor * size, -(size + topAtRest())), 0};
-        menu->setPosition(below - (below - menuScrollTo) * Easing::easeOutElastic(t));
+        menu->setPosition(below - (below - menuScrollTo) * g.motion.menuRise(t));
         return true;
     });
 }

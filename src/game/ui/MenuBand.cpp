@@ -14,10 +14,15 @@
 
 std::vector<Rect> MenuBand::corners() const {
     const float margin = Hud::kEdgeMargin;
-    const Rect sound = hud_.topButtonRect(Hud::TopButton::Sound);
-    const Rect marks = hud_.topButtonRect(Hud::TopButton::Marks);
-    const float left = std::min(sound.x, marks.x) - margin;
-    const float bottom = std::max(sound.y + sound.height, marks.y + marks.height) + margin;
+    // The toggles and the wider areas a tap reaches them in.
+    std::vector<Rect> toggles{hud_.topButtonRect(Hud::TopButton::Sound),
+                              hud_.topButtonRect(Hud::TopButton::Marks)};
+    for (const Rect& r : hud_.menuTouchRects()) toggles.push_back(r);
+    float left = Hud::kGuiWidth, bottom = 0;
+    for (const Rect& r : toggles) {
+        left = std::min(left, r.x - margin);
+        bottom = std::max(bottom, r.y + r.height + margin);
+    }
     std::vector<Rect> out{Rect{left, 0, Hud::kGuiWidth - left, bottom}};
     if (pageControls && pageControls->width > 0 && pageControls->height > 0) {
         const float scale = hud_.guiScale();

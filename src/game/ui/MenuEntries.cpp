@@ -8,6 +8,7 @@
 #include "engine/Services.h"
 #include "engine/TextLabel.h"
 #include "engine/Translate.h"
+#include "game/art/Contrast.h"
 #include "game/play/GeneratedPlay.h"
 #include "game/play/PlayFlow.h"
 #include "game/play/Sounds.h"
@@ -90,6 +91,22 @@ enum LabelIndex {
     kLabelCount
 };
 
+LabelIndex labelOf(MenuEntry e) {
+    switch (e) {
+        case MenuEntry::Daily:
+            return kDaily;
+        case MenuEntry::Endless:
+            return kEndless;
+        case MenuEntry::EndlessSize:
+            return kSize;
+        case MenuEntry::EndlessDifficulty:
+            break;
+        case MenuEntry::Language:
+            return kLanguage;
+    }
+    return kDifficulty;
+}
+
 }  // namespace
 
 void MenuEntries::createMesh(Scene& scene) {
@@ -162,6 +179,7 @@ void MenuEntries::refresh() {
         Color c = kSettingColor;
         if (p.entry == MenuEntry::Daily) c = solvedToday ? kSolvedColor : kOpenColor;
         if (p.entry == MenuEntry::Endless) c = kOpenColor;
+        labels_[labelOf(p.entry)]->color = textColourOn(c);
         // A pill: a quad between two round ends.
         const float reach = (p.width - p.height) / 2;
         const Vec3 left{p.centre.x - reach, p.centre.y, 0},

@@ -11,6 +11,7 @@
 #include "game/play/Sounds.h"
 #include "game/ui/Controls.h"
 #include "game/ui/Hud.h"
+#include "game/ui/TouchTargets.h"
 #include "game/view/BoardView.h"
 #include "game/view/CameraRig.h"
 
@@ -58,17 +59,22 @@ Rect PlayControls::buttonRectAt(std::size_t index, const std::optional<Rect>& bo
     // Tall screens keep free space below the board: one row there, centred. Wide ones keep it
     // beside the board: the first half (undo and redo) under the menu button, the rest (restart
     // and hint) under next.
+    // They stand far enough apart for each to keep a fingertip's width of its own.
+    const float pitch = std::max(b + kGap, touchSideInGui(screen, hud_.guiScale()));
     const auto count = static_cast<float>(playButtons().size());
     if (guiHeight - boardBottom >= b + 2 * Hud::kEdgeMargin) {
-        const float row = count * b + (count - 1) * kGap;
-        return Rect{(Hud::kGuiWidth - row) / 2 + i * (b + kGap), guiHeight - Hud::kEdgeMargin - b,
-                    b, b};
+        const float row = count * b + (count - 1) * (pitch - b);
+        return Rect{(Hud::kGuiWidth - row) / 2 + i * pitch, guiHeight - Hud::kEdgeMargin - b, b, b};
     }
     const float half = std::ceil(count / 2);
     const bool left = i < half;
+    const float k = left ? i : i - half;
     const float x = left ? kLeftColumnX : Hud::kGuiWidth - kRightColumnFromRight;
-    const float y = Hud::kEdgeMargin + b + Hud::kEdgeMargin + (left ? i : i - half) * (b + kGap);
-    return Rect{x, y, b, b};
+    const float top = Hud::kEdgeMargin + b + Hud::kEdgeMargin;
+    // A screen too short for the columns keeps each half side by side under its top buttons.
+    if (top + (half - 1) * pitch + b > guiHeight - Hud::kEdgeMargin)
+        return Rect{left ? x + k * pitch : x - (half - 1 - k) * pitch, top, b, b};
+    return Rect{x, top + k * pitch, b, b};
 }
 
 void PlayControls::guiPass(Gui& gui, Game& game) {
@@ -80,7 +86,8 @@ void PlayControls::guiPass(Gui& gui, Game& game) {
         const bool live = c.live(game);
         // Dimmed is a look only: a tap on it does what it always did with nothing to do (undo
         // and redo still let a hint's ghost or a preview go).
-        if (gui.imageButton(rects[i], &(assets->*(live ? c.image : c.dimmed)))) c.act(game);
+        const Rect touch = hud_.touchRect(c.name).value_or(rects[i]);
+        if (gui.imageButton(rects[i], &(assets->*(live ? c.image : c.dimmed)), touch)) c.act(game);
     }
 }
 

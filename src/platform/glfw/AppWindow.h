@@ -35,4 +35,7 @@ public:
     // The system clipboard: puts text on it (false where there is none) and reads it back.
     virtual bool copyText(const std::string&) { return false; }
     virtual std::string clipboardText() const { return {}; }
+    // The side a fingertip needs in framebuffer pixels: 44 of the desktop's own (its content
+    // scale) or 7 mm on the monitor, whichever is larger.
+    virtual float touchPixels() const { return 44; }
 };

@@ -25,6 +25,7 @@ public:
     void resize(int width, int height) override;
     bool copyText(const std::string& text) override;
     std::string clipboardText() const override;
+    float touchPixels() const override;
     void toggleFullscreen();
     void requestClose();
 

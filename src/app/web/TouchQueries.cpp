@@ -1,0 +1,42 @@
+// What the browser tests ask about the buttons' sizes: where a button is drawn and where a tap
+// reaches it, in CSS pixels from the canvas' top left.
+#include <emscripten.h>
+
+#include <optional>
+#include <string>
+
+#include "app/web/WebApp.h"
+#include "game/Game.h"
+
+namespace {
+
+std::string answer;  // the text handed back, valid until the next query
+
+std::string cssRect(const WebApp& app, const Game& game, const Rect& r) {
+    const WebCanvas& canvas = app.canvas();
+    const double scale = game.hud.guiScale();
+    const double x = r.x * scale / canvas.pixelsPerCssX(), y = r.y * scale / canvas.pixelsPerCssY();
+    const double w = r.width * scale / canvas.pixelsPerCssX();
+    const double h = r.height * scale / canvas.pixelsPerCssY();
+    return std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(w) + " " +
+           std::to_string(h);
+}
+
+}  // namespace
+
+extern "C" {
+
+// "x y width height" of the button `name` (as the controls table names it) as drawn, then the
+// same of its touch area; empty when it is not on the screen.
+EMSCRIPTEN_KEEPALIVE const char* stripemix_button_areas(const char* name) {
+    answer.clear();
+    WebApp* app = runningWebApp();
+    if (!app || !app->game().started() || !name) return answer.c_str();
+    Game& game = app->game().game();
+    const std::optional<Rect> drawn = game.hud.buttonRect(name);
+    const std::optional<Rect> touch = game.hud.touchRect(name);
+    if (drawn && touch) answer = cssRect(*app, game, *drawn) + " " + cssRect(*app, game, *touch);
+    return answer.c_str();
+}
+
+}  // extern "C"
