@@ -158,6 +158,13 @@ TEST(ProgressCode, AnImportNeverLowersProgress) {
           {"audio", 0},
           {"endless_seed", 9},
           {"endless_size", 5}}},
+        {"the endless counts keep the larger of each size and difficulty",
+         {{"endless_solved_6_3", 5}, {"endless_skipped_4_1", 2}, {"endless_solved_4_1", 1}},
+         {{"endless_solved_6_3", 3}, {"endless_solved_9_5", 1}, {"endless_skipped_4_1", 4}},
+         {{"endless_skipped_4_1", 4},
+          {"endless_solved_4_1", 1},
+          {"endless_solved_6_3", 5},
+          {"endless_solved_9_5", 1}}},
     };
     for (const auto& c : cases) {
         MemoryPrefs from, here;
@@ -187,6 +194,10 @@ TEST(ProgressCode, ACodeRefusesAnyKeyOrValueThatIsNotOneOfTheSettings) {
         {"endless_seed=33554432", "endless_seed=33554432 is outside 0 to 33554431"},
         {"daily_last_solved=-1", "daily_last_solved=-1 is outside 0 to"},
         {"daily_streak=-2", "daily_streak=-2 is outside 0 to"},
+        {"endless_solved_3_1=2", "\"endless_solved_3_1\", which is not a setting"},
+        {"endless_skipped_6_6=1", "\"endless_skipped_6_6\", which is not a setting"},
+        {"endless_solved_6_3=-1", "endless_solved_6_3=-1 is outside 0 to"},
+        {"endless_solved_4_1=2,endless_skipped_9_5=2147483647", ""},
         {"audio=1,endless_size=9,endless_difficulty=1,endless_seed=0,paint-marks=0,"
          "daily_last_solved=20000,daily_streak=3,daily_best=4",
          ""},

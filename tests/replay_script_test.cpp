@@ -60,7 +60,9 @@ TEST(ReplayScript, MalformedLinesAreNamedAndNothingIsKept) {
         {"tap-button home\n",
          "line 1: tap-button takes menu, next, prev, sound, marks, undo, redo, restart, hint, "
          "daily, endless, endless-size, endless-difficulty, language, make-level, editor-test, "
-         "editor-save, editor-share, my-levels, editor-back, editor-undo, editor-redo, "
+         "editor-save, editor-share, share, skip, enter-code, solved-share, solved-next, "
+         "entry-open, "
+         "entry-cancel, my-levels, editor-back, editor-undo, editor-redo, "
          "editor-rows-less, editor-rows-more, editor-cols-less, editor-cols-more, "
          "editor-red-less, editor-red-more, editor-yellow-less, editor-yellow-more, "
          "editor-blue-less, editor-blue-more, editor-paint-1, editor-paint-2, editor-paint-3, "

@@ -2,7 +2,9 @@
 #include "game/art/Assets.h"
 
 #include "game/art/GameArt.h"
+#include "game/art/PanelArt.h"
 #include "game/ui/Controls.h"
+#include "game/ui/ShareTexts.h"
 
 namespace {
 
@@ -40,6 +42,9 @@ void makeAssets(GameAssets& a, bool withMedia, const GlyphSource* font) {
         {&a.help.help3NoKeys, "help3-no-keys"},
         {&a.background, "background"},
         {&a.cursor, "cursor"},
+        {&a.shareButton, "share"},
+        {&a.skipButton, "skip"},
+        {&a.codeButton, "enter-code"},
         {&a.textPlate, "text-plate"},
     };
     for (auto [texture, name] : textures) texture->name = name;
@@ -64,6 +69,13 @@ void makeAssets(GameAssets& a, bool withMedia, const GlyphSource* font) {
     a.paintNotice = [font](Texture& texture, const std::string& text) {
         paintNoticeCard(texture, font, text);
     };
+    a.paintPanel = [font](Texture& texture, const PanelText& text) {
+        paintPanel(texture, font, text);
+    };
+    paintShareButtons(a);
+    a.codeButton.width = kPillWidth;
+    a.codeButton.height = kPillHeight;
+    a.codeButton.paint = [font](Texture& into) { paintPill(into, font, ShareTexts::kEnterCode); };
     paintBackground(a.background);
     synthesizeClips(a);
 }

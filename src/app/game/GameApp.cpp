@@ -110,6 +110,12 @@ bool GameApp::start() {
     }
     game_->screen().touchPixels = window_->touchPixels();
     window_->connect(game_->session());
+    // The window shares a level by putting its code on the clipboard; the code entry pastes.
+    LevelLinks& links = game_->session().sharing().links;
+    links.share = [this](const std::string& code) {
+        return window_->copyText(code) ? LevelLinks::Outcome::Copied : LevelLinks::Outcome::Failed;
+    };
+    links.paste = [this] { return window_->clipboardText(); };
     if (options_.replayPath) {
         replayTarget_ = std::make_unique<WindowReplayTarget>(*this);
         player_ = std::make_unique<ReplayPlayer>(std::move(commands), *replayTarget_);

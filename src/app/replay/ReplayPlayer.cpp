@@ -140,6 +140,9 @@ void ReplayPlayer::begin(const ReplayCommand& c) {
         frames_.push_back([&session, chord] {
             if (chord) session.key(*chord, kReplayKeys);
         });
+    } else if (c.name == "type") {
+        const std::string text = c.word;
+        frames_.push_back([&session, text] { session.sharing().typeText(text); });
     } else if (c.name == "scroll") {
         const float steps = number(0);
         frames_.push_back([&session, steps] { session.scroll(steps); });

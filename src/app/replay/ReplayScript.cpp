@@ -49,7 +49,7 @@ const std::map<std::string, Shape>& shapes() {
         {"tap-level", {1, 1, false}},  {"tap-button", {0, 0, true}}, {"pause", {0, 0, false}},
         {"resume", {0, 0, false}},     {"quit", {0, 0, false}},      {"dump", {0, 0, false}},
         {"key", {0, 0, true}},         {"scroll", {1, 1, false}},    {"today", {3, 3, false}},
-        {"tap-cell", {2, 2, false}},   {"relaunch", {0, 0, false}},
+        {"tap-cell", {2, 2, false}},   {"relaunch", {0, 0, false}},  {"type", {0, 0, true}},
     };
     return table;
 }
@@ -130,7 +130,7 @@ double framesTaken(const ReplayCommand& c, double dt) {
         return 1;
     if (c.name == "tap" || c.name == "tap-level" || c.name == "tap-button" || c.name == "tap-cell")
         return 2;
-    if (c.name == "key" || c.name == "scroll") return 1;
+    if (c.name == "key" || c.name == "scroll" || c.name == "type") return 1;
     if (c.name == "drag-cells") return (n.size() == 5 ? n[4] : kReplayDragSteps) + 2;
     return 0;
 }

@@ -40,5 +40,7 @@ std::optional<Vec3> buttonScreenPoint(Game& game, const Screen& screen, const st
 std::optional<Vec3> buttonScreenPoint(Session& session, const Screen& screen,
                                       const std::string& name) {
     if (name == "notice") return centre(session.notices().rect(), session.game(), screen);
+    if (const std::optional<Rect> r = session.sharing().buttonRect(name))
+        return centre(r, session.game(), screen);
     return buttonScreenPoint(session.game(), screen, name);
 }

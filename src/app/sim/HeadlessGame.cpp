@@ -20,6 +20,7 @@ HeadlessGame::HeadlessGame(const std::optional<std::string>& prefsPath)
       services_{time, input, screen, gui, *prefs, log, reporter, ads, audio},
       session_(services_, assets_) {
     makeAssets(assets_, false);
+    connectClipboard();
 }
 
 HeadlessGame::HeadlessGame(std::unique_ptr<Prefs> store)
@@ -27,9 +28,19 @@ HeadlessGame::HeadlessGame(std::unique_ptr<Prefs> store)
       services_{time, input, screen, gui, *prefs, log, reporter, ads, audio},
       session_(services_, assets_) {
     makeAssets(assets_, false);
+    connectClipboard();
 }
 
 HeadlessGame::~HeadlessGame() = default;
+
+void HeadlessGame::connectClipboard() {
+    LevelLinks& links = session_.sharing().links;
+    links.share = [this](const std::string& code) {
+        clipboard = code;
+        return LevelLinks::Outcome::Copied;
+    };
+    links.paste = [this] { return clipboard; };
+}
 
 void HeadlessGame::create() {
     session_.start();

@@ -60,9 +60,12 @@ public:
     RecordingAudio audio{recorder};
     std::unique_ptr<Prefs> prefs;
     float dt = 1.0f / 60.0f;
+    // The clipboard a share copies into and the code entry pastes from, in memory.
+    std::string clipboard;
 
 private:
     void recordState();
+    void connectClipboard();
 
     GameAssets assets_;
     Services services_;

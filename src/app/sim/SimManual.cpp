@@ -147,10 +147,15 @@ const ProgramDoc& simManual() {
                   "tap a button: menu, next, prev, sound, marks, undo, redo, restart or hint; "
                   "in the menu also daily, endless, endless-size, endless-difficulty, language, "
                   "make-level or my-levels; the level editor's editor-... and My levels' "
-                  "my-level-... buttons while they show; notice, the card while one shows"},
+                  "my-level-... buttons while they show; notice, the card while one shows; share "
+                  "and skip in generated play, enter-code in the menu, solved-share and "
+                  "solved-next on a solved card, entry-open and entry-cancel on the code entry"},
                  {"key NAME",
                   "press a key: z, ctrl+z, y, ctrl+y, ctrl+shift+z, r, h, n, p, m, space, "
                   "enter, escape, left, right, up, down, pageup, pagedown, home or end"},
+                 {"type TEXT",
+                  "type TEXT (letters and digits) into the code entry while it is open; one "
+                  "frame"},
                  {"scroll DY",
                   "turn the mouse wheel DY steps over the menu, upwards when positive (-1000 "
                   "to 1000)"},

@@ -172,6 +172,7 @@ bool WebApp::start() {
     resumeAudioOnFirstGesture();
     life_ = std::make_unique<PageLife>(game_, log_, context_);
     emscripten_set_beforeunload_callback(&game_.session(), onBeforeUnload);
+    links_ = std::make_unique<PageLinks>(game_.session().sharing());
     game_.session().start();
     speech_ =
         std::make_unique<PageSpeech>(addAnnouncer(game_.session().scene(), game_.game()), stored_);
@@ -203,6 +204,8 @@ void WebApp::frame() {
     back_->update();
     boardText_->update();
     speech_->update();
+    // After Back's own entry is pushed, so the code goes into that entry and not the menu's.
+    links_->update();
     // The page's buttons show with the menu (its opening too) but wait while a card shows, as
     // the game under it does; the menu keeps clear of them.
     Game& game = game_.game();

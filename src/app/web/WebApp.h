@@ -8,6 +8,7 @@
 #include "app/web/PageBack.h"
 #include "app/web/PageBoardText.h"
 #include "app/web/PageLife.h"
+#include "app/web/PageLinks.h"
 #include "app/web/PageSpeech.h"
 #include "app/web/PageTexts.h"
 #include "app/web/ProgressButtons.h"
@@ -59,6 +60,7 @@ private:
     std::unique_ptr<PageSpeech> speech_;
     std::unique_ptr<PageBoardText> boardText_;
     ProgressButtons progressButtons_;
+    std::unique_ptr<PageLinks> links_;
     PageTexts pageTexts_;
     int context_ = 0;
     double lastFrameMs_ = 0;

@@ -10,6 +10,7 @@
 #include "engine/Gui.h"
 
 class GlyphSource;
+struct PanelText;
 
 // The top buttons' images: menu, previous and next during play (with their disabled forms),
 // the sound and paint marks toggles in the menu.
@@ -46,6 +47,11 @@ struct GameAssets : TopButtonImages, PlayButtonImages {
     // Laid under a line of text over the board (Contrast.h).
     Texture textPlate;
     SoundClips clips;
+    // Sharing a generated level and skipping an endless one (round, in the previous and next
+    // buttons' places), and the menu's pill for entering a code.
+    Texture shareButton, skipButton, codeButton;
+    // Paints a panel (the solved card, the code entry); unset without media.
+    std::function<void(Texture&, const PanelText&)> paintPanel;
     // Paints a notice card saying a text (the cards' texts come at run time); unset without
     // media.
     std::function<void(Texture&, const std::string&)> paintNotice;

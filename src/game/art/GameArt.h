@@ -13,6 +13,8 @@ ArtCanvas buttonBadge(bool enabled);
 void paintWhenDrawn(Texture& texture, void (*painter)(Texture&));
 // Menu, next, previous (with their disabled forms) and the two sound-toggle images.
 void paintButtons(GameAssets& assets);
+// Share and skip, drawn like the others.
+void paintShareButtons(GameAssets& assets);
 // Undo, redo, restart and hint, drawn like the others, and the keyboard's cell cursor.
 void paintPlayButtons(GameAssets& assets);
 // One of those buttons' white symbols alone, drawn `size` pixels square around `centre` (the

@@ -9,6 +9,7 @@
 #include "engine/Services.h"
 #include "engine/Translate.h"
 #include "game/play/PlayFlow.h"
+#include "game/store/EndlessCounts.h"
 #include "game/store/StoredKeys.h"
 #include "game/ui/LevelMenu.h"
 #include "rules/design/LevelDesignCode.h"
@@ -104,13 +105,30 @@ void GeneratedPlay::playMade(const Level& level, const std::string& name) {
     flow_.openGenerated(*level_);
 }
 
-bool GeneratedPlay::completed() {
+bool GeneratedPlay::completed(const SolveTally& tally) {
     if (!active()) return false;
+    Prefs& prefs = host_.services().prefs;
+    solved_.reset();
     if (source == LevelSource::Daily) {
-        DailyStreak(host_.services().prefs).markSolved(dayNumber(today()));
+        DailyStreak streak(prefs);
+        streak.markSolved(dayNumber(today()));
+        SolvedResult r;
+        r.daily = true;
+        r.date = today();
+        r.streak = streak.current(dayNumber(today()));
+        r.bestStreak = streak.best();
+        solved_ = r;
     } else if (source == LevelSource::Endless && params) {
-        host_.services().prefs.set(kEndlessSeedKey,
-                                   static_cast<int>((params->seed + 1) & kMaxGeneratedSeed));
+        prefs.set(kEndlessSeedKey, static_cast<int>((params->seed + 1) & kMaxGeneratedSeed));
+        SolvedResult r;
+        r.size = params->size;
+        r.difficulty = params->difficulty;
+        r.solvedCount = EndlessCounts::countSolved(prefs, params->size, params->difficulty);
+        solved_ = r;
+    }
+    if (solved_ && params) {
+        solved_->code = levelCode(*params);
+        solved_->tally = tally;
     }
     return true;
 }
@@ -120,6 +138,20 @@ void GeneratedPlay::next() {
         playEndless();
     else
         menu_.enableMenu();
+    if (solved_ && onSolved) onSolved(*solved_);
+    solved_.reset();
+}
+
+bool GeneratedPlay::skip() {
+    if (source != LevelSource::Endless || !params || flow_.gameState != States::WAITING_INPUT)
+        return false;
+    Prefs& prefs = host_.services().prefs;
+    EndlessCounts::countSkipped(prefs, params->size, params->difficulty);
+    prefs.set(kEndlessSeedKey, static_cast<int>((params->seed + 1) & kMaxGeneratedSeed));
+    host_.services().log.info("Skipped level code " + levelCode(*params));
+    solved_.reset();
+    flow_.skipToNextLevel();
+    return true;
 }
 
 std::string GeneratedPlay::label() const {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "game/play/SolvedResult.h"
 #include "game/store/DailyStreak.h"
 #include "rules/Level.h"
 #include "rules/generator/DailySeed.h"
@@ -55,11 +56,17 @@ public:
     void playMade(const Level& level, const std::string& name);
     // A catalogue level is loading.
     void leave() { source = LevelSource::Catalogue; }
-    // The level was solved: the streak, the next endless seed. Returns false for a catalogue
-    // level, whose progress the play flow stores itself.
-    bool completed();
-    // After the completion hop: the next endless level, or the menu.
+    // The level was solved: the streak, the endless count, the next endless seed, and the
+    // result its solved card shows. Returns false for a catalogue level, whose progress the
+    // play flow stores itself.
+    bool completed(const SolveTally& tally);
+    // After the completion hop: the next endless level, or the menu; then the solved card.
     void next();
+    // Endless play only: the level in play is left unsolved, counted as skipped, and the next
+    // one comes as after a solved one (without a card). False when there is nothing to skip.
+    bool skip();
+    // Where a solved level's card goes, once the game has moved on from it.
+    std::function<void(const SolvedResult&)> onSolved;
     // The label over the board and the report category.
     std::string label() const;
     std::string category() const;
@@ -72,5 +79,6 @@ private:
     PlayFlow& flow_;
     LevelMenu& menu_;
     std::optional<Level> level_;
-    std::string madeName_;  // of the editor's level in play
+    std::string madeName_;                // of the editor's level in play
+    std::optional<SolvedResult> solved_;  // until the game moves on and its card shows
 };

@@ -368,7 +368,8 @@ void PlayFlow::completeLevel() {
     g.rig.rememberCameraPosition();
     moveForward = true;
     state_ = States::LEVEL_COMPLETED;
-    if (!g.generated.completed()) Progress(g.host.services().prefs).markSolved(currentLevelI);
+    if (!g.generated.completed({levelPlayTime, fails, g.history.hints}))
+        Progress(g.host.services().prefs).markSolved(currentLevelI);
     const std::string category =
         g.generated.active() ? g.generated.category() : "level-" + std::to_string(currentLevelI);
     g.host.services().reporter.event(category, "playtime", "", static_cast<long>(levelPlayTime));

@@ -23,13 +23,18 @@ constexpr int kFramesBeforeSleep = 30;
 }  // namespace
 
 Session::Session(Services& services, const GameAssets& assets)
-    : services_(services), assets_(assets), scene_(services), notices_(services) {}
+    : services_(services),
+      assets_(assets),
+      scene_(services),
+      notices_(services),
+      sharing_(services, notices_, assets) {}
 
 void Session::start() {
     if (started_) return;
     notices_.painter = assets_.paintNotice;
     built_ = buildGameScene(scene_, assets_);
     useToday();
+    sharing_.attach(game().generated, game().flow, game().hud);
     scene_.start();
     started_ = true;
     steppedScreen_ = services_.screen;
@@ -44,12 +49,7 @@ void Session::openLevelAtStart(int levelI) {
 
 bool Session::openCodeAtStart(const std::string& code) {
     for (int i = 0; i < kMenuOpeningFrames && scene_.routineCount() > 0; ++i) step(kStartStep);
-    const std::string problem = game().generated.playCode(code);
-    if (problem.empty()) return true;
-    constexpr std::size_t kCodeShown = 24;  // a pasted page of text is not a code to repeat
-    notices_.post("The level code " + noticeText(code, kCodeShown) +
-                  " cannot be played: " + problem + ".");
-    return false;
+    return sharing_.openCode(code).empty();
 }
 
 void Session::setToday(CalendarDate date) {
@@ -80,6 +80,7 @@ void Session::step(float dt) {
     } else {
         services_.time.advance(dt);
         scene_.frame();
+        sharing_.afterGuiPass();
         legend_.afterFrame(game().aid.marksOn());
         notices_.afterGuiPass();
     }
@@ -190,6 +191,12 @@ void Session::pointerDown(float x, float y) {
         services_.input.setTouchCount(0);
         return;
     }
+    if (started_ && !services_.ads.showing() && !services_.input.isDown() &&
+        sharing_.press({x, y})) {
+        pointerTakenByNotice_ = true;  // the rest of this touch is the overlay's too
+        services_.input.setTouchCount(0);
+        return;
+    }
     services_.input.pointerDown(x, y);
 }
 
@@ -206,7 +213,10 @@ void Session::setTouchCount(int fingers) {
 
 void Session::pointerUp() {
     catchUpSleep();
-    if (std::exchange(pointerTakenByNotice_, false)) return;
+    if (std::exchange(pointerTakenByNotice_, false)) {
+        sharing_.release();
+        return;
+    }
     if (services_.input.pressedThisFrame())
         releaseHeldBack_ = true;
     else
@@ -216,8 +226,11 @@ void Session::pointerUp() {
 KeyOutcome Session::key(const KeyChord& chord, unsigned from) {
     catchUpSleep();
     const Control* control = controlForChord(chord, from);
+    if (control && control->outcome != KeyOutcome::Taken) return control->outcome;
+    if (started_ && !noticeTakesInput() &&
+        sharing_.key(chord, control ? control->name : std::string()))
+        return KeyOutcome::Taken;
     if (!control) return KeyOutcome::NotTaken;
-    if (control->outcome != KeyOutcome::Taken) return control->outcome;
     if (started_) game().keys.keyboardInUse();
     if (chord.repeat && !control->repeats) return KeyOutcome::Taken;
     if (control->button == ControlButton::Play && !noticeTakesInput())

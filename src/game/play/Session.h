@@ -15,6 +15,7 @@
 #include "engine/Services.h"
 #include "game/GameScene.h"
 #include "game/art/Assets.h"
+#include "game/play/SharingOverlay.h"
 #include "game/ui/MarksLegend.h"
 #include "game/ui/Notices.h"
 #include "rules/generator/DailySeed.h"
@@ -35,7 +36,8 @@ public:
     // Opens level index `levelI` right after start, whatever the stored progress chose.
     void openLevelAtStart(int levelI);
     // Opens the level a code names right after start (a generator's code or a full-level code,
-    // through GeneratedPlay::playCode); a bad code shows the menu and a card saying why.
+    // through sharing().openCode and GeneratedPlay::playCode, the one way every code opens a
+    // level); a bad code shows the menu and a card saying why.
     bool openCodeAtStart(const std::string& code);
     // The local date the game goes by from now on, whatever the clock says (a replay's fixed
     // day). Before start() it is in place for the first menu; later the menu shows it at once.
@@ -92,6 +94,8 @@ public:
 
     Game& game() { return *built_.game; }
     Notices& notices() { return notices_; }
+    // The solved card, the code entry, the share and skip buttons and the front end's links.
+    SharingOverlay& sharing() { return sharing_; }
     Scene& scene() { return scene_; }
     const GameScene& built() const { return built_; }
 
@@ -109,6 +113,7 @@ private:
     Scene scene_;
     GameScene built_;
     Notices notices_;
+    SharingOverlay sharing_;
     MarksLegend legend_{services_.prefs, notices_};
     bool started_ = false, paused_ = false, quitSent_ = false;
     bool releaseHeldBack_ = false;

@@ -3,6 +3,7 @@
 
 #include <tuple>
 
+#include "game/store/EndlessCounts.h"
 #include "game/store/StoredKeys.h"
 
 namespace {
@@ -39,7 +40,7 @@ void takeKey(Entries& into, const Entries& other, const char* key) {
 bool ProgressMerge::governs(const std::string& key) const {
     return StoredKeys::isCompletion(key) || key == StoredKeys::kStartCount ||
            key == StoredKeys::kDailyBest || key == StoredKeys::kDailyLastSolved ||
-           key == StoredKeys::kDailyStreak;
+           key == StoredKeys::kDailyStreak || EndlessCounts::isCount(key);
 }
 
 void ProgressMerge::takeIn(Entries& into, const Entries& other) const {
@@ -48,6 +49,7 @@ void ProgressMerge::takeIn(Entries& into, const Entries& other) const {
         if (StoredKeys::isCompletion(key)) into.emplace(key, value);
     takeLarger(into, other, StoredKeys::kStartCount);
     takeLarger(into, other, StoredKeys::kDailyBest);
+    for (const std::string& key : EndlessCounts::keys()) takeLarger(into, other, key.c_str());
     if (dailyReach(other) > dailyReach(into)) {
         takeKey(into, other, StoredKeys::kDailyLastSolved);
         takeKey(into, other, StoredKeys::kDailyStreak);

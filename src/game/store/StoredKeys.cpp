@@ -1,11 +1,29 @@
 // The settings a progress code may carry and their ranges.
 #include "game/store/StoredKeys.h"
 
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
 #include "engine/Translate.h"
+#include "game/store/EndlessCounts.h"
 #include "rules/generator/DailySeed.h"
 #include "rules/generator/LevelGenerator.h"
 
 namespace StoredKeys {
+
+namespace {
+
+// The settings with the endless counts (EndlessCounts) among them, in key order.
+std::vector<Setting> withEndlessCounts(std::vector<Setting> list) {
+    for (const std::string& key : EndlessCounts::keys())
+        list.push_back({key.c_str(), 0, std::numeric_limits<int>::max(), false});
+    std::sort(list.begin(), list.end(),
+              [](const Setting& a, const Setting& b) { return std::strcmp(a.key, b.key) < 0; });
+    return list;
+}
+
+}  // namespace
 
 bool isCompletion(std::string_view key) {
     return key.compare(0, kCompletionPrefix.size(), kCompletionPrefix) == 0;
@@ -25,7 +43,8 @@ const std::vector<Setting>& settings() {
         {kLanguage, 0, static_cast<int>(Language::choices().size()), false},
         {kPaintMarks, 0, 1, true},
     };
-    return table;
+    static const std::vector<Setting> all = withEndlessCounts(table);
+    return all;
 }
 
 const Setting* setting(std::string_view key) {

@@ -38,6 +38,7 @@ enum class ControlButton {
     Play,       // the play screen's row or columns beside the board
     MenuEntry,  // a plate of the menu (the puzzle of the day, endless play)
     Editor,     // "Make a level" and "My levels" over the menu, and the editor's own buttons
+    Overlay,    // the sharing overlay's (game/play/SharingOverlay): pills, solved card, code entry
 };
 
 struct ControlKey {

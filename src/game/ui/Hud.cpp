@@ -73,6 +73,7 @@ std::optional<Rect> Hud::buttonRect(const std::string& name) const {
             case ControlButton::Editor:
                 return g.maker.buttonRect(name);
             case ControlButton::None:
+            case ControlButton::Overlay:
                 return std::nullopt;
         }
     }
@@ -175,7 +176,11 @@ void Hud::guiPass() {
 
 void Hud::topButtons(Gui& gui, ControlButton kind, const ControlParts& parts) {
     for (const Control* c : buttonsOf(kind)) {
-        const Texture GameAssets::*look = c->live(parts) ? c->image : c->dimmed;
+        const bool live = c->live(parts);
+        // A generated level has Share where previous was, endless play Skip where next was.
+        if (!live && c->name == "prev" && g.generated.active()) continue;
+        if (!live && c->name == "next" && g.generated.source == LevelSource::Endless) continue;
+        const Texture GameAssets::*look = live ? c->image : c->dimmed;
         const Texture* image = assets ? &(assets->*look) : nullptr;
         const Rect drawn = *buttonRect(c->name);
         if (gui.imageButton(drawn, image, touchRect(c->name).value_or(drawn))) c->act(parts);

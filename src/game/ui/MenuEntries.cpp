@@ -17,6 +17,7 @@
 #include "game/store/StoredKeys.h"
 #include "game/ui/Hud.h"
 #include "game/ui/LevelMenu.h"
+#include "game/ui/ShareTexts.h"
 #include "game/view/BoardView.h"
 #include "game/view/CameraRig.h"
 #include "game/view/Mesh.h"
@@ -159,7 +160,12 @@ void MenuEntries::refresh() {
     }
     labels_[kTitle]->text = title();
     labels_[kProgress]->text = progressLine();
-    labels_[kDaily]->text = tr("Puzzle of the day");
+    // The dated line is English until the catalogues have it; a translated plate stays undated.
+    labels_[kDaily]->text =
+        std::string(tr("Puzzle of the day")) == "Puzzle of the day"
+            ? ShareTexts::fill(ShareTexts::kDailyEntry,
+                               {{"date", ShareTexts::dayText(generated_.today())}})
+            : tr("Puzzle of the day");
     labels_[kStreak]->text = streakLine();
     labels_[kEndless]->text = tr("Endless");
     labels_[kSize]->text = sizeLine();

@@ -2,6 +2,8 @@
 // puts the browser's canvas behind the same calls.
 #pragma once
 
+#include <string>
+
 class InputSink;
 class Log;
 
@@ -30,6 +32,9 @@ public:
     virtual void framebufferSize(int& width, int& height) const = 0;
     virtual void swap() = 0;
     virtual void resize(int width, int height) = 0;
+    // The system clipboard: puts text on it (false where there is none) and reads it back.
+    virtual bool copyText(const std::string&) { return false; }
+    virtual std::string clipboardText() const { return {}; }
     // The side a fingertip needs in framebuffer pixels: 44 of the desktop's own (its content
     // scale) or 7 mm on the monitor, whichever is larger.
     virtual float touchPixels() const { return 44; }

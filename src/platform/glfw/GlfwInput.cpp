@@ -89,6 +89,7 @@ std::string keyName(int key) {
     };
     for (const auto& [code, name] : kNamed)
         if (key == code) return name;
+    if (key == GLFW_KEY_BACKSPACE) return "backspace";  // the code entry's
     return {};
 }
 

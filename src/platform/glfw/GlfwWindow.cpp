@@ -130,6 +130,17 @@ void GlfwWindow::swap() { glfwSwapBuffers(window_); }
 
 void GlfwWindow::resize(int width, int height) { glfwSetWindowSize(window_, width, height); }
 
+bool GlfwWindow::copyText(const std::string& text) {
+    if (!window_) return false;
+    glfwSetClipboardString(window_, text.c_str());
+    return true;
+}
+
+std::string GlfwWindow::clipboardText() const {
+    const char* text = window_ ? glfwGetClipboardString(window_) : nullptr;
+    return text ? std::string(text) : std::string();
+}
+
 void GlfwWindow::focusChanged(bool focused) {
     focused_ = focused;
     if (game_) game_->setPaused(!focused_ || iconified_);

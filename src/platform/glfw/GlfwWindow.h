@@ -23,6 +23,8 @@ public:
     void framebufferSize(int& width, int& height) const override;
     void swap() override;
     void resize(int width, int height) override;
+    bool copyText(const std::string& text) override;
+    std::string clipboardText() const override;
     float touchPixels() const override;
     void toggleFullscreen();
     void requestClose();

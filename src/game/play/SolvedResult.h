@@ -1,0 +1,22 @@
+// What a solved generated level leaves for its solved card: how it went and where it stands.
+#pragma once
+
+#include <string>
+
+#include "rules/generator/DailySeed.h"
+
+struct SolveTally {
+    double seconds = 0;
+    int mistakes = 0;
+    int hints = 0;
+};
+
+struct SolvedResult {
+    bool daily = false;  // the puzzle of the day; otherwise an endless level
+    std::string code;    // the level's code, for sharing
+    SolveTally tally;
+    CalendarDate date;               // the day's puzzle: its date
+    int streak = 0, bestStreak = 0;  // the day's puzzle: the streak after it
+    int size = 0, difficulty = 0;    // endless: the level's size and difficulty
+    int solvedCount = 0;             // endless: levels solved of that size and difficulty
+};

@@ -1,0 +1,119 @@
+// The typed code entry.
+#include "game/ui/CodeEntry.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/Services.h"
+#include "game/ui/Hud.h"
+#include "game/ui/ShareTexts.h"
+
+namespace {
+
+constexpr float kWidthShare = 0.9f;   // of the screen's width at most
+constexpr float kHeightShare = 0.5f;  // of its height at most
+constexpr const char* kButtons[] = {"entry-open", "entry-cancel"};
+constexpr int kButtonCount = 2;
+constexpr std::size_t kDashAfter = 4;  // codes read "1NB4-KABP"
+
+}  // namespace
+
+void CodeEntry::open() {
+    if (open_) return;
+    open_ = true;
+    typed_.clear();
+    services_.log.info("Code entry opened");
+    changed();
+}
+
+void CodeEntry::close() {
+    if (!open_) return;
+    open_ = false;
+    services_.log.info("Code entry closed");
+}
+
+void CodeEntry::type(const std::string& text) {
+    const std::size_t before = typed_.size();
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalnum(u) && u < 0x80 && typed_.size() < kMaxTyped)
+            typed_ += static_cast<char>(std::toupper(u));
+    }
+    if (typed_.size() != before) changed();
+}
+
+void CodeEntry::erase() {
+    if (typed_.empty()) return;
+    typed_.pop_back();
+    changed();
+}
+
+CodeEntry::Action CodeEntry::key(const KeyChord& chord) {
+    if (chord.ctrl && chord.name == "v") return Action::Paste;
+    if (chord.ctrl || chord.alt || chord.meta) return Action::None;
+    if (chord.name == "enter") return Action::Open;
+    if (chord.name == "escape") return Action::Close;
+    if (chord.name == "backspace") {
+        erase();
+    } else if (chord.name.size() == 1) {
+        type(chord.name);
+    }
+    return Action::None;
+}
+
+void CodeEntry::changed() {
+    std::string shown = typed_;
+    if (shown.size() > kDashAfter) shown.insert(kDashAfter, "-");
+    PanelText text;
+    text.title = ShareTexts::kEntryTitle;
+    text.hasField = true;
+    text.field = shown + "_";
+    text.lines = {ShareTexts::kEntryHint};
+    text.buttons = {ShareTexts::kOpen, ShareTexts::kCancel};
+    Texture& image = images_.emplace_back();
+    image.name = "code-entry";
+    image.width = kPanelWidth;
+    image.height = kPanelHeight;
+    image.letGoWhenHidden = true;
+    if (painter) image.paint = [paint = painter, text](Texture& into) { paint(into, text); };
+    services_.log.info("Code entry: " + shown);
+}
+
+std::optional<Rect> CodeEntry::rect() const {
+    const Screen& screen = services_.screen;
+    if (!open_ || screen.width <= 0 || screen.height <= 0) return std::nullopt;
+    const float scale = static_cast<float>(screen.width) / Hud::kGuiWidth;
+    const float guiHeight = static_cast<float>(screen.height) / scale;
+    const float aspect = static_cast<float>(kPanelHeight) / static_cast<float>(kPanelWidth);
+    const float width = std::min(Hud::kGuiWidth * kWidthShare, guiHeight * kHeightShare / aspect);
+    const float height = width * aspect;
+    return Rect{(Hud::kGuiWidth - width) * 0.5f, (guiHeight - height) * 0.5f, width, height};
+}
+
+std::optional<Rect> CodeEntry::buttonRect(const std::string& name) const {
+    const std::optional<Rect> card = rect();
+    if (!card) return std::nullopt;
+    const float s = card->width / static_cast<float>(kPanelWidth);
+    for (int i = 0; i < kButtonCount; ++i) {
+        if (name != kButtons[i]) continue;
+        const Rect box = panelButtonBox(i, kButtonCount);
+        return Rect{card->x + box.x * s, card->y + box.y * s, box.width * s, box.height * s};
+    }
+    return std::nullopt;
+}
+
+CodeEntry::Press CodeEntry::pressAt(Vec2 gui) const {
+    const std::optional<Rect> card = rect();
+    if (!card || !card->contains(gui)) return Press::Outside;
+    if (buttonRect(kButtons[0])->contains(gui)) return Press::Open;
+    if (buttonRect(kButtons[1])->contains(gui)) return Press::Cancel;
+    return Press::Card;
+}
+
+void CodeEntry::afterGuiPass() {
+    const std::optional<Rect> r = rect();
+    if (!r) return;
+    const float scale = static_cast<float>(services_.screen.width) / Hud::kGuiWidth;
+    services_.gui.setMatrix(scale, scale);
+    services_.gui.drawTexture(*r, &images_.back());
+}

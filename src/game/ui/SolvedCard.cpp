@@ -1,0 +1,105 @@
+// The solved card: its text, its place and its buttons. The difficulty words are the menu's.
+#include "game/ui/SolvedCard.h"
+
+#include <algorithm>
+
+#include "engine/Services.h"
+#include "game/ui/Hud.h"
+#include "game/ui/ShareTexts.h"
+#include "rules/generator/LevelGenerator.h"
+
+namespace {
+
+constexpr float kWidthShare = 0.9f;   // of the screen's width at most
+constexpr float kHeightShare = 0.5f;  // of its height at most
+constexpr float kBottomMargin = 20;   // GUI units above the screen's foot
+constexpr const char* kButtons[] = {"solved-share", "solved-next"};
+constexpr int kButtonCount = 2;
+
+std::string difficultyName(int difficulty) {
+    static const char* const kNames[] = {"easy", "fair", "medium", "hard", "expert"};
+    const int i = std::clamp(difficulty, kMinDifficulty, kMaxDifficulty) - kMinDifficulty;
+    return kNames[i];
+}
+
+}  // namespace
+
+PanelText SolvedCard::textFor(const SolvedResult& r) {
+    using namespace ShareTexts;
+    PanelText text;
+    text.title = kSolvedTitle;
+    if (r.daily)
+        text.lines.push_back(fill(kDailyLine, {{"date", dayText(r.date)}}));
+    else
+        text.lines.push_back(fill(kEndlessLine, {{"size", std::to_string(r.size)},
+                                                 {"difficulty", difficultyName(r.difficulty)},
+                                                 {"count", std::to_string(r.solvedCount)}}));
+    text.lines.push_back(fill(kTallyLine, {{"time", clockText(r.tally.seconds)},
+                                           {"mistakes", std::to_string(r.tally.mistakes)},
+                                           {"hints", std::to_string(r.tally.hints)}}));
+    if (r.daily)
+        text.lines.push_back(fill(kStreakLine, {{"streak", std::to_string(r.streak)},
+                                                {"best", std::to_string(r.bestStreak)}}));
+    text.lines.push_back(fill(kCodeLine, {{"code", r.code}}));
+    text.buttons = {kShare, kNext};
+    return text;
+}
+
+void SolvedCard::show(const SolvedResult& result) {
+    result_ = result;
+    const PanelText text = textFor(result);
+    Texture& image = images_.emplace_back();
+    image.name = "solved-card";
+    image.width = kPanelWidth;
+    image.height = kPanelHeight;
+    image.letGoWhenHidden = true;
+    if (painter) image.paint = [paint = painter, text](Texture& into) { paint(into, text); };
+    std::string said;
+    for (const std::string& line : text.lines) said += (said.empty() ? "" : " | ") + line;
+    services_.log.info("Solved card: " + said);
+}
+
+void SolvedCard::hide() {
+    if (!result_) return;
+    result_.reset();
+    services_.log.info("Solved card closed");
+}
+
+std::optional<Rect> SolvedCard::rect() const {
+    const Screen& screen = services_.screen;
+    if (!showing() || screen.width <= 0 || screen.height <= 0) return std::nullopt;
+    const float scale = static_cast<float>(screen.width) / Hud::kGuiWidth;
+    const float guiHeight = static_cast<float>(screen.height) / scale;
+    const float aspect = static_cast<float>(kPanelHeight) / static_cast<float>(kPanelWidth);
+    const float width = std::min(Hud::kGuiWidth * kWidthShare, guiHeight * kHeightShare / aspect);
+    const float height = width * aspect;
+    return Rect{(Hud::kGuiWidth - width) * 0.5f, guiHeight - height - kBottomMargin, width, height};
+}
+
+std::optional<Rect> SolvedCard::buttonRect(const std::string& name) const {
+    const std::optional<Rect> card = rect();
+    if (!card) return std::nullopt;
+    const float s = card->width / static_cast<float>(kPanelWidth);
+    for (int i = 0; i < kButtonCount; ++i) {
+        if (name != kButtons[i]) continue;
+        const Rect box = panelButtonBox(i, kButtonCount);
+        return Rect{card->x + box.x * s, card->y + box.y * s, box.width * s, box.height * s};
+    }
+    return std::nullopt;
+}
+
+SolvedCard::Press SolvedCard::pressAt(Vec2 gui) const {
+    const std::optional<Rect> card = rect();
+    if (!card || !card->contains(gui)) return Press::Outside;
+    if (buttonRect(kButtons[0])->contains(gui)) return Press::Share;
+    if (buttonRect(kButtons[1])->contains(gui)) return Press::Next;
+    return Press::Card;
+}
+
+void SolvedCard::afterGuiPass() {
+    const std::optional<Rect> r = rect();
+    if (!r) return;
+    const float scale = static_cast<float>(services_.screen.width) / Hud::kGuiWidth;
+    services_.gui.setMatrix(scale, scale);
+    services_.gui.drawTexture(*r, &images_.back());
+}

@@ -1,0 +1,217 @@
+// The solved card and the code entry: what they say, and which presses they take from the game.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "app/replay/ScreenPoints.h"
+#include "app/sim/HeadlessGame.h"
+#include "engine/TextLabel.h"
+#include "game/Game.h"
+#include "game/ui/ShareTexts.h"
+#include "game/ui/SolvedCard.h"
+
+namespace {
+
+void runUntil(HeadlessGame& g, States state, int maxFrames = 600) {
+    for (int i = 0; i < maxFrames && g.game().flow.gameState != state; ++i) g.frame();
+    ASSERT_EQ(g.game().flow.gameState, state) << "never reached " << stateName(state);
+}
+
+bool logged(const HeadlessGame& g, const std::string& text) {
+    for (const Event& e : g.recorder.ofKind("log"))
+        if (e.text == text) return true;
+    return false;
+}
+
+SolvedResult endlessResult() {
+    SolvedResult r;
+    r.code = "10Z7-9E7Q";
+    r.tally = {125.7, 2, 1};
+    r.size = 4;
+    r.difficulty = 1;
+    r.solvedCount = 12;
+    return r;
+}
+
+// A press at a point in GUI units, as the pointer gives it (pixels from the bottom left).
+void pressAtGui(HeadlessGame& g, Vec2 gui) {
+    const float s = g.game().hud.guiScale();
+    g.session().pointerDown(gui.x * s, static_cast<float>(g.screen.height) - gui.y * s);
+    g.frame();
+    g.session().pointerUp();
+    g.frame();
+}
+
+}  // namespace
+
+TEST(ShareTexts, ClockAndDayAsAPlayerReadsThem) {
+    const struct {
+        double seconds;
+        const char* shown;
+    } clocks[] = {
+        {0, "0:00"},
+        {4.9, "0:04"},
+        {65, "1:05"},
+        {3599.5, "59:59"},
+        {3723, "1:02:03"},
+        {-3, "0:00"},
+        {std::numeric_limits<double>::quiet_NaN(), "0:00"},
+        {std::numeric_limits<double>::infinity(), "0:00"},
+    };
+    for (const auto& c : clocks) EXPECT_EQ(ShareTexts::clockText(c.seconds), c.shown) << c.seconds;
+    EXPECT_EQ(ShareTexts::dayText({2024, 5, 17}), "May 17");
+    EXPECT_EQ(ShareTexts::dayText({2025, 12, 31}), "Dec 31");
+    // A value that holds its own name is put in once, not again and again.
+    EXPECT_EQ(ShareTexts::fill("{a} and {a}", {{"a", "{a}!"}}), "{a}! and {a}!");
+}
+
+TEST(SolvedCard, SaysHowTheLevelWentAndWhereTheStreakStands) {
+    SolvedResult daily;
+    daily.daily = true;
+    daily.code = "1NB4-KABP";
+    daily.tally = {61, 0, 0};
+    daily.date = {2024, 5, 17};
+    daily.streak = 3;
+    daily.bestStreak = 8;
+    const PanelText d = SolvedCard::textFor(daily);
+    EXPECT_EQ(d.title, "Solved!");
+    ASSERT_EQ(d.lines.size(), 4u);
+    EXPECT_EQ(d.lines[0], "Puzzle of May 17");
+    EXPECT_EQ(d.lines[1], "Time 1:01   Mistakes 0   Hints 0");
+    EXPECT_EQ(d.lines[2], "Streak 3, best 8");
+    EXPECT_EQ(d.lines[3], "Level code 1NB4-KABP");
+    EXPECT_EQ(d.buttons, (std::vector<std::string>{"Share", "Next"}));
+
+    const PanelText e = SolvedCard::textFor(endlessResult());
+    ASSERT_EQ(e.lines.size(), 3u) << "no streak for endless play";
+    EXPECT_EQ(e.lines[0], "Endless 4 x 4, easy: 12 solved");
+    EXPECT_EQ(e.lines[1], "Time 2:05   Mistakes 2   Hints 1");
+}
+
+TEST(SolvedCard, APressOnItStaysItsOwnAndAPressBesideItGoesOnToTheGame) {
+    for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{1920, 1080}}) {
+        HeadlessGame g;
+        g.screen.width = width;
+        g.screen.height = height;
+        g.create();
+        runUntil(g, States::MENU);
+        g.game().generated.onSolved(endlessResult());
+        const SolvedCard& card = g.session().sharing().solvedCard();
+        ASSERT_TRUE(card.showing());
+        const Rect r = *card.rect();
+        EXPECT_GE(r.x, 0);
+        EXPECT_LE(r.x + r.width, 1000.0f);
+        EXPECT_LE(r.y + r.height, static_cast<float>(height) / g.game().hud.guiScale());
+
+        // The card's own face: nothing happens, behind it or on it.
+        pressAtGui(g, {r.x + r.width / 2, r.y + 8});
+        EXPECT_TRUE(card.showing()) << width;
+        EXPECT_EQ(g.game().flow.gameState, States::MENU);
+
+        // Level 1's disc, above the card: the card goes and the disc opens its level.
+        const std::optional<Vec3> disc = levelDiscScreenPoint(g.game(), 0);
+        ASSERT_TRUE(disc);
+        g.session().pointerDown(disc->x, disc->y);
+        g.frame();
+        g.session().pointerUp();
+        g.frame();
+        EXPECT_FALSE(card.showing()) << width;
+        EXPECT_TRUE(logged(g, "CLICK: 0")) << width;
+    }
+}
+
+TEST(CodeEntry, KeepsLettersAndDigitsOnlyUpToItsLengthAndTakesEveryKeyWhileOpen) {
+    HeadlessGame g;
+    g.create();
+    runUntil(g, States::MENU);
+    ASSERT_TRUE(g.session().sharing().pressButton("enter-code"));
+    const CodeEntry& entry = g.session().sharing().codeEntry();
+    ASSERT_TRUE(entry.isOpen());
+    g.session().sharing().typeText("1nb4-kabp \xc3\xa9!");
+    EXPECT_EQ(entry.typed(), "1NB4KABP");
+    g.session().sharing().typeText("0123456789");
+    EXPECT_EQ(entry.typed().size(), CodeEntry::kMaxTyped);
+    // "m" is the sound key elsewhere; here it is a letter of the code.
+    const bool soundWas = g.game().progress().soundOff();
+    KeyChord erase{"backspace"}, m{"m"};
+    g.session().key(erase, kReplayKeys);
+    g.session().key(m, kReplayKeys);
+    EXPECT_EQ(entry.typed().back(), 'M');
+    EXPECT_EQ(g.game().progress().soundOff(), soundWas);
+    g.clipboard = "10z7 9e7q";
+    KeyChord paste{"v"};
+    paste.ctrl = true;
+    KeyChord escape{"escape"};
+    g.session().key(escape, kReplayKeys);
+    ASSERT_FALSE(entry.isOpen());
+    g.session().sharing().pressButton("enter-code");
+    g.session().key(paste, kReplayKeys);
+    EXPECT_EQ(entry.typed(), "10Z79E7Q");
+    KeyChord enter{"enter"};
+    g.session().key(enter, kReplayKeys);
+    EXPECT_FALSE(entry.isOpen());
+    runUntil(g, States::WAITING_INPUT);
+    EXPECT_EQ(g.session().sharing().codeInPlay(), "10Z7-9E7Q");
+}
+
+namespace {
+
+void dragCells(HeadlessGame& g, Int2 from, Int2 to) {
+    const std::optional<Vec3> a = cellScreenPoint(g.game(), g.screen, from.x, from.y);
+    const std::optional<Vec3> b = cellScreenPoint(g.game(), g.screen, to.x, to.y);
+    ASSERT_TRUE(a && b);
+    g.session().pointerDown(a->x, a->y);
+    g.frame();
+    for (int i = 1; i <= 8; ++i) {
+        const Vec3 p = *a + (*b - *a) * (static_cast<float>(i) / 8);
+        g.session().pointerMove(p.x, p.y);
+        g.frame();
+    }
+    g.session().pointerUp();
+    g.frame();
+}
+
+std::string labelShown(HeadlessGame& g, const std::string& name) {
+    SceneObject* label = g.scene().find(name);
+    return label && label->getComponent<TextLabel>() ? label->getComponent<TextLabel>()->text
+                                                     : "(no label " + name + ")";
+}
+
+}  // namespace
+
+// The same easy 4 x 4 level solved from endless play and from its code: only endless play
+// brings the card and counts it; the code's level goes back to the menu as it always did.
+TEST(SolvedCard, ComesForEndlessPlayAndNotForALevelOpenedByItsCode) {
+    for (const bool byCode : {false, true}) {
+        HeadlessGame g;
+        g.prefs->set("endless_size", 4);
+        g.prefs->set("endless_difficulty", 1);
+        g.create();
+        runUntil(g, States::MENU);
+        if (byCode) {
+            ASSERT_TRUE(g.session().openCodeAtStart("10Z7-9E7Q"));
+        } else {
+            g.game().generated.playEndless();
+        }
+        runUntil(g, States::WAITING_INPUT);
+        EXPECT_EQ(g.session().sharing().codeInPlay(), "10Z7-9E7Q") << byCode;
+        dragCells(g, {1, 2}, {1, 0});
+        dragCells(g, {2, 0}, {2, 2});
+        dragCells(g, {0, 1}, {3, 1});
+        for (int i = 0; i < 400 && !g.session().sharing().solvedCard().showing(); ++i) g.frame();
+        EXPECT_EQ(g.session().sharing().solvedCard().showing(), !byCode) << byCode;
+        EXPECT_EQ(g.prefs->get("endless_solved_4_1"), byCode ? 0 : 1) << byCode;
+        if (byCode) runUntil(g, States::MENU);
+        EXPECT_EQ(g.prefs->has("level_completed_0"), false) << "no catalogue level is marked";
+    }
+}
+
+TEST(MenuEntries, TheDaysPlateShowsItsDate) {
+    HeadlessGame g;
+    g.session().setToday({2024, 2, 29});
+    g.create();
+    runUntil(g, States::MENU);
+    EXPECT_EQ(labelShown(g, "menu_daily"), "Puzzle of Feb 29");
+}
