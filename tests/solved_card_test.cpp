@@ -8,7 +8,9 @@
 #include "app/replay/ScreenPoints.h"
 #include "app/sim/HeadlessGame.h"
 #include "engine/TextLabel.h"
+#include "engine/Translate.h"
 #include "game/Game.h"
+#include "game/store/StoredKeys.h"
 #include "game/ui/ShareTexts.h"
 #include "game/ui/SolvedCard.h"
 
@@ -88,6 +90,41 @@ TEST(SolvedCard, SaysHowTheLevelWentAndWhereTheStreakStands) {
     ASSERT_EQ(e.lines.size(), 3u) << "no streak for endless play";
     EXPECT_EQ(e.lines[0], "Endless 4 x 4, easy: 12 solved");
     EXPECT_EQ(e.lines[1], "Time 2:05   Mistakes 2   Hints 1");
+}
+
+// The card is drawn in the player's language while its log line stays English.
+class SolvedCardInGerman : public ::testing::Test {
+protected:
+    void TearDown() override {
+        Language::setSystem("en");
+        Language::applySetting(0);
+    }
+};
+
+TEST_F(SolvedCardInGerman, ShowsTheLanguageChosenAndLogsEnglish) {
+    const auto& all = Language::choices();
+    int german = 0;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i].code == std::string("de")) german = static_cast<int>(i) + 1;
+    ASSERT_GT(german, 0);
+    HeadlessGame g;
+    g.prefs->set(StoredKeys::kLanguage, german);
+    g.create();
+    runUntil(g, States::MENU);
+    ASSERT_EQ(Language::current(), "de");
+    g.game().generated.onSolved(endlessResult());
+    EXPECT_TRUE(logged(g,
+                       "Solved card: Endless 4 x 4, easy: 12 solved | Time 2:05   Mistakes 2   "
+                       "Hints 1 | Level code 10Z7-9E7Q"));
+    const PanelText shown = SolvedCard::textFor(endlessResult());
+    EXPECT_EQ(shown.title, "Gelöst!");
+    ASSERT_EQ(shown.lines.size(), 3u);
+    EXPECT_EQ(shown.lines[0], "Endlos 4 x 4, leicht: 12 gelöst");
+    EXPECT_EQ(shown.lines[1], "Zeit 2:05   Fehler 2   Tipps 1");
+    EXPECT_EQ(shown.lines[2], "Levelcode 10Z7-9E7Q");
+    EXPECT_EQ(shown.buttons, (std::vector<std::string>{"Teilen", "Weiter"}));
+    EXPECT_EQ(SolvedCard::textFor(endlessResult(), true).lines[0],
+              "Endless 4 x 4, easy: 12 solved");
 }
 
 TEST(SolvedCard, APressOnItStaysItsOwnAndAPressBesideItGoesOnToTheGame) {

@@ -103,6 +103,15 @@ TEST_F(Translation, NumbersFillTheirPlacesInTurn) {
     EXPECT_EQ(withNumbers("%d and %d", {1}), "1 and %d");
 }
 
+TEST_F(Translation, TextsFillTheirPlacesInTurnAfterTheNumbers) {
+    EXPECT_EQ(withTexts(withNumbers("Time %s   Mistakes %d   Hints %d", {2, 1}), {"2:05"}),
+              "Time 2:05   Mistakes 2   Hints 1");
+    EXPECT_EQ(withTexts("%s cannot be played: %s.", {"1NB4", "too short"}),
+              "1NB4 cannot be played: too short.");
+    EXPECT_EQ(withTexts("%s and %s", {"100%s"}), "100%s and %s") << "a text put in stays as it is";
+    EXPECT_EQ(withTexts("%d%%s", {"x"}), "%d%x");
+}
+
 TEST_F(Translation, TheSystemsLocaleNamesALanguageTheGameHas) {
     struct Case {
         std::vector<std::string> locales;  // LC_ALL, LC_MESSAGES, LANG; or the browser's list

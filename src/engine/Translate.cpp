@@ -68,6 +68,21 @@ std::string withNumbers(const std::string& pattern, std::initializer_list<long> 
     return out;
 }
 
+std::string withTexts(const std::string& pattern, std::initializer_list<std::string> texts) {
+    std::string out;
+    auto next = texts.begin();
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == 's' &&
+            next != texts.end()) {
+            out += *next++;
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
+
 std::string trn(const char* singular, const char* plural, long n) {
     const CatalogueMessage* m = find(singular);
     const char* form = n == 1 ? singular : plural;

@@ -17,6 +17,9 @@ std::string trn(const char* singular, const char* plural, long n);
 constexpr const char* N_(const char* english) { return english; }
 // "%d" in `pattern` replaced by the numbers in turn.
 std::string withNumbers(const std::string& pattern, std::initializer_list<long> numbers);
+// "%s" in `pattern` replaced by the texts in turn (a date, a level code): after withNumbers where
+// a message holds both.
+std::string withTexts(const std::string& pattern, std::initializer_list<std::string> texts);
 
 namespace Language {
 

@@ -75,7 +75,9 @@ void makeAssets(GameAssets& a, bool withMedia, const GlyphSource* font) {
     paintShareButtons(a);
     a.codeButton.width = kPillWidth;
     a.codeButton.height = kPillHeight;
-    a.codeButton.paint = [font](Texture& into) { paintPill(into, font, ShareTexts::kEnterCode); };
+    a.codeButton.paint = [font](Texture& into) {
+        paintPill(into, font, tr(ShareTexts::kEnterCode));
+    };
     paintBackground(a.background);
     synthesizeClips(a);
 }

@@ -19,6 +19,7 @@
 #include "engine/TextLabel.h"
 #include "engine/Translate.h"
 #include "game/Game.h"
+#include "game/art/PanelArt.h"
 #include "game/art/TextFit.h"
 #include "game/store/StoredKeys.h"
 #include "platform/gl/EmbeddedFont.h"
@@ -46,12 +47,30 @@ const FontAtlas& gameFont() {
 // Where each message is drawn; a message missing here fails the coverage test below, so a new
 // text gets its place checked.
 // The page's own words are laid out by the browser, which wraps them.
-enum class Where { Image, MenuLabel, PlayLine, Corner, Page, AdCard };
+// CardTitle, CardLine and CardButton are on the solved card and the code entry; Pill is the
+// small button under the menu.
+enum class Where {
+    Image,
+    MenuLabel,
+    PlayLine,
+    Corner,
+    Page,
+    AdCard,
+    CardTitle,
+    CardLine,
+    CardButton,
+    Pill
+};
 struct Message {
     const char* english;
     Where where;
     TextPlace place = TextPlace::HelpHint;  // for images
+    // The longest values a player sees put in for its %d and %s, in turn.
+    std::vector<long> numbers = {9999};
+    std::vector<std::string> texts = {};
 };
+// A full level's code, the longest a card or notice shows.
+constexpr const char* kLongCode = "BSr1SsPSq1GJaJaRFCgQf";
 const Message kMessages[] = {
     {"Press on a dot and drag along its row or column to the next dot.", Where::Image,
      TextPlace::HelpCaption},
@@ -106,8 +125,56 @@ const Message kMessages[] = {
     {"The game's graphics were lost: it waits for the browser to give them back.", Where::Page},
     {"The graphics came back but the game cannot draw on them. Reload the page to play on.",
      Where::Page},
+    {"Solved!", Where::CardTitle},
+    {"Enter a level code", Where::CardTitle},
+    {"Puzzle of %s", Where::CardLine, TextPlace::HelpHint, {}, {"May 31"}},
+    {"Endless %d x %d, %s: %d solved",
+     Where::CardLine,
+     TextPlace::HelpHint,
+     {12, 12, 9999},
+     {"expert"}},
+    {"Time %s   Mistakes %d   Hints %d",
+     Where::CardLine,
+     TextPlace::HelpHint,
+     {99, 99},
+     {"1:00:00"}},
+    {"Streak %d, best %d", Where::CardLine, TextPlace::HelpHint, {9999, 9999}},
+    {"Level code %s", Where::CardLine, TextPlace::HelpHint, {}, {kLongCode}},
+    {"Enter opens the level, Esc goes back", Where::CardLine},
+    {"Share", Where::CardButton},
+    {"Next", Where::CardButton},
+    {"Open", Where::CardButton},
+    {"Cancel", Where::CardButton},
+    {"Enter a code", Where::Pill},
+    {"The level code %s is copied: paste it to share the level.",
+     Where::Image,
+     TextPlace::NoticeText,
+     {},
+     {kLongCode}},
+    {"The link to level %s is copied: paste it to share the level.",
+     Where::Image,
+     TextPlace::NoticeText,
+     {},
+     {kLongCode}},
+    {"The level code %s could not be copied.",
+     Where::Image,
+     TextPlace::NoticeText,
+     {},
+     {kLongCode}},
+    {"The level code %s cannot be played: %s.",
+     Where::Image,
+     TextPlace::NoticeText,
+     {},
+     {kLongCode, "the code has a letter no code uses"}},
 };
 
+// The message as shown, its values put in.
+std::string filled(const Message& m) {
+    std::string text = tr(m.english);
+    for (long n : m.numbers) text = withNumbers(text, {n});
+    for (const std::string& t : m.texts) text = withTexts(text, {tr(t.c_str())});
+    return text;
+}
 int settingOf(const std::string& code) {
     const auto& all = Language::choices();
     for (std::size_t i = 0; i < all.size(); ++i)
@@ -152,7 +219,7 @@ TEST_F(TranslationFit, TheImagesTextsFitWholeInEveryLanguageAndEnglishAsBefore) 
         Language::applySetting(settingOf(language.code));
         for (const Message& m : kMessages) {
             if (m.where != Where::Image) continue;
-            std::string text = tr(m.english);
+            std::string text = filled(m);
             if (m.place == TextPlace::HelpControl) text += " Z";  // its key beside it
             const TextFit fit = fitText(font, m.place, text);
             EXPECT_TRUE(fit.fits) << text << " at " << fit.lineHeight;
@@ -190,6 +257,33 @@ TEST_F(TranslationFit, EveryLetterOfEveryTranslationIsInTheFont) {
                         << " in " << text;
                 }
             }
+}
+
+// The cards are drawn at one size on a 1024 x 640 image, two buttons along its foot and the
+// pill 288 x 96, so only the words' widths there matter.
+TEST_F(TranslationFit, TheCardsAndPillsWordsFitTheirPlacesInEveryLanguage) {
+    const FontAtlas& font = gameFont();
+    struct Fit {
+        Where where;
+        float lineHeight, width;
+    };
+    const Rect button = panelButtonBox(0, 2);
+    const Fit fits[] = {
+        {Where::CardTitle, 64, kPanelWidth - 2 * 60.0f},
+        {Where::CardLine, 46, kPanelWidth - 2 * 60.0f},
+        {Where::CardButton, 48, button.width - 24},
+        {Where::Pill, 34, kPillWidth - 24.0f},
+    };
+    for (const Language::Choice& language : Language::choices()) {
+        SCOPED_TRACE(language.code);
+        Language::applySetting(settingOf(language.code));
+        for (const Message& m : kMessages)
+            for (const Fit& f : fits)
+                if (m.where == f.where) {
+                    const std::string text = filled(m);
+                    EXPECT_LE(font.textWidth(text, f.lineHeight), f.width) << text;
+                }
+    }
 }
 
 struct Box {

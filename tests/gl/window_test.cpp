@@ -245,8 +245,9 @@ TEST(Window, BadOptionsAndScriptsStopWithAMessage) {
     }
 }
 
-// The system's language: with LANG asking for German the window shows the menu's words in
-// German and nothing else differs from an English run (the discs below them are the same); the
+// The system's language: with LANG asking for German the window shows the menu's words (and the
+// code pill's in the lower right corner) in German and nothing else differs from an English run
+// (the discs below them are the same); the
 // log names the language and stays English, and an English run's log is as it always was.
 TEST(Window, TheSystemsLanguageShowsInTheMenuAndTheLogStaysEnglish) {
     if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps installs it)";
@@ -268,7 +269,9 @@ TEST(Window, TheSystemsLanguageShowsInTheMenuAndTheLogStaysEnglish) {
     for (std::size_t i = 0; i < a.rgba.size(); ++i)
         if (a.rgba[i] != b.rgba[i]) {
             ++differing;
-            lowest = std::max(lowest, static_cast<int>(i / 4) / a.width);
+            const int x = static_cast<int>(i / 4) % a.width, y = static_cast<int>(i / 4) / a.width;
+            const bool inCodePill = x > a.width / 2 && y > a.height * 88 / 100;
+            if (!inCodePill) lowest = std::max(lowest, y);
         }
     EXPECT_GT(differing, 1000) << "the German menu looks like the English one";
     EXPECT_LT(lowest, a.height * 6 / 10) << "more than the menu's words differ";

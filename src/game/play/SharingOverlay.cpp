@@ -52,8 +52,7 @@ std::string SharingOverlay::openCode(const std::string& code) {
     card_.hide();
     std::string problem = generated_->playCode(code);
     if (!problem.empty())
-        notices_.post(ShareTexts::fill(
-            ShareTexts::kBadCode, {{"code", noticeText(code, kCodeShown)}, {"problem", problem}}));
+        notices_.post(withTexts(tr(ShareTexts::kBadCode), {noticeText(code, kCodeShown), problem}));
     return problem;
 }
 
@@ -169,9 +168,9 @@ void SharingOverlay::share(const std::string& code) {
     services_.log.info("Share level code " + code + ": " + outcomeWord(outcome));
     using namespace ShareTexts;
     if (outcome == LevelLinks::Outcome::Copied)
-        notices_.post(fill(links.sharesLink ? kLinkCopied : kCopied, {{"code", code}}));
+        notices_.post(withTexts(tr(links.sharesLink ? kLinkCopied : kCopied), {code}));
     else if (outcome == LevelLinks::Outcome::Failed)
-        notices_.post(fill(kNotCopied, {{"code", code}}));
+        notices_.post(withTexts(tr(kNotCopied), {code}));
 }
 
 void SharingOverlay::openEntry() {

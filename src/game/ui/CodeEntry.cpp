@@ -65,11 +65,11 @@ void CodeEntry::changed() {
     std::string shown = typed_;
     if (shown.size() > kDashAfter) shown.insert(kDashAfter, "-");
     PanelText text;
-    text.title = ShareTexts::kEntryTitle;
+    text.title = tr(ShareTexts::kEntryTitle);
     text.hasField = true;
     text.field = shown + "_";
-    text.lines = {ShareTexts::kEntryHint};
-    text.buttons = {ShareTexts::kOpen, ShareTexts::kCancel};
+    text.lines = {tr(ShareTexts::kEntryHint)};
+    text.buttons = {tr(ShareTexts::kOpen), tr(ShareTexts::kCancel)};
     Texture& image = images_.emplace_back();
     image.name = "code-entry";
     image.width = kPanelWidth;

@@ -163,8 +163,7 @@ void MenuEntries::refresh() {
     // The dated line is English until the catalogues have it; a translated plate stays undated.
     labels_[kDaily]->text =
         std::string(tr("Puzzle of the day")) == "Puzzle of the day"
-            ? ShareTexts::fill(ShareTexts::kDailyEntry,
-                               {{"date", ShareTexts::dayText(generated_.today())}})
+            ? withTexts(tr(ShareTexts::kDailyEntry), {ShareTexts::dayText(generated_.today())})
             : tr("Puzzle of the day");
     labels_[kStreak]->text = streakLine();
     labels_[kEndless]->text = tr("Endless");

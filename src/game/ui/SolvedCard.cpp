@@ -16,32 +16,31 @@ constexpr float kBottomMargin = 20;   // GUI units above the screen's foot
 constexpr const char* kButtons[] = {"solved-share", "solved-next"};
 constexpr int kButtonCount = 2;
 
-std::string difficultyName(int difficulty) {
-    static const char* const kNames[] = {"easy", "fair", "medium", "hard", "expert"};
+const char* difficultyName(int difficulty) {
+    static const char* const kNames[] = {N_("easy"), N_("fair"), N_("medium"), N_("hard"),
+                                         N_("expert")};
     const int i = std::clamp(difficulty, kMinDifficulty, kMaxDifficulty) - kMinDifficulty;
     return kNames[i];
 }
 
 }  // namespace
 
-PanelText SolvedCard::textFor(const SolvedResult& r) {
+PanelText SolvedCard::textFor(const SolvedResult& r, bool inEnglish) {
     using namespace ShareTexts;
+    auto tr = [inEnglish](const char* english) { return inEnglish ? english : ::tr(english); };
     PanelText text;
-    text.title = kSolvedTitle;
+    text.title = tr(kSolvedTitle);
     if (r.daily)
-        text.lines.push_back(fill(kDailyLine, {{"date", dayText(r.date)}}));
+        text.lines.push_back(withTexts(tr(kDailyLine), {dayText(r.date)}));
     else
-        text.lines.push_back(fill(kEndlessLine, {{"size", std::to_string(r.size)},
-                                                 {"difficulty", difficultyName(r.difficulty)},
-                                                 {"count", std::to_string(r.solvedCount)}}));
-    text.lines.push_back(fill(kTallyLine, {{"time", clockText(r.tally.seconds)},
-                                           {"mistakes", std::to_string(r.tally.mistakes)},
-                                           {"hints", std::to_string(r.tally.hints)}}));
-    if (r.daily)
-        text.lines.push_back(fill(kStreakLine, {{"streak", std::to_string(r.streak)},
-                                                {"best", std::to_string(r.bestStreak)}}));
-    text.lines.push_back(fill(kCodeLine, {{"code", r.code}}));
-    text.buttons = {kShare, kNext};
+        text.lines.push_back(
+            withTexts(withNumbers(tr(kEndlessLine), {r.size, r.size, r.solvedCount}),
+                      {tr(difficultyName(r.difficulty))}));
+    text.lines.push_back(withTexts(withNumbers(tr(kTallyLine), {r.tally.mistakes, r.tally.hints}),
+                                   {clockText(r.tally.seconds)}));
+    if (r.daily) text.lines.push_back(withNumbers(tr(kStreakLine), {r.streak, r.bestStreak}));
+    text.lines.push_back(withTexts(tr(kCodeLine), {r.code}));
+    text.buttons = {tr(kShare), tr(kNext)};
     return text;
 }
 
@@ -55,7 +54,9 @@ void SolvedCard::show(const SolvedResult& result) {
     image.letGoWhenHidden = true;
     if (painter) image.paint = [paint = painter, text](Texture& into) { paint(into, text); };
     std::string said;
-    for (const std::string& line : text.lines) said += (said.empty() ? "" : " | ") + line;
+    // The log keeps English whatever the screen shows.
+    for (const std::string& line : textFor(result, true).lines)
+        said += (said.empty() ? "" : " | ") + line;
     services_.log.info("Solved card: " + said);
 }
 

@@ -27,7 +27,7 @@ public:
     bool showing() const { return result_.has_value(); }
     const SolvedResult& result() const { return *result_; }
     // What the card says, for the result given.
-    static PanelText textFor(const SolvedResult& result);
+    static PanelText textFor(const SolvedResult& result, bool inEnglish = false);
 
     // Draws the card over what the GUI pass drew.
     void afterGuiPass();
