@@ -161,6 +161,9 @@ const Message kMessages[] = {
      TextPlace::NoticeText,
      {},
      {kLongCode}},
+    {"Paint marks: the three bars on a dot show its paint. Left, solid: red. Middle, outlined: "
+     "yellow. Right, in rungs: blue. The taller the bar, the more of that paint.",
+     Where::Image, TextPlace::NoticeText},
     {"The level code %s cannot be played: %s.",
      Where::Image,
      TextPlace::NoticeText,

@@ -2,11 +2,13 @@
 #include "game/ui/MarksLegend.h"
 
 #include "engine/Prefs.h"
+#include "engine/Translate.h"
 #include "game/ui/Notices.h"
 
 const char* MarksLegend::text() {
-    return "Paint marks: the three bars on a dot show its paint. Left, solid: red. Middle, "
-           "outlined: yellow. Right, in rungs: blue. The taller the bar, the more of that paint.";
+    return tr(
+        "Paint marks: the three bars on a dot show its paint. Left, solid: red. Middle, "
+        "outlined: yellow. Right, in rungs: blue. The taller the bar, the more of that paint.");
 }
 
 void MarksLegend::afterFrame(bool marksOn) {
