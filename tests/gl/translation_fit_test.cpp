@@ -48,7 +48,7 @@ const FontAtlas& gameFont() {
 // text gets its place checked.
 // The page's own words are laid out by the browser, which wraps them.
 // CardTitle, CardLine and CardButton are on the solved card and the code entry; Pill is the
-// small button under the menu.
+// small button under the menu; Editor is the level editor and its list of saved levels.
 enum class Where {
     Image,
     MenuLabel,
@@ -59,7 +59,8 @@ enum class Where {
     CardTitle,
     CardLine,
     CardButton,
-    Pill
+    Pill,
+    Editor
 };
 struct Message {
     const char* english;
@@ -161,6 +162,18 @@ const Message kMessages[] = {
      TextPlace::NoticeText,
      {},
      {kLongCode}},
+    {"Make a level", Where::Editor},
+    {"My levels", Where::Editor},
+    {"My levels: none saved yet", Where::Editor},
+    {"Drag from a dot to draw the solution's first stripe", Where::Editor},
+    {"Test play", Where::Editor},
+    {"Save", Where::Editor},
+    {"rows %d", Where::Editor, TextPlace::HelpHint, {12}},
+    {"columns %d", Where::Editor, TextPlace::HelpHint, {12}},
+    {"Play", Where::Editor},
+    {"Rename", Where::Editor},
+    {"Done", Where::Editor},
+    {"Delete", Where::Editor},
     {"Paint marks: the three bars on a dot show its paint. Left, solid: red. Middle, outlined: "
      "yellow. Right, in rungs: blue. The taller the bar, the more of that paint.",
      Where::Image, TextPlace::NoticeText},
@@ -286,6 +299,49 @@ TEST_F(TranslationFit, TheCardsAndPillsWordsFitTheirPlacesInEveryLanguage) {
                     const std::string text = filled(m);
                     EXPECT_LE(font.textWidth(text, f.lineHeight), f.width) << text;
                 }
+    }
+}
+
+// The editor's words are made smaller where wider than their room (at a tall screen's layout,
+// which a short screen scales as a whole); they stay at least 0.6 of their size. A room of 0
+// is the English words' own width: a plate sized to fit them.
+TEST_F(TranslationFit, TheEditorsWordsStayReadableInTheirRoomsInEveryLanguage) {
+    const FontAtlas& font = gameFont();
+    struct Room {
+        const char* english;
+        float size, width;
+    };
+    const float third = (Hud::kGuiWidth - 2 * 20 - 2 * 10) / 3;  // the action and list buttons
+    const Room rooms[] = {
+        {"Make a level", 30, 0},
+        {"My levels", 30, 0},
+        {"My levels: none saved yet", 30, 600},
+        {"Drag from a dot to draw the solution's first stripe", 26, Hud::kGuiWidth - 40},
+        {"Test play", 30, third},
+        {"Save", 30, third},
+        {"rows %d", 30, (Hud::kGuiWidth - 40 - 10) / 2 - 2 * 80},
+        {"columns %d", 30, (Hud::kGuiWidth - 40 - 10) / 2 - 2 * 80},
+        {"Play", 30, third},
+        {"Rename", 30, third},
+        {"Done", 30, third},
+        {"Delete", 30, third},
+    };
+    for (const Message& m : kMessages) {
+        if (m.where != Where::Editor) continue;
+        const Room* room = nullptr;
+        for (const Room& r : rooms)
+            if (std::string(r.english) == m.english) room = &r;
+        ASSERT_TRUE(room) << m.english << " has no room in this test";
+        Language::applySetting(settingOf("en"));
+        const float english = font.textWidth(filled(m), room->size);
+        const float width = room->width > 0 ? room->width : english;
+        EXPECT_LE(english, width) << m.english;
+        for (const Language::Choice& language : Language::choices()) {
+            Language::applySetting(settingOf(language.code));
+            const std::string text = filled(m);
+            EXPECT_GE(width / font.textWidth(text, room->size), 0.6f)
+                << language.code << ": " << text;
+        }
     }
 }
 

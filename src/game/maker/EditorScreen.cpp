@@ -6,6 +6,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Services.h"
+#include "engine/Translate.h"
 #include "game/art/Assets.h"
 #include "game/maker/CommonPaints.h"
 #include "game/play/GeneratedPlay.h"
@@ -201,12 +202,12 @@ void EditorScreen::menuPass() {
     skins_.dark.labelColor = {0.1f, 0.1f, 0.1f, 1};
     const GuiSkin* before = hud_.guiskin;
     if (std::optional<Rect> r = buttonRect("make-level");
-        r && plate(gui, "make-level", *r, "Make a level")) {
+        r && plate(gui, "make-level", *r, tr("Make a level"))) {
         flow_.guiClicked();
         menu_.stopScrolling();
         openEditor();
     } else if (std::optional<Rect> r = buttonRect("my-levels");
-               r && plate(gui, "my-levels", *r, "My levels")) {
+               r && plate(gui, "my-levels", *r, tr("My levels"))) {
         flow_.guiClicked();
         menu_.stopScrolling();
         openMyLevels();
@@ -424,7 +425,7 @@ std::vector<std::string> EditorScreen::panelLines() const {
         if (c) lines.push_back((c->passed ? yes : no) + " - " + c->reason);
     };
     if (model_.design().stripes.empty()) {
-        lines.push_back("Drag from a dot to draw the solution's first stripe");
+        lines.push_back(tr("Drag from a dot to draw the solution's first stripe"));
     } else {
         line("solvable", "solvable: yes", "solvable: no");
         line("order forced", "order forced: yes", "order forced: no");
@@ -450,8 +451,8 @@ void EditorScreen::drawControls(Gui& gui, const EditorLayout& l) {
             act(name);
     };
     gui.setSkin(&skins_.light);
-    words(gui, l.rowsLabel, "rows " + std::to_string(d.rows));
-    words(gui, l.colsLabel, "columns " + std::to_string(d.cols));
+    words(gui, l.rowsLabel, withNumbers(tr("rows %d"), {d.rows}));
+    words(gui, l.colsLabel, withNumbers(tr("columns %d"), {d.cols}));
     button("editor-rows-less", "-");
     button("editor-rows-more", "+");
     button("editor-cols-less", "-");
@@ -480,9 +481,9 @@ void EditorScreen::drawControls(Gui& gui, const EditorLayout& l) {
         if (const std::optional<Rect> r = l.button(name))
             if (gui.imageButton(*r, colours_.of(Pixel::rybToColor(palette()[i])))) act(name);
     }
-    button("editor-test", "Test play");
-    button("editor-save", "Save");
-    button("editor-share", "Share");
+    button("editor-test", tr("Test play"));
+    button("editor-save", tr("Save"));
+    button("editor-share", tr("Share"));
     gui.setSkin(&skins_.left);
     const std::vector<std::string> lines = panelLines();
     for (std::size_t i = 0; i < lines.size() && i < l.panel.size(); ++i)
@@ -530,7 +531,7 @@ bool EditorScreen::guiPass() {
         if (open()) {
             gui.setSkin(&skins_.left);
             words(gui, {Hud::kEdgeMargin + 116, Hud::kEdgeMargin, 600, 96},
-                  myLevels_.levels().empty() ? "My levels: none saved yet" : "My levels");
+                  myLevels_.levels().empty() ? tr("My levels: none saved yet") : tr("My levels"));
             words(gui, {Hud::kEdgeMargin, static_cast<float>(screen.height) / scale - 60, 960, 40},
                   message_);
         }
@@ -563,7 +564,7 @@ bool EditorScreen::guiPass() {
     skins_.title = skins_.light;
     skins_.title.labelFontSize = kSmallFont * l.titleScale;
     gui.setSkin(&skins_.title);
-    words(gui, l.title, "Make a level");
+    words(gui, l.title, tr("Make a level"));
     drawControls(gui, l);
     gui.setSkin(hud_.guiskin);
     return true;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/Translate.h"
+
 namespace {
 
 constexpr float kMargin = 20, kTop = 136, kRow = 70, kGap = 10, kKey = 70;
@@ -88,11 +90,11 @@ std::vector<MyLevelsScreen::Button> MyLevelsScreen::buttons(float width, float h
     if (levels_.empty()) return out;
     y = std::max(y, kTop + 2 * (kRow + kGap));
     const float third = (rowWidth - 2 * kGap) / 3;
-    out.push_back({"my-level-play", "Play", Rect{kMargin, y, third, kRow}});
-    out.push_back({"my-level-rename", renaming() ? "Done" : "Rename",
+    out.push_back({"my-level-play", tr("Play"), Rect{kMargin, y, third, kRow}});
+    out.push_back({"my-level-rename", renaming() ? tr("Done") : tr("Rename"),
                    Rect{kMargin + third + kGap, y, third, kRow}});
     out.push_back(
-        {"my-level-delete", "Delete", Rect{kMargin + 2 * (third + kGap), y, third, kRow}});
+        {"my-level-delete", tr("Delete"), Rect{kMargin + 2 * (third + kGap), y, third, kRow}});
     if (!renaming()) return out;
     y += kRow + kGap;
     out.push_back({"my-level-name", *draft_ + "_", Rect{kMargin, y, rowWidth, kRow}});
