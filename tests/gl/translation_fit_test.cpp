@@ -48,7 +48,8 @@ const FontAtlas& gameFont() {
 // text gets its place checked.
 // The page's own words are laid out by the browser, which wraps them.
 // CardTitle, CardLine and CardButton are on the solved card and the code entry; Pill is the
-// small button under the menu; Editor is the level editor and its list of saved levels.
+// small button under the menu; Editor is the level editor and its list of saved levels; Spoken is
+// read out by the page's screen reader, never drawn.
 enum class Where {
     Image,
     MenuLabel,
@@ -60,7 +61,8 @@ enum class Where {
     CardLine,
     CardButton,
     Pill,
-    Editor
+    Editor,
+    Spoken
 };
 struct Message {
     const char* english;
@@ -162,6 +164,23 @@ const Message kMessages[] = {
      TextPlace::NoticeText,
      {},
      {kLongCode}},
+    {"Sound on or off", Where::Spoken},
+    {"Paint marks on or off", Where::Spoken},
+    {"Endless puzzles", Where::Spoken},
+    {"Endless puzzle size", Where::Spoken},
+    {"Endless puzzle difficulty", Where::Spoken},
+    {"Stripe laid.", Where::Spoken},
+    {"Level solved!", Where::Spoken},
+    {"Level menu.", Where::Spoken},
+    {"Let go before a dot: no stripe laid.", Where::Spoken},
+    {"Refused: that paint does not match the dot.", Where::Spoken},
+    {"Board cleared.", Where::Spoken},
+    {"Pick two dots of the board.", Where::Spoken},
+    {"Pick a second dot, not the same one.", Where::Spoken},
+    {"Those dots are not in one row or column.", Where::Spoken},
+    {"Another dot lies between those two.", Where::Spoken},
+    {"A gap in the board lies between those two.", Where::Spoken},
+    {"Wait until the board takes a stripe.", Where::Spoken},
     {"Make a level", Where::Editor},
     {"My levels", Where::Editor},
     {"My levels: none saved yet", Where::Editor},

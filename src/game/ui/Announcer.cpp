@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/Translate.h"
 #include "game/Game.h"
 #include "game/play/GeneratedPlay.h"
 #include "game/play/History.h"
@@ -30,12 +31,12 @@ std::vector<std::string> ends(Int2 from, Int2 to) {
 }
 
 std::string focusText(const std::string& button) {
-    if (button == "sound") return "Sound on or off";
-    if (button == "marks") return "Paint marks on or off";
-    if (button == "daily") return "Puzzle of the day";
-    if (button == "endless") return "Endless puzzles";
-    if (button == "endless-size") return "Endless puzzle size";
-    if (button == "endless-difficulty") return "Endless puzzle difficulty";
+    if (button == "sound") return tr("Sound on or off");
+    if (button == "marks") return tr("Paint marks on or off");
+    if (button == "daily") return tr("Puzzle of the day");
+    if (button == "endless") return tr("Endless puzzles");
+    if (button == "endless-size") return tr("Endless puzzle size");
+    if (button == "endless-difficulty") return tr("Endless puzzle difficulty");
     return button;
 }
 
@@ -101,18 +102,18 @@ std::vector<DotLine> boardDots(const PixelGrid& cells) {
 std::string stripeProblem(const PixelGrid& cells, Int2 from, Int2 to) {
     if (!cells.contains(from) || !cells.contains(to) || !cells.at(from).isClickable() ||
         !cells.at(to).isClickable())
-        return "Pick two dots of the board.";
-    if (from == to) return "Pick a second dot, not the same one.";
-    if (from.x != to.x && from.y != to.y) return "Those dots are not in one row or column.";
+        return tr("Pick two dots of the board.");
+    if (from == to) return tr("Pick a second dot, not the same one.");
+    if (from.x != to.x && from.y != to.y) return tr("Those dots are not in one row or column.");
     const Int2 step = StripeMove{from, to}.step();
     for (Int2 c = from + step; c != to; c = c + step) {
-        if (cells.at(c).isClickable()) return "Another dot lies between those two.";
-        if (cells.at(c).isDisabled) return "A gap in the board lies between those two.";
+        if (cells.at(c).isClickable()) return tr("Another dot lies between those two.");
+        if (cells.at(c).isDisabled) return tr("A gap in the board lies between those two.");
     }
     return "";
 }
 
-std::string boardBusyText() { return "Wait until the board takes a stripe."; }
+std::string boardBusyText() { return tr("Wait until the board takes a stripe."); }
 
 std::string fillIn(const std::string& text, const std::vector<std::string>& values) {
     std::string out = text;
@@ -156,8 +157,8 @@ void Announcer::lateUpdate() {
     }
     if (is.state == States::LEVEL_COMPLETED && was.state != States::LEVEL_COMPLETED &&
         flow_.board && flow_.board->solved()) {
-        if (is.stripes > was.stripes) say(Kind::Laid, "Stripe laid.");
-        say(Kind::Solved, "Level solved!");
+        if (is.stripes > was.stripes) say(Kind::Laid, tr("Stripe laid."));
+        say(Kind::Solved, tr("Level solved!"));
         return;
     }
     if (inMenu(is.state)) {
@@ -177,18 +178,18 @@ void Announcer::menuChanges(const Seen& is) {
     if (!inMenu(is.state) || menuSaid_) return;
     if (is.state == States::LOAD_MENU && !flow_.board) return;  // starting up: not yet
     menuSaid_ = true;
-    say(Kind::Menu, "Level menu.");
+    say(Kind::Menu, tr("Level menu."));
 }
 
 void Announcer::stripeChanges(const Seen& was, const Seen& is) {
     if (is.fails > was.fails) {
         const bool shaken = is.state == States::FAIL_ANIMATION || is.state == States::SHOW_HELP;
         if (!shaken)
-            say(Kind::LetGo, "Let go before a dot: no stripe laid.");
+            say(Kind::LetGo, tr("Let go before a dot: no stripe laid."));
         else if (aid_.refusal && !aid_.refusal->text.empty())
             say(Kind::Refused, fillIn("Refused: {1}.", {aid_.refusal->text}));
         else
-            say(Kind::Refused, "Refused: that paint does not match the dot.");
+            say(Kind::Refused, tr("Refused: that paint does not match the dot."));
     }
     if (is.hints > was.hints && controls_.lastHint) {
         const Hint& hint = *controls_.lastHint;
@@ -206,7 +207,7 @@ void Announcer::stripeChanges(const Seen& was, const Seen& is) {
         }
     }
     if (is.restarts > was.restarts) {
-        say(Kind::Restarted, "Board cleared.");
+        say(Kind::Restarted, tr("Board cleared."));
     } else if (is.undos > was.undos) {
         say(Kind::Undone, fillIn("Undone. {1}", {countText()}));
     } else if (is.redoDepth < was.redoDepth && is.stripes > was.stripes) {
