@@ -209,16 +209,16 @@ void Announcer::stripeChanges(const Seen& was, const Seen& is) {
     if (is.restarts > was.restarts) {
         say(Kind::Restarted, tr("Board cleared."));
     } else if (is.undos > was.undos) {
-        say(Kind::Undone, fillIn("Undone. {1}", {countText()}));
+        say(Kind::Undone, fillIn(tr("Undone. {1}"), {countText()}));
     } else if (is.redoDepth < was.redoDepth && is.stripes > was.stripes) {
-        say(Kind::Redone, fillIn("Redone. {1}", {countText()}));
+        say(Kind::Redone, fillIn(tr("Redone. {1}"), {countText()}));
     } else if (is.stripes > was.stripes && flow_.board && !flow_.board->stripes().empty()) {
         const LaidStripe& s = flow_.board->stripes().back();
         say(Kind::Laid, fillIn("Stripe laid from row {1}, column {2} to row {3}, column {4}. {5}",
                                {number(s.from.y + 1), number(s.from.x + 1), number(s.to.y + 1),
                                 number(s.to.x + 1), countText()}));
     } else if (is.stripes < was.stripes) {
-        say(Kind::TakenBack, fillIn("Stripe taken back. {1}", {countText()}));
+        say(Kind::TakenBack, fillIn(tr("Stripe taken back. {1}"), {countText()}));
     }
 }
 
@@ -226,14 +226,14 @@ void Announcer::focusChanged(const Seen& is) {
     if (is.buttonFocus)
         say(Kind::MenuFocus, focusText(*is.buttonFocus));
     else if (is.focus)
-        say(Kind::MenuFocus, fillIn("Level {1}", {number(*is.focus + 1)}));
+        say(Kind::MenuFocus, fillIn(tr("Level {1}"), {number(*is.focus + 1)}));
 }
 
 std::string Announcer::countText() const {
     const int laid = flow_.countStripes();
     const int needed = flow_.currentLevel ? flow_.currentLevel->stripesNeeded : -1;
-    if (needed > 0) return fillIn("Stripes laid: {1} of {2}.", {number(laid), number(needed)});
-    return fillIn("Stripes laid: {1}.", {number(laid)});
+    if (needed > 0) return fillIn(tr("Stripes laid: {1} of {2}."), {number(laid), number(needed)});
+    return fillIn(tr("Stripes laid: {1}."), {number(laid)});
 }
 
 std::string Announcer::levelText() const {
