@@ -32,7 +32,13 @@ const char* discState(const Game& game, int i) {
 std::string shows(const std::optional<RYB>& paint) {
     if (!paint) return "null";
     const Rgba c = Pixel::rybToColor(*paint);
-    return "[" + jsonNumber(c.r) + "," + jsonNumber(c.g) + "," + jsonNumber(c.b) + "]";
+    std::string out = "[";
+    return out.append(jsonNumber(c.r))
+        .append(",")
+        .append(jsonNumber(c.g))
+        .append(",")
+        .append(jsonNumber(c.b))
+        .append("]");
 }
 
 std::string editorFields(EditorScreen& editor) {

@@ -13,7 +13,8 @@
 namespace {
 
 std::string cellText(Int2 c) {
-    return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
+    std::string out = "(";
+    return out.append(std::to_string(c.x)).append(", ").append(std::to_string(c.y)).append(")");
 }
 
 bool sameStraightLine(Int2 a, Int2 b) { return a != b && (a.x == b.x || a.y == b.y); }

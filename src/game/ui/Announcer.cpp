@@ -118,7 +118,8 @@ std::string boardBusyText() { return tr("Wait until the board takes a stripe.");
 std::string fillIn(const std::string& text, const std::vector<std::string>& values) {
     std::string out = text;
     for (std::size_t i = values.size(); i > 0; --i) {  // {10} before {1}
-        const std::string mark = "{" + std::to_string(i) + "}";
+        std::string mark = "{";
+        mark.append(std::to_string(i)).append("}");
         for (std::size_t at = out.find(mark); at != std::string::npos;
              at = out.find(mark, at + values[i - 1].size()))
             out.replace(at, mark.size(), values[i - 1]);

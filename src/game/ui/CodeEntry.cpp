@@ -62,8 +62,8 @@ CodeEntry::Action CodeEntry::key(const KeyChord& chord) {
 }
 
 void CodeEntry::changed() {
-    std::string shown = typed_;
-    if (shown.size() > kDashAfter) shown.insert(kDashAfter, "-");
+    std::string shown = typed_.substr(0, kDashAfter);
+    if (typed_.size() > kDashAfter) shown.append("-").append(typed_.substr(kDashAfter));
     PanelText text;
     text.title = tr(ShareTexts::kEntryTitle);
     text.hasField = true;

@@ -25,7 +25,10 @@ std::string dayText(CalendarDate date) {
 std::string clockText(double seconds) {
     const long whole = seconds > 0 && std::isfinite(seconds) ? static_cast<long>(seconds) : 0;
     const long h = whole / 3600, m = whole / 60 % 60, s = whole % 60;
-    auto two = [](long v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    auto two = [](long v) {
+        std::string out(v < 10 ? "0" : "");
+        return out.append(std::to_string(v));
+    };
     if (h > 0) return std::to_string(h) + ":" + two(m) + ":" + two(s);
     return std::to_string(m) + ":" + two(s);
 }
