@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 
+#include "rules/CellText.h"
 #include "rules/Levels.h"
 
 namespace {
@@ -34,17 +35,6 @@ std::string noteLine(const SolverNote& note) {
 
 bool isEmptyCell(const Pixel& p) {
     return !p.isDisabled && !p.isStartColor && !p.isCalculatedColor;
-}
-
-// Appended piece by piece: GCC 12 warns falsely of overlapping copies on `"(" + std::string`
-// once this is inlined.
-std::string at(Int2 c) {
-    std::string text = "(";
-    text += std::to_string(c.x);
-    text += ", ";
-    text += std::to_string(c.y);
-    text += ")";
-    return text;
 }
 
 // The cells strictly between two cells of one row or column.
@@ -348,45 +338,48 @@ std::vector<std::string> checkLevel(const Level& level, int number) {
                 for (int k = 0; k < 3; ++k) {
                     const float v = p.getRYB()[static_cast<std::size_t>(k)];
                     if (!(v >= 0 && v <= 1))
-                        fail("start cell " + at(end) + " has paint outside [0, 1]");
+                        fail("start cell " + cellText(end) + " has paint outside [0, 1]");
                     if (significantDigits(v) > kMaxSignificantDigits)
-                        fail("start cell " + at(end) + " has paint with more than seven digits");
+                        fail("start cell " + cellText(end) +
+                             " has paint with more than seven digits");
                 }
             }
             if (!p.isCalculatedColor) continue;
             ++idUses[p.calculateId];
             if (!p.calculateTarget) {
-                fail("solution cell " + at(end) + " names no source");
+                fail("solution cell " + cellText(end) + " names no source");
                 continue;
             }
             const Int2 s = *p.calculateTarget;
             if (!g.contains(s)) {
-                fail("solution cell " + at(end) + " names a source outside the grid");
+                fail("solution cell " + cellText(end) + " names a source outside the grid");
                 continue;
             }
             if (s.x != end.x && s.y != end.y) {
-                fail("solution cell " + at(end) + " is in neither row nor column of its source " +
-                     at(s));
+                fail("solution cell " + cellText(end) +
+                     " is in neither row nor column of its source " + cellText(s));
                 continue;
             }
             const int length = std::abs(s.x - end.x) + std::abs(s.y - end.y);
             if (length < kMinStripeLength || length > kMaxStripeLength)
-                fail("solution cell " + at(end) + " is " + std::to_string(length) +
+                fail("solution cell " + cellText(end) + " is " + std::to_string(length) +
                      " cells from its source");
             for (Int2 q : cellsBetween(s, end))
                 if (!isEmptyCell(g.at(q)))
-                    fail("solution stripe to " + at(end) + " passes over a non-empty cell " +
-                         at(q));
+                    fail("solution stripe to " + cellText(end) + " passes over a non-empty cell " +
+                         cellText(q));
             const Pixel& src = g.at(s);
             if (src.isCalculatedColor) {
                 if (src.calculateId >= p.calculateId)
-                    fail("solution cell " + at(end) + " is drawn out of a solution cell with id " +
+                    fail("solution cell " + cellText(end) +
+                         " is drawn out of a solution cell with id " +
                          std::to_string(src.calculateId) + ", not lower than its own " +
                          std::to_string(p.calculateId));
             } else if (src.isStartColor) {
                 ++stripesFrom[{s.y, s.x}];
             } else {
-                fail("solution cell " + at(end) + " is drawn out of a cell without a dot " + at(s));
+                fail("solution cell " + cellText(end) + " is drawn out of a cell without a dot " +
+                     cellText(s));
             }
         }
     for (const auto& [id, uses] : idUses)
@@ -398,7 +391,7 @@ std::vector<std::string> checkLevel(const Level& level, int number) {
         fail("ids start at " + std::to_string(idUses.begin()->first));
     for (const auto& [cell, count] : stripesFrom)
         if (count < 1 || count > kMaxStripesPerStartCell)
-            fail("start cell " + at(Int2(cell.second, cell.first)) + " is the source of " +
+            fail("start cell " + cellText(Int2(cell.second, cell.first)) + " is the source of " +
                  std::to_string(count) + " stripes");
     if (!fails.empty()) return fails;
 
@@ -414,7 +407,7 @@ std::vector<std::string> checkLevel(const Level& level, int number) {
             const Pixel &a = once.levelData(i, j), &b = twice.levelData(i, j);
             if (a.getRYB() != b.getRYB() || a.stripesOverlapping != b.stripesOverlapping ||
                 a.isStartColor != b.isStartColor || a.calculateId != b.calculateId)
-                fail("a second solve changes cell " + at(Int2(j, i)));
+                fail("a second solve changes cell " + cellText(Int2(j, i)));
         }
     if (once.stripesNeeded != twice.stripesNeeded) fail("a second solve changes the count");
 
@@ -439,7 +432,7 @@ std::vector<std::string> checkLevel(const Level& level, int number) {
         else if (!closeEnough(c.wrongOrderMiss))
             fail("stripes " + std::to_string(f.stripes[static_cast<std::size_t>(c.first)].id) +
                  " and " + std::to_string(f.stripes[static_cast<std::size_t>(c.second)].id) +
-                 " crossing at " + at(c.cell) + " miss by only " +
+                 " crossing at " + cellText(c.cell) + " miss by only " +
                  std::to_string(c.wrongOrderMiss) + " in the wrong order");
     }
     constexpr int kFirstCrossingLevel = 4;
@@ -450,7 +443,7 @@ std::vector<std::string> checkLevel(const Level& level, int number) {
         fail("needs " + std::to_string(f.stripesNeeded) + " stripes, fewer than its solution's");
     else if (f.stripesNeeded == solutionStripes) {
         for (const Segment& s : matchingExtraPairs(f))
-            fail("shortcut: dots " + at(s.from) + " and " + at(s.to) + " match");
+            fail("shortcut: dots " + cellText(s.from) + " and " + cellText(s.to) + " match");
     } else {
         const int extras = static_cast<int>(drawableExtras(f).size());
         if (extras < f.stripesNeeded - solutionStripes)
@@ -468,10 +461,10 @@ std::vector<std::string> checkLevel(const Level& level, int number) {
             const RYB ca = f.solved.at(dots[a]).getRYB(), cb = f.solved.at(dots[b]).getRYB();
             const float d = paintDifference(ca, cb);
             if (!closeEnough(d) && d < kVisibleMiss)
-                fail("dots " + at(dots[a]) + " " + rybText(ca) + " and " + at(dots[b]) + " " +
-                     rybText(cb) + " are too alike");
+                fail("dots " + cellText(dots[a]) + " " + rybText(ca) + " and " + cellText(dots[b]) +
+                     " " + rybText(cb) + " are too alike");
         }
 
-    for (Int2 h : strayHoles(g)) fail("hole " + at(h) + " shapes nothing");
+    for (Int2 h : strayHoles(g)) fail("hole " + cellText(h) + " shapes nothing");
     return fails;
 }

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "app/replay/ScreenPoints.h"
-#include "app/sim/CellText.h"
 #include "app/sim/Commands.h"
 #include "app/sim/GeneratedSpread.h"
 #include "app/sim/HeadlessGame.h"
 #include "game/Game.h"
 #include "rules/Board.h"
+#include "rules/CellText.h"
 #include "rules/Finish.h"
 #include "rules/Levels.h"
 #include "rules/generator/LevelCode.h"

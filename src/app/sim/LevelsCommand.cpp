@@ -10,13 +10,13 @@
 #include <optional>
 #include <sstream>
 
-#include "app/sim/CellText.h"
 #include "app/sim/Commands.h"
 #include "app/sim/Confusable.h"
 #include "app/sim/GeneratedSpread.h"
 #include "app/sim/Json.h"
 #include "app/sim/SimManual.h"
 #include "rules/CatalogueFigures.h"
+#include "rules/CellText.h"
 #include "rules/LevelFacts.h"
 #include "rules/Levels.h"
 #include "rules/design/Difficulty.h"

@@ -10,12 +10,12 @@
 
 #include "app/replay/ReplayPlayer.h"
 #include "app/replay/ScreenPoints.h"
-#include "app/sim/CellText.h"
 #include "app/sim/HeadlessGame.h"
 #include "app/sim/Json.h"
 #include "game/Game.h"
 #include "game/ui/LevelMenu.h"
 #include "game/view/Mesh.h"
+#include "rules/CellText.h"
 #include "rules/LevelFacts.h"
 #include "rules/Levels.h"
 #include "rules/Pixel.h"

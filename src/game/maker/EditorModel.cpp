@@ -5,17 +5,13 @@
 #include <cmath>
 
 #include "rules/Board.h"
+#include "rules/CellText.h"
 #include "rules/ColourDifference.h"
 #include "rules/LevelFacts.h"
 #include "rules/Pixel.h"
 #include "rules/design/LevelDesignCode.h"
 
 namespace {
-
-std::string cellText(Int2 c) {
-    std::string out = "(";
-    return out.append(std::to_string(c.x)).append(", ").append(std::to_string(c.y)).append(")");
-}
 
 bool sameStraightLine(Int2 a, Int2 b) { return a != b && (a.x == b.x || a.y == b.y); }
 

@@ -5,6 +5,7 @@
 
 #include "engine/Services.h"
 #include "game/ui/Hud.h"
+#include "game/ui/PanelPlace.h"
 #include "game/ui/ShareTexts.h"
 #include "rules/generator/LevelGenerator.h"
 
@@ -78,14 +79,8 @@ std::optional<Rect> SolvedCard::rect() const {
 }
 
 std::optional<Rect> SolvedCard::buttonRect(const std::string& name) const {
-    const std::optional<Rect> card = rect();
-    if (!card) return std::nullopt;
-    const float s = card->width / static_cast<float>(kPanelWidth);
-    for (int i = 0; i < kButtonCount; ++i) {
-        if (name != kButtons[i]) continue;
-        const Rect box = panelButtonBox(i, kButtonCount);
-        return Rect{card->x + box.x * s, card->y + box.y * s, box.width * s, box.height * s};
-    }
+    for (int i = 0; i < kButtonCount; ++i)
+        if (name == kButtons[i]) return panelButtonRect(rect(), i, kButtonCount);
     return std::nullopt;
 }
 
@@ -98,9 +93,5 @@ SolvedCard::Press SolvedCard::pressAt(Vec2 gui) const {
 }
 
 void SolvedCard::afterGuiPass() {
-    const std::optional<Rect> r = rect();
-    if (!r) return;
-    const float scale = static_cast<float>(services_.screen.width) / Hud::kGuiWidth;
-    services_.gui.setMatrix(scale, scale);
-    services_.gui.drawTexture(*r, &images_.back());
+    if (const std::optional<Rect> r = rect()) drawPanel(services_, *r, images_.back());
 }

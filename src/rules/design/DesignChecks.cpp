@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "rules/CellText.h"
 #include "rules/ColourDifference.h"
 #include "rules/LevelFacts.h"
 #include "rules/design/LevelDesign.h"
@@ -11,15 +12,6 @@ namespace {
 // Unlike dots whose display colours differ by less than this (CIEDE2000) look alike.
 constexpr double kDotsApart = 10;
 
-std::string at(Int2 c) {
-    std::string text = "(";
-    text += std::to_string(c.x);
-    text += ", ";
-    text += std::to_string(c.y);
-    text += ")";
-    return text;
-}
-
 std::string number(double v) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", v);
@@ -27,8 +19,8 @@ std::string number(double v) {
 }
 
 std::string stripeName(const LevelFacts& f, std::size_t k) {
-    return "stripe " + std::to_string(k + 1) + " " + at(f.stripes[k].from) + " to " +
-           at(f.stripes[k].to);
+    return "stripe " + std::to_string(k + 1) + " " + cellText(f.stripes[k].from) + " to " +
+           cellText(f.stripes[k].to);
 }
 
 DesignCheck shapeCheck(const LevelDesign& d) {
@@ -76,7 +68,7 @@ std::vector<DesignCheck> orderChecks(const LevelFacts& f) {
     DesignCheck visible{"wrong order shows", true, "no crossing misses by a hair"};
     for (const Crossing& c : f.crossings) {
         const std::string pair = "stripes " + std::to_string(c.first + 1) + " and " +
-                                 std::to_string(c.second + 1) + " crossing at " + at(c.cell);
+                                 std::to_string(c.second + 1) + " crossing at " + cellText(c.cell);
         if (c.wrongOrderMiss >= kVisibleMiss && !forced.passed) {
             forced.passed = true;
             forced.reason = pair + " miss by " + number(c.wrongOrderMiss) + " in the wrong order";
@@ -100,7 +92,7 @@ DesignCheck shortcutCheck(const LevelFacts& f) {
     const std::vector<Segment> pairs = matchingExtraPairs(f);
     if (pairs.empty()) return {name, true, "no dots match that the solution does not join"};
     return {name, false,
-            "dots " + at(pairs.front().from) + " and " + at(pairs.front().to) +
+            "dots " + cellText(pairs.front().from) + " and " + cellText(pairs.front().to) +
                 " match and could be joined instead"};
 }
 
@@ -126,7 +118,7 @@ DesignCheck apartCheck(const LevelFacts& f) {
             const double d = colour::ciede2000(dots[a].lab, dots[b].lab);
             // Told, not refused: half the catalogue has such a pair, told apart by the marks.
             return {"dots apart", false,
-                    "dots " + at(dots[a].cell) + " and " + at(dots[b].cell) +
+                    "dots " + cellText(dots[a].cell) + " and " + cellText(dots[b].cell) +
                         " look alike (colour difference " + number(d) + ", under 10)",
                     false};
         }

@@ -4,20 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "rules/CellText.h"
 #include "rules/LevelFacts.h"
 #include "rules/Levels.h"
 #include "rules/design/DesignPaint.h"
 
 namespace {
-
-std::string at(Int2 c) {
-    std::string text = "(";
-    text += std::to_string(c.x);
-    text += ", ";
-    text += std::to_string(c.y);
-    text += ")";
-    return text;
-}
 
 bool inGrid(int rows, int cols, Int2 c) { return c.x >= 0 && c.y >= 0 && c.x < cols && c.y < rows; }
 
@@ -42,15 +34,17 @@ bool validPaint(const RYB& paint) {
 
 // Why the stripe cannot be placed on the roles so far, or empty when it can.
 std::string stripeProblem(RoleGrid& roles, const DesignStripe& s) {
-    if (!roles.contains(s.to)) return "ends off the grid at " + at(s.to);
-    if (!roles.contains(s.from)) return "starts off the grid at " + at(s.from);
-    if (s.from == s.to) return "ends where it starts, at " + at(s.to);
+    if (!roles.contains(s.to)) return "ends off the grid at " + cellText(s.to);
+    if (!roles.contains(s.from)) return "starts off the grid at " + cellText(s.from);
+    if (s.from == s.to) return "ends where it starts, at " + cellText(s.to);
     if (s.from.x != s.to.x && s.from.y != s.to.y)
-        return "from " + at(s.from) + " to " + at(s.to) + " is in neither a row nor a column";
+        return "from " + cellText(s.from) + " to " + cellText(s.to) +
+               " is in neither a row nor a column";
     const Role source = roles[s.from];
     if (source != Role::start && source != Role::target)
-        return "is drawn out of " + at(s.from) + ", which is no dot yet";
-    if (roles[s.to] != Role::empty) return "ends on " + at(s.to) + ", which is not an empty cell";
+        return "is drawn out of " + cellText(s.from) + ", which is no dot yet";
+    if (roles[s.to] != Role::empty)
+        return "ends on " + cellText(s.to) + ", which is not an empty cell";
     return {};
 }
 
@@ -63,16 +57,16 @@ std::string designShapeProblem(const LevelDesign& d) {
                ", outside 3 to 9";
     RoleGrid roles(d.rows, d.cols);
     for (Int2 h : d.holes) {
-        if (!roles.contains(h)) return "a hole is off the grid at " + at(h);
-        if (roles[h] != Role::empty) return "the hole at " + at(h) + " is given twice";
+        if (!roles.contains(h)) return "a hole is off the grid at " + cellText(h);
+        if (roles[h] != Role::empty) return "the hole at " + cellText(h) + " is given twice";
         roles[h] = Role::hole;
     }
     for (const DesignDot& dot : d.starts) {
-        if (!roles.contains(dot.cell)) return "a dot is off the grid at " + at(dot.cell);
+        if (!roles.contains(dot.cell)) return "a dot is off the grid at " + cellText(dot.cell);
         if (roles[dot.cell] != Role::empty)
-            return "the dot at " + at(dot.cell) + " is on a taken cell";
+            return "the dot at " + cellText(dot.cell) + " is on a taken cell";
         if (!validPaint(dot.paint))
-            return "the dot at " + at(dot.cell) + " has paint outside 0 to 1";
+            return "the dot at " + cellText(dot.cell) + " has paint outside 0 to 1";
         roles[dot.cell] = Role::start;
     }
     for (std::size_t k = 0; k < d.stripes.size(); ++k) {

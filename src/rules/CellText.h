@@ -1,5 +1,5 @@
-// A cell as the tools print it: "(x, y)" for people, "[x,y]" in JSON. Built by appending:
-// GCC 12 at -O2 warns falsely (-Wrestrict) on "literal" + std::string.
+// A cell as the tools, the checks and the editor write it: "(x, y)" for people, "[x,y]" in JSON.
+// Built by appending: GCC 12 at -O2 warns falsely (-Wrestrict) on "literal" + std::string.
 #pragma once
 
 #include <string>
