@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "RectChecks.h"
 #include "ScreenTable.h"
 #include "app/sim/HeadlessGame.h"
 #include "engine/Camera.h"
@@ -18,7 +19,7 @@
 namespace {
 
 // GUI units a check may be off by from rounding.
-constexpr float kSlack = 1e-3f;
+constexpr float kSlack = kRectSlack;
 
 int levelCount() { return static_cast<int>(Levels::levelSet1().size()); }
 
@@ -55,17 +56,6 @@ Rect guiRect(const Screen& s, Vec3 cameraAt, float size, const WorldBox& b) {
 bool inside(const Rect& r, const Screen& s) {
     return r.x >= -kSlack && r.y >= -kSlack && r.x + r.width <= 1000 + kSlack &&
            r.y + r.height <= guiHeight(s) + kSlack;
-}
-
-bool overlaps(const Rect& a, const Rect& b) {
-    return std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x) > kSlack &&
-           std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y) > kSlack;
-}
-
-bool contains(const Rect& outer, const Rect& r) {
-    return r.x >= outer.x - kSlack && r.y >= outer.y - kSlack &&
-           r.x + r.width <= outer.x + outer.width + kSlack &&
-           r.y + r.height <= outer.y + outer.height + kSlack;
 }
 
 std::string describe(const Rect& r) {
@@ -216,7 +206,7 @@ TEST(ScreenFit, TheMenuShowsItsColumnsAndTitleWholeAndKeepsClearOfWhatSitsOverIt
             if (page) covered.push_back(Rect{0, 0, 277 / scale, 59 / scale});
             for (const Rect& c : covered)
                 EXPECT_TRUE(std::any_of(areas.begin(), areas.end(),
-                                        [&](const Rect& a) { return contains(a, c); }))
+                                        [&](const Rect& a) { return holds(a, c); }))
                     << describe(c) << " is not in the band";
             for (const Rect& a : areas)
                 for (const Rect& shown : shownAtRest)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "RectChecks.h"
 #include "ScreenTable.h"
 #include "app/sim/HeadlessGame.h"
 #include "engine/TouchSize.h"
@@ -17,25 +18,12 @@
 
 namespace {
 
-constexpr float kSlack = 1e-3f;
-
 std::string describe(const Rect& r) {
     char text[96];
     std::snprintf(text, sizeof text, "(%g, %g, %g, %g)", static_cast<double>(r.x),
                   static_cast<double>(r.y), static_cast<double>(r.width),
                   static_cast<double>(r.height));
     return text;
-}
-
-bool overlaps(const Rect& a, const Rect& b) {
-    return std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x) > kSlack &&
-           std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y) > kSlack;
-}
-
-bool holds(const Rect& outer, const Rect& r) {
-    return r.x >= outer.x - kSlack && r.y >= outer.y - kSlack &&
-           r.x + r.width <= outer.x + outer.width + kSlack &&
-           r.y + r.height <= outer.y + outer.height + kSlack;
 }
 
 Rect onScreen(const Rect& r, const Rect& screen) {

@@ -9,7 +9,7 @@ import { dirname, join, resolve } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { close, launch, shot, waitForFirstFrame, waitForState, where } from './harness.mjs';
+import { close, launch, shot, waitForState, where, openGame } from './harness.mjs';
 
 const REPO = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const SIM = process.env.STRIPEMIX_SIM ?? join(REPO, 'build-test/src/app/sim/stripemix-sim');
@@ -41,15 +41,7 @@ let env;
 before(async () => { env = await launch(); });
 after(async () => { await env?.close(); });
 
-async function openPage(query) {
-  const context = await env.browser.newContext(PHONE);
-  const page = await context.newPage();
-  const log = [];
-  page.on('console', (m) => log.push(m.text()));
-  await page.goto(env.url + query);
-  await waitForFirstFrame(page);
-  return { context, page, log };
-}
+const openPage = (query) => openGame(env, PHONE, { query });
 
 describe('the level editor on the web build', () => {
   test('the shared link opens the board the editor made: each dot in its colour', { timeout: 90000 }, async () => {
@@ -72,11 +64,11 @@ describe('the level editor on the web build', () => {
     await waitForState(page, 'MENU', 20000);
     await page.keyboard.press('e');
     await page.waitForTimeout(300);
-    assert.ok(log.some((l) => l.includes('Editor: open')), JSON.stringify(log));
+    assert.ok(log.some((l) => l.text.includes('Editor: open')), JSON.stringify(log));
     await shot(page, 'editor-page.png');
     await page.keyboard.press('Escape');
     await page.waitForTimeout(300);
-    assert.ok(log.some((l) => l.includes('Editor: close')), JSON.stringify(log));
+    assert.ok(log.some((l) => l.text.includes('Editor: close')), JSON.stringify(log));
     await context.close();
   });
 });

@@ -41,8 +41,9 @@ export async function launch(root = DIST) {
   };
 }
 
-// A page of the game in a fresh context; `log` collects the console, `requests` every URL asked.
-export async function openGame(env, contextOptions, { beforeLoad } = {}) {
+// A page of the game in a fresh context, at `query` ("?code=..."); `log` collects the console,
+// `requests` every URL asked.
+export async function openGame(env, contextOptions, { beforeLoad, query = '' } = {}) {
   const context = await env.browser.newContext(contextOptions);
   const page = await context.newPage();
   const game = { context, page, log: [], requests: [], errors: [] };
@@ -50,7 +51,7 @@ export async function openGame(env, contextOptions, { beforeLoad } = {}) {
   page.on('pageerror', (e) => game.errors.push(String(e)));
   page.on('request', (r) => game.requests.push(r.url()));
   if (beforeLoad) await page.addInitScript(beforeLoad);
-  await page.goto(env.url);
+  await page.goto(env.url + query);
   await waitForFirstFrame(page);
   return game;
 }

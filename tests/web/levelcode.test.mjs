@@ -8,7 +8,7 @@ import { dirname, join, resolve } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { close, launch, shot, state, waitForFirstFrame, waitForState, where } from './harness.mjs';
+import { close, launch, shot, state, waitForState, where, openGame } from './harness.mjs';
 
 const REPO = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const SIM = process.env.STRIPEMIX_SIM ?? join(REPO, 'build-test/src/app/sim/stripemix-sim');
@@ -23,15 +23,7 @@ let env;
 before(async () => { env = await launch(); });
 after(async () => { await env?.close(); });
 
-async function openPage(query) {
-  const context = await env.browser.newContext(PHONE);
-  const page = await context.newPage();
-  const log = [];
-  page.on('console', (m) => log.push({ type: m.type(), text: m.text() }));
-  await page.goto(env.url + query);
-  await waitForFirstFrame(page);
-  return { context, page, log };
-}
+const openPage = (query) => openGame(env, PHONE, { query });
 
 describe('full-level codes on the web build', () => {
   test('?level= opens the board that levels show gives for the code: the same dots and colours', { timeout: 90000 }, async () => {

@@ -2,6 +2,7 @@
 #include "game/art/PanelArt.h"
 
 #include "game/art/ArtCanvas.h"
+#include "game/art/GameArt.h"
 
 namespace {
 
@@ -11,8 +12,8 @@ constexpr float kMargin = 36;
 constexpr float kRadius = 56;
 constexpr float kShadowDrop = 10;
 constexpr Color kShadow{0, 0, 0, 0.18f};
-constexpr Color kCard{0.97f, 0.97f, 0.96f, 1};
-constexpr Color kTitle{0.16f, 0.17f, 0.20f, 1};
+constexpr Color kCard = kCardPaper;
+constexpr Color kTitle = kCardText;
 constexpr Color kLine{0.30f, 0.31f, 0.35f, 1};
 // The colour of a level still to play, with dark text on it (white on it reads poorly).
 constexpr Color kButton{1, 184 / 255.0f, 20 / 255.0f, 1};

@@ -107,14 +107,15 @@ void Hud::guiPass() {
     const ControlParts parts{g.host,      g.flow,      g.history, g.controls,
                              g.levelMenu, g.generated, g.aid};
     if (g.flow.gameState == States::MENU || g.flow.gameState == States::LOAD_MENU) {
-        topButtons(gui, ControlButton::MenuTop, parts);
+        topButtons(gui, ControlButton::MenuTop, parts, namedTouchAreas());
         g.keys.guiPass(gui, scale);
         return;
     }
 
     g.keys.guiPass(gui, scale);
-    g.controls.guiPass(gui, parts);
-    topButtons(gui, ControlButton::Top, parts);
+    const NamedTouchAreas areas = namedTouchAreas();
+    g.controls.guiPass(gui, parts, areas);
+    topButtons(gui, ControlButton::Top, parts, areas);
 
     switch (g.flow.gameState) {
         case States::LEVEL_STARTING: {
@@ -174,7 +175,8 @@ void Hud::guiPass() {
     }
 }
 
-void Hud::topButtons(Gui& gui, ControlButton kind, const ControlParts& parts) {
+void Hud::topButtons(Gui& gui, ControlButton kind, const ControlParts& parts,
+                     const NamedTouchAreas& areas) {
     for (const Control* c : buttonsOf(kind)) {
         const bool live = c->live(parts);
         // A generated level has Share where previous was, endless play Skip where next was.
@@ -183,7 +185,7 @@ void Hud::topButtons(Gui& gui, ControlButton kind, const ControlParts& parts) {
         const Texture GameAssets::*look = live ? c->image : c->dimmed;
         const Texture* image = assets ? &(assets->*look) : nullptr;
         const Rect drawn = *buttonRect(c->name);
-        if (gui.imageButton(drawn, image, touchRect(c->name).value_or(drawn))) c->act(parts);
+        if (gui.imageButton(drawn, image, areaNamed(areas, c->name).value_or(drawn))) c->act(parts);
     }
 }
 

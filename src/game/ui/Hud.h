@@ -9,6 +9,7 @@
 #include "engine/Gui.h"
 #include "game/ui/Controls.h"
 #include "game/ui/CornerLabel.h"
+#include "game/ui/TouchTargets.h"
 
 class BoardView;
 class CameraRig;
@@ -79,6 +80,8 @@ public:
     // Where a tap reaches a button of the screen shown now, by name as buttonRect takes them:
     // its drawing grown towards a fingertip's size (TouchTargets). Empty for a button not shown.
     std::optional<Rect> touchRect(const std::string& name) const;
+    // Every touch area of the screen shown now, by name.
+    NamedTouchAreas namedTouchAreas() const;
     // The menu's toggles' touch areas (sound, marks), clear of the menu at rest.
     std::vector<Rect> menuTouchRects() const;
     // The play screen's, in playScreenButtonRects' order, clear of the board's cells.
@@ -90,7 +93,8 @@ public:
 private:
     // The top buttons of one kind from the controls table, each in the look its row gives; a
     // press does the row's action.
-    void topButtons(Gui& gui, ControlButton kind, const ControlParts& parts);
+    void topButtons(Gui& gui, ControlButton kind, const ControlParts& parts,
+                    const NamedTouchAreas& areas);
 
     HudParts g;
 };

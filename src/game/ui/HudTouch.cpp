@@ -54,18 +54,22 @@ std::vector<Rect> Hud::playTouchRects() const {
     return touchAreas(layout);
 }
 
-std::optional<Rect> Hud::touchRect(const std::string& name) const {
+NamedTouchAreas Hud::namedTouchAreas() const {
+    NamedTouchAreas named;
     const bool menu = g.flow.gameState == States::MENU || g.flow.gameState == States::LOAD_MENU;
     if (menu) {
         const std::vector<Rect> areas = menuTouchRects();
-        if (areas.size() == 2 && name == "sound") return areas[0];
-        if (areas.size() == 2 && name == "marks") return areas[1];
-        return std::nullopt;
+        if (areas.size() == 2) named = {{"sound", areas[0]}, {"marks", areas[1]}};
+        return named;
     }
     std::vector<std::string> names{"menu", "prev", "next"};
     for (const Control* c : playButtons()) names.push_back(c->name);
     const std::vector<Rect> areas = playTouchRects();
     for (std::size_t i = 0; i < names.size() && i < areas.size(); ++i)
-        if (names[i] == name) return areas[i];
-    return std::nullopt;
+        named.emplace_back(names[i], areas[i]);
+    return named;
+}
+
+std::optional<Rect> Hud::touchRect(const std::string& name) const {
+    return areaNamed(namedTouchAreas(), name);
 }

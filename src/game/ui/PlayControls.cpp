@@ -77,7 +77,7 @@ Rect PlayControls::buttonRectAt(std::size_t index, const std::optional<Rect>& bo
     return Rect{x, top + k * pitch, b, b};
 }
 
-void PlayControls::guiPass(Gui& gui, const ControlParts& parts) {
+void PlayControls::guiPass(Gui& gui, const ControlParts& parts, const NamedTouchAreas& areas) {
     if (!assets) return;
     const std::vector<const Control*> buttons = playButtons();
     const std::vector<Rect> rects = buttonRects();
@@ -86,7 +86,7 @@ void PlayControls::guiPass(Gui& gui, const ControlParts& parts) {
         const bool live = c.live(parts);
         // Dimmed is a look only: a tap on it does what it always did with nothing to do (undo
         // and redo still let a hint's ghost or a preview go).
-        const Rect touch = hud_.touchRect(c.name).value_or(rects[i]);
+        const Rect touch = areaNamed(areas, c.name).value_or(rects[i]);
         if (gui.imageButton(rects[i], &(assets->*(live ? c.image : c.dimmed)), touch)) c.act(parts);
     }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Gui.h"
+#include "game/ui/TouchTargets.h"
 #include "rules/Finish.h"
 
 class BoardView;
@@ -54,7 +55,7 @@ public:
     std::vector<Rect> buttonRectsFor(const std::optional<Rect>& board) const;
     // The buttons of one GUI pass during play; one with nothing to do shows dimmed. The
     // controls table's rows tell whether each is live and act on `parts`.
-    void guiPass(Gui& gui, const ControlParts& parts);
+    void guiPass(Gui& gui, const ControlParts& parts, const NamedTouchAreas& areas);
 
     // Each acts only while the game waits for a move; true when it did.
     bool undo();

@@ -84,3 +84,9 @@ std::vector<Rect> touchAreas(const TouchLayout& layout) {
 float touchSideInGui(const Screen& screen, float pixelsPerGui) {
     return pixelsPerGui > 0 ? screen.touchPixels / pixelsPerGui : 0;
 }
+
+std::optional<Rect> areaNamed(const NamedTouchAreas& areas, const std::string& name) {
+    for (const auto& [n, area] : areas)
+        if (n == name) return area;
+    return std::nullopt;
+}

@@ -3,6 +3,9 @@
 // own areas allow. Two areas never overlap, and each holds its button's drawing.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Gui.h"
@@ -18,5 +21,9 @@ struct TouchLayout {
 
 // One area per button, in the buttons' order.
 std::vector<Rect> touchAreas(const TouchLayout& layout);
+
+// The areas of the buttons a screen shows, by their controls' names, worked out once a frame.
+using NamedTouchAreas = std::vector<std::pair<std::string, Rect>>;
+std::optional<Rect> areaNamed(const NamedTouchAreas& areas, const std::string& name);
 // Screen::touchPixels in GUI units of `pixelsPerGui` pixels.
 float touchSideInGui(const Screen& screen, float pixelsPerGui);
