@@ -35,6 +35,9 @@ bool canGoNext(const Parts& g) {
     return !g.generated.active() && progress(g).isSolved(i) && i + 1 < Levels::levelCount();
 }
 bool canGoBack(const Parts& g) { return !g.generated.active() && g.flow.currentLevelI >= 1; }
+// A generated level has Share where previous was, endless play Skip where next was.
+bool shareHasPlace(const Parts& g) { return g.generated.active(); }
+bool skipHasPlace(const Parts& g) { return g.generated.source == LevelSource::Endless; }
 bool soundOn(const Parts& g) { return !progress(g).soundOff(); }
 bool marksOn(const Parts& g) { return g.aid.marksOn(); }
 bool menu(const Parts& g) {
@@ -100,7 +103,8 @@ std::vector<Control> makeControls() {
          &GameAssets::nextTexture,
          &GameAssets::nextDisabledTexture,
          canGoNext,
-         next},
+         next,
+         skipHasPlace},
         {"prev",
          B::Top,
          GameKey::Previous,
@@ -113,7 +117,8 @@ std::vector<Control> makeControls() {
          &GameAssets::prevTexture,
          &GameAssets::prevDisabledTexture,
          canGoBack,
-         previous},
+         previous,
+         shareHasPlace},
         {"sound",
          B::MenuTop,
          GameKey::SoundToggle,

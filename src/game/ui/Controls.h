@@ -66,6 +66,8 @@ struct Control {
     Texture GameAssets::*dimmed = nullptr;
     bool (*live)(const ControlParts&) = nullptr;
     bool (*act)(const ControlParts&) = nullptr;
+    // While it has nothing to do, its place lent to another button (not drawn at all).
+    bool (*placeLent)(const ControlParts&) = nullptr;
 };
 
 const std::vector<Control>& controls();

@@ -179,9 +179,7 @@ void Hud::topButtons(Gui& gui, ControlButton kind, const ControlParts& parts,
                      const NamedTouchAreas& areas) {
     for (const Control* c : buttonsOf(kind)) {
         const bool live = c->live(parts);
-        // A generated level has Share where previous was, endless play Skip where next was.
-        if (!live && c->name == "prev" && g.generated.active()) continue;
-        if (!live && c->name == "next" && g.generated.source == LevelSource::Endless) continue;
+        if (!live && c->placeLent && c->placeLent(parts)) continue;
         const Texture GameAssets::*look = live ? c->image : c->dimmed;
         const Texture* image = assets ? &(assets->*look) : nullptr;
         const Rect drawn = *buttonRect(c->name);
