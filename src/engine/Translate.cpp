@@ -101,7 +101,7 @@ const std::vector<Choice>& choices() {
     static const std::vector<Choice> all = [] {
         // English, then the catalogues in the order of the stored setting.
         static constexpr const char* kOrder[] = {"de", "fr", "es", "pt_BR", "it",
-                                                 "nl", "pl", "tr", "ru"};
+                                                 "nl", "pl", "tr", "ru",    "uk"};
         // A language whose catalogue is missing keeps its number, and shows English.
         std::vector<Choice> out{{"en", "English"}};
         for (const char* code : kOrder) {
