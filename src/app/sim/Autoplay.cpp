@@ -339,11 +339,11 @@ std::string runLine(const MakePlayer& player, bool hints, bool& passed) {
                " frames, " + (passed ? "passed" : "failed: " + run.failure);
     }
     const LevelRun first = player().playByHints(0);
-    const LevelRun second =
-        first.failure.empty() ? player().playByHints(kSpoilingStripes) : first;
-    const std::string failure = !first.failure.empty()    ? "from the empty board: " + first.failure
-                                : !second.failure.empty() ? "from a spoiled board: " + second.failure
-                                                          : "";
+    const LevelRun second = first.failure.empty() ? player().playByHints(kSpoilingStripes) : first;
+    const std::string failure = !first.failure.empty() ? "from the empty board: " + first.failure
+                                : !second.failure.empty()
+                                    ? "from a spoiled board: " + second.failure
+                                    : "";
     passed = failure.empty();
     return std::to_string(first.hints) + " + " + std::to_string(second.hints) + " hints, " +
            std::to_string(first.frames + second.frames) + " frames, " +
