@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,14 +38,33 @@ protected:
     }
 };
 
-TEST_F(Translation, EveryLanguageIsOfferedInTheStoredOrderWithItsOwnName) {
-    // The numbers travel in progress codes: this order may only grow at its end.
-    const std::vector<std::string> codes{"en", "de", "fr", "es", "pt_BR",
-                                         "it", "nl", "pl", "tr", "ru"};
+// The codes po/LINGUAS names, in its order.
+std::vector<std::string> listedLanguages() {
+    std::ifstream in(STRIPEMIX_LINGUAS);
+    std::vector<std::string> codes;
+    std::string line;
+    while (std::getline(in, line))
+        if (!line.empty() && line[0] != '#') codes.push_back(line);
+    return codes;
+}
+
+TEST_F(Translation, EveryListedLanguageIsOfferedInTheListsOrderWithItsOwnName) {
+    std::vector<std::string> codes{"en"};
+    for (const std::string& code : listedLanguages()) codes.push_back(code);
     ASSERT_EQ(Language::choices().size(), codes.size());
     for (std::size_t i = 0; i < codes.size(); ++i) EXPECT_EQ(Language::choices()[i].code, codes[i]);
     Language::applySetting(settingOf("tr"));
     EXPECT_STREQ(Language::currentName(), "Türkçe");
+}
+
+TEST_F(Translation, StoredSettingsKeepTheirLanguages) {
+    // Settings and progress codes already out there hold these numbers: the list may only grow
+    // at its end.
+    const char* const stored[] = {"en", "de", "fr", "es", "pt_BR", "it", "nl", "pl", "tr", "ru"};
+    for (int setting = 1; setting <= 10; ++setting) {
+        Language::applySetting(setting);
+        EXPECT_EQ(Language::current(), stored[setting - 1]) << setting;
+    }
 }
 
 TEST_F(Translation, EachCatalogueIsSortedSoEveryMessageIsFound) {
