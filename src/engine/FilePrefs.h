@@ -60,6 +60,7 @@ public:
     void setMany(const std::map<std::string, int>& values) override;
     std::map<std::string, int> entries() const override;
     std::string notKeptReason() const override;
+    PrefsTrouble notKept() const override;
 
     // Takes in at once what another process saved since this store last read or wrote the file.
     void refresh();
