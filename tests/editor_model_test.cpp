@@ -201,24 +201,25 @@ TEST(EditorModel, ShareRefusesAFailingLevelWithTheReasonAndLinksAGoodOne) {
     EditorModel empty;
     ShareOutcome out = empty.share();
     EXPECT_TRUE(out.link.empty());
-    EXPECT_NE(out.refusal.find("no stripes"), std::string::npos) << out.refusal;
+    EXPECT_NE(englishText(out.refusal).find("no stripes"), std::string::npos)
+        << englishText(out.refusal);
 
     // A second red dot in line with the red stripe's far end: a shortcut the solution skips.
     EditorModel shortcut = crossingLevel();
     placeDot(shortcut, Int2(4, 3), kRed);
     out = shortcut.share();
     EXPECT_TRUE(out.link.empty());
-    EXPECT_EQ(out.refusal.rfind("no shortcuts: ", 0), 0u) << out.refusal;
+    EXPECT_EQ(englishText(out.refusal).rfind("no shortcuts: ", 0), 0u) << englishText(out.refusal);
 
     // Dots that look alike are told in the panel but do not keep the level from being shared.
     EditorModel alike = crossingLevel();
     placeDot(alike, Int2(4, 4), RYB{0.95f, 0.05f, 0});
     EXPECT_TRUE(alike.alikePair());
-    EXPECT_TRUE(alike.share().refusal.empty()) << alike.share().refusal;
+    EXPECT_TRUE(alike.share().refusal.empty()) << englishText(alike.share().refusal);
 
     const EditorModel good = crossingLevel();
     out = good.share();
-    ASSERT_TRUE(out.refusal.empty()) << out.refusal;
+    ASSERT_TRUE(out.refusal.empty()) << englishText(out.refusal);
     ASSERT_EQ(out.link.rfind("?level=", 0), 0u) << out.link;
     const DesignCodeRead read = readDesignCode(out.link.substr(7));
     ASSERT_TRUE(read.design) << read.error;
@@ -290,7 +291,7 @@ TEST(MyLevelsScreen, RenameTypesADraftDoneKeepsItBackDropsItDeleteKeepsTheChoice
     ASSERT_TRUE(store.save({"second", "b"}));
     MyLevelsScreen screen;
     screen.refresh(store);
-    std::string said;
+    Phrase said;
     EXPECT_EQ(screen.key(GameKey::Down, store, said), MyLevelsAction::None);
     EXPECT_EQ(screen.chosen(), 1);
     screen.press("my-level-rename", store, said);
@@ -304,7 +305,7 @@ TEST(MyLevelsScreen, RenameTypesADraftDoneKeepsItBackDropsItDeleteKeepsTheChoice
     EXPECT_EQ(screen.key(GameKey::Select, store, said), MyLevelsAction::None);  // Done
     EXPECT_FALSE(screen.renaming());
     EXPECT_EQ(store.list()[1].name, "seco 2");
-    EXPECT_EQ(said, "Renamed to \"seco 2\"");
+    EXPECT_EQ(englishText(said), "Renamed to \"seco 2\"");
 
     screen.press("my-level-rename", store, said);
     screen.press("my-level-key-x", store, said);
@@ -316,7 +317,7 @@ TEST(MyLevelsScreen, RenameTypesADraftDoneKeepsItBackDropsItDeleteKeepsTheChoice
     for (int i = 0; i < 6; ++i) screen.press("my-level-key-erase", store, said);
     screen.press("my-level-rename", store, said);
     EXPECT_TRUE(screen.renaming());
-    EXPECT_EQ(said, "A name has 1 to 40 letters");
+    EXPECT_EQ(englishText(said), "A name has 1 to 40 letters");
     screen.press("my-level-back", store, said);
 
     screen.press("my-level-delete", store, said);

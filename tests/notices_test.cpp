@@ -237,8 +237,9 @@ TEST(NoticeText, KeepsEveryCharacterAndCutsOnlyLongOutsideText) {
         {"tab\there\nand there", 40, "tab here and there"},
         {"caf\xc3\xa9 \xe2\x82\xac"
          "5",
-         40, "caf\xc3\xa9 \xe2\x82\xac"
-             "5"},
+         40,
+         "caf\xc3\xa9 \xe2\x82\xac"
+         "5"},
         {"a stray \x80 byte", 40, "a stray \xef\xbf\xbd byte"},  // shown as the mark for it
         {"0123456789", 10, "0123456789"},
         {"0123456789A", 10, "0123456789\xe2\x80\xa6"},

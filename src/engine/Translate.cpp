@@ -12,6 +12,7 @@ struct Shown {
     std::string system = "en";
     std::string code = "en";
     const Catalogue* catalogue = nullptr;  // null for English
+    int generation = 0;
 };
 
 Shown& shown() {
@@ -42,6 +43,7 @@ const CatalogueMessage* find(const char* english) {
 }
 
 void show(const std::string& code) {
+    if (code != shown().code) ++shown().generation;
     shown().code = code;
     shown().catalogue = catalogueOf(code);
     if (!shown().catalogue) shown().code = "en";
@@ -98,8 +100,7 @@ std::string decimalText(double value, int places) {
     std::string out(text);
     const Catalogue* c = shown().catalogue;
     const std::string sign = c && c->decimalSign ? c->decimalSign : ".";
-    if (const std::size_t dot = out.find('.'); dot != std::string::npos)
-        out.replace(dot, 1, sign);
+    if (const std::size_t dot = out.find('.'); dot != std::string::npos) out.replace(dot, 1, sign);
     return out;
 }
 
@@ -186,6 +187,8 @@ int nextSetting() {
 }
 
 const std::string& current() { return shown().code; }
+
+int generation() { return shown().generation; }
 
 const char* currentName() {
     for (const Choice& c : choices())

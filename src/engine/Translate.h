@@ -58,6 +58,9 @@ void applySetting(int setting);
 int nextSetting();
 // The language shown now, and its own name.
 const std::string& current();
+// Counts the changes of the language shown: an image painted with words is painted again when
+// this is not what it was when it was painted.
+int generation();
 const char* currentName();
 
 }  // namespace Language

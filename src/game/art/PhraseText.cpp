@@ -27,9 +27,9 @@ std::string shownText(const Phrase& p) {
 
 Phrase checkNamePhrase(const std::string& name) {
     // TRANSLATORS: the names of the checks a level made in the editor goes through.
-    static constexpr const char* kNames[] = {N_("shape"),           N_("solvable"),
-                                             N_("order forced"),    N_("wrong order shows"),
-                                             N_("no shortcuts"),    N_("dots apart")};
+    static constexpr const char* kNames[] = {N_("shape"),        N_("solvable"),
+                                             N_("order forced"), N_("wrong order shows"),
+                                             N_("no shortcuts"), N_("dots apart")};
     for (const char* known : kNames)
         if (name == known) return phrase(known);
     return verbatim(name);

@@ -8,6 +8,7 @@
 #include "engine/Services.h"
 #include "engine/Translate.h"
 #include "game/art/Assets.h"
+#include "game/art/PhraseText.h"
 #include "game/maker/CommonPaints.h"
 #include "game/play/GeneratedPlay.h"
 #include "game/play/PlayFlow.h"
@@ -44,14 +45,6 @@ std::uint8_t byte(float v) {
 
 // Dark words on a light colour, light ones on a dark colour.
 bool light(const Rgba& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b > 0.55f; }
-
-std::string amountText(float v) {
-    const long hundredths = std::lround(v * 100);
-    std::string text = std::to_string(hundredths / 100) + ".";
-    const long rest = hundredths % 100;
-    if (rest < 10) text += "0";
-    return text + std::to_string(rest);
-}
 
 // A label whose words stand in the middle of `r`: the font draws a line from half a line above
 // the point it is given.
@@ -98,13 +91,13 @@ void EditorScreen::show(Showing what) {
 
 void EditorScreen::openEditor() {
     host_.services().log.info("Editor: open");
-    message_.clear();
+    message_ = {};
     show(Showing::Editor);
 }
 
 void EditorScreen::openMyLevels() {
     host_.services().log.info("My levels: open");
-    message_.clear();
+    message_ = {};
     myLevels_.refresh(MyLevels(host_.services().prefs));
     std::string names;
     for (const SavedLevel& l : myLevels_.levels()) names += (names.empty() ? "" : ", ") + l.name;
@@ -129,9 +122,9 @@ void EditorScreen::update() {
         openMyLevels();
 }
 
-void EditorScreen::say(const std::string& text) {
+void EditorScreen::say(const Phrase& text) {
     message_ = text;
-    host_.services().log.info("Editor: " + text);
+    host_.services().log.info("Editor: " + englishText(text));
 }
 
 EditorLayout EditorScreen::layout() const {
@@ -255,7 +248,7 @@ void EditorScreen::key(GameKey k) {
             c.y = std::min(d.rows - 1, c.y + 1);
             break;
         case GameKey::Select:
-            if (!model_.tap(c)) say(model_.refusal());
+            if (!model_.tap(c)) say(model_.refusalPhrase());
             break;
         case GameKey::EditorStripe:
             // The first press marks the dot a stripe starts at, the second draws it to the
@@ -265,7 +258,7 @@ void EditorScreen::key(GameKey k) {
                 if (kind == EditorCell::Start || kind == EditorCell::Target)
                     grid_.stripeStart = c;
                 else
-                    say("A stripe starts at a dot");
+                    say(phrase("A stripe starts at a dot"));
             } else if (*grid_.stripeStart == c) {
                 grid_.stripeStart.reset();
             } else {
@@ -301,10 +294,11 @@ void EditorScreen::act(const std::string& button) {
         grid_.stripeStart.reset();
         done = model_.drawStripe(from, *grid_.cursor);
         if (done)
-            say("stripe " + std::to_string(d.stripes.size()) + ": " + cellText(from) + " to " +
-                cellText(*grid_.cursor));
+            say(phrase("stripe %d: %s to %s",
+                       {verbatim(cellText(from)), verbatim(cellText(*grid_.cursor))},
+                       {static_cast<long>(d.stripes.size())}));
         else
-            say(model_.refusal());
+            say(model_.refusalPhrase());
         return;
     } else if (button == "editor-undo") {
         done = model_.undo();
@@ -334,7 +328,7 @@ void EditorScreen::act(const std::string& button) {
         }
     }
     if (grid_.cursor && !model_.contains(*grid_.cursor)) grid_.cursor.reset();
-    if (!done) say(model_.refusal());
+    if (!done) say(model_.refusalPhrase());
 }
 
 void EditorScreen::pointer(const EditorLayout& l) {
@@ -353,14 +347,14 @@ void EditorScreen::pointer(const EditorLayout& l) {
         if (model_.tap(from))
             s.log.info("Editor: tap " + cellText(from));
         else
-            say(model_.refusal());
+            say(model_.refusalPhrase());
         return;
     }
     if (model_.drawStripe(from, *under))
         s.log.info("Editor: stripe " + std::to_string(model_.design().stripes.size()) + ": " +
                    cellText(from) + " to " + cellText(*under));
     else
-        say(model_.refusal());
+        say(model_.refusalPhrase());
 }
 
 void EditorScreen::drawGrid(Gui& gui, const EditorLayout& l) {
@@ -420,27 +414,32 @@ void EditorScreen::drawGrid(Gui& gui, const EditorLayout& l) {
 std::vector<std::string> EditorScreen::panelLines() const {
     const std::vector<DesignCheck>& checks = model_.checks();
     std::vector<std::string> lines;
-    auto line = [&](const char* name, const std::string& yes, const std::string& no) {
+    auto line = [&](const char* name, const char* yes, const char* no) {
         const DesignCheck* c = findCheck(checks, name);
-        if (c) lines.push_back((c->passed ? yes : no) + " - " + c->reason);
+        // TRANSLATORS: a check's outcome ("solvable: yes"), then its reason.
+        if (c)
+            lines.push_back(
+                withTexts(tr("%s - %s"), {tr(c->passed ? yes : no), shownText(c->why)}));
     };
     if (model_.design().stripes.empty()) {
         lines.push_back(tr("Drag from a dot to draw the solution's first stripe"));
     } else {
-        line("solvable", "solvable: yes", "solvable: no");
-        line("order forced", "order forced: yes", "order forced: no");
-        line("no shortcuts", "shortcuts: none", "shortcuts: found");
+        line("solvable", N_("solvable: yes"), N_("solvable: no"));
+        line("order forced", N_("order forced: yes"), N_("order forced: no"));
+        line("no shortcuts", N_("shortcuts: none"), N_("shortcuts: found"));
     }
     if (model_.alikePair())
-        lines.push_back("dots too alike: " + cellText(model_.alikePair()->first) + " and " +
-                        cellText(model_.alikePair()->second));
+        lines.push_back(
+            withTexts(tr("dots too alike: %s and %s"),
+                      {cellText(model_.alikePair()->first), cellText(model_.alikePair()->second)}));
     else
-        lines.push_back("dots apart: yes");
-    lines.push_back("stripes needed: " + std::to_string(model_.stripesNeeded()));
+        lines.push_back(tr("dots apart: yes"));
+    lines.push_back(withNumbers(tr("stripes needed: %d"), {model_.stripesNeeded()}));
     if (model_.difficulty())
-        lines.push_back(std::string("difficulty: ") + model_.difficulty()->word);
+        lines.push_back(withTexts(tr("difficulty: %s"), {tr(model_.difficulty()->word)}));
     const DesignCheck* shape = findCheck(checks, "shape");
-    if (shape && !shape->passed) lines.push_back("shape: " + shape->reason);
+    if (shape && !shape->passed)
+        lines.push_back(withTexts(tr("shape: %s"), {shownText(shape->why)}));
     return lines;
 }
 
@@ -458,12 +457,13 @@ void EditorScreen::drawControls(Gui& gui, const EditorLayout& l) {
     button("editor-cols-less", "-");
     button("editor-cols-more", "+");
     const char* names[] = {"red", "yellow", "blue"};
+    const char* amounts[] = {N_("red %s"), N_("yellow %s"), N_("blue %s")};
     const RYB paint = model_.paint();
     for (std::size_t i = 0; i < 3; ++i) {
         const std::string base = std::string("editor-") + names[i];
         button((base + "-less").c_str(), "-");
         gui.setSkin(&skins_.light);
-        words(gui, l.mixerLabels[i], std::string(names[i]) + " " + amountText(paint[i]));
+        words(gui, l.mixerLabels[i], withTexts(tr(amounts[i]), {decimalText(paint[i], 2)}));
         button((base + "-more").c_str(), "+");
     }
     // The swatch with the paint marks' three bars.
@@ -488,7 +488,7 @@ void EditorScreen::drawControls(Gui& gui, const EditorLayout& l) {
     const std::vector<std::string> lines = panelLines();
     for (std::size_t i = 0; i < lines.size() && i < l.panel.size(); ++i)
         words(gui, l.panel[i], lines[i]);
-    words(gui, l.message, message_);
+    words(gui, l.message, shownText(message_));
 }
 
 bool EditorScreen::guiPass() {
@@ -533,7 +533,7 @@ bool EditorScreen::guiPass() {
             words(gui, {Hud::kEdgeMargin + 116, Hud::kEdgeMargin, 600, 96},
                   myLevels_.levels().empty() ? tr("My levels: none saved yet") : tr("My levels"));
             words(gui, {Hud::kEdgeMargin, static_cast<float>(screen.height) / scale - 60, 960, 40},
-                  message_);
+                  shownText(message_));
         }
         gui.setSkin(hud_.guiskin);
         return true;
@@ -571,8 +571,8 @@ bool EditorScreen::guiPass() {
 }
 
 void EditorScreen::testPlay() {
-    if (model_.design().stripes.empty()) return say("Draw the solution's stripes first");
-    const std::string problem = designShapeProblem(model_.design());
+    if (model_.design().stripes.empty()) return say(phrase("Draw the solution's stripes first"));
+    Phrase problem = designShapePhrase(model_.design());
     if (!problem.empty()) return say(problem);
     host_.services().log.info("Editor: test play");
     returnTo_ = Showing::Editor;
@@ -583,30 +583,32 @@ void EditorScreen::testPlay() {
 
 void EditorScreen::save() {
     const ShareOutcome out = model_.share();
-    if (!out.refusal.empty()) return say("Not saved: " + out.refusal);
+    if (!out.refusal.empty()) return say(phrase("Not saved: %s", {out.refusal}));
     MyLevels store(host_.services().prefs);
-    const std::string name = MyLevels::defaultName(store.count() + 1);
+    // A new level's name is written in the language shown, and stays as it was saved.
+    const std::string name = withNumbers(tr("level %d"), {store.count() + 1});
     if (!store.save({name, encodeDesign(model_.design())}))
-        return say("Not saved: My levels is full");
-    say("Saved to My levels as \"" + name + "\"");
+        return say(phrase("Not saved: My levels is full"));
+    say(phrase("Saved to My levels as \"%s\"", {verbatim(name)}));
 }
 
 void EditorScreen::share() {
     const ShareOutcome out = model_.share();
-    if (!out.refusal.empty()) return say("Not shared: " + out.refusal);
-    say("Share " + out.link);
+    if (!out.refusal.empty()) return say(phrase("Not shared: %s", {out.refusal}));
+    say(phrase("Share %s", {verbatim(out.link)}));
 }
 
 void EditorScreen::playSaved(const SavedLevel& level) {
     const DesignCodeRead read = readDesignCode(level.code);
     if (!read.design) {
-        message_ = "\"" + level.name + "\" cannot be read: " + read.error;
-        host_.services().log.error("My levels: " + message_);
+        message_ = phrase("\"%s\" cannot be read: %s", {verbatim(level.name), read.why});
+        host_.services().log.error("My levels: " + englishText(message_));
         return;
     }
     if (const std::optional<DesignCheck> failed = firstFailure(checkDesign(*read.design))) {
-        message_ = "\"" + level.name + "\" fails " + failed->name + ": " + failed->reason;
-        host_.services().log.error("My levels: " + message_);
+        message_ = phrase("\"%s\" fails %s: %s",
+                          {verbatim(level.name), checkNamePhrase(failed->name), failed->why});
+        host_.services().log.error("My levels: " + englishText(message_));
         return;
     }
     host_.services().log.info("My levels: play \"" + level.name + "\"");

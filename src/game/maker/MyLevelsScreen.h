@@ -10,6 +10,7 @@
 #include "engine/Gui.h"
 #include "engine/Keys.h"
 #include "game/maker/MyLevels.h"
+#include "rules/Phrase.h"
 
 // What a tap or key on the list asks for.
 enum class MyLevelsAction { None, Play, Back };
@@ -27,8 +28,8 @@ public:
 
     // A button of the list by its name ("my-level-play", ...; "my-level-row-N" for row N,
     // "my-level-key-X" for the renaming keys); what the editor's screen must do about it.
-    MyLevelsAction press(const std::string& name, MyLevels& store, std::string& said);
-    MyLevelsAction key(GameKey key, MyLevels& store, std::string& said);
+    MyLevelsAction press(const std::string& name, MyLevels& store, Phrase& said);
+    MyLevelsAction key(GameKey key, MyLevels& store, Phrase& said);
 
     // The buttons and their places in GUI units, on a screen `width` x `height`, with the
     // words on each.
@@ -45,4 +46,5 @@ private:
 };
 
 // The letters the renaming keys type, in their order on screen; " " is the space key.
-inline constexpr const char* kRenameKeys = "abcdefghijklmnopqrstuvwxyz0123456789 ";
+// The renaming keys: the language's letters, the digits and a space, one character each (UTF-8).
+std::vector<std::string> renameKeys();

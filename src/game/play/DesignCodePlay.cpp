@@ -2,12 +2,12 @@
 // a code that cannot be read or whose level fails a check opens nothing and says why.
 #include "engine/Scene.h"
 #include "engine/Services.h"
+#include "game/art/PhraseText.h"
 #include "game/play/GeneratedPlay.h"
 #include "game/play/PlayFlow.h"
 #include "game/ui/LevelMenu.h"
 #include "rules/design/LevelDesign.h"
 #include "rules/design/LevelDesignCode.h"
-#include "game/art/PhraseText.h"
 
 Phrase GeneratedPlay::playDesignCode(const std::string& code) {
     const DesignCodeRead read = readDesignCode(code);

@@ -52,7 +52,8 @@ std::string SharingOverlay::openCode(const std::string& code) {
     card_.hide();
     const Phrase problem = generated_->playCode(code);
     if (!problem.empty())
-        notices_.post(phrase(ShareTexts::kBadCode, {verbatim(noticeText(code, kCodeShown)), problem}));
+        notices_.post(
+            phrase(ShareTexts::kBadCode, {verbatim(noticeText(code, kCodeShown)), problem}));
     return englishText(problem);
 }
 

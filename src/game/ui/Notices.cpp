@@ -75,9 +75,7 @@ void Notices::dismiss() {
     if (showing()) cameOnScreen();
 }
 
-void Notices::cameOnScreen() {
-    services_.log.info("Notice: " + englishText(cards_[shown_].text));
-}
+void Notices::cameOnScreen() { services_.log.info("Notice: " + englishText(cards_[shown_].text)); }
 
 void Notices::afterGuiPass() {
     const PrefsTrouble trouble = services_.prefs.notKept();

@@ -60,7 +60,7 @@ private:
     // Every image painted this run; a renderer may still hold any of their addresses.
     std::deque<Texture> images_;
     std::string painted_;  // the text the last image says
-    Texture dim_;  // laid over the screen under the card
+    Texture dim_;          // laid over the screen under the card
 };
 
 // Text from outside (a pasted code) as a card shows it: controls as blanks, cut after `limit`

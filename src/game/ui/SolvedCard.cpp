@@ -33,8 +33,8 @@ PanelText SolvedCard::textFor(const SolvedResult& r, bool inEnglish) {
     text.title = tr(kSolvedTitle);
     if (r.daily)
         text.lines.push_back(
-            withTexts(tr(kDailyLine), {inEnglish ? dayText(r.date)
-                                                 : dayOfYearText(r.date.month, r.date.day)}));
+            withTexts(tr(kDailyLine),
+                      {inEnglish ? dayText(r.date) : dayOfYearText(r.date.month, r.date.day)}));
     else
         text.lines.push_back(
             withTexts(withNumbers(tr(kEndlessLine), {r.size, r.size, r.solvedCount}),

@@ -81,10 +81,10 @@ std::vector<DesignCheck> orderChecks(const LevelFacts& f) {
                            false);
         } else if (!closeEnough(c.wrongOrderMiss) && c.wrongOrderMiss < kVisibleMiss &&
                    visible.passed) {
-            visible = check(
-                "wrong order shows", false,
-                phrase("stripes %d and %d crossing at %s miss by only %s in the wrong order",
-                       {cell(c.cell), difference(c.wrongOrderMiss)}, pair));
+            visible =
+                check("wrong order shows", false,
+                      phrase("stripes %d and %d crossing at %s miss by only %s in the wrong order",
+                             {cell(c.cell), difference(c.wrongOrderMiss)}, pair));
         }
     }
     if (!forced.passed && !f.crossings.empty())

@@ -60,7 +60,8 @@ Phrase designShapePhrase(const LevelDesign& d) {
         return phrase("the grid is %d x %d, outside 3 to 9", {}, {d.rows, d.cols});
     RoleGrid roles(d.rows, d.cols);
     for (Int2 h : d.holes) {
-        if (!roles.contains(h)) return phrase("a hole is off the grid at %s", {verbatim(cellText(h))});
+        if (!roles.contains(h))
+            return phrase("a hole is off the grid at %s", {verbatim(cellText(h))});
         if (roles[h] != Role::empty)
             return phrase("the hole at %s is given twice", {verbatim(cellText(h))});
         roles[h] = Role::hole;

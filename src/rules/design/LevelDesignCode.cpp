@@ -296,9 +296,9 @@ DesignCodeRead readDesignCode(std::string_view text) {
         if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
         const int v = symbolValue(c);
         if (v < 0)
-            return refuse(
-                phrase("a level code has only letters, digits, '-' and '_', and %s is not one of them",
-                       {quotedCharPhrase(whole, at)}));
+            return refuse(phrase(
+                "a level code has only letters, digits, '-' and '_', and %s is not one of them",
+                {quotedCharPhrase(whole, at)}));
         if (symbols.size() == kMaxCodeSymbols)
             return refuse(phrase("the code is far longer than any level's"));
         symbols.push_back(v);

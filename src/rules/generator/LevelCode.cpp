@@ -95,8 +95,9 @@ CodeReading readLevelCode(const std::string& text) {
         if (c == '-' || c == ' ') continue;
         const int v = symbolValue(c);
         if (v < 0)
-            return refuse(phrase("a level code has only letters and digits, and %s is not one of them",
-                                 {quotedCharPhrase(text, at)}));
+            return refuse(
+                phrase("a level code has only letters and digits, and %s is not one of them",
+                       {quotedCharPhrase(text, at)}));
         if (count == kCodeSymbols) {
             count = kCodeSymbols + 1;
             break;
