@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # my_levels_concurrent.sh SIM: games saving, renaming and deleting My levels on one progress
 # file at the same time keep every level they said was saved. Each game (a replay) makes a
-# level in the editor and saves it a few times, then in My levels renames the first level and
-# deletes the second, as its list shows them (another game may have deleted or renamed them
+# level in the editor and saves it 6 times, then in My levels renames the first level and
+# deletes the second and then the first, as its list shows them (another game may have deleted or renamed them
 # meanwhile). Two and then three games, 30 rounds each: the file ends
 # with every level saved and not reported deleted, and no other.
 set -euo pipefail
@@ -12,6 +12,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 file=$work/prefs.txt
 fail=0
+saves=6
 
 game=$work/game.replay
 {
@@ -24,7 +25,7 @@ game=$work/game.replay
   echo "tap-cell 2 0"
   echo "tap-cell 2 0"
   echo "drag-cells 0 1 4 1"
-  for i in 1 2 3 4; do
+  for i in $(seq 1 "$saves"); do
     echo "key ctrl+s"
     echo "frames 20"
   done
@@ -35,7 +36,8 @@ game=$work/game.replay
   echo "tap-button my-level-key-erase"
   echo "tap-button my-level-rename"
   echo "frames 10"
-  for row in 2 2 3; do
+  # However the others went, at least 6 - 2 * 2 levels of its own are on its list, and one after the first deletion.
+  for row in 2 1; do
     echo "tap-button my-level-row-$row"
     echo "tap-button my-level-delete"
     echo "frames 10"
@@ -68,8 +70,8 @@ for games in 2 3; do
       outs+=("$work/game$g.out")
     done
     saved=$(ids saved "${outs[@]}" | wc -l)
-    if [ "$saved" -ne $((4 * games)) ]; then
-      echo "$games games, round $round: $saved saves reported, not $((4 * games))"
+    if [ "$saved" -ne $((saves * games)) ]; then
+      echo "$games games, round $round: $saved saves reported, not $((saves * games))"
       fail=1
     fi
     want=$(comm -23 <(ids saved "${outs[@]}") <(ids deleted "${outs[@]}"))
