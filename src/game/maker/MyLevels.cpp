@@ -24,7 +24,7 @@ std::string unusedIdentity(const Entries& now) {
 
 std::string firstFreeName(const std::vector<SavedLevel>& levels) {
     for (int n = static_cast<int>(levels.size()) + 1;; ++n) {
-        const std::string name = MyLevels::defaultName(n);
+        std::string name = MyLevels::defaultName(n);
         if (std::none_of(levels.begin(), levels.end(),
                          [&](const SavedLevel& l) { return l.name == name; }))
             return name;
