@@ -62,7 +62,8 @@ enum class Where {
     CardButton,
     Pill,
     Editor,
-    Spoken
+    Spoken,
+    Screen,  // a screen on the stack, its words fitted by its layout (layout_test checks them)
 };
 struct Message {
     const char* english;
@@ -200,6 +201,11 @@ const Message kMessages[] = {
     {"Rename", Where::Editor},
     {"Done", Where::Editor},
     {"Delete", Where::Editor},
+    {"Statistics", Where::Screen},
+    {"Levels solved: %d / %d", Where::Screen, TextPlace::HelpHint, {9999, 9999}},
+    {"Puzzle of the day: streak %d, best %d", Where::Screen, TextPlace::HelpHint, {9999, 9999}},
+    {"Time played: %d h %d min", Where::Screen, TextPlace::HelpHint, {9999, 59}},
+    {"Endless levels, solved / skipped", Where::Screen},
     {"Paint marks: the three bars on a dot show its paint. Left, solid: red. Middle, outlined: "
      "yellow. Right, in rungs: blue. The taller the bar, the more of that paint.",
      Where::Image, TextPlace::NoticeText},
