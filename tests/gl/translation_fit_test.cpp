@@ -64,7 +64,7 @@ enum class Where {
     Pill,
     Editor,
     Spoken,
-    Screen,  // a screen on the stack, its words fitted by its layout (layout_test checks them)
+    Screen,      // a screen on the stack, its words fitted by its layout (layout_test checks them)
     CodeReason,  // why a code cannot be played, put into the bad-code card's sentence
     EditorLine,  // a line of the editor's panel or its message line, or a piece of one
     Date,        // a day's date, put into "Puzzle of %s"
@@ -280,6 +280,7 @@ const Message kMessages[] = {
     {"Draw the solution's stripes first", Where::EditorLine, TextPlace::HelpHint, {}, {}},
     {"Not saved: %s", Where::EditorLine, TextPlace::HelpHint, {}, {"(9, 9)"}},
     {"Not saved: My levels is full", Where::EditorLine, TextPlace::HelpHint, {}, {}},
+    {"Not saved: the level code is too long", Where::EditorLine, TextPlace::HelpHint, {}, {}},
     {"Not shared: %s", Where::EditorLine, TextPlace::HelpHint, {}, {"(9, 9)"}},
     {"Saved to My levels as \"%s\"", Where::EditorLine, TextPlace::HelpHint, {}, {"(9, 9)"}},
     {"Share %s", Where::EditorLine, TextPlace::HelpHint, {}, {"(9, 9)"}},
