@@ -4,8 +4,10 @@
 #include <emscripten.h>
 
 #include "app/web/WebApp.h"
+#include "engine/Translate.h"
 #include "game/Game.h"
 #include "game/ui/Announcer.h"
+#include "game/ui/BoardText.h"
 
 namespace {
 
@@ -20,14 +22,38 @@ GameKey arrowTowards(Int2 from, Int2 to) {
     return to.y > from.y ? GameKey::Down : GameKey::Up;  // rows grow downwards
 }
 
+char kindLetter(BoardLine::Kind kind) {
+    switch (kind) {
+        case BoardLine::Kind::Dot:
+            return 'd';
+        case BoardLine::Kind::Hole:
+            return 'h';
+        case BoardLine::Kind::Painted:
+            return 'p';
+        case BoardLine::Kind::Stripe:
+            return 's';
+    }
+    return '?';
+}
+
 }  // namespace
 
 std::string PageBoardText::lines() const {
     if (!flow_.currentLevel || !flow_.board) return "";
     std::string out;
-    for (const DotLine& d : boardDots(flow_.currentLevel->levelData))
-        out += std::to_string(d.cell.x) + " " + std::to_string(d.cell.y) + " " + d.text + "\n";
+    for (const BoardLine& line : boardLines(*flow_.board)) {
+        out += kindLetter(line.kind);
+        out.append(" ").append(std::to_string(line.cell.x)).append(" ");
+        out.append(std::to_string(line.cell.y)).append(" ").append(line.text).append("\n");
+    }
     return out;
+}
+
+std::string PageBoardText::pick(Int2 from) const {
+    if (!flow_.board || !flow_.board->cells().contains(from) ||
+        !flow_.board->cells().at(from).isClickable())
+        return tr("Pick two dots of the board.");
+    return reachText(*flow_.board, from);
 }
 
 std::string PageBoardText::lay(Int2 from, Int2 to) {
@@ -37,10 +63,12 @@ std::string PageBoardText::lay(Int2 from, Int2 to) {
     keys_.cursor = from;
     keysLeft_ = {GameKey::Select, arrowTowards(from, to), GameKey::Select};
     wait_ = 0;
+    announcer_.quietCursor(true);
     return "";
 }
 
 void PageBoardText::update() {
+    if (keysLeft_.empty()) announcer_.quietCursor(false);
     if (keysLeft_.empty() || wait_-- > 0) return;
     // Anything else that came first (a help screen, the menu) ends the stripe unlaid.
     const bool starting = keysLeft_.size() == 3;
@@ -56,10 +84,18 @@ void PageBoardText::update() {
 
 extern "C" {
 
-// The dots of the board in play, "COLUMN ROW TEXT" a line.
+// The board in play as text, "KIND COLUMN ROW TEXT" a line: d a dot, h a hole, p a painted
+// cell, s a stripe (the cell it starts from).
 EMSCRIPTEN_KEEPALIVE const char* stripemix_board_text() {
     WebApp* app = runningWebApp();
     answer = app ? app->boardText().lines() : "";
+    return answer.c_str();
+}
+
+// What a stripe from the dot could reach.
+EMSCRIPTEN_KEEPALIVE const char* stripemix_pick_text(int x, int y) {
+    WebApp* app = runningWebApp();
+    answer = app ? app->boardText().pick(Int2(x, y)) : "";
     return answer.c_str();
 }
 
