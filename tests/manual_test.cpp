@@ -177,6 +177,24 @@ TEST(ReadmeTables, CheckFindsStaleMissingAndUnknownBlocks) {
          ""},
         {"a table with no block", blockA, {}, {}, {"b"}, ""},
     };
+    // A table written by hand outside every block is made by no program, so nothing checks it;
+    // one in a fenced example is only an example.
+    const struct {
+        const char* what;
+        std::string readme;
+        std::vector<std::string> loose;
+    } looseCases[] = {
+        {"none", "# R\n" + blockA + blockB, {}},
+        {"one by hand, named by its first line",
+         "# R\n" + blockA + "\ntext\n\n| x | y |\n|---|---|\n| 1 | 2 |\n\n" + blockB,
+         {"line 8: | x | y |"}},
+        {"two by hand",
+         "| a |\n\n| b |\n| c |\n" + blockA + blockB,
+         {"line 1: | a |", "line 3: | b |"}},
+        {"in a fenced example", "```\n| a |\n```\n" + blockA + blockB, {}},
+    };
+    for (const auto& c : looseCases)
+        EXPECT_EQ(checkReadme(c.readme, tables).loose, c.loose) << c.what;
     for (const auto& c : cases) {
         const ReadmeCheck check = checkReadme(c.readme, tables);
         EXPECT_EQ(check.stale, c.stale) << c.what;

@@ -120,6 +120,7 @@ const Message kMessages[] = {
     {"Click to continue (%d)", Where::AdCard},
     {"Copy progress", Where::Page},
     {"Paste progress", Where::Page},
+    {"Install", Where::Page},
     {"Progress copied.", Where::Page},
     {"Progress pasted.", Where::Page},
     {"Your progress code: copy it and paste it on another device.", Where::Page},

@@ -42,7 +42,7 @@ const ProgramDoc& simManual() {
                  {"--json", "", "one JSON object a line instead of text"},
              }},
             {"autoplay",
-             {"autoplay [--levels A-B] [--hints]", "autoplay --generated K"},
+             {"autoplay [--levels A-B] [--hints]", "autoplay --generated K [--hints]"},
              "play levels through the real gesture path with their stored solutions, one line "
              "each and a count at the end; exits 1 when a level fails",
              {
