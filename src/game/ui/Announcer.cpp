@@ -31,12 +31,11 @@ std::string number(int n) { return std::to_string(n); }
 
 bool inMenu(States s) { return s == States::MENU || s == States::LOAD_MENU; }
 
-std::string onOff(bool on) { return on ? tr("on") : tr("off"); }
-
 std::string focusText(const std::string& button, Prefs& prefs) {
     const Progress progress(prefs);
-    if (button == "sound") return fillIn(tr("Sound: {1}"), {onOff(!progress.soundOff())});
-    if (button == "marks") return fillIn(tr("Paint marks: {1}"), {onOff(progress.paintMarksOn())});
+    if (button == "sound") return progress.soundOff() ? tr("Sound: off") : tr("Sound: on");
+    if (button == "marks")
+        return progress.paintMarksOn() ? tr("Paint marks: on") : tr("Paint marks: off");
     if (button == "daily") return tr("Puzzle of the day");
     if (button == "endless") return tr("Endless puzzles");
     if (button == "endless-size") return tr("Endless puzzle size");
