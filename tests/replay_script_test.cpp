@@ -57,6 +57,8 @@ TEST(ReplayScript, MalformedLinesAreNamedAndNothingIsKept) {
         {"screen 0 100\n", "line 1: screen needs a width and height from 1 to 16384 pixels"},
         {"prefs audio one\n", "line 1: prefs: 'one' is not a number"},
         {"prefs\n", "line 1: prefs needs a name"},
+        {"dump state\n", "line 1: dump takes nothing or layout"},
+        {"dump layout 2\n", "line 1: dump takes 0 number(s), got 1"},
         {"tap-button home\n",
          "line 1: tap-button takes menu, next, prev, sound, marks, undo, redo, restart, hint, "
          "daily, endless, endless-size, endless-difficulty, language, make-level, editor-test, "
@@ -263,6 +265,8 @@ TEST(ReplayCommandLine, RefusedInputsExitTwoWithTheirLineAndAReason) {
          "\"audio\":-2147483648"},
         {"a CR script plays", "# old editor\rprefs level_completed_0 1\rwait 2\rdump\r", 0,
          "\"gameState\":\"WAITING_INPUT\",\"currentLevelI\":1"},
+        {"the layout on a line of its own", "wait 1.4\ndump layout\n", 0,
+         "\n{\"layout\":[{\"screen\":\"menu\",\"kind\":\"disc\",\"name\":\"level-1\""},
     };
     const std::filesystem::path script =
         std::filesystem::temp_directory_path() / "stripemix-replay-command-line.replay";

@@ -13,6 +13,7 @@
 #include "app/sim/HeadlessGame.h"
 #include "app/sim/Json.h"
 #include "game/Game.h"
+#include "game/play/FrameLayout.h"
 #include "game/ui/LevelMenu.h"
 #include "game/view/Mesh.h"
 #include "rules/CellText.h"
@@ -151,6 +152,8 @@ std::string formatEvent(const Event& e, bool json) {
             o << ",\"placement\":" << jsonString(e.placement);
         else if (e.kind == "dump")
             o << "," << e.text;
+        else if (e.kind == "layout")
+            o << "," << e.text.substr(1, e.text.size() - 2);
         o << "}";
         return o.str();
     }
@@ -168,6 +171,9 @@ std::string formatEvent(const Event& e, bool json) {
         o << " " << e.placement;
     else if (e.kind == "dump")
         o << " {" << e.text << "}";
+    // The layout is a JSON line of its own, for tools to read as it stands.
+    else if (e.kind == "layout")
+        return e.text;
     return o.str();
 }
 
@@ -193,6 +199,12 @@ public:
         Event e;
         e.kind = "dump";
         e.text = dumpFields(*g_);
+        g_->recorder.add(std::move(e));
+    }
+    void dumpLayout() override {
+        Event e;
+        e.kind = "layout";
+        e.text = layoutJson(drawnLayout(g_->session()));
         g_->recorder.add(std::move(e));
     }
     bool relaunch() override {
