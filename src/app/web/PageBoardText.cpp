@@ -16,6 +16,22 @@ constexpr int kFramesAKey = 2;
 
 std::string answer;  // the text handed back, valid until the next call
 
+// The list's own words, named here for the catalogue (web/index.html asks for them by these
+// words), and the canvas's name.
+[[maybe_unused]] constexpr const char* kListTexts[] = {
+    N_("Board as text"),
+    N_("The board as text"),
+    N_("Up and Down move over the dots, holes, painted cells and stripes. Enter on a dot picks it "
+       "and says where a stripe from it can run; Enter on a second dot in its row or column lays "
+       "the stripe. The game's keys work here too: Z undoes, Y redoes, H gives a hint, R starts "
+       "over. Esc lets go of the first dot, or goes to the level menu."),
+    N_("Close"),
+    N_("The stripe starts here."),
+    N_("No board in play."),
+    N_("Stripemix, a colour-mixing line puzzle. Arrow keys move over the board or the level menu, "
+       "Space or Enter lays a stripe or opens a level, Esc returns to the menu."),
+};
+
 GameKey arrowTowards(Int2 from, Int2 to) {
     if (to.x > from.x) return GameKey::Right;
     if (to.x < from.x) return GameKey::Left;

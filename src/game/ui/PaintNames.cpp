@@ -42,7 +42,6 @@ constexpr float kNone = 0.05f;   // below this a paint is white
 constexpr float kCounts = 0.3f;  // of the strongest part, for a part to count
 constexpr float kLeads = 1.5f;   // a part this many times the other leads a two-part mix
 constexpr float kEven = 0.15f;   // three parts within this share of the strongest: a grey
-constexpr int kPlain = 2;        // the strength with no word
 // The strongest part below these: pale, light, plain; at or above the last: deep.
 constexpr std::array<float, 3> kStrengthSteps{0.3f, 0.6f, 0.9f};
 
