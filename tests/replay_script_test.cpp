@@ -69,7 +69,9 @@ TEST(ReplayScript, MalformedLinesAreNamedAndNothingIsKept) {
          "editor-red-less, editor-red-more, editor-yellow-less, editor-yellow-more, "
          "editor-blue-less, editor-blue-more, editor-paint-1, editor-paint-2, editor-paint-3, "
          "editor-paint-4, editor-paint-5, editor-paint-6, editor-paint-7, editor-paint-8, "
-         "my-level-play, my-level-rename, my-level-delete, my-level-back or notice"},
+         "my-level-play, my-level-rename, my-level-delete, my-level-back, my-level-undo, "
+         "my-level-key-erase, my-level-row-1, my-level-row-2, my-level-row-3, my-level-row-4, "
+         "my-level-row-5, my-level-row-6 or notice"},
         {"today 2024 2 30\n", "line 1: today needs a real date: year (1970 to 9999), month, day"},
         {"today 2024 13 1\n", "line 1: today needs a real date: year (1970 to 9999), month, day"},
         {"today 1969 12 31\n", "line 1: today needs a real date: year (1970 to 9999), month, day"},

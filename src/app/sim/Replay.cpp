@@ -13,6 +13,7 @@
 #include "app/sim/HeadlessGame.h"
 #include "app/sim/Json.h"
 #include "game/Game.h"
+#include "game/maker/MyLevels.h"
 #include "game/play/FrameLayout.h"
 #include "game/ui/LevelMenu.h"
 #include "game/view/Mesh.h"
@@ -92,6 +93,16 @@ std::string dumpFields(HeadlessGame& headless) {
         first = false;
     }
     o << "}";
+    // Only once a level is saved, so that a run without one dumps as it always did.
+    const std::vector<SavedLevel> made = MyLevels(*headless.prefs).list();
+    if (!made.empty()) {
+        o << ",\"myLevels\":[";
+        for (std::size_t i = 0; i < made.size(); ++i)
+            o << (i ? "," : "") << "{\"id\":" << jsonString(made[i].id)
+              << ",\"name\":" << jsonString(made[i].name)
+              << ",\"code\":" << jsonString(made[i].code) << "}";
+        o << "]";
+    }
     if (Camera* cam =
             game.rig.cameraRef ? game.rig.cameraRef : game.object().getComponent<Camera>()) {
         Vec3 p = cam->position();
