@@ -578,7 +578,8 @@ void EditorScreen::testPlay() {
     returnTo_ = Showing::Editor;
     show(Showing::None);
     flow_.arriveFromMenu();
-    generated_.playMade(model_.level(), "test play");
+    generated_.playMade(model_.level(), tr("test play"), encodeDesign(model_.design()),
+                        GeneratedPlay::MadeFrom::TestPlay);
 }
 
 void EditorScreen::save() {
@@ -594,7 +595,11 @@ void EditorScreen::save() {
 void EditorScreen::share() {
     const ShareOutcome out = model_.share();
     if (!out.refusal.empty()) return say("Not shared: " + out.refusal);
-    say("Share " + out.link);
+    message_.clear();
+    if (shareCode)
+        shareCode(encodeDesign(model_.design()));
+    else
+        say("Share " + out.link);
 }
 
 void EditorScreen::playSaved(const SavedLevel& level) {
@@ -613,5 +618,6 @@ void EditorScreen::playSaved(const SavedLevel& level) {
     returnTo_ = Showing::MyLevels;
     show(Showing::None);
     flow_.arriveFromMenu();
-    generated_.playMade(levelFromDesign(*read.design), level.name);
+    generated_.playMade(levelFromDesign(*read.design), level.name, encodeDesign(*read.design),
+                        GeneratedPlay::MadeFrom::Saved);
 }

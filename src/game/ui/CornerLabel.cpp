@@ -30,6 +30,7 @@ bool overlaps(const Rect& a, const Rect& b) {
 
 std::string CornerLabel::text() const {
     if (generated_.active() && generated_.params) return levelCode(*generated_.params);
+    if (generated_.active()) return generated_.label();  // a made level's name
     return withNumbers(tr("level %d"), {flow_.currentLevelI + 1});
 }
 
