@@ -292,8 +292,13 @@ TEST(MadeLevels, AFullLevelCodeIsCalledByItsNameInMyLevelsOrAsAShared) {
         HeadlessGame g;
         g.create();
         if (c.saved) {
-            MyLevels(*g.prefs).save({"first try", "BBxg5yCDYAAAAA58"});
-            MyLevels(*g.prefs).save({"garden path", code});
+            for (auto [name, levelCode] : {std::pair{"first try", "BBxg5yCDYAAAAA58"},
+                                           std::pair{"garden path", code.c_str()}}) {
+                SavedLevel level;
+                level.name = name;
+                level.code = levelCode;
+                ASSERT_EQ(MyLevels(*g.prefs).save(level), MyLevels::Outcome::Done);
+            }
         }
         ASSERT_TRUE(g.session().openCodeAtStart(code));
         runUntil(g, States::WAITING_INPUT);

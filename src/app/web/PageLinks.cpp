@@ -29,7 +29,7 @@ EM_JS(int, stripemix_share_link, (const char* code), {
     url.hash = '';
     // A full-level code (more than a level code's eight symbols) goes in "?level=".
     var c = UTF8ToString(code);
-    url.searchParams.set(c.replace(/[-\s]/g, '').length > 8 ? 'level' : 'code', c);
+    url.searchParams.set(c.split('-').join('').length > 8 ? 'level' : 'code', c);
     var link = url.href;
     if (navigator.share) {
         navigator.share({ title: document.title, url: link }).catch(function (e) {
