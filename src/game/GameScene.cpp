@@ -55,6 +55,7 @@ GameScene buildGameScene(Scene& scene, const GameAssets& assets) {
             if (level.code == code) return level.name;
         return std::string();
     };
+    game.statistics.assets = &assets;
     game.keys.cursorTexture = &assets.cursor;
     game.aid.plateTexture = &assets.textPlate;
     game.rig.backgroundTexture = built.background;

@@ -299,9 +299,13 @@ std::string number(float v) {
     return s == "-0" ? "0" : s;
 }
 
+// Appends, not a sum: GCC 12's sanitized and release builds misread "[" + string as an
+// overlapping copy.
 std::string rectJson(const Rect& r) {
-    return "[" + number(r.x) + "," + number(r.y) + "," + number(r.width) + "," + number(r.height) +
-           "]";
+    std::string json = "[";
+    json.append(number(r.x)).append(",").append(number(r.y)).append(",");
+    json.append(number(r.width)).append(",").append(number(r.height)).append("]");
+    return json;
 }
 
 }  // namespace
