@@ -51,10 +51,11 @@ std::string SharingOverlay::openCode(const std::string& code) {
     if (!generated_) return "the game has not started";
     entry_.close();
     card_.hide();
-    std::string problem = generated_->playCode(code);
+    const Phrase problem = generated_->playCode(code);
     if (!problem.empty())
-        notices_.post(withTexts(tr(ShareTexts::kBadCode), {noticeText(code, kCodeShown), problem}));
-    return problem;
+        notices_.post(
+            phrase(ShareTexts::kBadCode, {verbatim(noticeText(code, kCodeShown)), problem}));
+    return englishText(problem);
 }
 
 std::string SharingOverlay::codeInPlay() const {
@@ -170,15 +171,15 @@ void SharingOverlay::share(const std::string& code) {
     using namespace ShareTexts;
     if (looksLikeDesignCode(code)) {
         if (outcome == LevelLinks::Outcome::Copied)
-            notices_.post(tr(links.sharesLink ? kMadeCopied : kMadeCodeCopied));
+            notices_.post(phrase(links.sharesLink ? kMadeCopied : kMadeCodeCopied));
         else if (outcome == LevelLinks::Outcome::Failed)
-            notices_.post(tr(kMadeNotCopied));
+            notices_.post(phrase(kMadeNotCopied));
         return;
     }
     if (outcome == LevelLinks::Outcome::Copied)
-        notices_.post(withTexts(tr(links.sharesLink ? kLinkCopied : kCopied), {code}));
+        notices_.post(phrase(links.sharesLink ? kLinkCopied : kCopied, {verbatim(code)}));
     else if (outcome == LevelLinks::Outcome::Failed)
-        notices_.post(withTexts(tr(kNotCopied), {code}));
+        notices_.post(phrase(kNotCopied, {verbatim(code)}));
 }
 
 void SharingOverlay::openEntry() {

@@ -44,7 +44,9 @@ PanelText SolvedCard::textFor(const SolvedResult& r, bool inEnglish) {
     PanelText text;
     text.title = tr(kSolvedTitle);
     if (r.daily)
-        text.lines.push_back(withTexts(tr(kDailyLine), {dayText(r.date)}));
+        text.lines.push_back(
+            withTexts(tr(kDailyLine),
+                      {inEnglish ? dayText(r.date) : dayOfYearText(r.date.month, r.date.day)}));
     else if (r.made)
         text.lines.push_back(r.name.empty() ? tr(kSharedLine)
                                             : withTexts(tr(kMadeLine), {shortName(r.name)}));
