@@ -30,6 +30,9 @@ public:
     // written, storage that is full or refused), said so a player understands it; empty
     // while the store keeps everything.
     virtual std::string notKeptReason() const { return {}; }
+    // What the player should know of a store found damaged and set aside, said once it was;
+    // empty otherwise.
+    virtual std::string setAsideNotice() const { return {}; }
 };
 
 class MemoryPrefs : public Prefs {

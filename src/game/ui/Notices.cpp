@@ -70,8 +70,9 @@ void Notices::dismiss() {
 void Notices::cameOnScreen() { services_.log.info("Notice: " + cards_[shown_].text); }
 
 void Notices::afterGuiPass() {
-    const std::string reason = services_.prefs.notKeptReason();
-    if (!reason.empty()) post(reason);
+    for (const std::string& said :
+         {services_.prefs.setAsideNotice(), services_.prefs.notKeptReason()})
+        if (!said.empty()) post(said);
     const std::optional<Rect> r = rect();
     if (!r) return;
     const Screen& screen = services_.screen;
