@@ -195,8 +195,8 @@ TEST_F(FilePrefsTest, CorruptFileKeepsReadableEntriesWarnsOnceAndSetsTheOriginal
 
     prefs.set("audio", 1);  // later writes leave the kept original alone
     EXPECT_EQ(read(path + ".corrupt"), damaged);
-    EXPECT_NE(prefs.setAsideNotice().find("damaged"), std::string::npos);
-    EXPECT_EQ(reread.setAsideNotice(), "");
+    EXPECT_NE(prefs.setAsideNotice().english().find("damaged"), std::string::npos);
+    EXPECT_EQ(reread.setAsideNotice().english(), "");
 }
 
 // A file larger than any play makes: only its first kMaxBytes are read, it is set aside whole
@@ -222,20 +222,20 @@ TEST_F(FilePrefsTest, AFarTooLargeFileIsReadOnlyInPartAndSetAsideWhole) {
     EXPECT_EQ(prefs.get("start-count"), 5);
     ASSERT_EQ(warnings().size(), 1u);
     EXPECT_NE(warnings()[0].text.find("far too large"), std::string::npos) << warnings()[0].text;
-    EXPECT_EQ(prefs.setAsideNotice(), "");  // nothing set aside before the first save
+    EXPECT_EQ(prefs.setAsideNotice().english(), "");  // nothing set aside before the first save
 
     prefs.set("start-count", 6);
     EXPECT_LE(calls.bytesRead, 2 * (static_cast<std::size_t>(FilePrefs::kMaxBytes) + 4096));
     EXPECT_EQ(read(path + ".corrupt"), big);
     EXPECT_LE(fs::file_size(path), static_cast<std::uintmax_t>(FilePrefs::kMaxBytes));
-    EXPECT_NE(prefs.setAsideNotice().find("too large (3 MB)"), std::string::npos)
-        << prefs.setAsideNotice();
-    EXPECT_NE(prefs.setAsideNotice().find("prefs.txt.corrupt"), std::string::npos);
+    EXPECT_NE(prefs.setAsideNotice().english().find("too large (3 MB)"), std::string::npos)
+        << prefs.setAsideNotice().english();
+    EXPECT_NE(prefs.setAsideNotice().english().find("prefs.txt.corrupt"), std::string::npos);
     FilePrefs reread(path, log);
     EXPECT_EQ(reread.get("start-count"), 6);
     EXPECT_TRUE(reread.has("level_completed_0"));
     EXPECT_EQ(warnings().size(), 1u);  // the new file is the game's own
-    EXPECT_EQ(reread.setAsideNotice(), "");
+    EXPECT_EQ(reread.setAsideNotice().english(), "");
 }
 
 TEST_F(FilePrefsTest, FailedWriteIsReportedAndTheValueStaysInMemory) {

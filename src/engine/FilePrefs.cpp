@@ -158,33 +158,37 @@ std::string FilePrefs::unreadableReason() const {
     return openError_ == 0 || openError_ == ENOENT ? std::string() : reasonText(openError_);
 }
 
-std::string FilePrefs::notKeptReason() const {
+PrefsTrouble FilePrefs::notKept() const {
     if (!unreadableReason().empty())
-        return withTexts(
-            tr("The progress file %s cannot be read (%s), so progress made now is not kept."),
-            {shownName(path_), unreadableReason()});
+        return {N_("The progress file %s cannot be read (%s), so progress made now is not kept."),
+                {shownName(path_), unreadableReason()},
+                {}};
     if (writable_ != Writable::Yes)
-        return withTexts(tr("The progress file %s is read-only, so progress made now is not kept."),
-                         {shownName(path_)});
+        return {N_("The progress file %s is read-only, so progress made now is not kept."),
+                {shownName(path_)},
+                {}};
     if (saveError_ != 0)
-        return withTexts(
-            tr("Progress could not be saved to %s (%s), so it is kept only until the game closes."),
-            {shownName(saveErrorFile_), reasonText(saveError_)});
-    return "";
+        return {N_("Progress could not be saved to %s (%s), so it is kept only until the game "
+                   "closes."),
+                {shownName(saveErrorFile_), reasonText(saveError_)},
+                {}};
+    return {};
 }
 
-std::string FilePrefs::setAsideNotice() const {
-    if (!damage_.keptAside) return "";
+std::string FilePrefs::notKeptReason() const { return notKept().english(); }
+
+PrefsTrouble FilePrefs::setAsideNotice() const {
+    if (!damage_.keptAside) return {};
     if (!damage_.tooLarge)
-        return withTexts(tr("The progress file was damaged: what could be read is kept, and the "
-                            "file as found is kept aside as %s."),
-                         {shownName(damage_.keptAs)});
+        return {N_("The progress file was damaged: what could be read is kept, and the file as "
+                   "found is kept aside as %s."),
+                {shownName(damage_.keptAs)},
+                {}};
     const long megabytes = static_cast<long>((damage_.stamp.size + (1 << 19)) >> 20);
-    return withTexts(withNumbers(tr("The progress file was too large (%d MB) to be the game's: it "
-                                    "is kept aside as %s, and the game goes on from what could "
-                                    "be read."),
-                                 {megabytes}),
-                     {shownName(damage_.keptAs)});
+    return {N_("The progress file was too large (%d MB) to be the game's: it is kept aside as "
+               "%s, and the game goes on from what could be read."),
+            {shownName(damage_.keptAs)},
+            {megabytes}};
 }
 
 void FilePrefs::load() {
