@@ -1,10 +1,13 @@
 // Looking texts up in the built-in catalogues, and which language is shown.
 #include "engine/Translate.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <unordered_map>
 
 #include "engine/CatalogueTable.h"
+#include "engine/CodePoints.h"
 
 namespace {
 
@@ -13,6 +16,9 @@ struct Shown {
     std::string code = "en";
     const Catalogue* catalogue = nullptr;  // null for English
     int generation = 0;
+    bool pseudo = false;
+    // Each message's pseudo-language text, made once: tr() hands out pointers into it.
+    std::unordered_map<std::string, std::string> pseudoTexts;
 };
 
 Shown& shown() {
@@ -49,9 +55,16 @@ void show(const std::string& code) {
     if (!shown().catalogue) shown().code = "en";
 }
 
+const char* pseudoOf(const char* english) {
+    auto [it, made] = shown().pseudoTexts.try_emplace(english);
+    if (made) it->second = Language::pseudoText(english);
+    return it->second.c_str();
+}
+
 }  // namespace
 
 const char* tr(const char* english) {
+    if (shown().pseudo && english) return pseudoOf(english);
     const CatalogueMessage* m = find(english);
     return m ? m->forms[0] : english;
 }
@@ -114,6 +127,7 @@ std::string dayOfYearText(int month, int day) {
 }
 
 std::string trn(const char* singular, const char* plural, long n) {
+    if (shown().pseudo) return withNumbers(pseudoOf(n == 1 ? singular : plural), {n});
     const CatalogueMessage* m = find(singular);
     const char* form = n == 1 ? singular : plural;
     if (m) {
@@ -189,6 +203,57 @@ int nextSetting() {
 const std::string& current() { return shown().code; }
 
 int generation() { return shown().generation; }
+
+void showPseudo(bool on) {
+    if (on != shown().pseudo) ++shown().generation;
+    shown().pseudo = on;
+}
+
+bool pseudo() { return shown().pseudo; }
+
+std::string pseudoText(const std::string& english) {
+    // The text grows by 40% of its characters, the marks among them, the rest as "~" after its
+    // words in proportion to them; the places a value goes in (%d, %s, {1}) stay as they are.
+    struct Piece {
+        std::string text;
+        std::size_t letters = 0;
+        bool word = false;
+    };
+    std::vector<Piece> pieces;
+    std::size_t letters = 0, characters = 0;
+    for (std::size_t at = 0; at < english.size();) {
+        const std::size_t start = at;
+        const char32_t c = nextCodePoint(english, at);
+        const bool place = c == '%' || c == '{';
+        if (place) {
+            const std::size_t close = c == '%' ? start + 2 : english.find('}', start);
+            at = std::min(english.size(), close == std::string::npos ? english.size()
+                                          : c == '%'                 ? close
+                                                                     : close + 1);
+        }
+        const bool space = c == ' ' || c == '\n';
+        if (pieces.empty() || pieces.back().word == space) pieces.push_back({"", 0, !space});
+        pieces.back().text.append(english, start, at - start);
+        ++characters;
+        if (!place && !space) {
+            ++pieces.back().letters;
+            ++letters;
+        }
+    }
+    const std::size_t growth = (characters * 2 + 4) / 5;
+    const std::size_t tildes = growth > 2 ? growth - 2 : 0;
+    std::string out = "\u00ab";
+    std::size_t seen = 0, placed = 0;
+    for (const Piece& p : pieces) {
+        out += p.text;
+        if (!p.word || letters == 0) continue;
+        seen += p.letters;
+        const std::size_t due = (tildes * seen + letters / 2) / letters;
+        out.append(due - placed, '~');
+        placed = due;
+    }
+    return out + "\u00bb";
+}
 
 const char* currentName() {
     for (const Choice& c : choices())

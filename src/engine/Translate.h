@@ -61,6 +61,15 @@ const std::string& current();
 // Counts the changes of the language shown: an image painted with words is painted again when
 // this is not what it was when it was painted.
 int generation();
+
+// The pseudo-language the tests read the screens in (never offered to players): every message
+// between « and », each word 40% longer, so that a text that did not come through the
+// catalogue shows as bare and one without room to grow shows as not fitting. On until turned
+// off; applySetting() does not leave it.
+void showPseudo(bool on);
+bool pseudo();
+// `english` as the pseudo-language writes it.
+std::string pseudoText(const std::string& english);
 const char* currentName();
 
 }  // namespace Language

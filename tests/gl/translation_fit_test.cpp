@@ -134,6 +134,7 @@ const Message kMessages[] = {
      Where::Image, TextPlace::NoticeText},
     {"Puzzle of the day", Where::MenuLabel},
     {"Endless", Where::MenuLabel},
+    {"%d x %d", Where::MenuLabel, TextPlace::HelpHint, {9, 9}},
     {"%d / %d solved", Where::MenuLabel},
     {"streak %d day", Where::MenuLabel},
     {"easy", Where::MenuLabel},

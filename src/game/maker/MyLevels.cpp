@@ -5,6 +5,7 @@
 
 #include "engine/CleanText.h"
 #include "engine/Prefs.h"
+#include "engine/Translate.h"
 
 namespace {
 
@@ -40,7 +41,8 @@ MyLevels::MyLevels(Prefs& prefs) : prefs_(prefs) {
     });
 }
 
-std::string MyLevels::defaultName(int number) { return "level " + std::to_string(number); }
+// A new level is named in the language shown, and keeps that name.
+std::string MyLevels::defaultName(int number) { return withNumbers(tr("level %d"), {number}); }
 
 bool MyLevels::goodName(const std::string& name) {
     return !name.empty() && name.size() <= kMaxNameBytes && isOneLineText(name);

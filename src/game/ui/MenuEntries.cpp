@@ -228,8 +228,8 @@ std::string MenuEntries::streakLine() const {
 }
 
 std::string MenuEntries::sizeLine() const {
-    const std::string side = std::to_string(generated_.endlessSize());
-    return side + " x " + side;
+    // TRANSLATORS: a board's size, its rows by its columns.
+    return withNumbers(tr("%d x %d"), {generated_.endlessSize(), generated_.endlessSize()});
 }
 
 std::string MenuEntries::difficultyLine() const {

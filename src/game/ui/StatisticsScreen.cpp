@@ -33,7 +33,8 @@ const char* difficultyWord(int d) {
     return tr(kWords[static_cast<std::size_t>(std::clamp(d, kMinDifficulty, kMaxDifficulty) - 1)]);
 }
 
-std::string sizeWords(int size) { return std::to_string(size) + " x " + std::to_string(size); }
+// TRANSLATORS: a board's size, its rows by its columns.
+std::string sizeWords(int size) { return withNumbers(tr("%d x %d"), {size, size}); }
 
 }  // namespace
 
