@@ -16,6 +16,8 @@ struct Catalogue {
     unsigned long (*plural)(unsigned long n);  // the form for a count
     const CatalogueMessage* messages;
     std::size_t count;
+    const char32_t* letters;  // its translations' letters beyond ASCII, in code point order
+    std::size_t letterCount;
 };
 
 extern const Catalogue kCatalogues[];
