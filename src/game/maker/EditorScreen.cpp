@@ -99,7 +99,19 @@ void EditorScreen::show(Showing what) {
 void EditorScreen::openEditor() {
     host_.services().log.info("Editor: open");
     message_.clear();
+    // Said before the level is made, not when it cannot be saved.
+    if (MyLevels(host_.services().prefs).full()) {
+        message_ =
+            withNumbers(tr("My levels is full (%d levels): delete one there to save a new one"),
+                        {MyLevels::kMaxLevels});
+        host_.services().log.info("Editor: My levels is full");
+    }
     show(Showing::Editor);
+}
+
+void EditorScreen::logMyLevels() {
+    const std::string line = myLevels_.takeLogLine();
+    if (!line.empty()) host_.services().log.info("My levels: " + line);
 }
 
 void EditorScreen::openMyLevels() {
@@ -224,6 +236,7 @@ bool EditorScreen::takeKey(GameKey key) {
     if (showing_ == Showing::MyLevels) {
         MyLevels store(host_.services().prefs);
         const MyLevelsAction a = myLevels_.key(key, store, message_);
+        logMyLevels();
         if (a == MyLevelsAction::Play && !myLevels_.levels().empty())
             playSaved(myLevels_.levels()[static_cast<std::size_t>(myLevels_.chosen())]);
         return true;
@@ -519,6 +532,7 @@ bool EditorScreen::guiPass() {
             }
             if (!hit) continue;
             const MyLevelsAction a = myLevels_.press(b.name, store, message_);
+            logMyLevels();
             if (a == MyLevelsAction::Back) {
                 close();
                 break;
@@ -585,10 +599,13 @@ void EditorScreen::save() {
     const ShareOutcome out = model_.share();
     if (!out.refusal.empty()) return say("Not saved: " + out.refusal);
     MyLevels store(host_.services().prefs);
-    const std::string name = MyLevels::defaultName(store.count() + 1);
-    if (!store.save({name, encodeDesign(model_.design())}))
-        return say("Not saved: My levels is full");
-    say("Saved to My levels as \"" + name + "\"");
+    SavedLevel level;
+    level.code = encodeDesign(model_.design());
+    const MyLevels::Outcome outcome = store.save(level);
+    if (outcome == MyLevels::Outcome::Full) return say("Not saved: My levels is full");
+    if (outcome != MyLevels::Outcome::Done) return say("Not saved: the level code is too long");
+    host_.services().log.info("My levels: saved \"" + level.name + "\" as " + level.id);
+    say("Saved to My levels as \"" + level.name + "\"");
 }
 
 void EditorScreen::share() {

@@ -54,6 +54,7 @@ public:
     bool open() const { return showing_ != Showing::None; }
     void openEditor();
     void openMyLevels();
+    void logMyLevels();
     // Back to the menu.
     void close();
     // Each frame: a test play or a saved level's play that ended in the menu comes back here.

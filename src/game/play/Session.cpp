@@ -82,7 +82,9 @@ void Session::step(float dt) {
         scene_.frame();
         sharing_.afterGuiPass();
         legend_.afterFrame(game().aid.marksOn());
+        services_.gui.setScreen("notice");
         notices_.afterGuiPass();
+        services_.gui.setScreen("");
     }
     input.endFrame();
     if (releaseHeldBack_) {
