@@ -64,7 +64,8 @@ enum class Where {
     CardButton,
     Pill,
     Editor,
-    Spoken
+    Spoken,
+    Screen,  // a screen on the stack, its words fitted by its layout (layout_test checks them)
 };
 struct Message {
     const char* english;
@@ -204,6 +205,11 @@ const Message kMessages[] = {
     {"Rename", Where::Editor},
     {"Done", Where::Editor},
     {"Delete", Where::Editor},
+    {"Statistics", Where::Screen},
+    {"Levels solved: %d / %d", Where::Screen, TextPlace::HelpHint, {9999, 9999}},
+    {"Puzzle of the day: streak %d, best %d", Where::Screen, TextPlace::HelpHint, {9999, 9999}},
+    {"Time played: %d h %d min", Where::Screen, TextPlace::HelpHint, {9999, 59}},
+    {"Endless levels, solved / skipped", Where::Screen},
     {"Renamed to \"%s\"", Where::Editor, TextPlace::HelpHint, {}, {kLongName}},
     {"Deleted \"%s\"", Where::Editor, TextPlace::HelpHint, {}, {kLongName}},
     {"\"%s\" is back", Where::Editor, TextPlace::HelpHint, {}, {kLongName}},

@@ -31,7 +31,6 @@ constexpr float kDotInset = 0.08f, kStripeInset = 0.3f, kTargetMarkInset = 0.4f;
 constexpr float kFrameShare = 0.06f;
 constexpr float kSmallFont = 30, kPanelFont = 26;
 constexpr float kLineDrop = 0.5f;
-constexpr float kMenuPlateY = 1.1f, kMenuPlateHeight = 0.6f;
 
 Rect inset(const Rect& r, float share) {
     const float dx = r.width * share, dy = r.height * share;
@@ -154,10 +153,7 @@ EditorLayout EditorScreen::layout() const {
 }
 
 std::optional<Rect> EditorScreen::buttonRect(const std::string& name) const {
-    if (showing_ == Showing::None) {
-        if (flow_.gameState != States::MENU) return std::nullopt;
-        return menuPlateRect(name);
-    }
+    if (showing_ == Showing::None) return std::nullopt;
     if (showing_ == Showing::MyLevels) {
         const Screen& screen = host_.services().screen;
         for (const MyLevelsScreen::Button& b :
@@ -166,27 +162,6 @@ std::optional<Rect> EditorScreen::buttonRect(const std::string& name) const {
         return std::nullopt;
     }
     return layout().button(name);
-}
-
-std::optional<Rect> EditorScreen::menuPlateRect(const std::string& name) const {
-    const bool make = name == "make-level";
-    if (!make && (name != "my-levels" || MyLevels(host_.services().prefs).count() == 0))
-        return std::nullopt;
-    Camera* camera = rig_.cam();
-    if (!camera || !menu_.menu || !menu_.menu_mesh || !menu_.menu->activeInHierarchy())
-        return std::nullopt;
-    // In the menu mesh's frame, under the day's plate and under endless play's, above the
-    // first row's discs (which reach up to 0.5).
-    const Vec3 mesh = menu_.menu_mesh->object().position();
-    const Vec3 c{mesh.x + (make ? 1.55f : 4.55f), mesh.y + kMenuPlateY, 0};
-    const float w = make ? 2.9f : 2.7f;
-    const Vec3 a = camera->worldToScreenPoint({c.x - w / 2, c.y + kMenuPlateHeight / 2, 0});
-    const Vec3 b = camera->worldToScreenPoint({c.x + w / 2, c.y - kMenuPlateHeight / 2, 0});
-    const float scale = hud_.guiScale();
-    const auto h = static_cast<float>(host_.services().screen.height);
-    const Rect r{a.x / scale, (h - a.y) / scale, (b.x - a.x) / scale, (a.y - b.y) / scale};
-    if (r.y < band_.depth()) return std::nullopt;
-    return r;
 }
 
 std::optional<Rect> EditorScreen::cellRect(Int2 cell) const {
@@ -203,28 +178,6 @@ bool EditorScreen::plate(Gui& gui, const std::string& name, const Rect& r,
     gui.setSkin(light(colour) ? &skins_.dark : &skins_.light);
     words(gui, r, text);
     return hit;
-}
-
-void EditorScreen::menuPass() {
-    if (showing_ != Showing::None || flow_.gameState != States::MENU) return;
-    Gui& gui = host_.services().gui;
-    skins_.light = hud_.guiskin ? *hud_.guiskin : GuiSkin{};
-    skins_.light.labelFontSize = kSmallFont;
-    skins_.dark = skins_.light;
-    skins_.dark.labelColor = {0.1f, 0.1f, 0.1f, 1};
-    const GuiSkin* before = hud_.guiskin;
-    if (std::optional<Rect> r = buttonRect("make-level");
-        r && plate(gui, "make-level", *r, tr("Make a level"))) {
-        flow_.guiClicked();
-        menu_.stopScrolling();
-        openEditor();
-    } else if (std::optional<Rect> r = buttonRect("my-levels");
-               r && plate(gui, "my-levels", *r, tr("My levels"))) {
-        flow_.guiClicked();
-        menu_.stopScrolling();
-        openMyLevels();
-    }
-    gui.setSkin(before);
 }
 
 bool EditorScreen::takeKey(GameKey key) {

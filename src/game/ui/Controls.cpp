@@ -286,7 +286,7 @@ std::vector<Control> makeControls() {
         // Tapped alone: the keyboard's focus order through the menu stays as it was.
         {"language", B::MenuEntry, GameKey::None, KeyOutcome::Taken, {}, false, "", "", false},
         {"make-level",
-         B::Editor,
+         B::Screen,
          GameKey::MakeLevel,
          KeyOutcome::Taken,
          {key("e")},
@@ -396,7 +396,13 @@ std::vector<Control> makeControls() {
         c.action = GameKey::None;
         return c;
     };
-    table.push_back(tapOnly("my-levels"));
+    auto screenTap = [&](std::string name) {
+        Control c = tapOnly(std::move(name));
+        c.button = ControlButton::Screen;
+        return c;
+    };
+    for (const char* name : {"my-levels", "statistics", "statistics-back"})
+        table.push_back(screenTap(name));
     for (const char* name : kEditorButtons)
         if (!std::any_of(table.begin(), table.end(),
                          [&](const Control& c) { return c.name == name; }))

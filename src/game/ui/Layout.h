@@ -49,9 +49,11 @@ struct LayoutElement {
     std::string text;  // as drawn
     Rect rect;         // as drawn
     std::optional<Rect> touch;
-    float fontSize = 0;      // a label's or a plate's words, fitted to their place
-    bool container = false;  // encloses others (a card, a panel, the board's area)
-    bool scrolls = false;    // moves with the menu's scroll
+    float fontSize = 0;              // a label's or a plate's words, fitted to their place
+    const Texture* image = nullptr;  // a button's image; a plate without one is a rounded box
+    bool action = false;             // a plate in the action colour (Play, Save)
+    bool container = false;          // encloses others (a card, a panel, the board's area)
+    bool scrolls = false;            // moves with the menu's scroll
 };
 
 // A screen's elements as last laid out, by name, with what they were laid out for: laid out
