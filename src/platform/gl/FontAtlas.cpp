@@ -60,7 +60,7 @@ FontAtlas::FontAtlas() : info_(std::make_unique<FontInfo>()) {}
 FontAtlas::~FontAtlas() = default;
 
 bool FontAtlas::build(const unsigned char* ttf, unsigned long size, Log& log,
-                      std::vector<LanguageFont> languageFonts) {
+                      const std::vector<LanguageFont>& languageFonts) {
     ready_ = false;
     languages_.clear();
     languageGlyphs_.clear();

@@ -46,7 +46,7 @@ public:
     // Reads the font and packs printable ASCII, the padlock and the translations' letters; false
     // (logged) on a bad font. The languages' own fonts are read as they are shown.
     bool build(const unsigned char* ttf, unsigned long size, Log& log,
-               std::vector<LanguageFont> languageFonts = {});
+               const std::vector<LanguageFont>& languageFonts = {});
     bool ready() const { return ready_; }
 
     // Packs the letters of the language `code`'s own font, or lets those of the last one go when
@@ -92,7 +92,6 @@ private:
 
     std::unique_ptr<FontInfo> info_;
     std::vector<std::unique_ptr<LanguageFace>> languages_;
-    Log* log_ = nullptr;
     bool ready_ = false;
     int height_ = kAtlasHeight;
     std::vector<std::uint8_t> pixels_;
