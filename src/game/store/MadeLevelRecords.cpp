@@ -241,9 +241,9 @@ std::string newIdentity() {
 int now() {
     using namespace std::chrono;
     constexpr long long kSince2020 = 1577836800;  // 2020-01-01 in Unix seconds
-    const long long unixSeconds =
+    const long long nowSeconds =
         duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-    return static_cast<int>(std::clamp(unixSeconds - kSince2020, 0LL, 2000000000LL));
+    return static_cast<int>(std::clamp(nowSeconds - kSince2020, 0LL, 2000000000LL));
 }
 
 }  // namespace MadeLevelRecords
