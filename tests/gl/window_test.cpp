@@ -267,8 +267,8 @@ TEST(Window, TheSystemsLanguageShowsInTheMenuAndTheLogStaysEnglish) {
                          Case{"zh_CN.UTF-8", "zh_CN"}, Case{"ko_KR.UTF-8", "ko"}}) {
         SCOPED_TRACE(c.code);
         const fs::path shot = out / (std::string("window-language-") + c.code + ".png");
-        GameRun run = runGame(options + shot.string(),
-                              std::string("LC_ALL= LC_MESSAGES= LANG=") + c.locale);
+        GameRun run =
+            runGame(options + shot.string(), std::string("LC_ALL= LC_MESSAGES= LANG=") + c.locale);
         ASSERT_EQ(run.exitCode, 0) << run.output;
         EXPECT_NE(run.output.find(std::string("Language: ") + c.code), std::string::npos)
             << run.output;
