@@ -24,13 +24,6 @@ bool startsWith(std::string_view text, std::string_view prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;
 }
 
-bool isIdentity(std::string_view id) {
-    if (id.size() != kIdDigits) return false;
-    for (char c : id)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-    return true;
-}
-
 // The identity a record's key names ("made_<id>_<field>"), or empty.
 std::string identityOf(std::string_view key) {
     if (!startsWith(key, kPrefix) || key.size() < kPrefix.size() + kIdDigits + 2) return "";
@@ -125,6 +118,13 @@ void eraseRecord(Entries& entries, const std::string& id) {
 }
 
 }  // namespace
+
+bool isIdentity(std::string_view id) {
+    if (id.size() != kIdDigits) return false;
+    for (char c : id)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    return true;
+}
 
 bool isMadeLevelKey(std::string_view key) { return startsWith(key, kPrefix) || isPlaceKey(key); }
 
@@ -241,8 +241,9 @@ std::string newIdentity() {
 int now() {
     using namespace std::chrono;
     constexpr long long kSince2020 = 1577836800;  // 2020-01-01 in Unix seconds
-    const long long unix = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-    return static_cast<int>(std::clamp(unix - kSince2020, 0LL, 2000000000LL));
+    const long long nowSeconds =
+        duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    return static_cast<int>(std::clamp(nowSeconds - kSince2020, 0LL, 2000000000LL));
 }
 
 }  // namespace MadeLevelRecords

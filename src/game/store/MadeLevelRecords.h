@@ -30,6 +30,8 @@ struct Record {
 inline constexpr std::size_t kMaxNameBytes = 40;
 inline constexpr std::size_t kMaxCodeBytes = 400;
 
+// Whether `id` is an identity's form: 16 hex digits.
+bool isIdentity(std::string_view id);
 // Whether `key` belongs to a made level, in either layout (the merge rule governs these).
 bool isMadeLevelKey(std::string_view key);
 
