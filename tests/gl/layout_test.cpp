@@ -18,6 +18,7 @@
 #include "game/ui/Notices.h"
 #include "platform/gl/EmbeddedFont.h"
 #include "platform/gl/FontAtlas.h"
+#include "rules/Phrase.h"
 #include "rules/generator/LevelCode.h"
 
 namespace {
@@ -131,7 +132,9 @@ const std::vector<Scene>& scenes() {
          }},
         {"code entry", [](HeadlessGame& g) { g.session().sharing().pressButton("enter-code"); }},
         {"notice",
-         [](HeadlessGame& g) { g.session().notices().post("Progress could not be kept."); }},
+         [](HeadlessGame& g) {
+             g.session().notices().post(verbatim("Progress could not be kept."));
+         }},
         {"help", [](HeadlessGame& g) { g.game().flow.loadLevel(0, false); }},
         {"play, catalogue", [](HeadlessGame& g) { g.game().flow.loadLevel(4, false); }},
         {"play, 9x9 generated",
