@@ -80,6 +80,8 @@ struct Message {
 };
 // A full level's code, the longest a card or notice shows.
 constexpr const char* kLongCode = "BSr1SsPSq1GJaJaRFCgQf";
+// A file's name as a card names it, as long as the game makes one.
+constexpr const char* kLongPath = "prefs.txt.corrupt.12";
 // A made level's name as long as the renaming keys let it be.
 constexpr const char* kLongName = "my own level with the longest name ever";
 const Message kMessages[] = {
@@ -94,8 +96,33 @@ const Message kMessages[] = {
     {"Restart", Where::Image, TextPlace::HelpControl},
     {"Hint", Where::Image, TextPlace::HelpControl},
     {"Tap or press a key to continue", Where::Image, TextPlace::NoticeHint},
-    {"The progress file is read-only, so progress made now is not kept.", Where::Image,
-     TextPlace::NoticeText},
+    {"The progress file %s is read-only, so progress made now is not kept.",
+     Where::Image,
+     TextPlace::NoticeText,
+     {},
+     {kLongPath}},
+    {"The progress file %s cannot be read (%s), so progress made now is not kept.",
+     Where::Image,
+     TextPlace::NoticeText,
+     {},
+     {kLongPath, "permission denied"}},
+    {"Progress could not be saved to %s (%s), so it is kept only until the game closes.",
+     Where::Image,
+     TextPlace::NoticeText,
+     {},
+     {kLongPath, "no space left on device"}},
+    {"The progress file was damaged: what could be read is kept, and the file as found is kept "
+     "aside as %s.",
+     Where::Image,
+     TextPlace::NoticeText,
+     {},
+     {kLongPath}},
+    {"The progress file was too large (%d MB) to be the game's: it is kept aside as %s, and the "
+     "game goes on from what could be read.",
+     Where::Image,
+     TextPlace::NoticeText,
+     {9999},
+     {kLongPath}},
     {"This browser keeps its storage from the game: progress made now lasts only while this "
      "page is open.",
      Where::Image, TextPlace::NoticeText},
