@@ -269,6 +269,7 @@ const Message kMessages[] = {
     {"deepest {1}", Where::Spoken},
     {"{1}, number {2}", Where::Spoken},
     {"{1} (red {2}, yellow {3}, blue {4})", Where::Spoken},
+    {"Typed: {1}", Where::Spoken},
     {"Make a level", Where::Editor},
     {"My levels", Where::Editor},
     {"My levels: none saved yet", Where::Editor},
