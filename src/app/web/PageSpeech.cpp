@@ -27,6 +27,8 @@ EM_JS(void, stripemix_vibrate, (int ms), {
 
 void PageSpeech::update() {
     for (const Announcement& a : announcer_.take()) {
+        // The board as text asked for by its key opens the page's list instead.
+        if (a.kind == Announcement::Kind::BoardText) continue;
         stripemix_say(a.text.c_str());
         const bool buzz =
             a.kind == Announcement::Kind::Refused || a.kind == Announcement::Kind::Solved;

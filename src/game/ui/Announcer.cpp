@@ -109,6 +109,7 @@ Announcer::Seen Announcer::now() const {
     s.restarts = history_.restarts;
     s.hints = history_.hints;
     s.redoDepth = history_.redoDepth();
+    s.boardReadings = controls_.boardReadings;
     s.stripes = flow_.countStripes();
     s.focus = keys_.focus;
     s.buttonFocus = keys_.buttonFocus;
@@ -194,6 +195,13 @@ std::string Announcer::helpText() const {
 // a screen of the stack is said when it comes and when what it shows changes; the code entry's
 // typing is said alone.
 void Announcer::shownChanges(const Seen& was, const Seen& is) {
+    if (is.boardReadings > was.boardReadings) {
+        std::string text;
+        if (flow_.board && !inMenu(is.state))
+            for (const BoardLine& line : boardLines(*flow_.board))
+                text.append(text.empty() ? "" : " ").append(line.text);
+        say(Kind::BoardText, text.empty() ? std::string(tr("No board in play.")) : text);
+    }
     if (is.card != was.card && !is.card.empty()) {
         if (is.typed && was.typed)
             say(Kind::Shown, fillIn(tr("Typed: {1}"), {is.typed->empty() ? "-" : *is.typed}));

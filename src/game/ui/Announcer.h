@@ -37,8 +37,9 @@ struct Announcement {
         Solved,
         Menu,
         MenuFocus,
-        Cursor,  // keyboard play: the cell the cursor moved to, or where the stripe would run
-        Shown,   // a help screen, a card or a screen over the game: what it shows
+        Cursor,     // keyboard play: the cell the cursor moved to, or where the stripe would run
+        Shown,      // a help screen, a card or a screen over the game: what it shows
+        BoardText,  // the board as text, every line, when the player asks for it
     };
     Kind kind;
     std::string text;
@@ -82,7 +83,7 @@ private:
     struct Seen {
         States state = States::LOAD_MENU;
         int fails = 0, undos = 0, restarts = 0, hints = 0;
-        int redoDepth = 0, stripes = 0;
+        int redoDepth = 0, stripes = 0, boardReadings = 0;
         std::optional<int> focus;
         std::optional<std::string> buttonFocus;
         std::optional<Int2> cursor;
