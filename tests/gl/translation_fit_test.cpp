@@ -96,6 +96,7 @@ const Message kMessages[] = {
     {"Tap or press a key to continue", Where::Image, TextPlace::NoticeHint},
     {"The progress file is read-only, so progress made now is not kept.", Where::Image,
      TextPlace::NoticeText},
+    {"Speech is not available: speech-dispatcher is missing.", Where::Image, TextPlace::NoticeText},
     {"This browser keeps its storage from the game: progress made now lasts only while this "
      "page is open.",
      Where::Image, TextPlace::NoticeText},
@@ -270,6 +271,8 @@ const Message kMessages[] = {
     {"{1}, number {2}", Where::Spoken},
     {"{1} (red {2}, yellow {3}, blue {4})", Where::Spoken},
     {"Typed: {1}", Where::Spoken},
+    {"Speech on.", Where::Spoken},
+    {"Speech off.", Where::Spoken},
     {"Make a level", Where::Editor},
     {"My levels", Where::Editor},
     {"My levels: none saved yet", Where::Editor},
