@@ -178,7 +178,8 @@ bool WebApp::start() {
     speech_ = std::make_unique<PageSpeech>(announcer, stored_);
     openPageCode();
     back_ = std::make_unique<PageBack>(game_.session());
-    boardText_ = std::make_unique<PageBoardText>(game_.game().keys, game_.game().flow, announcer);
+    boardText_ = std::make_unique<PageBoardText>(game_.game().keys, game_.game().flow, announcer,
+                                                 game_.game().controls);
     lastFrameMs_ = emscripten_get_now();
     return true;
 }
