@@ -122,9 +122,16 @@ EditorLayout editorLayout(float guiWidth, float guiHeight, int rows, int cols) {
             {1.0f, (guiHeight - 2 * kMargin) / controlsHeight(), width / (guiWidth - 2 * kMargin)});
         placeControls(l, right, kMargin, width, l.unit);
     }
-    l.title = Rect{30 + kTopButton + kGap, kMargin, 0, kTopButton};
+    // The title in the middle of the screen, between the back button and undo.
+    const float half = std::max(0.0f, std::min(guiWidth / 2 - (30 + kTopButton + kGap),
+                                               l.button("editor-undo")->x - kGap - guiWidth / 2));
+    l.title = Rect{guiWidth / 2 - half, kMargin, 2 * half, kTopButton};
+    // Where undo stands left of the middle, the title takes what lies between it and back.
+    if (half < kTopButton) {
+        l.title.x = 30 + kTopButton + kGap;
+        l.title.width = std::max(0.0f, l.button("editor-undo")->x - kGap - l.title.x);
+    }
     l.titleScale = guiHeight >= kTallEnough ? 1 : l.unit;
-    l.title.width = std::max(0.0f, l.button("editor-undo")->x - kGap - l.title.x);
     l.cell = gridSide / static_cast<float>(std::max({rows, cols, 1}));
     l.gridX = gridLeft + (gridSide - l.cell * static_cast<float>(cols)) / 2;
     l.gridY = top + (gridSide - l.cell * static_cast<float>(rows)) / 2;

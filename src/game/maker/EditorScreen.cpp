@@ -31,7 +31,6 @@ constexpr Rgba kTargetMark{0, 0, 0, 0.45f}, kMarkBar{1, 1, 1, 0.9f};
 constexpr float kDotInset = 0.08f, kStripeInset = 0.3f, kTargetMarkInset = 0.4f;
 constexpr float kFrameShare = 0.06f;
 constexpr float kSmallFont = 30, kPanelFont = 26;
-constexpr float kLineDrop = 0.5f;
 
 Rect inset(const Rect& r, float share) {
     const float dx = r.width * share, dy = r.height * share;
@@ -45,13 +44,8 @@ std::uint8_t byte(float v) {
 // Dark words on a light colour, light ones on a dark colour.
 bool light(const Rgba& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b > 0.55f; }
 
-// A label whose words stand in the middle of `r`: the font draws a line from half a line above
-// the point it is given.
-void words(Gui& gui, const Rect& r, const std::string& text) {
-    const GuiSkin* skin = gui.skin();
-    const float drop = skin ? skin->labelFontSize * kLineDrop : 0;
-    gui.label(Rect{r.x, r.y + drop, r.width, r.height}, text);
-}
+// A label whose words stand in the middle of `r` (the screen's skins centre them).
+void words(Gui& gui, const Rect& r, const std::string& text) { gui.label(r, text); }
 
 std::string cellText(Int2 c) { return std::to_string(c.x) + "," + std::to_string(c.y); }
 
@@ -166,7 +160,8 @@ bool EditorScreen::plate(Gui& gui, const std::string& name, const Rect& r,
     const bool action = name == "editor-test" || name == "editor-save" || name == "editor-share" ||
                         name == "make-level" || name == "my-level-play";
     const Rgba colour = action ? kActionPlate : kPlate;
-    const bool hit = gui.imageButton(r, colours_.of(colour));
+    const float scale = hud_.guiScale();
+    const bool hit = gui.imageButton(r, plates_.of(colour, r.width * scale, r.height * scale));
     gui.setSkin(light(colour) ? &skins_.dark : &skins_.light);
     words(gui, r, text);
     return hit;
@@ -464,6 +459,7 @@ bool EditorScreen::guiPass() {
     const float scale = hud_.guiScale();
     gui.setMatrix(scale, scale);
     skins_.light = hud_.guiskin ? *hud_.guiskin : GuiSkin{};
+    skins_.light.labelAlignment = {0.5f, 0.5f};
     skins_.light.labelFontSize = kSmallFont;
     skins_.dark = skins_.light;
     skins_.dark.labelColor = {0.1f, 0.1f, 0.1f, 1};
@@ -500,7 +496,9 @@ bool EditorScreen::guiPass() {
         }
         if (open()) {
             gui.setSkin(&skins_.left);
-            words(gui, {Hud::kEdgeMargin + 116, Hud::kEdgeMargin, 600, 96},
+            // The title in the middle, as far from the right edge as the back button's side.
+            const float side = Hud::kEdgeMargin + 116;
+            words(gui, {side, Hud::kEdgeMargin, Hud::kGuiWidth - 2 * side, 96},
                   myLevels_.levels().empty() ? tr("My levels: none saved yet") : tr("My levels"));
             words(gui, {Hud::kEdgeMargin, static_cast<float>(screen.height) / scale - 60, 960, 40},
                   shownText(message_));
