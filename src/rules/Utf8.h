@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdio>
 #include <string>
 
 // The bytes of the well-formed character that starts at `at`: 1 to 4, or 0 where none starts
@@ -47,7 +46,9 @@ inline std::string quotedCharAt(const std::string& text, std::size_t at) {
         return quoted;
     }
     if (at >= text.size()) return "nothing";
-    char name[16];
-    std::snprintf(name, sizeof name, "the byte 0x%02X", static_cast<unsigned char>(text[at]));
+    const auto byte = static_cast<unsigned char>(text[at]);
+    std::string name = "the byte 0x";
+    name += "0123456789ABCDEF"[byte >> 4];
+    name += "0123456789ABCDEF"[byte & 15];
     return name;
 }

@@ -3,7 +3,6 @@
 #include "game/ui/Announcer.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 #include "engine/Translate.h"
@@ -13,6 +12,7 @@
 #include "game/play/KeyboardPlay.h"
 #include "game/play/PaintAid.h"
 #include "game/ui/PlayControls.h"
+#include "rules/NumberText.h"
 
 namespace {
 
@@ -42,9 +42,7 @@ std::string focusText(const std::string& button) {
 
 // A paint part for reading: two decimals at most, no trailing zeros ("1", "0.15", "0.5").
 std::string amount(float v) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(v));
-    std::string out = text;
+    std::string out = fixedText(static_cast<double>(v), 2);
     while (out.back() == '0') out.pop_back();
     if (out.back() == '.') out.pop_back();
     return out;

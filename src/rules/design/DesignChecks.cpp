@@ -1,10 +1,10 @@
 // The checks a designed level must pass before it is opened or shared, each with its reason.
 #include <cmath>
-#include <cstdio>
 
 #include "rules/CellText.h"
 #include "rules/ColourDifference.h"
 #include "rules/LevelFacts.h"
+#include "rules/NumberText.h"
 #include "rules/design/LevelDesign.h"
 
 namespace {
@@ -12,11 +12,7 @@ namespace {
 // Unlike dots whose display colours differ by less than this (CIEDE2000) look alike.
 constexpr double kDotsApart = 10;
 
-std::string number(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", v);
-    return text;
-}
+std::string number(double v) { return fixedText(v, 2); }
 
 std::string stripeName(const LevelFacts& f, std::size_t k) {
     return "stripe " + std::to_string(k + 1) + " " + cellText(f.stripes[k].from) + " to " +
