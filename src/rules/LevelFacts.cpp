@@ -404,7 +404,7 @@ std::vector<std::string> checkLevel(const Level& level, int number) {
         const float miss = missOn(board, s);
         if (!closeEnough(miss))
             fail("solution stripe " + std::to_string(s.id) + " misses its target by " +
-                 std::to_string(miss));
+                 fixedText(static_cast<double>(miss), 6));
         layOn(board, s);
     }
 
@@ -417,7 +417,7 @@ std::vector<std::string> checkLevel(const Level& level, int number) {
             fail("stripes " + std::to_string(f.stripes[static_cast<std::size_t>(c.first)].id) +
                  " and " + std::to_string(f.stripes[static_cast<std::size_t>(c.second)].id) +
                  " crossing at " + cellText(c.cell) + " miss by only " +
-                 std::to_string(c.wrongOrderMiss) + " in the wrong order");
+                 fixedText(static_cast<double>(c.wrongOrderMiss), 6) + " in the wrong order");
     }
     constexpr int kFirstCrossingLevel = 4;
     if (number >= kFirstCrossingLevel && !forced) fail("no crossing makes the order matter");

@@ -18,12 +18,12 @@
 #include "engine/Screen.h"
 #include "engine/Services.h"
 #include "engine/Time.h"
+#include "app/common/GameFiles.h"
 #include "game/GameScene.h"
 #include "game/art/Assets.h"
 #include "game/play/Session.h"
 #include "platform/gl/FontAtlas.h"
 #include "platform/local/LocalAds.h"
-#include "platform/local/StatsReporter.h"
 #include "platform/openal/OpenAlAudio.h"
 
 class Game;
@@ -115,9 +115,9 @@ private:
     bool makeRenderers();
 
     LentOrOwned<Log> log_;
-    std::optional<std::string> prefsPath_;
+    GameFiles files_;  // handed on to prefs_ and reporter_
     LentOrOwned<Prefs> prefs_;
-    StatsReporter reporter_;
+    LentOrOwned<Reporter> reporter_;
     LocalAds ads_;
     LentOrOwned<AudioDevice> audio_;
     Time time_;
