@@ -296,6 +296,22 @@ std::optional<float> readFloat(std::string_view text, std::size_t* used) {
     const int decimalPlaces = significant + tens;
     if (decimalPlaces > 40) return sign * std::numeric_limits<float>::infinity();
     if (decimalPlaces < -46) return sign * 0.0f;
+    // Short texts, as the catalogue's are, in one double operation: the double is the nearest
+    // to the value, so unless it lies on a midpoint between two floats (every such midpoint is
+    // a double) its nearest float is the value's.
+    if (!more && digits.bits() <= 53 && tens >= -22 && tens <= 22) {
+        double power = 1;
+        for (int k = 0; k < std::abs(tens); ++k) power *= 10;
+        const auto whole = static_cast<double>(digits.low64());
+        const double near = tens < 0 ? whole / power : whole * power;
+        const auto f = static_cast<float>(near);
+        const float other = std::nextafter(f, near > static_cast<double>(f)
+                                                  ? std::numeric_limits<float>::infinity()
+                                                  : -std::numeric_limits<float>::infinity());
+        if (static_cast<double>(f) == near ||
+            near != (static_cast<double>(f) + static_cast<double>(other)) / 2)
+            return sign * f;
+    }
     Whole num = digits, den(1);
     num.timesTenTo(std::max(tens, 0));
     den.timesTenTo(std::max(-tens, 0));
