@@ -45,7 +45,7 @@ TEST(SimManual, EveryReplayCommandAsDocumentedParses) {
         {"W", "100"}, {"H", "200"}, {"KEY", "audio"}, {"VALUE", "0"},       {"S", "0.5"},
         {"N", "3"},   {"X", "10"},  {"Y", "20"},      {"C", "1"},           {"R", "2"},
         {"C0", "0"},  {"R0", "0"},  {"C1", "2"},      {"R1", "0"},          {"L", "0"},
-        {"DY", "-1"}, {"M", "5"},   {"D", "17"},      {"TEXT", "1NB4KABP"},
+        {"DY", "-1"}, {"M", "5"},   {"D", "17"},      {"TEXT", "1NB4KABP"}, {"layout", "layout"},
     };
     const std::map<std::string, std::string> names{{"tap-button", "hint"}, {"key", "ctrl+z"}};
     for (const TermRow& row : replaySection().rows) {
@@ -177,6 +177,24 @@ TEST(ReadmeTables, CheckFindsStaleMissingAndUnknownBlocks) {
          ""},
         {"a table with no block", blockA, {}, {}, {"b"}, ""},
     };
+    // A table written by hand outside every block is made by no program, so nothing checks it;
+    // one in a fenced example is only an example.
+    const struct {
+        const char* what;
+        std::string readme;
+        std::vector<std::string> loose;
+    } looseCases[] = {
+        {"none", "# R\n" + blockA + blockB, {}},
+        {"one by hand, named by its first line",
+         "# R\n" + blockA + "\ntext\n\n| x | y |\n|---|---|\n| 1 | 2 |\n\n" + blockB,
+         {"line 8: | x | y |"}},
+        {"two by hand",
+         "| a |\n\n| b |\n| c |\n" + blockA + blockB,
+         {"line 1: | a |", "line 3: | b |"}},
+        {"in a fenced example", "```\n| a |\n```\n" + blockA + blockB, {}},
+    };
+    for (const auto& c : looseCases)
+        EXPECT_EQ(checkReadme(c.readme, tables).loose, c.loose) << c.what;
     for (const auto& c : cases) {
         const ReadmeCheck check = checkReadme(c.readme, tables);
         EXPECT_EQ(check.stale, c.stale) << c.what;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,14 +38,33 @@ protected:
     }
 };
 
-TEST_F(Translation, EveryLanguageIsOfferedInTheStoredOrderWithItsOwnName) {
-    // The numbers travel in progress codes: this order may only grow at its end.
-    const std::vector<std::string> codes{"en", "de", "fr", "es", "pt_BR",
-                                         "it", "nl", "pl", "tr", "ru"};
+// The codes po/LINGUAS names, in its order.
+std::vector<std::string> listedLanguages() {
+    std::ifstream in(STRIPEMIX_LINGUAS);
+    std::vector<std::string> codes;
+    std::string line;
+    while (std::getline(in, line))
+        if (!line.empty() && line[0] != '#') codes.push_back(line);
+    return codes;
+}
+
+TEST_F(Translation, EveryListedLanguageIsOfferedInTheListsOrderWithItsOwnName) {
+    std::vector<std::string> codes{"en"};
+    for (const std::string& code : listedLanguages()) codes.push_back(code);
     ASSERT_EQ(Language::choices().size(), codes.size());
     for (std::size_t i = 0; i < codes.size(); ++i) EXPECT_EQ(Language::choices()[i].code, codes[i]);
     Language::applySetting(settingOf("tr"));
     EXPECT_STREQ(Language::currentName(), "Türkçe");
+}
+
+TEST_F(Translation, StoredSettingsKeepTheirLanguages) {
+    // Settings and progress codes already out there hold these numbers: the list may only grow
+    // at its end.
+    const char* const stored[] = {"en", "de", "fr", "es", "pt_BR", "it", "nl", "pl", "tr", "ru"};
+    for (int setting = 1; setting <= 10; ++setting) {
+        Language::applySetting(setting);
+        EXPECT_EQ(Language::current(), stored[setting - 1]) << setting;
+    }
 }
 
 TEST_F(Translation, EachCatalogueIsSortedSoEveryMessageIsFound) {
@@ -90,6 +110,9 @@ TEST_F(Translation, CountsTakeTheLanguagesPluralForms) {
         {"ru", 112, "серия: 112 дней"}, {"pl", 1, "seria: 1 dzień"},
         {"pl", 2, "seria: 2 dni"},      {"pl", 12, "seria: 12 dni"},
         {"pl", 22, "seria: 22 dni"},    {"tr", 3, "seri: 3 gün"},
+        {"uk", 1, "серія: 1 день"},     {"uk", 4, "серія: 4 дні"},
+        {"uk", 11, "серія: 11 днів"},   {"uk", 21, "серія: 21 день"},
+        {"uk", 25, "серія: 25 днів"},
     };
     for (const Case& c : cases) {
         Language::applySetting(settingOf(c.code));
@@ -142,7 +165,7 @@ TEST_F(Translation, TheStoredSettingChoosesOverTheSystem) {
     EXPECT_EQ(Language::current(), "en");
     Language::applySetting(99);  // of a later version: the system's
     EXPECT_EQ(Language::current(), "ru");
-    Language::applySetting(settingOf("ru"));
+    Language::applySetting(static_cast<int>(Language::choices().size()));
     EXPECT_EQ(Language::nextSetting(), 1);  // after the last comes English again
 }
 
@@ -207,10 +230,14 @@ TEST_F(Translation, TheChoiceTravelsInTheProgressCode) {
     EXPECT_EQ(ProgressCode::apply(to, code, Levels::levelCount()), "");
     EXPECT_EQ(to.get(StoredKeys::kLanguage), settingOf("pl"));
     // A language number this game does not have is refused.
-    const std::string body = "SMX1.0.language=11";
+    const std::string past = std::to_string(Language::choices().size() + 1);
+    const std::string body = "SMX1.0.language=" + past;
     const ProgressCode::Reading bad =
         ProgressCode::read(body + "." + crc32Hex(body), Levels::levelCount());
-    EXPECT_NE(bad.error.find("language=11 is outside 0 to 10"), std::string::npos) << bad.error;
+    EXPECT_NE(bad.error.find("language=" + past + " is outside 0 to " +
+                             std::to_string(Language::choices().size())),
+              std::string::npos)
+        << bad.error;
 }
 
 }  // namespace

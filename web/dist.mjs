@@ -62,7 +62,7 @@ export function makeDist(build, dir, { buildTag = '' } = {}) {
     start_url: './',
     scope: './',
     display: 'standalone',
-    orientation: 'portrait',
+    orientation: 'any',
     background_color: THEME,
     theme_color: THEME,
     // A launcher that cuts its own shape takes the square ones; any other shows a rounded one.

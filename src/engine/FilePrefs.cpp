@@ -129,11 +129,17 @@ void FilePrefs::set(const std::string& key, int value) { setMany({{key, value}})
 
 void FilePrefs::setMany(const std::map<std::string, int>& values) {
     if (values.empty()) return;
-    for (const auto& [key, value] : values) {
+    take(values);
+    save();
+}
+
+void FilePrefs::update(const Decision& decide) { save(&decide); }
+
+void FilePrefs::take(const std::map<std::string, int>& changes) {
+    for (const auto& [key, value] : changes) {
         values_[key] = value;
         pending_.insert(key);
     }
-    save();
 }
 
 void FilePrefs::refresh() { takeInSaved(); }
@@ -244,23 +250,50 @@ void FilePrefs::warnDamaged(int unreadableLines, std::size_t kept) {
                  ".corrupt (or .corrupt.N when that name is taken)");
 }
 
-bool FilePrefs::save() {
-    if (!unreadableReason().empty()) return false;  // warned once when it was read
-    if (refusedAsReadOnly()) return false;
+bool FilePrefs::save(const Decision* decide) {
+    // A store that cannot be saved still decides, from what it holds in memory.
+    const auto inMemory = [&] {
+        if (decide) take((*decide)(values_));
+    };
+    if (!unreadableReason().empty()) {  // warned once when it was read
+        inMemory();
+        return false;
+    }
+    if (refusedAsReadOnly()) {
+        inMemory();
+        return false;
+    }
     const std::string target = linkTarget(path_);
-    if (target.empty()) return saved(errno, "");
+    if (target.empty()) {
+        inMemory();
+        return saved(errno, "");
+    }
     const int lock = lockBeside(target);
-    if (lock < 0) return saved(errno, "could not lock " + target + ".lock");
+    if (lock < 0) {
+        inMemory();
+        return saved(errno, "could not lock " + target + ".lock");
+    }
     std::string failure;
-    const int error = saveLocked(target, failure);
+    const int error = saveLocked(target, failure, decide);
     calls_.close(lock);  // lets the next writer in
     return saved(error, failure);
 }
 
 // Under the lock: the file as it is now, with this store's changes applied, replaces it. Returns
 // 0, an errno, or -1 when the file turned out to be one that is never written (warned).
-int FilePrefs::saveLocked(const std::string& target, std::string& failure) {
+int FilePrefs::saveLocked(const std::string& target, std::string& failure, const Decision* decide) {
     const OnDisk file = readFile(target);
+    if (decide && file.error != 0 && file.error != ENOENT) take((*decide)(values_));
+    if (decide && (file.error == 0 || file.error == ENOENT)) {
+        const std::map<std::string, int> now = combinedWith(readPrefsText(file.text).values);
+        const std::map<std::string, int> changes = (*decide)(now);
+        if (changes.empty() && pending_.empty()) {  // nothing to write
+            values_ = now;
+            seen_ = file.stamp;
+            return 0;
+        }
+        take(changes);
+    }
     if (file.error != 0 && file.error != ENOENT) {
         openError_ = file.error;  // from now on it is left as it is, as if unreadable at open
         warnUnreadable(file.error);

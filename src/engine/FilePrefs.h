@@ -58,6 +58,8 @@ public:
     int get(const std::string& key) const override;
     void set(const std::string& key, int value) override;
     void setMany(const std::map<std::string, int>& values) override;
+    // Under the file's lock: `decide` sees the file as it is now, combined with this store.
+    void update(const Decision& decide) override;
     std::map<std::string, int> entries() const override;
     std::string notKeptReason() const override;
 
@@ -93,8 +95,9 @@ private:
     void refreshIfDue() const;
     void takeInSaved() const;
     std::map<std::string, int> combinedWith(const std::map<std::string, int>& onDisk) const;
-    bool save();
-    int saveLocked(const std::string& target, std::string& failure);
+    bool save(const Decision* decide = nullptr);
+    int saveLocked(const std::string& target, std::string& failure, const Decision* decide);
+    void take(const std::map<std::string, int>& changes);
     bool refusedAsReadOnly();  // warns once
     bool saved(int error, const std::string& failure);
     void warnUnreadable(int error);

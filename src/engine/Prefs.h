@@ -1,6 +1,7 @@
 // The persistent integer key-value store; a missing key reads as 0.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -13,6 +14,15 @@ public:
     // Sets every entry of `values` at once: a store on disk writes them in one go.
     virtual void setMany(const std::map<std::string, int>& values) {
         for (const auto& [key, value] : values) set(key, value);
+    }
+    // The entries to set, worked out from every entry as it is at that moment.
+    using Decision =
+        std::function<std::map<std::string, int>(const std::map<std::string, int>& now)>;
+    // Sets what `decide` works out from the entries as they are: a store that other processes
+    // share lets none of them save between what `decide` saw and what it set.
+    virtual void update(const Decision& decide) {
+        const std::map<std::string, int> changes = decide(entries());
+        if (!changes.empty()) setMany(changes);
     }
     // Every entry, in key order (for dumps and tests).
     virtual std::map<std::string, int> entries() const = 0;

@@ -99,15 +99,10 @@ namespace Language {
 
 const std::vector<Choice>& choices() {
     static const std::vector<Choice> all = [] {
-        // English, then the catalogues in the order of the stored setting.
-        static constexpr const char* kOrder[] = {"de", "fr", "es", "pt_BR", "it",
-                                                 "nl", "pl", "tr", "ru"};
-        // A language whose catalogue is missing keeps its number, and shows English.
+        // English, then the catalogues in po/LINGUAS's order, which is the stored setting's.
         std::vector<Choice> out{{"en", "English"}};
-        for (const char* code : kOrder) {
-            const Catalogue* c = catalogueOf(code);
-            out.push_back({code, c ? c->name : code});
-        }
+        for (std::size_t i = 0; i < kCatalogueCount; ++i)
+            out.push_back({kCatalogues[i].code, kCatalogues[i].name});
         return out;
     }();
     return all;

@@ -24,7 +24,8 @@ std::string withTexts(const std::string& pattern, std::initializer_list<std::str
 namespace Language {
 
 // The languages, in the order the stored setting numbers them from 1 (0 is "as the system
-// says"). The numbers travel in progress codes: a new language is added at the end.
+// says"): English, then po/LINGUAS in its order. The numbers travel in progress codes, so a
+// new language is added at the end of that list.
 struct Choice {
     const char* code;  // "en", "de", "pt_BR"
     const char* name;  // as its speakers write it

@@ -48,6 +48,7 @@ GameScene buildGameScene(Scene& scene, const GameAssets& assets) {
     game.hud.help3NoKeysTexture = &assets.help.help3NoKeys;
     game.controls.assets = &assets;
     game.maker.assets = &assets;
+    game.statistics.assets = &assets;
     game.keys.cursorTexture = &assets.cursor;
     game.aid.plateTexture = &assets.textPlate;
     game.rig.backgroundTexture = built.background;

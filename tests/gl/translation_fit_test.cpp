@@ -62,7 +62,8 @@ enum class Where {
     CardButton,
     Pill,
     Editor,
-    Spoken
+    Spoken,
+    Screen,  // a screen on the stack, its words fitted by its layout (layout_test checks them)
 };
 struct Message {
     const char* english;
@@ -74,6 +75,8 @@ struct Message {
 };
 // A full level's code, the longest a card or notice shows.
 constexpr const char* kLongCode = "BSr1SsPSq1GJaJaRFCgQf";
+// A made level's name as long as the renaming keys let it be.
+constexpr const char* kLongName = "my own level with the longest name ever";
 const Message kMessages[] = {
     {"Press on a dot and drag along its row or column to the next dot.", Where::Image,
      TextPlace::HelpCaption},
@@ -120,6 +123,7 @@ const Message kMessages[] = {
     {"Click to continue (%d)", Where::AdCard},
     {"Copy progress", Where::Page},
     {"Paste progress", Where::Page},
+    {"Install", Where::Page},
     {"Progress copied.", Where::Page},
     {"Progress pasted.", Where::Page},
     {"Your progress code: copy it and paste it on another device.", Where::Page},
@@ -199,6 +203,22 @@ const Message kMessages[] = {
     {"Rename", Where::Editor},
     {"Done", Where::Editor},
     {"Delete", Where::Editor},
+    {"Statistics", Where::Screen},
+    {"Levels solved: %d / %d", Where::Screen, TextPlace::HelpHint, {9999, 9999}},
+    {"Puzzle of the day: streak %d, best %d", Where::Screen, TextPlace::HelpHint, {9999, 9999}},
+    {"Time played: %d h %d min", Where::Screen, TextPlace::HelpHint, {9999, 59}},
+    {"Endless levels, solved / skipped", Where::Screen},
+    {"Renamed to \"%s\"", Where::Editor, TextPlace::HelpHint, {}, {kLongName}},
+    {"Deleted \"%s\"", Where::Editor, TextPlace::HelpHint, {}, {kLongName}},
+    {"\"%s\" is back", Where::Editor, TextPlace::HelpHint, {}, {kLongName}},
+    {"\"%s\" was deleted in another window", Where::Editor, TextPlace::HelpHint, {}, {kLongName}},
+    {"Kept \"%s\": another window changed it", Where::Editor, TextPlace::HelpHint, {}, {kLongName}},
+    {"A name has 1 to 40 letters", Where::Editor},
+    {"My levels is full: delete a level to save another", Where::Editor},
+    {"My levels is full (%d levels): delete one there to save a new one",
+     Where::Editor,
+     TextPlace::HelpHint,
+     {50}},
     {"Paint marks: the three bars on a dot show its paint. Left, solid: red. Middle, outlined: "
      "yellow. Right, in rungs: blue. The taller the bar, the more of that paint.",
      Where::Image, TextPlace::NoticeText},
@@ -350,6 +370,16 @@ TEST_F(TranslationFit, TheEditorsWordsStayReadableInTheirRoomsInEveryLanguage) {
         {"Rename", 30, third},
         {"Done", 30, third},
         {"Delete", 30, third},
+        // What the list and the editor say, on the line at the foot of the screen.
+        {"Renamed to \"%s\"", 26, Hud::kGuiWidth - 40},
+        {"Deleted \"%s\"", 26, Hud::kGuiWidth - 40},
+        {"\"%s\" is back", 26, Hud::kGuiWidth - 40},
+        {"\"%s\" was deleted in another window", 26, Hud::kGuiWidth - 40},
+        {"Kept \"%s\": another window changed it", 26, Hud::kGuiWidth - 40},
+        {"A name has 1 to 40 letters", 26, Hud::kGuiWidth - 40},
+        {"My levels is full: delete a level to save another", 26, Hud::kGuiWidth - 40},
+        {"My levels is full (%d levels): delete one there to save a new one", 26,
+         Hud::kGuiWidth - 40},
     };
     for (const Message& m : kMessages) {
         if (m.where != Where::Editor) continue;

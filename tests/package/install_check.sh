@@ -16,21 +16,9 @@ fail() { echo "install_check: $*" >&2; exit 1; }
 DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
 usr=$root/usr
 
-expected=(
-  "$games/stripemix"
-  "$games/stripemix-sim"
-  share/applications/$id.desktop
-  share/doc/stripemix/changelog.gz
-  share/doc/stripemix/copyright
-  share/icons/hicolor/128x128/apps/$id.png
-  share/icons/hicolor/256x256/apps/$id.png
-  share/icons/hicolor/48x48/apps/$id.png
-  share/icons/hicolor/512x512/apps/$id.png
-  share/icons/hicolor/64x64/apps/$id.png
-  share/man/man6/stripemix-sim.6.gz
-  share/man/man6/stripemix.6.gz
-  share/metainfo/$id.metainfo.xml
-)
+# The list README's table of installed files is made from (stripemix-docs installed-files).
+mapfile -t expected < <("$build/tools/stripemix-docs" installed-files "$games")
+[ "${#expected[@]}" -ge 10 ] || fail "stripemix-docs installed-files listed ${#expected[@]} files"
 installed=$(cd "$usr" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
 want=$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort)
 if [ "$installed" != "$want" ]; then

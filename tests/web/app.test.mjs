@@ -106,7 +106,8 @@ describe('web build as an app', () => {
     const manifest = await response.json();
     assert.equal(manifest.name, 'Stripemix');
     assert.equal(manifest.display, 'standalone');
-    assert.equal(manifest.orientation, 'portrait');
+    // An installed app turns with the device: a tablet held sideways stays sideways.
+    assert.equal(manifest.orientation, 'any');
     assert.equal(new URL(manifest.start_url, manifestUrl).href, env.url);
     assert.equal(manifest.theme_color, await page.getAttribute('meta[name=theme-color]', 'content'));
     const sizes = [];
@@ -183,6 +184,39 @@ describe('web build as an app', () => {
     assert.match(canvas.viewport, /viewport-fit=cover/);
     assert.doesNotMatch(canvas.viewport, /user-scalable=no|maximum-scale/);
     assert.deepEqual(game.errors, []);
+    await game.context.close();
+  });
+
+  test('the Install entry shows only once the browser offers an install, and goes when used', { timeout: 60000 }, async () => {
+    const game = await openGame(env, PORTRAIT);
+    const { page } = game;
+    await waitForState(page, 'MENU');
+    const entry = page.locator('#install-app');
+    assert.equal(await entry.isVisible(), false, 'no entry before the browser offers an install');
+    // The browser's offer, stubbed: an event whose prompt() is counted.
+    await page.evaluate(() => {
+      window.installPrompts = 0;
+      const offer = new Event('beforeinstallprompt', { cancelable: true });
+      offer.prompt = () => { window.installPrompts++; return Promise.resolve(); };
+      offer.userChoice = Promise.resolve({ outcome: 'accepted', platform: 'web' });
+      window.dispatchEvent(offer);
+      window.installOfferKept = offer.defaultPrevented;
+    });
+    assert.equal(await page.evaluate(() => window.installOfferKept), true, 'the page keeps the offer for its own entry');
+    assert.equal(await entry.isVisible(), true, 'the entry shows on the menu line');
+    assert.equal((await entry.textContent()).trim(), 'Install');
+    await entry.click();
+    assert.equal(await page.evaluate(() => window.installPrompts), 1, 'the entry asks the browser to install');
+    assert.equal(await entry.isVisible(), false, 'the entry goes once used');
+    // Offered again, then installed from the browser's own menu: gone without a tap.
+    await page.evaluate(() => {
+      const offer = new Event('beforeinstallprompt', { cancelable: true });
+      offer.prompt = () => Promise.resolve();
+      window.dispatchEvent(offer);
+    });
+    assert.equal(await entry.isVisible(), true);
+    await page.evaluate(() => window.dispatchEvent(new Event('appinstalled')));
+    assert.equal(await entry.isVisible(), false, 'the entry goes once the app is installed');
     await game.context.close();
   });
 

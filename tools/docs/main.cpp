@@ -4,6 +4,7 @@
 //   stripemix-docs [--out FILE] metainfo TEMPLATE CHANGELOG.md
 //   stripemix-docs [--out FILE] debian-changelog CHANGELOG.md PACKAGE MAINTAINER
 //   stripemix-docs readme FILE [--fix]
+//   stripemix-docs installed-files GAMES_DIR
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "app/about/Changelog.h"
+#include "app/about/InstallLayout.h"
 #include "app/about/ManPage.h"
 #include "app/about/ReadmeTables.h"
 #include "app/about/Version.h"
@@ -38,6 +40,7 @@ std::map<std::string, std::string> readmeTables() {
     std::map<std::string, std::string> tables;
     tables["version"] = std::string("This is version ") + stripemixVersion() +
                         "; [CHANGELOG.md](CHANGELOG.md) says what each release changed.\n";
+    tables["installed files"] = markdownRows(installLayout(), "Path");
     const ManSection& replay = *simManual().section("REPLAY SCRIPTS");
     tables["stripemix-sim replay"] = markdownRows(replay, "Command");
     // The manual's example script, as a Markdown code block.
@@ -60,7 +63,8 @@ int usage() {
                  "       stripemix-docs [--out FILE] metainfo TEMPLATE CHANGELOG.md\n"
                  "       stripemix-docs [--out FILE] debian-changelog CHANGELOG.md PACKAGE "
                  "MAINTAINER\n"
-                 "       stripemix-docs readme FILE [--fix]\n";
+                 "       stripemix-docs readme FILE [--fix]\n"
+                 "       stripemix-docs installed-files GAMES_DIR\n";
     return 2;
 }
 
@@ -95,7 +99,9 @@ int checkReadmeFile(const std::string& path, bool fix) {
         std::cerr << path << ": a block names no table: " << name << "\n";
     for (const std::string& name : check.missing)
         std::cerr << path << ": no block for the table " << name << "\n";
-    if (!check.unknown.empty() || !check.missing.empty()) return 1;
+    for (const std::string& table : check.loose)
+        std::cerr << path << ": a table no program makes, so nothing checks it: " << table << "\n";
+    if (!check.unknown.empty() || !check.missing.empty() || !check.loose.empty()) return 1;
     if (check.stale.empty()) {
         std::cout << path << ": " << tables.size() << " tables as made\n";
         return 0;
@@ -146,6 +152,11 @@ std::optional<std::string> made(const std::vector<std::string>& args) {
         const int indent = static_cast<int>(at - lineStart);
         return text->substr(0, lineStart) + appstreamReleases(*releases, indent) +
                (lineEnd == std::string::npos ? "" : text->substr(lineEnd + 1));
+    }
+    if (args.size() == 2 && args[0] == "installed-files") {
+        std::string list;
+        for (const std::string& file : installedFiles(args[1])) list.append(file) += '\n';
+        return list;
     }
     if (args.size() == 4 && args[0] == "debian-changelog") {
         const auto releases = releasesOf(args[1]);

@@ -98,6 +98,20 @@ void readPluralForms(PoFile& po, const std::string& value) {
     po.pluralExpression = expression;
 }
 
+// The game reads every text as UTF-8; msginit may write another charset (ASCII) into a new
+// file, which msgfmt then refuses for the first letter beyond it.
+void checkCharset(const PoFile& po, const std::string& contentType) {
+    std::string lower;
+    for (char c : contentType)
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::size_t at = lower.find("charset=");
+    const std::string charset = at == std::string::npos ? "" : lower.substr(at + 8);
+    if (charset != "utf-8")
+        throw std::runtime_error(po.path + ": the header's Content-Type says charset=" +
+                                 (charset.empty() ? "nothing" : charset) +
+                                 "; the game's catalogues are UTF-8 (charset=UTF-8)");
+}
+
 PoFile readPo(const std::string& path) {
     std::ifstream in(path);
     if (!in) throw std::runtime_error("cannot read " + path);
@@ -164,6 +178,7 @@ PoFile readPo(const std::string& path) {
             po.code = headerField(header, "Language");
             po.name = headerField(header, "X-Language-Name");
             readPluralForms(po, headerField(header, "Plural-Forms"));
+            checkCharset(po, headerField(header, "Content-Type"));
         } else {
             po.messages.push_back(m);
         }

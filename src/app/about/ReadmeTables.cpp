@@ -1,6 +1,7 @@
 // The README's Markdown tables and the check that its made blocks are as made.
 #include "app/about/ReadmeTables.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -56,14 +57,24 @@ ReadmeCheck checkReadme(const std::string& readme,
     ReadmeCheck check;
     std::set<std::string> seen;
     std::size_t at = 0;
+    int lineNo = 0;
+    bool inFence = false;
+    bool inLooseTable = false;
     while (at < readme.size()) {
         std::size_t end = readme.find('\n', at);
         end = end == std::string::npos ? readme.size() : end + 1;
         const std::string lineText = readme.substr(at, end - at);
         check.text += lineText;
         at = end;
+        ++lineNo;
         std::string bare = lineText;
         while (!bare.empty() && (bare.back() == '\n' || bare.back() == '\r')) bare.pop_back();
+        if (bare.rfind("```", 0) == 0) inFence = !inFence;
+        // A table written by hand says what no program checks: each is named by its first line.
+        const bool tableLine = !inFence && !bare.empty() && bare[0] == '|';
+        if (tableLine && !inLooseTable)
+            check.loose.push_back("line " + std::to_string(lineNo) + ": " + bare);
+        inLooseTable = tableLine;
         const std::string name = markedName(bare, kOpen);
         if (name.empty()) continue;
         // The block runs to its end marker; without one, nothing after is taken for it.
@@ -84,6 +95,9 @@ ReadmeCheck checkReadme(const std::string& readme,
             if (inside != table->second) check.stale.push_back(name);
             check.text += table->second;
         }
+        lineNo +=
+            static_cast<int>(std::count(readme.begin() + static_cast<long>(at),
+                                        readme.begin() + static_cast<long>(closeAt + 1), '\n'));
         at = closeAt + 1;
     }
     for (const auto& [name, table] : tables)

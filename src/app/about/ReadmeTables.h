@@ -18,6 +18,7 @@ struct ReadmeCheck {
     std::vector<std::string> stale;    // the blocks that differed
     std::vector<std::string> unknown;  // blocks with no table of that name
     std::vector<std::string> missing;  // tables with no block
+    std::vector<std::string> loose;    // tables outside every block, by line: made by no program
 };
 
 // `tables` maps a block's name to its contents.

@@ -60,6 +60,15 @@ const ProgramDoc& gameManual() {
                  {"XDG_DATA_HOME",
                   "where the data folder `stripemix` is made (an absolute "
                   "path; by default `~/.local/share`)"},
+                 {"LC_ALL",
+                  "the locale whose language the game speaks (\"de_DE.UTF-8\"), before "
+                  "`LC_MESSAGES` and `LANG`; English where the game has none of the three's "
+                  "languages, until a language is chosen in the menu"},
+                 {"LC_MESSAGES",
+                  "the locale whose language the game speaks, when `LC_ALL` is unset"},
+                 {"LANG",
+                  "the locale whose language the game speaks, when `LC_ALL` and "
+                  "`LC_MESSAGES` are unset"},
                  {"ALSOFT_LOGLEVEL",
                   "set to 3, say, to see the sound library's own messages; without a sound card "
                   "the game says once \"no audio device; sound off\" and plays silent"},

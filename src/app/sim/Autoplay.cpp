@@ -119,12 +119,9 @@ public:
     // Presses H and lays what the hint shows (or takes back the stripe it marks) until the
     // level is solved; first `spoil` random stripes the board accepts are laid.
     LevelRun playByHints(int spoil) {
-        for (int i = 0; i < index_; ++i) g_.prefs->set("level_completed_" + std::to_string(i), 1);
-        g_.create();
-        if (!openLevel()) return fail("the level did not open");
-        if (!arrive()) return fail("the level never waited for input");
+        if (!start()) return run_;
         const long arrival = g_.time.frameCount;
-        std::mt19937 random(static_cast<unsigned>(index_ + 1));
+        std::mt19937 random(generated_ ? generated_->seed + 1 : static_cast<unsigned>(index_ + 1));
         const int needed = game().flow.currentLevel->stripesNeeded;
         for (int i = 0; i < std::min(spoil, needed - 1); ++i) {
             const std::vector<StripeMove> moves = acceptedStripes(*game().flow.board);
@@ -157,12 +154,7 @@ public:
     }
 
     LevelRun play() {
-        for (int i = 0; i < index_; ++i) g_.prefs->set("level_completed_" + std::to_string(i), 1);
-        g_.create();
-        if (generated_ && !g_.session().openCodeAtStart(levelCode(*generated_)))
-            return fail("the code " + levelCode(*generated_) + " did not open");
-        if (!openLevel()) return fail("the level did not open");
-        if (!arrive()) return fail("the level never waited for input");
+        if (!start()) return run_;
         const long arrival = g_.time.frameCount;
 
         for (const StripeMove& s : solutionStripes(*game().flow.currentLevel)) {
@@ -192,6 +184,20 @@ public:
 
 private:
     Game& game() { return g_.game(); }
+
+    // The game made and the level opened (a generated one by its code), the board waiting for
+    // a move; false with the failure noted otherwise.
+    bool start() {
+        for (int i = 0; i < index_; ++i) g_.prefs->set("level_completed_" + std::to_string(i), 1);
+        g_.create();
+        if (generated_ && !g_.session().openCodeAtStart(levelCode(*generated_)))
+            run_.failure = "the code " + levelCode(*generated_) + " did not open";
+        else if (!openLevel())
+            run_.failure = "the level did not open";
+        else if (!arrive())
+            run_.failure = "the level never waited for input";
+        return run_.failure.empty();
+    }
     bool completed() { return game().flow.gameState == States::LEVEL_COMPLETED; }
 
     LevelRun fail(const std::string& why) {
@@ -321,21 +327,38 @@ private:
     LevelRun run_;
 };
 
-int autoplayGenerated(const std::string& countText) {
-    int count = 0;
-    if (!parseInt(countText, count) || count < 1) {
-        std::cerr << "autoplay: --generated needs a number of levels of at least 1\n";
-        return 2;
+// One line for a level played from the empty board and, with hints, from a spoiled one: the
+// hint presses or the stripes drawn, the frames, and whether it passed.
+// `player` makes a fresh player of the level each time it is called.
+template <typename MakePlayer>
+std::string runLine(const MakePlayer& player, bool hints, bool& passed) {
+    if (!hints) {
+        const LevelRun run = player().play();
+        passed = run.failure.empty();
+        return std::to_string(run.stripesDrawn) + " stripes drawn, " + std::to_string(run.frames) +
+               " frames, " + (passed ? "passed" : "failed: " + run.failure);
     }
+    const LevelRun first = player().playByHints(0);
+    const LevelRun second = first.failure.empty() ? player().playByHints(kSpoilingStripes) : first;
+    const std::string failure = !first.failure.empty() ? "from the empty board: " + first.failure
+                                : !second.failure.empty()
+                                    ? "from a spoiled board: " + second.failure
+                                    : "";
+    passed = failure.empty();
+    return std::to_string(first.hints) + " + " + std::to_string(second.hints) + " hints, " +
+           std::to_string(first.frames + second.frames) + " frames, " +
+           (passed ? "passed" : "failed: " + failure);
+}
+
+int autoplayGenerated(int count, bool hints) {
     int passed = 0, failed = 0;
     for (int k = 0; k < count; ++k) {
         const GeneratorParams p = spreadParams(k);
-        LevelRun run = LevelPlayer(p).play();
+        bool ok = false;
+        const std::string line = runLine([&] { return LevelPlayer(p); }, hints, ok);
         std::cout << "level " << levelCode(p) << " (" << p.size << "x" << p.size << ", difficulty "
-                  << p.difficulty << ", seed " << p.seed << "): " << run.stripesDrawn
-                  << " stripes drawn, " << run.frames << " frames, "
-                  << (run.failure.empty() ? "passed" : "failed: " + run.failure) << "\n";
-        (run.failure.empty() ? passed : failed) += 1;
+                  << p.difficulty << ", seed " << p.seed << "): " << line << "\n";
+        (ok ? passed : failed) += 1;
     }
     std::cout << passed << " passed, " << failed << " failed\n";
     return failed == 0 ? 0 : 1;
@@ -344,17 +367,32 @@ int autoplayGenerated(const std::string& countText) {
 }  // namespace
 
 int autoplayCommand(const std::vector<std::string>& args) {
-    if (args.size() == 2 && args[0] == "--generated") return autoplayGenerated(args[1]);
     const int levelCount = Levels::levelCount();
     std::string error;
     std::vector<std::string> rest;
     bool hints = false;
-    for (const std::string& a : args) {
-        if (a == "--hints")
+    std::optional<int> generated;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--hints") {
             hints = true;
-        else
-            rest.push_back(a);
+        } else if (args[i] == "--generated") {
+            int count = 0;
+            if (i + 1 >= args.size() || !parseInt(args[i + 1], count) || count < 1) {
+                std::cerr << "autoplay: --generated needs a number of levels of at least 1\n";
+                return 2;
+            }
+            generated = count;
+            ++i;
+        } else {
+            rest.push_back(args[i]);
+        }
     }
+    if (generated && !rest.empty()) {
+        std::cerr << "autoplay: --generated plays generated levels, not catalogue levels ('"
+                  << rest.front() << "')\n";
+        return 2;
+    }
+    if (generated) return autoplayGenerated(*generated, hints);
     auto range = parseRange(rest, levelCount, error);
     if (!range) {
         std::cerr << "autoplay: " << error << "\n";
@@ -362,26 +400,10 @@ int autoplayCommand(const std::vector<std::string>& args) {
     }
     int passed = 0, failed = 0;
     for (int i = range->first; i <= range->second; ++i) {
-        if (hints) {
-            // From the empty board, then from one a few random stripes spoiled.
-            LevelRun fresh = LevelPlayer(i).playByHints(0);
-            LevelRun spoiled =
-                fresh.failure.empty() ? LevelPlayer(i).playByHints(kSpoilingStripes) : fresh;
-            const std::string failure =
-                !fresh.failure.empty()     ? "from the empty board: " + fresh.failure
-                : !spoiled.failure.empty() ? "from a spoiled board: " + spoiled.failure
-                                           : "";
-            std::cout << "level " << i + 1 << ": " << fresh.hints << " + " << spoiled.hints
-                      << " hints, " << fresh.frames + spoiled.frames << " frames, "
-                      << (failure.empty() ? "passed" : "failed: " + failure) << "\n";
-            (failure.empty() ? passed : failed) += 1;
-            continue;
-        }
-        LevelRun run = LevelPlayer(i).play();
-        std::cout << "level " << i + 1 << ": " << run.stripesDrawn << " stripes drawn, "
-                  << run.frames << " frames, "
-                  << (run.failure.empty() ? "passed" : "failed: " + run.failure) << "\n";
-        (run.failure.empty() ? passed : failed) += 1;
+        bool ok = false;
+        const std::string line = runLine([&] { return LevelPlayer(i); }, hints, ok);
+        std::cout << "level " << i + 1 << ": " << line << "\n";
+        (ok ? passed : failed) += 1;
     }
     std::cout << passed << " passed, " << failed << " failed\n";
     return failed == 0 ? 0 : 1;

@@ -118,7 +118,7 @@ struct Shown {
 
 std::string scoreText(double score) {
     std::ostringstream out;
-    out << std::fixed << std::setprecision(1) << score;
+    out << std::fixed << std::setprecision(1) << shownScore(score);
     return out.str();
 }
 

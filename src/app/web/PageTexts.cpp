@@ -13,6 +13,7 @@ namespace {
 [[maybe_unused]] constexpr const char* kPageTexts[] = {
     N_("Copy progress"),
     N_("Paste progress"),
+    N_("Install"),
     N_("Progress copied."),
     N_("Progress pasted."),
     N_("Your progress code: copy it and paste it on another device."),

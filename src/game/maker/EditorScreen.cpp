@@ -31,7 +31,6 @@ constexpr float kDotInset = 0.08f, kStripeInset = 0.3f, kTargetMarkInset = 0.4f;
 constexpr float kFrameShare = 0.06f;
 constexpr float kSmallFont = 30, kPanelFont = 26;
 constexpr float kLineDrop = 0.5f;
-constexpr float kMenuPlateY = 1.1f, kMenuPlateHeight = 0.6f;
 
 Rect inset(const Rect& r, float share) {
     const float dx = r.width * share, dy = r.height * share;
@@ -99,7 +98,19 @@ void EditorScreen::show(Showing what) {
 void EditorScreen::openEditor() {
     host_.services().log.info("Editor: open");
     message_.clear();
+    // Said before the level is made, not when it cannot be saved.
+    if (MyLevels(host_.services().prefs).full()) {
+        message_ =
+            withNumbers(tr("My levels is full (%d levels): delete one there to save a new one"),
+                        {MyLevels::kMaxLevels});
+        host_.services().log.info("Editor: My levels is full");
+    }
     show(Showing::Editor);
+}
+
+void EditorScreen::logMyLevels() {
+    const std::string line = myLevels_.takeLogLine();
+    if (!line.empty()) host_.services().log.info("My levels: " + line);
 }
 
 void EditorScreen::openMyLevels() {
@@ -142,10 +153,7 @@ EditorLayout EditorScreen::layout() const {
 }
 
 std::optional<Rect> EditorScreen::buttonRect(const std::string& name) const {
-    if (showing_ == Showing::None) {
-        if (flow_.gameState != States::MENU) return std::nullopt;
-        return menuPlateRect(name);
-    }
+    if (showing_ == Showing::None) return std::nullopt;
     if (showing_ == Showing::MyLevels) {
         const Screen& screen = host_.services().screen;
         for (const MyLevelsScreen::Button& b :
@@ -154,27 +162,6 @@ std::optional<Rect> EditorScreen::buttonRect(const std::string& name) const {
         return std::nullopt;
     }
     return layout().button(name);
-}
-
-std::optional<Rect> EditorScreen::menuPlateRect(const std::string& name) const {
-    const bool make = name == "make-level";
-    if (!make && (name != "my-levels" || MyLevels(host_.services().prefs).count() == 0))
-        return std::nullopt;
-    Camera* camera = rig_.cam();
-    if (!camera || !menu_.menu || !menu_.menu_mesh || !menu_.menu->activeInHierarchy())
-        return std::nullopt;
-    // In the menu mesh's frame, under the day's plate and under endless play's, above the
-    // first row's discs (which reach up to 0.5).
-    const Vec3 mesh = menu_.menu_mesh->object().position();
-    const Vec3 c{mesh.x + (make ? 1.55f : 4.55f), mesh.y + kMenuPlateY, 0};
-    const float w = make ? 2.9f : 2.7f;
-    const Vec3 a = camera->worldToScreenPoint({c.x - w / 2, c.y + kMenuPlateHeight / 2, 0});
-    const Vec3 b = camera->worldToScreenPoint({c.x + w / 2, c.y - kMenuPlateHeight / 2, 0});
-    const float scale = hud_.guiScale();
-    const auto h = static_cast<float>(host_.services().screen.height);
-    const Rect r{a.x / scale, (h - a.y) / scale, (b.x - a.x) / scale, (a.y - b.y) / scale};
-    if (r.y < band_.depth()) return std::nullopt;
-    return r;
 }
 
 std::optional<Rect> EditorScreen::cellRect(Int2 cell) const {
@@ -193,28 +180,6 @@ bool EditorScreen::plate(Gui& gui, const std::string& name, const Rect& r,
     return hit;
 }
 
-void EditorScreen::menuPass() {
-    if (showing_ != Showing::None || flow_.gameState != States::MENU) return;
-    Gui& gui = host_.services().gui;
-    skins_.light = hud_.guiskin ? *hud_.guiskin : GuiSkin{};
-    skins_.light.labelFontSize = kSmallFont;
-    skins_.dark = skins_.light;
-    skins_.dark.labelColor = {0.1f, 0.1f, 0.1f, 1};
-    const GuiSkin* before = hud_.guiskin;
-    if (std::optional<Rect> r = buttonRect("make-level");
-        r && plate(gui, "make-level", *r, tr("Make a level"))) {
-        flow_.guiClicked();
-        menu_.stopScrolling();
-        openEditor();
-    } else if (std::optional<Rect> r = buttonRect("my-levels");
-               r && plate(gui, "my-levels", *r, tr("My levels"))) {
-        flow_.guiClicked();
-        menu_.stopScrolling();
-        openMyLevels();
-    }
-    gui.setSkin(before);
-}
-
 bool EditorScreen::takeKey(GameKey key) {
     if (!open()) {
         if (key != GameKey::MakeLevel || flow_.gameState != States::MENU) return false;
@@ -224,6 +189,7 @@ bool EditorScreen::takeKey(GameKey key) {
     if (showing_ == Showing::MyLevels) {
         MyLevels store(host_.services().prefs);
         const MyLevelsAction a = myLevels_.key(key, store, message_);
+        logMyLevels();
         if (a == MyLevelsAction::Play && !myLevels_.levels().empty())
             playSaved(myLevels_.levels()[static_cast<std::size_t>(myLevels_.chosen())]);
         return true;
@@ -519,6 +485,7 @@ bool EditorScreen::guiPass() {
             }
             if (!hit) continue;
             const MyLevelsAction a = myLevels_.press(b.name, store, message_);
+            logMyLevels();
             if (a == MyLevelsAction::Back) {
                 close();
                 break;
@@ -585,10 +552,13 @@ void EditorScreen::save() {
     const ShareOutcome out = model_.share();
     if (!out.refusal.empty()) return say("Not saved: " + out.refusal);
     MyLevels store(host_.services().prefs);
-    const std::string name = MyLevels::defaultName(store.count() + 1);
-    if (!store.save({name, encodeDesign(model_.design())}))
-        return say("Not saved: My levels is full");
-    say("Saved to My levels as \"" + name + "\"");
+    SavedLevel level;
+    level.code = encodeDesign(model_.design());
+    const MyLevels::Outcome outcome = store.save(level);
+    if (outcome == MyLevels::Outcome::Full) return say("Not saved: My levels is full");
+    if (outcome != MyLevels::Outcome::Done) return say("Not saved: the level code is too long");
+    host_.services().log.info("My levels: saved \"" + level.name + "\" as " + level.id);
+    say("Saved to My levels as \"" + level.name + "\"");
 }
 
 void EditorScreen::share() {

@@ -54,15 +54,13 @@ public:
     bool open() const { return showing_ != Showing::None; }
     void openEditor();
     void openMyLevels();
+    void logMyLevels();
     // Back to the menu.
     void close();
     // Each frame: a test play or a saved level's play that ended in the menu comes back here.
     void update();
     // The GUI pass of the open screen; false, drawing nothing, when none is open.
     bool guiPass();
-    // "Make a level" and, once one is saved, "My levels" between the menu's entries and its
-    // first row, scrolling with the menu; hidden while under the band at the top.
-    void menuPass();
     // A key of the table's: "make-level" in the menu, and every key while a screen is open.
     // True when it was the editor's.
     bool takeKey(GameKey key);
@@ -81,7 +79,6 @@ private:
     enum class Showing { None, Editor, MyLevels };
 
     EditorLayout layout() const;
-    std::optional<Rect> menuPlateRect(const std::string& name) const;
     void show(Showing what);
     void say(const std::string& text);
     void act(const std::string& button);

@@ -82,7 +82,9 @@ void Session::step(float dt) {
         scene_.frame();
         sharing_.afterGuiPass();
         legend_.afterFrame(game().aid.marksOn());
+        services_.gui.setScreen("notice");
         notices_.afterGuiPass();
+        services_.gui.setScreen("");
     }
     input.endFrame();
     if (releaseHeldBack_) {
@@ -113,6 +115,7 @@ bool Session::stillState() const {
     if (!started_ || services_.ads.showing() || scene_.routineCount() > 0) return false;
     if (services_.input.isDown() || releaseHeldBack_ || pointerTakenByNotice_) return false;
     const Game& g = *built_.game;
+    if (!g.screens.still()) return false;
     for (const Mesh* mesh : {g.view.mesh, g.view.mesh_animated})
         if (mesh && (mesh->isClearing || mesh->isDragged)) return false;
     switch (g.flow.gameState) {
@@ -140,7 +143,7 @@ double Session::idleFor() const {
 
 void Session::stillStep() {
     services_.time.advance(kStillStep);
-    game().flow.countPlayTime(kStillStep);
+    game().countPlayTime(kStillStep);
 }
 
 double Session::wake(double seconds) {

@@ -196,7 +196,10 @@ void SharingOverlay::afterGuiPass() {
     const float scale = static_cast<float>(services_.screen.width) / Hud::kGuiWidth;
     gui.setMatrix(scale, scale);
     pills_->guiPass(gui);
+    gui.setScreen("solved-card");
     card_.afterGuiPass();
+    gui.setScreen("code-entry");
     entry_.afterGuiPass();
+    gui.setScreen("");
     gui.setMatrix(before.x, before.y);
 }

@@ -11,10 +11,14 @@
 namespace {
 
 // The scores between the bands: the catalogue's 90 levels score from 2 to 31, and these split
-// them into fifths (18, 18, 19, 17 and 18 levels).
+// them into fifths (19, 18, 17, 18 and 18 levels, banded as the score is shown).
 constexpr std::array<double, 4> kBandLimits{8, 11, 15, 19};
+// The score is shown to one decimal.
+constexpr double kShownPerUnit = 10;
 
 }  // namespace
+
+double shownScore(double score) { return std::round(score * kShownPerUnit) / kShownPerUnit; }
 
 const char* difficultyWordOf(int band) {
     static constexpr std::array<const char*, 5> kWords{"easy", "fair", "medium", "hard", "expert"};
@@ -46,8 +50,10 @@ std::optional<LevelDifficulty> difficultyOf(const Level& level) {
         }
     d.score = static_cast<double>(d.positions) *
               std::sqrt(static_cast<double>(d.firstStripes) / std::max(d.winnableFirst, 1));
+    // Banded as shown: a score shown as 19.0 is at the limit of 19, not below it.
+    const double shown = shownScore(d.score);
     d.band = 1 + static_cast<int>(std::count_if(kBandLimits.begin(), kBandLimits.end(),
-                                                [&](double limit) { return d.score >= limit; }));
+                                                [&](double limit) { return shown >= limit; }));
     d.word = difficultyWordOf(d.band);
     return d;
 }

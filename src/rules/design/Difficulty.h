@@ -24,5 +24,8 @@ struct LevelDifficulty {
 std::optional<LevelDifficulty> difficultyOf(const Level& level);
 std::optional<LevelDifficulty> difficultyOf(const LevelDesign& design);
 
+// The score to one decimal, as the tools show it; the band is chosen from this figure.
+double shownScore(double score);
+
 // Endless play's word for a difficulty of 1 to 5 ("easy" ... "expert").
 const char* difficultyWordOf(int band);
