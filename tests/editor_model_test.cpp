@@ -199,24 +199,25 @@ TEST(EditorModel, ShareRefusesAFailingLevelWithTheReasonAndLinksAGoodOne) {
     EditorModel empty;
     ShareOutcome out = empty.share();
     EXPECT_TRUE(out.link.empty());
-    EXPECT_NE(out.refusal.find("no stripes"), std::string::npos) << out.refusal;
+    EXPECT_NE(englishText(out.refusal).find("no stripes"), std::string::npos)
+        << englishText(out.refusal);
 
     // A second red dot in line with the red stripe's far end: a shortcut the solution skips.
     EditorModel shortcut = crossingLevel();
     placeDot(shortcut, Int2(4, 3), kRed);
     out = shortcut.share();
     EXPECT_TRUE(out.link.empty());
-    EXPECT_EQ(out.refusal.rfind("no shortcuts: ", 0), 0u) << out.refusal;
+    EXPECT_EQ(englishText(out.refusal).rfind("no shortcuts: ", 0), 0u) << englishText(out.refusal);
 
     // Dots that look alike are told in the panel but do not keep the level from being shared.
     EditorModel alike = crossingLevel();
     placeDot(alike, Int2(4, 4), RYB{0.95f, 0.05f, 0});
     EXPECT_TRUE(alike.alikePair());
-    EXPECT_TRUE(alike.share().refusal.empty()) << alike.share().refusal;
+    EXPECT_TRUE(alike.share().refusal.empty()) << englishText(alike.share().refusal);
 
     const EditorModel good = crossingLevel();
     out = good.share();
-    ASSERT_TRUE(out.refusal.empty()) << out.refusal;
+    ASSERT_TRUE(out.refusal.empty()) << englishText(out.refusal);
     ASSERT_EQ(out.link.rfind("?level=", 0), 0u) << out.link;
     const DesignCodeRead read = readDesignCode(out.link.substr(7));
     ASSERT_TRUE(read.design) << read.error;

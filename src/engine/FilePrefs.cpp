@@ -148,16 +148,21 @@ std::string FilePrefs::unreadableReason() const {
     return openError_ == 0 || openError_ == ENOENT ? std::string() : reasonText(openError_);
 }
 
-std::string FilePrefs::notKeptReason() const {
+PrefsTrouble FilePrefs::notKept() const {
     if (!unreadableReason().empty())
-        return "The progress file cannot be read (" + unreadableReason() +
-               "), so progress made now is not kept.";
+        return {N_("The progress file cannot be read (%s), so progress made now is not kept."),
+                unreadableReason()};
     if (writable_ != Writable::Yes)
-        return N_("The progress file is read-only, so progress made now is not kept.");
+        return {N_("The progress file is read-only, so progress made now is not kept."), {}};
     if (saveError_ != 0)
-        return "Progress could not be saved (" + reasonText(saveError_) +
-               "), so it is kept only until the game closes.";
-    return "";
+        return {N_("Progress could not be saved (%s), so it is kept only until the game closes."),
+                reasonText(saveError_)};
+    return {};
+}
+
+std::string FilePrefs::notKeptReason() const {
+    const PrefsTrouble trouble = notKept();
+    return withTexts(trouble.message, {trouble.detail});
 }
 
 void FilePrefs::load() {

@@ -62,6 +62,7 @@ public:
     void update(const Decision& decide) override;
     std::map<std::string, int> entries() const override;
     std::string notKeptReason() const override;
+    PrefsTrouble notKept() const override;
 
     // Takes in at once what another process saved since this store last read or wrote the file.
     void refresh();

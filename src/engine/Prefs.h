@@ -5,6 +5,13 @@
 #include <map>
 #include <string>
 
+// Why a store will not keep what is set, as a catalogue message and what fills its %s (the
+// system's reason, as it gives it); an empty message while it keeps everything.
+struct PrefsTrouble {
+    std::string message;
+    std::string detail;
+};
+
 class Prefs {
 public:
     virtual ~Prefs() = default;
@@ -30,6 +37,8 @@ public:
     // written, storage that is full or refused), said so a player understands it; empty
     // while the store keeps everything.
     virtual std::string notKeptReason() const { return {}; }
+    // The same for the player's language: a catalogue message, and what fills its %s.
+    virtual PrefsTrouble notKept() const { return {notKeptReason(), {}}; }
 };
 
 class MemoryPrefs : public Prefs {

@@ -21,6 +21,7 @@
 #include "game/Game.h"
 #include "game/art/PanelArt.h"
 #include "game/art/TextFit.h"
+#include "game/maker/MyLevelsScreen.h"
 #include "game/store/StoredKeys.h"
 #include "platform/gl/EmbeddedFont.h"
 #include "platform/gl/FontAtlas.h"
@@ -63,7 +64,11 @@ enum class Where {
     Pill,
     Editor,
     Spoken,
-    Screen,  // a screen on the stack, its words fitted by its layout (layout_test checks them)
+    Screen,      // a screen on the stack, its words fitted by its layout (layout_test checks them)
+    CodeReason,  // why a code cannot be played, put into the bad-code card's sentence
+    EditorLine,  // a line of the editor's panel or its message line, or a piece of one
+    Date,        // a day's date, put into "Puzzle of %s"
+    Keys,        // the renaming keys, each letter a key of its own
 };
 struct Message {
     const char* english;
@@ -124,6 +129,19 @@ const Message kMessages[] = {
     {"Copy progress", Where::Page},
     {"Paste progress", Where::Page},
     {"Install", Where::Page},
+    {"Board as text", Where::Page},
+    {"Close", Where::Page},
+    {"No board in play.", Where::Page},
+    {"Up and Down move over the dots, holes, painted cells and stripes. Enter on a dot picks it "
+     "and says where a stripe from it can run; Enter on a second dot in its row or column lays the "
+     "stripe. The game's keys work here too: Z undoes, Y redoes, H gives a hint, R starts over. "
+     "Esc lets go of the first dot, or goes to the level menu.",
+     Where::Page},
+    {"The board as text", Where::Page},
+    {"The stripe starts here.", Where::Page},
+    {"Stripemix, a colour-mixing line puzzle. Arrow keys move over the board or the level menu, "
+     "Space or Enter lays a stripe or opens a level, Esc returns to the menu.",
+     Where::Page},
     {"Progress copied.", Where::Page},
     {"Progress pasted.", Where::Page},
     {"Your progress code: copy it and paste it on another device.", Where::Page},
@@ -168,8 +186,6 @@ const Message kMessages[] = {
      TextPlace::NoticeText,
      {},
      {kLongCode}},
-    {"Sound on or off", Where::Spoken},
-    {"Paint marks on or off", Where::Spoken},
     {"Endless puzzles", Where::Spoken},
     {"Endless puzzle size", Where::Spoken},
     {"Endless puzzle difficulty", Where::Spoken},
@@ -185,12 +201,74 @@ const Message kMessages[] = {
     {"Another dot lies between those two.", Where::Spoken},
     {"A gap in the board lies between those two.", Where::Spoken},
     {"Wait until the board takes a stripe.", Where::Spoken},
-    {"Level {1}", Where::Spoken},
-    {"Redone. {1}", Where::Spoken},
-    {"Stripe taken back. {1}", Where::Spoken},
     {"Stripes laid: {1} of {2}.", Where::Spoken},
     {"Stripes laid: {1}.", Where::Spoken},
-    {"Undone. {1}", Where::Spoken},
+    {"Sound: off", Where::Spoken},
+    {"Sound: on", Where::Spoken},
+    {"Paint marks: off", Where::Spoken},
+    {"Paint marks: on", Where::Spoken},
+    {"Language: {1}", Where::Spoken},
+    {"Level {1}, locked", Where::Spoken},
+    {"Level {1}, solved", Where::Spoken},
+    {"Level {1}, open", Where::Spoken},
+    {"{1}: empty.", Where::Spoken},
+    {"Refused: {1}.", Where::Spoken},
+    {"Stripe laid from {1}. {2}", Where::Spoken},
+    {"Hint: a stripe from {1} to {2}.", Where::Spoken},
+    {"Hint: take back the stripe from {1} to {2}.", Where::Spoken},
+    {"Undone.", Where::Spoken},
+    {"Taken back: {1}.", Where::Spoken},
+    {"Laid again: {1}.", Where::Spoken},
+    {"Redone.", Where::Spoken},
+    {"Stripe taken back: {1}. {2}", Where::Spoken},
+    {", and ", Where::Spoken},
+    {"the stripe from {1} to {2}", Where::Spoken},
+    {"To {1}: brings {2}, a match.", Where::Spoken},
+    {"To {1}: brings {2}, {3}.", Where::Spoken},
+    {"Puzzle of the day: {2} rows by {1} columns, {3} dots.", Where::Spoken},
+    {"Endless puzzle: {2} rows by {1} columns, {3} dots.", Where::Spoken},
+    {"Puzzle {4}: {2} rows by {1} columns, {3} dots.", Where::Spoken},
+    {"Level {4}: {2} rows by {1} columns, {3} dots.", Where::Spoken},
+    {"{1}: start dot, {2}.", Where::Spoken},
+    {"{1}: target dot, {2}, reached.", Where::Spoken},
+    {"{1}: target dot, {2}, not reached yet.", Where::Spoken},
+    {"A stripe can start here.", Where::Spoken},
+    {"No stripe can start here now.", Where::Spoken},
+    {"row {1}, column {2}", Where::Spoken},
+    {"Row {1}, column {2}", Where::Spoken},
+    {"{1} to {2}, {3}", Where::Spoken},
+    {"{1}: a hole.", Where::Spoken},
+    {"{1}: crossed by %d stripe, holds {2}.", Where::Spoken},
+    {"Stripe {1}: from {2}.", Where::Spoken},
+    {"Stripe from {1}.", Where::Spoken},
+    {"Towards {1}: takes back the stripe there.", Where::Spoken},
+    {"grey", Where::Spoken},
+    {"orange", Where::Spoken},
+    {"red", Where::Spoken},
+    {"red-orange", Where::Spoken},
+    {"white", Where::Spoken},
+    {"blue-green", Where::Spoken},
+    {"green", Where::Spoken},
+    {"yellow", Where::Spoken},
+    {"yellow-green", Where::Spoken},
+    {"yellow-orange", Where::Spoken},
+    {"blue", Where::Spoken},
+    {"blue-violet", Where::Spoken},
+    {"red-violet", Where::Spoken},
+    {"violet", Where::Spoken},
+    {"reddish {1}", Where::Spoken},
+    {"yellowish {1}", Where::Spoken},
+    {"bluish {1}", Where::Spoken},
+    {"greyish {1}", Where::Spoken},
+    {"pale {1}", Where::Spoken},
+    {"light {1}", Where::Spoken},
+    {"deep {1}", Where::Spoken},
+    {"lightest {1}", Where::Spoken},
+    {"lighter {1}", Where::Spoken},
+    {"deeper {1}", Where::Spoken},
+    {"deepest {1}", Where::Spoken},
+    {"{1}, number {2}", Where::Spoken},
+    {"{1} (red {2}, yellow {3}, blue {4})", Where::Spoken},
     {"Make a level", Where::Editor},
     {"My levels", Where::Editor},
     {"My levels: none saved yet", Where::Editor},
@@ -222,6 +300,249 @@ const Message kMessages[] = {
     {"Paint marks: the three bars on a dot show its paint. Left, solid: red. Middle, outlined: "
      "yellow. Right, in rungs: blue. The taller the bar, the more of that paint.",
      Where::Image, TextPlace::NoticeText},
+    {"Progress could not be saved (%s), so it is kept only until the game closes.",
+     Where::Image,
+     TextPlace::NoticeText,
+     {},
+     {"no space left on device"}},
+    {"The progress file cannot be read (%s), so progress made now is not kept.",
+     Where::Image,
+     TextPlace::NoticeText,
+     {},
+     {"no space left on device"}},
+    {"dots apart", Where::EditorLine, TextPlace::HelpHint, {}, {}},
+    {"no shortcuts", Where::EditorLine, TextPlace::HelpHint, {}, {}},
+    {"order forced", Where::EditorLine, TextPlace::HelpHint, {}, {}},
+    {"shape", Where::EditorLine, TextPlace::HelpHint, {}, {}},
+    {"solvable", Where::EditorLine, TextPlace::HelpHint, {}, {}},
+    {"wrong order shows", Where::EditorLine, TextPlace::HelpHint, {}, {}},
+    {"%s: %s", Where::EditorLine, TextPlace::HelpHint, {}, {"(9, 9)", "(9, 9)"}},
+    {"a hole at %s is in the way", Where::EditorLine, TextPlace::HelpHint, {}, {"(9, 9)"}},
+    {"a side has 3 to 9 cells", Where::EditorLine, TextPlace::HelpHint, {}, {}},
+    {"a stripe crosses at least one cell", Where::EditorLine, TextPlace::HelpHint, {}, {}},
+    {"a stripe ends on %s: undo it first", Where::EditorLine, TextPlace::HelpHint, {}, {"(9, 9)"}},
+    {"a stripe ends on an empty cell no stripe lies on",
+     Where::EditorLine,
+     TextPlace::HelpHint,
+     {},
+     {}},
+    {"a stripe lies on %s: undo it first", Where::EditorLine, TextPlace::HelpHint, {}, {"(9, 9)"}},
+    {"a stripe runs along a row or a column", Where::EditorLine, TextPlace::HelpHint, {}, {}},
+    {"a stripe starts at a dot", Where::EditorLine, TextPlace::HelpHint, {}, {}},
+    {"no such paint", Where::EditorLine, TextPlace::HelpHint, {}, {}},
+    {"nothing to redo", Where::EditorLine, TextPlace::HelpHint, {}, {}},
+    {"nothing to undo", Where::EditorLine, TextPlace::HelpHint, {}, {}},
+    {"the cell %s is off the grid", Where::EditorLine, TextPlace::HelpHint, {}, {"(9, 9)"}},
+    {"the dot at %s would end the stripe before",
+     Where::EditorLine,
+     TextPlace::HelpHint,
+     {},
+     {"(9, 9)"}},
+    {"the grid is that size", Where::EditorLine, TextPlace::HelpHint, {}, {}},
+    {"the level has no stripes yet", Where::EditorLine, TextPlace::HelpHint, {}, {}},
+    {"the mixer is at its end", Where::EditorLine, TextPlace::HelpHint, {}, {}},
+    {"the stripe leaves the grid", Where::EditorLine, TextPlace::HelpHint, {}, {}},
+    {"\"%s\" cannot be read: %s", Where::EditorLine, TextPlace::HelpHint, {}, {"(9, 9)", "(9, 9)"}},
+    {"\"%s\" fails %s: %s",
+     Where::EditorLine,
+     TextPlace::HelpHint,
+     {},
+     {"(9, 9)", "(9, 9)", "(9, 9)"}},
+    {"%s - %s", Where::EditorLine, TextPlace::HelpHint, {}, {"(9, 9)", "(9, 9)"}},
+    {"A stripe starts at a dot", Where::EditorLine, TextPlace::HelpHint, {}, {}},
+    {"Draw the solution's stripes first", Where::EditorLine, TextPlace::HelpHint, {}, {}},
+    {"Not saved: %s", Where::EditorLine, TextPlace::HelpHint, {}, {"(9, 9)"}},
+    {"Not saved: My levels is full", Where::EditorLine, TextPlace::HelpHint, {}, {}},
+    {"Not saved: the level code is too long", Where::EditorLine, TextPlace::HelpHint, {}, {}},
+    {"Not shared: %s", Where::EditorLine, TextPlace::HelpHint, {}, {"(9, 9)"}},
+    {"Saved to My levels as \"%s\"", Where::EditorLine, TextPlace::HelpHint, {}, {"(9, 9)"}},
+    {"Share %s", Where::EditorLine, TextPlace::HelpHint, {}, {"(9, 9)"}},
+    {"blue %s", Where::EditorLine, TextPlace::HelpHint, {}, {"(9, 9)"}},
+    {"difficulty: %s", Where::EditorLine, TextPlace::HelpHint, {}, {"(9, 9)"}},
+    {"dots apart: yes", Where::EditorLine, TextPlace::HelpHint, {}, {}},
+    {"dots too alike: %s and %s", Where::EditorLine, TextPlace::HelpHint, {}, {"(9, 9)", "(9, 9)"}},
+    {"order forced: no", Where::EditorLine, TextPlace::HelpHint, {}, {}},
+    {"order forced: yes", Where::EditorLine, TextPlace::HelpHint, {}, {}},
+    {"red %s", Where::EditorLine, TextPlace::HelpHint, {}, {"(9, 9)"}},
+    {"shape: %s", Where::EditorLine, TextPlace::HelpHint, {}, {"(9, 9)"}},
+    {"shortcuts: found", Where::EditorLine, TextPlace::HelpHint, {}, {}},
+    {"shortcuts: none", Where::EditorLine, TextPlace::HelpHint, {}, {}},
+    {"solvable: no", Where::EditorLine, TextPlace::HelpHint, {}, {}},
+    {"solvable: yes", Where::EditorLine, TextPlace::HelpHint, {}, {}},
+    {"stripe %d: %s to %s", Where::EditorLine, TextPlace::HelpHint, {99}, {"(9, 9)", "(9, 9)"}},
+    {"stripes needed: %d", Where::EditorLine, TextPlace::HelpHint, {99}, {}},
+    {"yellow %s", Where::EditorLine, TextPlace::HelpHint, {}, {"(9, 9)"}},
+    {"A name has 1 to 40 letters", Where::EditorLine, TextPlace::HelpHint, {}, {}},
+    {"Deleted \"%s\"", Where::EditorLine, TextPlace::HelpHint, {}, {"(9, 9)"}},
+    {"Renamed to \"%s\"", Where::EditorLine, TextPlace::HelpHint, {}, {"(9, 9)"}},
+    {"abcdefghijklmnopqrstuvwxyz", Where::Keys},
+    {"its level fails the check \"%s\": %s",
+     Where::CodeReason,
+     TextPlace::HelpHint,
+     {},
+     {"(9, 9)", "(9, 9)"}},
+    {"the code names no level", Where::CodeReason, TextPlace::HelpHint, {}, {}},
+    {"'%s'", Where::CodeReason, TextPlace::HelpHint, {}, {"(9, 9)"}},
+    {"nothing", Where::CodeReason, TextPlace::HelpHint, {}, {}},
+    {"the byte %s", Where::CodeReason, TextPlace::HelpHint, {}, {"(9, 9)"}},
+    {"%d x %d, %d start dots, %d stripes",
+     Where::EditorLine,
+     TextPlace::HelpHint,
+     {99, 99, 99, 99},
+     {}},
+    {"dots %s and %s look alike (colour difference %s, under 10)",
+     Where::EditorLine,
+     TextPlace::HelpHint,
+     {},
+     {"(9, 9)", "(9, 9)", "(9, 9)"}},
+    {"dots %s and %s match and could be joined instead",
+     Where::EditorLine,
+     TextPlace::HelpHint,
+     {},
+     {"(9, 9)", "(9, 9)"}},
+    {"every two unlike dots differ by 10 or more", Where::EditorLine, TextPlace::HelpHint, {}, {}},
+    {"no crossing misses by a hair", Where::EditorLine, TextPlace::HelpHint, {}, {}},
+    {"no crossing: the stripes go in any order", Where::EditorLine, TextPlace::HelpHint, {}, {}},
+    {"no dots match that the solution does not join",
+     Where::EditorLine,
+     TextPlace::HelpHint,
+     {},
+     {}},
+    {"stripe %d %s to %s cannot be drawn: something is in the way",
+     Where::EditorLine,
+     TextPlace::HelpHint,
+     {99},
+     {"(9, 9)", "(9, 9)"}},
+    {"stripe %d %s to %s misses its target by %s",
+     Where::EditorLine,
+     TextPlace::HelpHint,
+     {99},
+     {"(9, 9)", "(9, 9)", "(9, 9)"}},
+    {"stripes %d and %d crossing at %s miss by %s in the wrong order",
+     Where::EditorLine,
+     TextPlace::HelpHint,
+     {99, 99},
+     {"(9, 9)", "(9, 9)"}},
+    {"stripes %d and %d crossing at %s miss by only %s in the wrong order",
+     Where::EditorLine,
+     TextPlace::HelpHint,
+     {99, 99},
+     {"(9, 9)", "(9, 9)"}},
+    {"the %d stripes draw and match in order", Where::EditorLine, TextPlace::HelpHint, {99}, {}},
+    {"the crossings come out the same in either order",
+     Where::EditorLine,
+     TextPlace::HelpHint,
+     {},
+     {}},
+    {"the level asks for %d stripes and %d can be drawn",
+     Where::EditorLine,
+     TextPlace::HelpHint,
+     {99, 99},
+     {}},
+    {"the level's count asks for matching stripes beside the solution",
+     Where::EditorLine,
+     TextPlace::HelpHint,
+     {},
+     {}},
+    {"there are no stripes to draw yet", Where::EditorLine, TextPlace::HelpHint, {}, {}},
+    {"a dot is off the grid at %s", Where::CodeReason, TextPlace::HelpHint, {}, {"(9, 9)"}},
+    {"a hole is off the grid at %s", Where::CodeReason, TextPlace::HelpHint, {}, {"(9, 9)"}},
+    {"stripe %d ends off the grid at %s", Where::CodeReason, TextPlace::HelpHint, {99}, {"(9, 9)"}},
+    {"stripe %d ends on %s, which is not an empty cell",
+     Where::CodeReason,
+     TextPlace::HelpHint,
+     {99},
+     {"(9, 9)"}},
+    {"stripe %d ends where it starts, at %s",
+     Where::CodeReason,
+     TextPlace::HelpHint,
+     {99},
+     {"(9, 9)"}},
+    {"stripe %d from %s to %s is in neither a row nor a column",
+     Where::CodeReason,
+     TextPlace::HelpHint,
+     {99},
+     {"(9, 9)", "(9, 9)"}},
+    {"stripe %d is drawn out of %s, which is no dot yet",
+     Where::CodeReason,
+     TextPlace::HelpHint,
+     {99},
+     {"(9, 9)"}},
+    {"stripe %d starts off the grid at %s",
+     Where::CodeReason,
+     TextPlace::HelpHint,
+     {99},
+     {"(9, 9)"}},
+    {"the dot at %s has paint outside 0 to 1",
+     Where::CodeReason,
+     TextPlace::HelpHint,
+     {},
+     {"(9, 9)"}},
+    {"the dot at %s is on a taken cell", Where::CodeReason, TextPlace::HelpHint, {}, {"(9, 9)"}},
+    {"the grid is %d x %d, outside 3 to 9", Where::CodeReason, TextPlace::HelpHint, {99, 99}, {}},
+    {"the hole at %s is given twice", Where::CodeReason, TextPlace::HelpHint, {}, {"(9, 9)"}},
+    {"the level asks for %d stripes", Where::CodeReason, TextPlace::HelpHint, {99}, {}},
+    {"a level code has at least %d characters, and this one has %d",
+     Where::CodeReason,
+     TextPlace::HelpHint,
+     {99, 99},
+     {}},
+    {"a level code has only letters, digits, '-' and '_', and %s is not one of them",
+     Where::CodeReason,
+     TextPlace::HelpHint,
+     {},
+     {"(9, 9)"}},
+    {"the code does not check out: a character is mistyped, missing or moved",
+     Where::CodeReason,
+     TextPlace::HelpHint,
+     {},
+     {}},
+    {"the code holds no level it could be read as", Where::CodeReason, TextPlace::HelpHint, {}, {}},
+    {"the code is far longer than any level's", Where::CodeReason, TextPlace::HelpHint, {}, {}},
+    {"the code is from another version of the game: it begins with %s, and this one reads codes "
+     "that begin with %s",
+     Where::CodeReason,
+     TextPlace::HelpHint,
+     {},
+     {"(9, 9)", "(9, 9)"}},
+    {"the code's level does not fit together: %s",
+     Where::CodeReason,
+     TextPlace::HelpHint,
+     {},
+     {"(9, 9)"}},
+    {"a level code has 8 letters and digits, like %s",
+     Where::CodeReason,
+     TextPlace::HelpHint,
+     {},
+     {"(9, 9)"}},
+    {"a level code has only letters and digits, and %s is not one of them",
+     Where::CodeReason,
+     TextPlace::HelpHint,
+     {},
+     {"(9, 9)"}},
+    {"the code does not check out: a character is mistyped or missing",
+     Where::CodeReason,
+     TextPlace::HelpHint,
+     {},
+     {}},
+    {"the code is from another version of the game: it begins with %s, and this one reads codes "
+     "that begin with %s (or its first character is mistyped)",
+     Where::CodeReason,
+     TextPlace::HelpHint,
+     {},
+     {"(9, 9)", "(9, 9)"}},
+    {"Jan %d", Where::Date, TextPlace::HelpHint, {28}},
+    {"Feb %d", Where::Date, TextPlace::HelpHint, {28}},
+    {"Mar %d", Where::Date, TextPlace::HelpHint, {28}},
+    {"Apr %d", Where::Date, TextPlace::HelpHint, {28}},
+    {"May %d", Where::Date, TextPlace::HelpHint, {28}},
+    {"Jun %d", Where::Date, TextPlace::HelpHint, {28}},
+    {"Jul %d", Where::Date, TextPlace::HelpHint, {28}},
+    {"Aug %d", Where::Date, TextPlace::HelpHint, {28}},
+    {"Sep %d", Where::Date, TextPlace::HelpHint, {28}},
+    {"Oct %d", Where::Date, TextPlace::HelpHint, {28}},
+    {"Nov %d", Where::Date, TextPlace::HelpHint, {28}},
+    {"Dec %d", Where::Date, TextPlace::HelpHint, {28}},
     {"The level code %s cannot be played: %s.",
      Where::Image,
      TextPlace::NoticeText,
@@ -396,6 +717,63 @@ TEST_F(TranslationFit, TheEditorsWordsStayReadableInTheirRoomsInEveryLanguage) {
             const std::string text = filled(m);
             EXPECT_GE(width / font.textWidth(text, room->size), 0.6f)
                 << language.code << ": " << text;
+        }
+    }
+}
+
+// A code's reason fits the bad-code card whole, put into its sentence with the longest code.
+TEST_F(TranslationFit, EveryReasonACodeIsRefusedForFitsTheCard) {
+    const FontAtlas& font = gameFont();
+    for (const Language::Choice& language : Language::choices()) {
+        SCOPED_TRACE(language.code);
+        Language::applySetting(settingOf(language.code));
+        for (const Message& m : kMessages) {
+            if (m.where != Where::CodeReason) continue;
+            const std::string text =
+                withTexts(tr("The level code %s cannot be played: %s."), {kLongCode, filled(m)});
+            EXPECT_TRUE(fitText(font, TextPlace::NoticeText, text).fits) << text;
+        }
+    }
+}
+
+// The panel's lines and the message line are drawn smaller where wider than the panel; a
+// translation shrinks to no less than 0.6 of what English shrinks to.
+TEST_F(TranslationFit, TheEditorsLinesStayReadableInEveryLanguage) {
+    const FontAtlas& font = gameFont();
+    const float size = 26, room = Hud::kGuiWidth - 40;
+    auto shrink = [&](const std::string& text) {
+        return std::min(1.0f, room / font.textWidth(text, size));
+    };
+    for (const Message& m : kMessages) {
+        if (m.where != Where::EditorLine) continue;
+        Language::applySetting(settingOf("en"));
+        const float english = shrink(filled(m));
+        for (const Language::Choice& language : Language::choices()) {
+            Language::applySetting(settingOf(language.code));
+            const std::string text = filled(m);
+            EXPECT_GE(shrink(text), 0.6f * english) << language.code << ": " << text;
+        }
+    }
+}
+
+// Each month's date fits the solved card's line, and the renaming keys fit their five rows of
+// ten, one character a key.
+TEST_F(TranslationFit, DatesFitTheCardAndTheLettersFitTheKeyboard) {
+    const FontAtlas& font = gameFont();
+    for (const Language::Choice& language : Language::choices()) {
+        SCOPED_TRACE(language.code);
+        Language::applySetting(settingOf(language.code));
+        for (const Message& m : kMessages) {
+            if (m.where == Where::Date) {
+                const std::string text = withTexts(tr("Puzzle of %s"), {filled(m)});
+                EXPECT_LE(font.textWidth(text, 46), kPanelWidth - 2 * 60.0f) << text;
+            }
+        }
+        EXPECT_LE(renameKeys().size() + 1, 50u) << "with the erasing key";
+        for (const std::string& key : renameKeys()) {
+            std::size_t at = 0;
+            nextCodePoint(key, at);
+            EXPECT_EQ(at, key.size()) << key;
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "game/maker/EditorLayout.h"
 #include "game/maker/EditorModel.h"
 #include "game/maker/MyLevelsScreen.h"
+#include "rules/Phrase.h"
 #include "rules/Rgba.h"
 
 class CameraRig;
@@ -71,7 +72,8 @@ public:
     std::optional<Rect> cellRect(Int2 cell) const;
 
     EditorModel& model() { return model_; }
-    const std::string& message() const { return message_; }
+    // The line under the editor or the list, in English (the player reads it in their language).
+    std::string message() const { return englishText(message_); }
     // The lines of the live panel as they stand.
     std::vector<std::string> panelLines() const;
 
@@ -80,7 +82,7 @@ private:
 
     EditorLayout layout() const;
     void show(Showing what);
-    void say(const std::string& text);
+    void say(const Phrase& text);
     void act(const std::string& button);
     void pointer(const EditorLayout& l);
     void key(GameKey k);
@@ -107,7 +109,7 @@ private:
         std::optional<Int2> cursor;       // the keys' cell
         std::optional<Int2> stripeStart;  // the dot the keys draw a stripe out of
     } grid_;
-    std::string message_;
+    Phrase message_;
     mutable ColourImages colours_;
     MyLevelsScreen myLevels_;
     struct Skins {

@@ -2,8 +2,8 @@
 #include "game/maker/MyLevelsScreen.h"
 
 #include <algorithm>
-#include <cstring>
 
+#include "engine/CodePoints.h"
 #include "engine/Translate.h"
 
 namespace {
@@ -11,7 +11,25 @@ namespace {
 constexpr float kMargin = 20, kTop = 136, kRow = 70, kGap = 10, kKey = 70;
 constexpr int kKeysPerRow = 10;
 
+// The characters of a UTF-8 text, each as its bytes.
+std::vector<std::string> characters(const std::string& text) {
+    std::vector<std::string> out;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at;
+        if (nextCodePoint(text, at) != 0xFFFD) out.push_back(text.substr(start, at - start));
+    }
+    return out;
+}
+
 }  // namespace
+
+std::vector<std::string> renameKeys() {
+    // TRANSLATORS: the letters of the keyboard that renames a saved level, as small letters in
+    // the alphabet's order; digits and a space are added after them.
+    std::vector<std::string> keys = characters(tr("abcdefghijklmnopqrstuvwxyz"));
+    for (const std::string& c : characters("0123456789 ")) keys.push_back(c);
+    return keys;
+}
 
 void MyLevelsScreen::refresh(const MyLevels& store) {
     levels_ = store.list();
@@ -41,10 +59,14 @@ MyLevelsAction MyLevelsScreen::act(const std::string& name, MyLevels& store, std
     }
     if (levels_.empty()) return MyLevelsAction::None;
     if (renaming()) {
-        if (name.rfind(typed, 0) == 0 && name.size() == typed.size() + 1) {
-            if (draft_->size() < MyLevels::kMaxNameBytes) *draft_ += name.back();
-        } else if (name == "my-level-key-erase") {
+        const std::string key = name.rfind(typed, 0) == 0 ? name.substr(typed.size()) : "";
+        if (name == "my-level-key-erase") {
+            // The whole last character, whatever its bytes.
+            while (!draft_->empty() && (static_cast<unsigned char>(draft_->back()) & 0xC0) == 0x80)
+                draft_->pop_back();
             if (!draft_->empty()) draft_->pop_back();
+        } else if (!key.empty() && characters(key).size() == 1) {
+            if (draft_->size() + key.size() <= MyLevels::kMaxNameBytes) *draft_ += key;
         } else if (name == "my-level-rename") {
             finishRenaming(store, said);  // the key that began the renaming ends it
         }
@@ -163,7 +185,8 @@ std::vector<MyLevelsScreen::Button> MyLevelsScreen::buttons(float width, float h
     out.push_back({"my-level-name", *draft_ + "_", Rect{kMargin, y, rowWidth, kRow}});
     y += kRow + kGap;
     const float side = std::min(kKey, (rowWidth - (kKeysPerRow - 1) * kGap) / kKeysPerRow);
-    const std::size_t count = std::strlen(kRenameKeys);
+    const std::vector<std::string> keys = renameKeys();
+    const std::size_t count = keys.size();
     for (std::size_t k = 0; k <= count; ++k) {
         const std::size_t row = k / kKeysPerRow, column = k % kKeysPerRow;
         const float x = kMargin + static_cast<float>(column) * (side + kGap);
@@ -172,9 +195,8 @@ std::vector<MyLevelsScreen::Button> MyLevelsScreen::buttons(float width, float h
         if (k == count) {
             out.push_back({"my-level-key-erase", "<", Rect{x, ky, side, side}});
         } else {
-            const char c = kRenameKeys[k];
-            out.push_back({std::string("my-level-key-") + c, c == ' ' ? "_" : std::string(1, c),
-                           Rect{x, ky, side, side}});
+            const std::string& c = keys[k];
+            out.push_back({"my-level-key-" + c, c == " " ? "_" : c, Rect{x, ky, side, side}});
         }
     }
     return out;

@@ -60,4 +60,5 @@ private:
 };
 
 // The letters the renaming keys type, in their order on screen; " " is the space key.
-inline constexpr const char* kRenameKeys = "abcdefghijklmnopqrstuvwxyz0123456789 ";
+// The renaming keys: the language's letters, the digits and a space, one character each (UTF-8).
+std::vector<std::string> renameKeys();

@@ -42,13 +42,14 @@ CalendarDate localDateNow() {
     return CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-std::string GeneratedPlay::playCode(const std::string& code) {
+Phrase GeneratedPlay::playCode(const std::string& code) {
     if (looksLikeDesignCode(code)) return playDesignCode(code);
     const CodeReading reading = readLevelCode(code);
     if (!reading.params) {
-        std::string problem =
-            reading.problem.empty() ? std::string("the code names no level") : reading.problem;
-        host_.services().log.error("Level code '" + code + "' cannot be played: " + problem);
+        const Phrase problem =
+            reading.why.empty() ? phrase("the code names no level") : reading.why;
+        host_.services().log.error("Level code '" + code +
+                                   "' cannot be played: " + englishText(problem));
         menu_.enableMenu();
         return problem;
     }

@@ -12,6 +12,7 @@
 #include "game/play/SolvedResult.h"
 #include "game/store/DailyStreak.h"
 #include "rules/Level.h"
+#include "rules/Phrase.h"
 #include "rules/generator/DailySeed.h"
 #include "rules/generator/LevelGenerator.h"
 
@@ -42,7 +43,7 @@ public:
     // by their length; any text may be given. A bad code, or a full-level code whose level
     // fails a check, is logged with its reason and the menu shows. Returns that reason (naming
     // the check), or nothing when the level opened. Every opening by code comes through here.
-    std::string playCode(const std::string& code);
+    Phrase playCode(const std::string& code);
     void playDaily();
     void playEndless();
     // Endless play's size (4 to 9) and difficulty (1 to 5) as stored, or the defaults.
@@ -73,7 +74,7 @@ public:
     int streak() const;
 
 private:
-    std::string playDesignCode(const std::string& code);
+    Phrase playDesignCode(const std::string& code);
 
     const Component& host_;
     PlayFlow& flow_;

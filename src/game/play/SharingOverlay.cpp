@@ -50,10 +50,11 @@ std::string SharingOverlay::openCode(const std::string& code) {
     if (!generated_) return "the game has not started";
     entry_.close();
     card_.hide();
-    std::string problem = generated_->playCode(code);
+    const Phrase problem = generated_->playCode(code);
     if (!problem.empty())
-        notices_.post(withTexts(tr(ShareTexts::kBadCode), {noticeText(code, kCodeShown), problem}));
-    return problem;
+        notices_.post(
+            phrase(ShareTexts::kBadCode, {verbatim(noticeText(code, kCodeShown)), problem}));
+    return englishText(problem);
 }
 
 std::string SharingOverlay::codeInPlay() const {
@@ -168,9 +169,9 @@ void SharingOverlay::share(const std::string& code) {
     services_.log.info("Share level code " + code + ": " + outcomeWord(outcome));
     using namespace ShareTexts;
     if (outcome == LevelLinks::Outcome::Copied)
-        notices_.post(withTexts(tr(links.sharesLink ? kLinkCopied : kCopied), {code}));
+        notices_.post(phrase(links.sharesLink ? kLinkCopied : kCopied, {verbatim(code)}));
     else if (outcome == LevelLinks::Outcome::Failed)
-        notices_.post(withTexts(tr(kNotCopied), {code}));
+        notices_.post(phrase(kNotCopied, {verbatim(code)}));
 }
 
 void SharingOverlay::openEntry() {

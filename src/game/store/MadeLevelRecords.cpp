@@ -241,8 +241,9 @@ std::string newIdentity() {
 int now() {
     using namespace std::chrono;
     constexpr long long kSince2020 = 1577836800;  // 2020-01-01 in Unix seconds
-    const long long unix = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-    return static_cast<int>(std::clamp(unix - kSince2020, 0LL, 2000000000LL));
+    const long long nowSeconds =
+        duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    return static_cast<int>(std::clamp(nowSeconds - kSince2020, 0LL, 2000000000LL));
 }
 
 }  // namespace MadeLevelRecords

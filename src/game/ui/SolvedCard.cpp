@@ -32,7 +32,9 @@ PanelText SolvedCard::textFor(const SolvedResult& r, bool inEnglish) {
     PanelText text;
     text.title = tr(kSolvedTitle);
     if (r.daily)
-        text.lines.push_back(withTexts(tr(kDailyLine), {dayText(r.date)}));
+        text.lines.push_back(
+            withTexts(tr(kDailyLine),
+                      {inEnglish ? dayText(r.date) : dayOfYearText(r.date.month, r.date.day)}));
     else
         text.lines.push_back(
             withTexts(withNumbers(tr(kEndlessLine), {r.size, r.size, r.solvedCount}),

@@ -1,10 +1,10 @@
 // The checks a designed level must pass before it is opened or shared, each with its reason.
 #include <cmath>
+#include <utility>
 
 #include "rules/CellText.h"
 #include "rules/ColourDifference.h"
 #include "rules/LevelFacts.h"
-#include "rules/NumberText.h"
 #include "rules/design/LevelDesign.h"
 
 namespace {
@@ -12,84 +12,99 @@ namespace {
 // Unlike dots whose display colours differ by less than this (CIEDE2000) look alike.
 constexpr double kDotsApart = 10;
 
-std::string number(double v) { return fixedText(v, 2); }
-
-std::string stripeName(const LevelFacts& f, std::size_t k) {
-    return "stripe " + std::to_string(k + 1) + " " + cellText(f.stripes[k].from) + " to " +
-           cellText(f.stripes[k].to);
+// A check and its reason, the English one made from the player's.
+DesignCheck check(const char* name, bool passed, Phrase why, bool required = true) {
+    return {name, passed, englishText(why), required, std::move(why)};
 }
 
+Phrase cell(Int2 c) { return verbatim(cellText(c)); }
+
+Phrase difference(double v) { return decimal(v, 2); }
+
 DesignCheck shapeCheck(const LevelDesign& d) {
-    const std::string problem = designShapeProblem(d);
-    if (!problem.empty()) return {"shape", false, problem};
-    return {"shape", true,
-            std::to_string(d.rows) + " x " + std::to_string(d.cols) + ", " +
-                std::to_string(d.starts.size()) + " start dots, " +
-                std::to_string(d.stripes.size()) + " stripes"};
+    Phrase problem = designShapePhrase(d);
+    if (!problem.empty()) return check("shape", false, std::move(problem));
+    return check("shape", true,
+                 phrase("%d x %d, %d start dots, %d stripes", {},
+                        {d.rows, d.cols, static_cast<long>(d.starts.size()),
+                         static_cast<long>(d.stripes.size())}));
 }
 
 // The solution drawn stripe by stripe on the empty board, each judged by the board as a
 // player's drag is; then the extra stripes a larger count asks for.
 DesignCheck solvableCheck(const LevelFacts& f) {
-    const std::string name = "solvable";
-    if (f.stripes.empty()) return {name, false, "there are no stripes to draw yet"};
+    const char* name = "solvable";
+    if (f.stripes.empty()) return check(name, false, phrase("there are no stripes to draw yet"));
     Board board = startingBoard(f);
     for (std::size_t k = 0; k < f.stripes.size(); ++k) {
         const std::optional<StripePreview> preview =
             board.preview(StripeMove{f.stripes[k].from, f.stripes[k].to});
+        const long number = static_cast<long>(k + 1);
+        const Phrase from = cell(f.stripes[k].from), to = cell(f.stripes[k].to);
         if (!preview || preview->finish != f.stripes[k].to)
-            return {name, false, stripeName(f, k) + " cannot be drawn: something is in the way"};
+            return check(name, false,
+                         phrase("stripe %d %s to %s cannot be drawn: something is in the way",
+                                {from, to}, {number}));
         if (!board.accepts(*preview))
-            return {name, false,
-                    stripeName(f, k) + " misses its target by " +
-                        number(paintDifference(preview->arriving,
-                                               board.cells().at(f.stripes[k].to).getRYB()))};
+            return check(
+                name, false,
+                phrase("stripe %d %s to %s misses its target by %s",
+                       {from, to,
+                        difference(paintDifference(preview->arriving,
+                                                   board.cells().at(f.stripes[k].to).getRYB()))},
+                       {number}));
         board.lay(*preview);
     }
     const int solution = static_cast<int>(f.stripes.size());
     if (f.stripesNeeded > solution) {
         const int extras = static_cast<int>(drawableExtras(f).size());
         if (extras < f.stripesNeeded - solution)
-            return {name, false,
-                    "the level asks for " + std::to_string(f.stripesNeeded) + " stripes and " +
-                        std::to_string(solution + extras) + " can be drawn"};
+            return check(name, false,
+                         phrase("the level asks for %d stripes and %d can be drawn", {},
+                                {f.stripesNeeded, solution + extras}));
     }
-    return {name, true, "the " + std::to_string(solution) + " stripes draw and match in order"};
+    return check(name, true, phrase("the %d stripes draw and match in order", {}, {solution}));
 }
 
 // A crossing whose wrong order shows forces the order; one whose wrong order misses by a hair
 // is refused (the stripe looks right and is turned down).
 std::vector<DesignCheck> orderChecks(const LevelFacts& f) {
-    DesignCheck forced{"order forced", false, "no crossing: the stripes go in any order", false};
-    DesignCheck visible{"wrong order shows", true, "no crossing misses by a hair"};
+    DesignCheck forced =
+        check("order forced", false, phrase("no crossing: the stripes go in any order"), false);
+    DesignCheck visible = check("wrong order shows", true, phrase("no crossing misses by a hair"));
     for (const Crossing& c : f.crossings) {
-        const std::string pair = "stripes " + std::to_string(c.first + 1) + " and " +
-                                 std::to_string(c.second + 1) + " crossing at " + cellText(c.cell);
+        const std::vector<long> pair{c.first + 1, c.second + 1};
         if (c.wrongOrderMiss >= kVisibleMiss && !forced.passed) {
-            forced.passed = true;
-            forced.reason = pair + " miss by " + number(c.wrongOrderMiss) + " in the wrong order";
+            forced = check("order forced", true,
+                           phrase("stripes %d and %d crossing at %s miss by %s in the wrong order",
+                                  {cell(c.cell), difference(c.wrongOrderMiss)}, pair),
+                           false);
         } else if (!closeEnough(c.wrongOrderMiss) && c.wrongOrderMiss < kVisibleMiss &&
                    visible.passed) {
-            visible.passed = false;
-            visible.reason =
-                pair + " miss by only " + number(c.wrongOrderMiss) + " in the wrong order";
+            visible =
+                check("wrong order shows", false,
+                      phrase("stripes %d and %d crossing at %s miss by only %s in the wrong order",
+                             {cell(c.cell), difference(c.wrongOrderMiss)}, pair));
         }
     }
     if (!forced.passed && !f.crossings.empty())
-        forced.reason = "the crossings come out the same in either order";
+        forced = check("order forced", false,
+                       phrase("the crossings come out the same in either order"), false);
     return {forced, visible};
 }
 
 DesignCheck shortcutCheck(const LevelFacts& f) {
-    const std::string name = "no shortcuts";
+    const char* name = "no shortcuts";
     const int solution = static_cast<int>(f.stripes.size());
     if (f.stripesNeeded > solution)
-        return {name, true, "the level's count asks for matching stripes beside the solution"};
+        return check(name, true,
+                     phrase("the level's count asks for matching stripes beside the solution"));
     const std::vector<Segment> pairs = matchingExtraPairs(f);
-    if (pairs.empty()) return {name, true, "no dots match that the solution does not join"};
-    return {name, false,
-            "dots " + cellText(pairs.front().from) + " and " + cellText(pairs.front().to) +
-                " match and could be joined instead"};
+    if (pairs.empty())
+        return check(name, true, phrase("no dots match that the solution does not join"));
+    return check(name, false,
+                 phrase("dots %s and %s match and could be joined instead",
+                        {cell(pairs.front().from), cell(pairs.front().to)}));
 }
 
 DesignCheck apartCheck(const LevelFacts& f) {
@@ -113,12 +128,12 @@ DesignCheck apartCheck(const LevelFacts& f) {
             if (!colour::ciede2000Below(dots[a].lab, dots[b].lab, kDotsApart)) continue;
             const double d = colour::ciede2000(dots[a].lab, dots[b].lab);
             // Told, not refused: half the catalogue has such a pair, told apart by the marks.
-            return {"dots apart", false,
-                    "dots " + cellText(dots[a].cell) + " and " + cellText(dots[b].cell) +
-                        " look alike (colour difference " + number(d) + ", under 10)",
-                    false};
+            return check("dots apart", false,
+                         phrase("dots %s and %s look alike (colour difference %s, under 10)",
+                                {cell(dots[a].cell), cell(dots[b].cell), difference(d)}),
+                         false);
         }
-    return {"dots apart", true, "every two unlike dots differ by 10 or more", false};
+    return check("dots apart", true, phrase("every two unlike dots differ by 10 or more"), false);
 }
 
 }  // namespace
