@@ -61,7 +61,9 @@ inline Phrase quotedCharPhrase(const std::string& text, std::size_t at) {
     // TRANSLATORS: one character of what was typed, quoted.
     if (length > 0) return phrase("'%s'", {verbatim(text.substr(at, length))});
     if (at >= text.size()) return phrase("nothing");
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned char>(text[at]));
+    const auto byte = static_cast<unsigned char>(text[at]);
+    std::string hex = "0x";
+    hex += "0123456789ABCDEF"[byte >> 4];
+    hex += "0123456789ABCDEF"[byte & 15];
     return phrase("the byte %s", {verbatim(hex)});
 }

@@ -25,15 +25,7 @@ GlGame::GlGame(const GlGameOptions& options)
       reporter_(options.reporter, std::move(files_.reporter)),
       ads_(options.ads, *log_),
       audio_(options.audio, openAudio(options, *log_)),
-      services_{time_,
-                input_,
-                screen_,
-                gui_,
-                *prefs_,
-                *log_,
-                *reporter_,
-                ads_,
-                *audio_},
+      services_{time_, input_, screen_, gui_, *prefs_, *log_, *reporter_, ads_, *audio_},
       session_(services_, assets_) {}
 
 GlGame::~GlGame() = default;

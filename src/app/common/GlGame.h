@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/GameFiles.h"
 #include "engine/Gui.h"
 #include "engine/Input.h"
 #include "engine/Prefs.h"
@@ -18,7 +19,6 @@
 #include "engine/Screen.h"
 #include "engine/Services.h"
 #include "engine/Time.h"
-#include "app/common/GameFiles.h"
 #include "game/GameScene.h"
 #include "game/art/Assets.h"
 #include "game/play/Session.h"

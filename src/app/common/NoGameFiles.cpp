@@ -1,9 +1,8 @@
 // A build without files (the page): progress in memory and no statistics unless the front end
 // lends its own stores, as the page always does.
-#include "app/common/GameFiles.h"
-
 #include <string>
 
+#include "app/common/GameFiles.h"
 #include "app/common/GlGame.h"
 
 namespace {

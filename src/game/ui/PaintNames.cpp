@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <string_view>
 #include <tuple>
 
 #include "engine/Translate.h"
 #include "game/ui/Announcer.h"
+#include "rules/NumberText.h"
 
 namespace {
 
@@ -269,9 +269,7 @@ std::string PaintNames::described(const RYB& paint) const {
 }
 
 std::string amountText(float amount) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(amount));
-    std::string out = text;
+    std::string out = fixedText(static_cast<double>(amount), 2);
     while (out.back() == '0') out.pop_back();
     if (out.back() == '.') out.pop_back();
     if (out == "-0") out = "0";
