@@ -185,21 +185,33 @@ void dropTrailingZeros(std::string& digits) {
 
 }  // namespace
 
+// The texts are put together by appending: GCC 12's optimizer takes an insert or a sum of
+// strings here for an overlapping copy and warns.
 std::string fixedText(double value, int decimals) {
     if (!std::isfinite(value)) return specialText(value);
     decimals = std::clamp(decimals, 0, 40);
-    std::string digits = scaledRounded(value, decimals).decimal();
-    if (digits.size() < static_cast<std::size_t>(decimals) + 1)
-        digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
-    if (decimals > 0) digits.insert(digits.size() - static_cast<std::size_t>(decimals), ".");
-    return (std::signbit(value) ? "-" : "") + digits;
+    const auto places = static_cast<std::size_t>(decimals);
+    const std::string digits = scaledRounded(value, decimals).decimal();
+    // At least one digit before the point.
+    std::string all(digits.size() < places + 1 ? places + 1 - digits.size() : 0, '0');
+    all += digits;
+    std::string out = std::signbit(value) ? "-" : "";
+    out.append(all, 0, all.size() - places);
+    if (places > 0) {
+        out += '.';
+        out.append(all, all.size() - places, places);
+    }
+    return out;
 }
 
 std::string generalText(double value, int precision) {
     if (!std::isfinite(value)) return specialText(value);
     precision = std::clamp(precision, 1, 40);
-    const std::string sign = std::signbit(value) ? "-" : "";
-    if (value == 0) return sign + "0";
+    std::string out = std::signbit(value) ? "-" : "";
+    if (value == 0) {
+        out += '0';
+        return out;
+    }
     // The decimal exponent of the value rounded to `precision` digits: a first guess, then
     // moved until the rounded digits number exactly `precision`.
     int binary = 0;
@@ -217,21 +229,34 @@ std::string generalText(double value, int precision) {
         else
             break;
     }
-    std::string text = digits.decimal();
+    const std::string text = digits.decimal();
     if (exponent >= -4 && exponent < precision) {
-        if (exponent < 0)
-            text = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + text;
-        else if (exponent + 1 < precision)
-            text.insert(static_cast<std::size_t>(exponent) + 1, ".");
-        dropTrailingZeros(text);
-        return sign + text;
+        if (exponent < 0) {
+            out += "0.";
+            out.append(static_cast<std::size_t>(-exponent - 1), '0');
+            out += text;
+        } else if (exponent + 1 < precision) {
+            const auto whole = static_cast<std::size_t>(exponent) + 1;
+            out.append(text, 0, whole);
+            out += '.';
+            out.append(text, whole, std::string::npos);
+        } else {
+            out += text;
+        }
+        dropTrailingZeros(out);
+        return out;
     }
-    if (text.size() > 1) text.insert(1, ".");
-    dropTrailingZeros(text);
+    out += text[0];
+    if (text.size() > 1) {
+        out += '.';
+        out.append(text, 1, std::string::npos);
+    }
+    dropTrailingZeros(out);
     const int magnitude = std::abs(exponent);
-    std::string power = std::to_string(magnitude);
-    if (power.size() < 2) power.insert(0, "0");
-    return sign + text + (exponent < 0 ? "e-" : "e+") + power;
+    out += exponent < 0 ? "e-" : "e+";
+    if (magnitude < 10) out += '0';
+    out += std::to_string(magnitude);
+    return out;
 }
 
 std::string shortestText(float value) {
