@@ -48,10 +48,14 @@ bool GlGame::restoreGraphics() {
 bool GlGame::makeRenderers() {
     renderers_.quads = std::make_unique<TexturedQuads>();
     if (!renderers_.quads->init(*log_)) return false;
+    // The atlas's pixels are let go once uploaded (2 MB); a new context has them packed again.
+    if (font_.ready() && font_.pixels().empty())
+        font_.build(kEmbeddedFont, kEmbeddedFontSize, *log_);
     GLuint fontTexture = font_.ready()
                              ? renderers_.quads->uploadAlpha(font_.pixels(), FontAtlas::kAtlasSize,
                                                              FontAtlas::kAtlasHeight)
                              : 0;
+    font_.releasePixels();
     renderers_.scene = std::make_unique<SceneRenderer>(*renderers_.quads, font_, fontTexture);
     if (!renderers_.scene->init(*log_)) return false;
     renderers_.gui = std::make_unique<GuiRenderer>(*renderers_.quads, font_, fontTexture);

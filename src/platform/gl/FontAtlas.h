@@ -43,8 +43,10 @@ public:
     bool build(const unsigned char* ttf, unsigned long size, Log& log);
     bool ready() const { return ready_; }
 
-    // One alpha byte per texel, kAtlasSize wide and kAtlasHeight high, row 0 at the top.
+    // One alpha byte per texel, kAtlasSize wide and kAtlasHeight high, row 0 at the top; empty
+    // once let go (the texture holds them then; build() packs them again).
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    void releasePixels() { std::vector<std::uint8_t>().swap(pixels_); }
 
     // The glyph for a character; unknown characters draw as "?".
     const Glyph& atlasGlyph(char32_t ch, bool padlockForH) const;
