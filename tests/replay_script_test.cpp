@@ -1,10 +1,12 @@
 // The replay script parser and the runner's start-up output.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "app/replay/ReplayPlayer.h"
 #include "app/replay/ReplayScript.h"
@@ -271,8 +273,10 @@ TEST(ReplayCommandLine, RefusedInputsExitTwoWithTheirLineAndAReason) {
         {"the layout on a line of its own", "wait 1.4\ndump layout\n", 0,
          "\n{\"layout\":[{\"screen\":\"menu\",\"kind\":\"disc\",\"name\":\"level-1\""},
     };
+    // Named by the process, so that two test runs on one machine do not write each other's script.
     const std::filesystem::path script =
-        std::filesystem::temp_directory_path() / "stripemix-replay-command-line.replay";
+        std::filesystem::temp_directory_path() /
+        ("stripemix-replay-command-line-" + std::to_string(getpid()) + ".replay");
     for (const Case& c : cases) {
         std::ofstream(script, std::ios::binary) << c.script;
         const std::string command =
@@ -297,7 +301,7 @@ class ReplayRun : public ::testing::Test {
 protected:
     void SetUp() override {
         path = (std::filesystem::temp_directory_path() /
-                ("stripemix-replay-" +
+                ("stripemix-replay-" + std::to_string(getpid()) + "-" +
                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
                    .string();
         std::remove(path.c_str());

@@ -4,12 +4,20 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
-// Why a store will not keep what is set, as a catalogue message and what fills its %s (the
-// system's reason, as it gives it); an empty message while it keeps everything.
+#include "engine/Translate.h"
+
+// What a store must tell the player (why it will not keep what is set), as a catalogue message
+// and what fills its %s places, shown as they are (a file's name, the system's reason), and its
+// %d places; an empty message while there is nothing to tell.
 struct PrefsTrouble {
     std::string message;
-    std::string detail;
+    std::vector<std::string> texts;
+    std::vector<long> numbers;
+
+    // In English, as the log and the command line say it.
+    std::string english() const { return withTexts(withNumbers(message, numbers), texts); }
 };
 
 class Prefs {
@@ -37,8 +45,11 @@ public:
     // written, storage that is full or refused), said so a player understands it; empty
     // while the store keeps everything.
     virtual std::string notKeptReason() const { return {}; }
-    // The same for the player's language: a catalogue message, and what fills its %s.
-    virtual PrefsTrouble notKept() const { return {notKeptReason(), {}}; }
+    // The same for the player's language: a catalogue message, and what fills it.
+    virtual PrefsTrouble notKept() const { return {notKeptReason(), {}, {}}; }
+    // What the player should know of a store found damaged and set aside, once it was; an
+    // empty message otherwise.
+    virtual PrefsTrouble setAsideNotice() const { return {}; }
 };
 
 class MemoryPrefs : public Prefs {

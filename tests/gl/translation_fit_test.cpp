@@ -35,11 +35,13 @@ public:
     void error(const std::string& line) override { ADD_FAILURE() << line; }
 };
 
-const FontAtlas& gameFont() {
-    static const FontAtlas& font = []() -> const FontAtlas& {
+// The game's font with the languages' own fonts, as the game builds it.
+FontAtlas& gameFont() {
+    static FontAtlas& font = []() -> FontAtlas& {
         static FontAtlas f;
         QuietLog log;
-        f.build(kEmbeddedFont, kEmbeddedFontSize, log);
+        f.build(kEmbeddedFont, kEmbeddedFontSize, log,
+                {kLanguageFonts, kLanguageFonts + kLanguageFontCount});
         return f;
     }();
     return font;
@@ -80,6 +82,8 @@ struct Message {
 };
 // A full level's code, the longest a card or notice shows.
 constexpr const char* kLongCode = "BSr1SsPSq1GJaJaRFCgQf";
+// A file's name as a card names it, as long as the game makes one.
+constexpr const char* kLongPath = "prefs.txt.corrupt.12";
 // A made level's name as long as the renaming keys let it be.
 constexpr const char* kLongName = "my own level with the longest name ever";
 const Message kMessages[] = {
@@ -94,8 +98,33 @@ const Message kMessages[] = {
     {"Restart", Where::Image, TextPlace::HelpControl},
     {"Hint", Where::Image, TextPlace::HelpControl},
     {"Tap or press a key to continue", Where::Image, TextPlace::NoticeHint},
-    {"The progress file is read-only, so progress made now is not kept.", Where::Image,
-     TextPlace::NoticeText},
+    {"The progress file %s is read-only, so progress made now is not kept.",
+     Where::Image,
+     TextPlace::NoticeText,
+     {},
+     {kLongPath}},
+    {"The progress file %s cannot be read (%s), so progress made now is not kept.",
+     Where::Image,
+     TextPlace::NoticeText,
+     {},
+     {kLongPath, "permission denied"}},
+    {"Progress could not be saved to %s (%s), so it is kept only until the game closes.",
+     Where::Image,
+     TextPlace::NoticeText,
+     {},
+     {kLongPath, "no space left on device"}},
+    {"The progress file was damaged: what could be read is kept, and the file as found is kept "
+     "aside as %s.",
+     Where::Image,
+     TextPlace::NoticeText,
+     {},
+     {kLongPath}},
+    {"The progress file was too large (%d MB) to be the game's: it is kept aside as %s, and the "
+     "game goes on from what could be read.",
+     Where::Image,
+     TextPlace::NoticeText,
+     {9999},
+     {kLongPath}},
     {"This browser keeps its storage from the game: progress made now lasts only while this "
      "page is open.",
      Where::Image, TextPlace::NoticeText},
@@ -122,6 +151,8 @@ const Message kMessages[] = {
     {"too much blue", Where::PlayLine},
     {"day %d", Where::PlayLine},
     {"level %d", Where::Corner},
+    {"test play", Where::Corner},
+    {"shared level", Where::Corner},
     {"Advertisement", Where::AdCard},
     {"This card stands in for a video ad.", Where::AdCard},
     {"Nothing is fetched and nothing is sent.", Where::AdCard},
@@ -165,6 +196,8 @@ const Message kMessages[] = {
      {"1:00:00"}},
     {"Streak %d, best %d", Where::CardLine, TextPlace::HelpHint, {9999, 9999}},
     {"Level code %s", Where::CardLine, TextPlace::HelpHint, {}, {kLongCode}},
+    {"Made level \"%s\"", Where::CardLine, TextPlace::HelpHint, {}, {"wwwwwwwwwwwwww..."}},
+    {"A level made in the editor", Where::CardLine},
     {"Enter opens the level, Esc goes back", Where::CardLine},
     {"Share", Where::CardButton},
     {"Next", Where::CardButton},
@@ -186,6 +219,11 @@ const Message kMessages[] = {
      TextPlace::NoticeText,
      {},
      {kLongCode}},
+    {"The link to the level is copied: paste it to share the level.", Where::Image,
+     TextPlace::NoticeText},
+    {"The level's code is copied: paste it to share the level.", Where::Image,
+     TextPlace::NoticeText},
+    {"The level's code could not be copied.", Where::Image, TextPlace::NoticeText},
     {"Endless puzzles", Where::Spoken},
     {"Endless puzzle size", Where::Spoken},
     {"Endless puzzle difficulty", Where::Spoken},
@@ -564,6 +602,13 @@ int settingOf(const std::string& code) {
     return 0;
 }
 
+// The language shown, and the atlas holding its letters, as a frame of the game makes it.
+void show(const std::string& code) {
+    Language::applySetting(settingOf(code));
+    QuietLog log;
+    gameFont().showLanguage(code, log);
+}
+
 // The smallest screen of the table and the widest.
 std::vector<TableScreen> extremeScreens() {
     TableScreen smallest = kScreenTable[0], widest = kScreenTable[0];
@@ -598,7 +643,7 @@ TEST_F(TranslationFit, TheImagesTextsFitWholeInEveryLanguageAndEnglishAsBefore) 
     ASSERT_TRUE(font.ready());
     for (const Language::Choice& language : Language::choices()) {
         SCOPED_TRACE(language.code);
-        Language::applySetting(settingOf(language.code));
+        show(language.code);
         for (const Message& m : kMessages) {
             if (m.where != Where::Image) continue;
             std::string text = filled(m);
@@ -609,7 +654,7 @@ TEST_F(TranslationFit, TheImagesTextsFitWholeInEveryLanguageAndEnglishAsBefore) 
     }
     // English as it was drawn before its places were fitted: the captions at 56 pixels, the
     // buttons' names and the hints at their one size, the notices as the card chose.
-    Language::applySetting(settingOf("en"));
+    show("en");
     for (const Message& m : kMessages) {
         if (m.where != Where::Image || m.place == TextPlace::NoticeText) continue;
         std::string text = m.english;
@@ -627,7 +672,8 @@ TEST_F(TranslationFit, TheImagesTextsFitWholeInEveryLanguageAndEnglishAsBefore) 
 TEST_F(TranslationFit, EveryLetterOfEveryTranslationIsInTheFont) {
     const FontAtlas& font = gameFont();
     const FontAtlas::Glyph& fallback = font.atlasGlyph('?', false);
-    for (std::size_t c = 0; c < kCatalogueCount; ++c)
+    for (std::size_t c = 0; c < kCatalogueCount; ++c) {
+        show(kCatalogues[c].code);
         for (std::size_t i = 0; i < kCatalogues[c].count; ++i)
             for (std::size_t f = 0; f < kCatalogues[c].messages[i].formCount; ++f) {
                 const std::string text = kCatalogues[c].messages[i].forms[f];
@@ -639,6 +685,7 @@ TEST_F(TranslationFit, EveryLetterOfEveryTranslationIsInTheFont) {
                         << " in " << text;
                 }
             }
+    }
 }
 
 // The cards are drawn at one size on a 1024 x 640 image, two buttons along its foot and the
@@ -658,7 +705,7 @@ TEST_F(TranslationFit, TheCardsAndPillsWordsFitTheirPlacesInEveryLanguage) {
     };
     for (const Language::Choice& language : Language::choices()) {
         SCOPED_TRACE(language.code);
-        Language::applySetting(settingOf(language.code));
+        show(language.code);
         for (const Message& m : kMessages)
             for (const Fit& f : fits)
                 if (m.where == f.where) {
@@ -708,12 +755,12 @@ TEST_F(TranslationFit, TheEditorsWordsStayReadableInTheirRoomsInEveryLanguage) {
         for (const Room& r : rooms)
             if (std::string(r.english) == m.english) room = &r;
         ASSERT_TRUE(room) << m.english << " has no room in this test";
-        Language::applySetting(settingOf("en"));
+        show("en");
         const float english = font.textWidth(filled(m), room->size);
         const float width = room->width > 0 ? room->width : english;
         EXPECT_LE(english, width) << m.english;
         for (const Language::Choice& language : Language::choices()) {
-            Language::applySetting(settingOf(language.code));
+            show(language.code);
             const std::string text = filled(m);
             EXPECT_GE(width / font.textWidth(text, room->size), 0.6f)
                 << language.code << ": " << text;
@@ -726,7 +773,7 @@ TEST_F(TranslationFit, EveryReasonACodeIsRefusedForFitsTheCard) {
     const FontAtlas& font = gameFont();
     for (const Language::Choice& language : Language::choices()) {
         SCOPED_TRACE(language.code);
-        Language::applySetting(settingOf(language.code));
+        show(language.code);
         for (const Message& m : kMessages) {
             if (m.where != Where::CodeReason) continue;
             const std::string text =
@@ -746,10 +793,10 @@ TEST_F(TranslationFit, TheEditorsLinesStayReadableInEveryLanguage) {
     };
     for (const Message& m : kMessages) {
         if (m.where != Where::EditorLine) continue;
-        Language::applySetting(settingOf("en"));
+        show("en");
         const float english = shrink(filled(m));
         for (const Language::Choice& language : Language::choices()) {
-            Language::applySetting(settingOf(language.code));
+            show(language.code);
             const std::string text = filled(m);
             EXPECT_GE(shrink(text), 0.6f * english) << language.code << ": " << text;
         }
@@ -762,7 +809,7 @@ TEST_F(TranslationFit, DatesFitTheCardAndTheLettersFitTheKeyboard) {
     const FontAtlas& font = gameFont();
     for (const Language::Choice& language : Language::choices()) {
         SCOPED_TRACE(language.code);
-        Language::applySetting(settingOf(language.code));
+        show(language.code);
         for (const Message& m : kMessages) {
             if (m.where == Where::Date) {
                 const std::string text = withTexts(tr("Puzzle of %s"), {filled(m)});
@@ -800,6 +847,7 @@ TEST_F(TranslationFit, TheMenusWordsStayWholeOnScreenAndApartInEveryLanguage) {
             g.prefs->set(StoredKeys::kDailyStreak, 1000);
             g.prefs->set(StoredKeys::kEndlessDifficulty, 5);
             g.create();
+            show(language.code);
             for (int i = 0; i < 600 && g.game().flow.gameState != States::MENU; ++i) g.frame();
             ASSERT_EQ(g.game().flow.gameState, States::MENU);
             const Camera& camera = *g.game().rig.cam();
@@ -850,7 +898,7 @@ TEST_F(TranslationFit, TheLinesOverThePlayScreenFitItsWidth) {
         const float fontSize = g.game().hud.guiskin->labelFontSize;
         for (const Language::Choice& language : Language::choices()) {
             SCOPED_TRACE(t.name() + " " + language.code);
-            Language::applySetting(settingOf(language.code));
+            show(language.code);
             for (const Message& m : kMessages) {
                 const std::string text = withNumbers(tr(m.english), {9999});
                 if (m.where == Where::PlayLine) {

@@ -27,7 +27,9 @@ EM_JS(int, stripemix_share_link, (const char* code), {
     var url = new URL(window.location.href);
     url.search = '';
     url.hash = '';
-    url.searchParams.set('code', UTF8ToString(code));
+    // A full-level code (more than a level code's eight symbols) goes in "?level=".
+    var c = UTF8ToString(code);
+    url.searchParams.set(c.split('-').join('').length > 8 ? 'level' : 'code', c);
     var link = url.href;
     if (navigator.share) {
         navigator.share({ title: document.title, url: link }).catch(function (e) {
@@ -66,8 +68,8 @@ EM_JS(void, stripemix_open_code_field, (), {
             'font:600 18px/1.4 system-ui,sans-serif;text-align:center;z-index:5';
         form.innerHTML =
             '<label for="code-input" data-text="Enter a level code" style="display:block;margin-bottom:10px"></label>' +
-            '<input id="code-input" name="code" autocomplete="off" autocapitalize="characters" ' +
-            'spellcheck="false" maxlength="64" placeholder="1NB4-KABP" style="box-sizing:border-box;' +
+            '<input id="code-input" name="code" autocomplete="off" autocapitalize="off" ' +
+            'spellcheck="false" maxlength="400" placeholder="1NB4-KABP" style="box-sizing:border-box;' +
             'width:100%;min-height:48px;font:600 24px/1.2 ui-monospace,monospace;text-align:center;' +
             'letter-spacing:2px;border:2px solid #8a8d96;border-radius:12px;padding:6px;' +
             'background:#fff;color:#292b33">' +

@@ -548,7 +548,8 @@ void EditorScreen::testPlay() {
     returnTo_ = Showing::Editor;
     show(Showing::None);
     flow_.arriveFromMenu();
-    generated_.playMade(model_.level(), "test play");
+    generated_.playMade(model_.level(), tr("test play"), encodeDesign(model_.design()),
+                        GeneratedPlay::MadeFrom::TestPlay);
 }
 
 void EditorScreen::save() {
@@ -568,7 +569,11 @@ void EditorScreen::save() {
 void EditorScreen::share() {
     const ShareOutcome out = model_.share();
     if (!out.refusal.empty()) return say(phrase("Not shared: %s", {out.refusal}));
-    say(phrase("Share %s", {verbatim(out.link)}));
+    message_ = Phrase{};
+    if (shareCode)
+        shareCode(encodeDesign(model_.design()));
+    else
+        say(phrase("Share %s", {verbatim(out.link)}));
 }
 
 void EditorScreen::playSaved(const SavedLevel& level) {
@@ -588,5 +593,6 @@ void EditorScreen::playSaved(const SavedLevel& level) {
     returnTo_ = Showing::MyLevels;
     show(Showing::None);
     flow_.arriveFromMenu();
-    generated_.playMade(levelFromDesign(*read.design), level.name);
+    generated_.playMade(levelFromDesign(*read.design), level.name, encodeDesign(*read.design),
+                        GeneratedPlay::MadeFrom::Saved);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -50,6 +51,8 @@ public:
 
     // The undo, redo, menu and cursor images; set when the scene is built.
     const GameAssets* assets = nullptr;
+    // Shares a full-level code as the play screen's Share does; unset, Share only says the link.
+    std::function<void(const std::string& code)> shareCode;
 
     // Which of the editor's screens shows instead of the menu, if one does.
     bool open() const { return showing_ != Showing::None; }

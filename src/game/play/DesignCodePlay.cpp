@@ -26,9 +26,12 @@ Phrase GeneratedPlay::playDesignCode(const std::string& code) {
     level_ = levelFromDesign(*read.design);
     params.reset();
     designCode = encodeDesign(*read.design);
+    madeName_ = madeName ? madeName(*designCode) : std::string();
+    testPlay_ = false;
     source = LevelSource::Code;
     host_.services().reporter.screen(category());
-    host_.services().log.info("Level code " + *designCode);
+    host_.services().log.info("Level code " + *designCode +
+                              (madeName_.empty() ? "" : " (\"" + madeName_ + "\")"));
     flow_.openGenerated(*level_);
     return {};
 }

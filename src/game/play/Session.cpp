@@ -35,6 +35,7 @@ void Session::start() {
     built_ = buildGameScene(scene_, assets_);
     useToday();
     sharing_.attach(game().generated, game().flow, game().hud);
+    game().maker.shareCode = [this](const std::string& code) { sharing_.share(code); };
     scene_.start();
     started_ = true;
     steppedScreen_ = services_.screen;

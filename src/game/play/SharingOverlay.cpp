@@ -10,6 +10,7 @@
 #include "game/ui/Hud.h"
 #include "game/ui/Notices.h"
 #include "game/ui/ShareTexts.h"
+#include "rules/design/LevelDesignCode.h"
 #include "rules/generator/LevelCode.h"
 
 namespace {
@@ -168,6 +169,13 @@ void SharingOverlay::share(const std::string& code) {
         links.share ? links.share(code) : LevelLinks::Outcome::Failed;
     services_.log.info("Share level code " + code + ": " + outcomeWord(outcome));
     using namespace ShareTexts;
+    if (looksLikeDesignCode(code)) {
+        if (outcome == LevelLinks::Outcome::Copied)
+            notices_.post(phrase(links.sharesLink ? kMadeCopied : kMadeCodeCopied));
+        else if (outcome == LevelLinks::Outcome::Failed)
+            notices_.post(phrase(kMadeNotCopied));
+        return;
+    }
     if (outcome == LevelLinks::Outcome::Copied)
         notices_.post(phrase(links.sharesLink ? kLinkCopied : kCopied, {verbatim(code)}));
     else if (outcome == LevelLinks::Outcome::Failed)
@@ -183,7 +191,7 @@ void SharingOverlay::openEntry() {
 }
 
 void SharingOverlay::submitEntry() {
-    const std::string code = entry_.typed();
+    const std::string code = entry_.code();
     services_.log.info("Code entered: " + code);
     entry_.close();
     openCode(code);

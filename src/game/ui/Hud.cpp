@@ -82,6 +82,8 @@ std::optional<Rect> Hud::buttonRect(const std::string& name) const {
                 return std::nullopt;
         }
     }
+    // My levels' renaming keys are the language's letters, named by them.
+    if (name.rfind("my-level-key-", 0) == 0) return g.maker.buttonRect(name);
     return std::nullopt;
 }
 

@@ -78,10 +78,13 @@ void Notices::dismiss() {
 void Notices::cameOnScreen() { services_.log.info("Notice: " + englishText(cards_[shown_].text)); }
 
 void Notices::afterGuiPass() {
-    const PrefsTrouble trouble = services_.prefs.notKept();
-    if (!trouble.message.empty())
-        post(trouble.detail.empty() ? phrase(trouble.message.c_str())
-                                    : phrase(trouble.message.c_str(), {verbatim(trouble.detail)}));
+    for (const PrefsTrouble& trouble :
+         {services_.prefs.setAsideNotice(), services_.prefs.notKept()}) {
+        if (trouble.message.empty()) continue;
+        std::vector<Phrase> texts;
+        for (const std::string& t : trouble.texts) texts.push_back(verbatim(t));
+        post(phrase(trouble.message.c_str(), texts, trouble.numbers));
+    }
     const std::optional<Rect> r = rect();
     if (!r) return;
     const Screen& screen = services_.screen;

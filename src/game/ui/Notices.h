@@ -36,8 +36,9 @@ public:
     // The card on screen goes, and the next one waiting comes.
     void dismiss();
 
-    // After every frame's GUI pass: a store that says it will not keep what is set gets its
-    // card, and the card on screen is drawn over everything the pass drew.
+    // After every frame's GUI pass: a store that set a damaged file aside or says it will not
+    // keep what is set gets its card, and the card on screen is drawn over everything the pass
+    // drew.
     void afterGuiPass();
     // Where the card is in GUI units, when one shows.
     std::optional<Rect> rect() const;
