@@ -133,6 +133,8 @@ TEST(NumberText, HexTextPadsToItsWidth) {
     EXPECT_EQ(hexText(0x3f800000u, 8), "3f800000");
     EXPECT_EQ(hexText(0x1f, 4), "001f");
     EXPECT_EQ(hexText(0xabc, 1), "abc");
+    EXPECT_EQ(hexText(0x7f, 2, true), "7F");
+    EXPECT_EQ(hexText(0x202e, 4, true), "202E");
 }
 
 }  // namespace

@@ -364,9 +364,10 @@ std::optional<float> readFloat(std::string_view text, std::size_t* used) {
     return sign * std::ldexp(mantissa, -shift);
 }
 
-std::string hexText(unsigned long value, int width) {
+std::string hexText(unsigned long value, int width, bool upper) {
+    const char* digits = upper ? "0123456789ABCDEF" : "0123456789abcdef";
     std::string out;
-    for (; value; value >>= 4) out += "0123456789abcdef"[value & 15];
+    for (; value; value >>= 4) out += digits[value & 15];
     while (out.size() < static_cast<std::size_t>(std::max(width, 1))) out += '0';
     std::reverse(out.begin(), out.end());
     return out;

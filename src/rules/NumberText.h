@@ -22,5 +22,5 @@ std::string shortestText(float value);
 // reads it; the count of characters read goes to `used`. Nothing when no number starts there.
 std::optional<float> readFloat(std::string_view text, std::size_t* used = nullptr);
 
-// "%0*x" (lower case) of `value`: at least `width` hexadecimal digits.
-std::string hexText(unsigned long value, int width);
+// "%0*x" of `value` (with `upper`, "%0*X"): at least `width` hexadecimal digits.
+std::string hexText(unsigned long value, int width, bool upper = false);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "rules/NumberText.h"
 #include "rules/Phrase.h"
 
 // The bytes of the well-formed character that starts at `at`: 1 to 4, or 0 where none starts
@@ -50,11 +51,8 @@ inline std::string controlCharName(const std::string& text, std::size_t at, std:
     const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 ||
                          (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
     if (!control) return "";
-    char name[16];
-    if (length == 1)
-        std::snprintf(name, sizeof name, "0x%02X", static_cast<unsigned>(c));
-    else
-        std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+    std::string name = length == 1 ? "0x" : "U+";
+    name += hexText(c, length == 1 ? 2 : 4, true);
     return name;
 }
 
