@@ -5,6 +5,7 @@
 #include "rules/CellText.h"
 #include "rules/ColourDifference.h"
 #include "rules/LevelFacts.h"
+#include "rules/ReachSearch.h"
 #include "rules/design/LevelDesign.h"
 
 namespace {
@@ -61,39 +62,83 @@ DesignCheck solvableCheck(const LevelFacts& f) {
     return {name, true, "the " + std::to_string(solution) + " stripes draw and match in order"};
 }
 
-// A crossing whose wrong order shows forces the order; one whose wrong order misses by a hair
-// is refused (the stripe looks right and is turned down).
-std::vector<DesignCheck> orderChecks(const LevelFacts& f) {
+std::string stripeText(const LevelFacts& f, const Segment& s) {
+    for (std::size_t k = 0; k < f.stripes.size(); ++k)
+        if ((f.stripes[k].from == s.from && f.stripes[k].to == s.to) ||
+            (f.stripes[k].from == s.to && f.stripes[k].to == s.from))
+            return stripeName(f, k);
+    return cellText(s.from) + " to " + cellText(s.to);
+}
+
+// A crossing forces the order when no way to finish lays its second stripe before its first.
+// The pair named is the first such whose wrong order visibly misses, else the first such;
+// a crossing whose wrong order misses by a hair is refused (the stripe looks right and is
+// turned down).
+std::vector<DesignCheck> orderChecks(const LevelFacts& f, const ReachFacts& reach) {
     DesignCheck forced{"order forced", false, "no crossing: the stripes go in any order", false};
     DesignCheck visible{"wrong order shows", true, "no crossing misses by a hair"};
-    for (const Crossing& c : f.crossings) {
-        const std::string pair = "stripes " + std::to_string(c.first + 1) + " and " +
-                                 std::to_string(c.second + 1) + " crossing at " + cellText(c.cell);
-        if (c.wrongOrderMiss >= kVisibleMiss && !forced.passed) {
-            forced.passed = true;
-            forced.reason = pair + " miss by " + number(c.wrongOrderMiss) + " in the wrong order";
-        } else if (!closeEnough(c.wrongOrderMiss) && c.wrongOrderMiss < kVisibleMiss &&
-                   visible.passed) {
+    auto pair = [&](const Crossing& c) {
+        return "stripes " + std::to_string(c.first + 1) + " and " + std::to_string(c.second + 1) +
+               " crossing at " + cellText(c.cell);
+    };
+    for (const Crossing& c : f.crossings)
+        if (!closeEnough(c.wrongOrderMiss) && c.wrongOrderMiss < kVisibleMiss && visible.passed) {
             visible.passed = false;
             visible.reason =
-                pair + " miss by only " + number(c.wrongOrderMiss) + " in the wrong order";
+                pair(c) + " miss by only " + number(c.wrongOrderMiss) + " in the wrong order";
         }
-    }
+    for (bool missesVisibly : {true, false})
+        for (std::size_t k = 0; k < f.crossings.size() && !forced.passed; ++k) {
+            const Crossing& c = f.crossings[k];
+            if (!reach.orderForced[k] || (c.wrongOrderMiss >= kVisibleMiss) != missesVisibly)
+                continue;
+            forced.passed = true;
+            forced.reason =
+                missesVisibly
+                    ? pair(c) + " miss by " + number(c.wrongOrderMiss) + " in the wrong order"
+                    : pair(c) + ": laid the other way round, the level cannot be finished";
+        }
     if (!forced.passed && !f.crossings.empty())
-        forced.reason = "the crossings come out the same in either order";
+        forced.reason = reach.complete
+                            ? "every crossing can go in either order and the level still finishes"
+                            : "the search stopped at " + std::to_string(reach.boards) +
+                                  " boards before it found a crossing whose order is forced";
     return {forced, visible};
 }
 
-DesignCheck shortcutCheck(const LevelFacts& f) {
+// A stripe off the solution that a way to finish lays, found among the boards a player
+// reaches; where the search stopped short, the dots that match on the empty board.
+DesignCheck shortcutCheck(const LevelFacts& f, const ReachFacts& reach) {
     const std::string name = "no shortcuts";
     const int solution = static_cast<int>(f.stripes.size());
     if (f.stripesNeeded > solution)
         return {name, true, "the level's count asks for matching stripes beside the solution"};
-    const std::vector<Segment> pairs = matchingExtraPairs(f);
-    if (pairs.empty()) return {name, true, "no dots match that the solution does not join"};
-    return {name, false,
-            "dots " + cellText(pairs.front().from) + " and " + cellText(pairs.front().to) +
-                " match and could be joined instead"};
+    if (reach.shortcut) {
+        const ShortcutWay& way = *reach.shortcut;
+        const std::string dots =
+            "dots " + cellText(way.stripe.from) + " and " + cellText(way.stripe.to) + " match";
+        if (way.over.empty()) return {name, false, dots + " and could be joined instead"};
+        std::string under;
+        for (std::size_t k = 0; k < way.over.size(); ++k)
+            under += (k == 0                     ? ""
+                      : k + 1 == way.over.size() ? " and "
+                                                 : ", ") +
+                     stripeText(f, way.over[k]);
+        return {name, false,
+                dots + " once " + under + (way.over.size() == 1 ? " is" : " are") +
+                    " laid, and the level finishes with them joined"};
+    }
+    if (!reach.complete) {
+        const std::vector<Segment> pairs = matchingExtraPairs(f);
+        if (!pairs.empty())
+            return {name, false,
+                    "dots " + cellText(pairs.front().from) + " and " + cellText(pairs.front().to) +
+                        " match and could be joined instead"};
+        return {name, true,
+                "none in the first " + std::to_string(reach.boards) +
+                    " boards a player can reach (the search stopped there)"};
+    }
+    return {name, true, "every way to finish lays the solution's stripes"};
 }
 
 DesignCheck apartCheck(const LevelFacts& f) {
@@ -130,9 +175,10 @@ DesignCheck apartCheck(const LevelFacts& f) {
 std::vector<DesignCheck> checkDesign(const LevelDesign& design) {
     std::vector<DesignCheck> checks{shapeCheck(design)};
     const LevelFacts facts = describeLevel(levelFromDesign(design));
+    const ReachFacts reach = searchReach(facts);
     checks.push_back(solvableCheck(facts));
-    for (DesignCheck& c : orderChecks(facts)) checks.push_back(std::move(c));
-    checks.push_back(shortcutCheck(facts));
+    for (DesignCheck& c : orderChecks(facts, reach)) checks.push_back(std::move(c));
+    checks.push_back(shortcutCheck(facts, reach));
     checks.push_back(apartCheck(facts));
     return checks;
 }
