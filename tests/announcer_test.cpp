@@ -47,17 +47,20 @@ TEST(Announcer, OpeningLayingUndoingAndRedoingSayWhereAndHowMany) {
     board.drawStripe({0, 0}, {3, 0});
     EXPECT_EQ(texts(board.said->take()),
               (std::vector<std::string>{
-                  "Stripe laid from row 1, column 1 to row 1, column 4. Stripes laid: 1 of 3."}));
+                  "Stripe laid from row 1, column 1 to row 1, column 4, yellow (red 0, yellow 1, "
+                  "blue 0). Stripes laid: 1 of 3."}));
 
     board.g.session().pressKey(GameKey::Undo);
     board.settle();
     board.g.frames(5);
     EXPECT_EQ(texts(board.said->take()),
-              (std::vector<std::string>{"Undone. Stripes laid: 0 of 3."}));
+              (std::vector<std::string>{"Undone. Taken back: the stripe from row 1, column 1 to "
+                                        "row 1, column 4. Stripes laid: 0 of 3."}));
     board.g.session().pressKey(GameKey::Redo);
     board.g.frames(5);
     EXPECT_EQ(texts(board.said->take()),
-              (std::vector<std::string>{"Redone. Stripes laid: 1 of 3."}));
+              (std::vector<std::string>{"Redone. Laid again: the stripe from row 1, column 1 to "
+                                        "row 1, column 4. Stripes laid: 1 of 3."}));
     board.g.session().pressKey(GameKey::Restart);
     board.g.frames(5);
     EXPECT_EQ(texts(board.said->take()), (std::vector<std::string>{"Board cleared."}));
@@ -72,7 +75,7 @@ TEST(Announcer, ARefusedStripeSaysWhatItsPaintLacked) {
         const char* wanted;
     } cases[] = {
         {"after the help", true, "Refused: needs more red."},
-        {"the first, with the help", false, "Refused: that paint does not match the dot."},
+        {"the first, with the help", false, "Refused: needs more red."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,71 +168,22 @@ TEST(Announcer, TheMenuAndItsFocusedEntryAreSaid) {
     g.frames(3);
     g.session().pressKey(GameKey::Right);
     g.frames(3);
-    EXPECT_EQ(texts(said.take()), (std::vector<std::string>{"Level 1", "Level 2"}));
+    EXPECT_EQ(texts(said.take()), (std::vector<std::string>{"Level 1, open", "Level 2, locked"}));
     g.session().pressKey(GameKey::Home);
     g.frames(3);
     g.session().pressKey(GameKey::Right);
     g.frames(3);
-    EXPECT_EQ(texts(said.take()),
-              (std::vector<std::string>{"Sound on or off", "Paint marks on or off"}));
+    EXPECT_EQ(texts(said.take()), (std::vector<std::string>{"Sound: on", "Paint marks: off"}));
+    // Turning a toggle says its new value.
+    g.session().pressKey(GameKey::Select);
+    g.frames(3);
+    EXPECT_EQ(texts(said.take()), (std::vector<std::string>{"Paint marks: on"}));
 }
 
 TEST(Announcer, FillInReplacesEveryMarkAndLeavesOthers) {
     EXPECT_EQ(fillIn("{2} of {1}, {1} again, {3} stays", {"a", "b"}), "b of a, a again, {3} stays");
     EXPECT_EQ(fillIn("{10} and {1}", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "ten"}),
               "ten and 1");
-}
-
-}  // namespace
-
-namespace {
-
-TEST(BoardText, PaintNamesFollowThePartsThatCountAndWhichLeads) {
-    struct Case {
-        RYB paint;
-        const char* name;
-    } cases[] = {
-        {{0, 0, 0}, "white"},           {{1, 0, 0}, "red"},
-        {{0, 1, 0}, "yellow"},          {{0, 0, 0.5f}, "blue"},
-        {{1, 0.15f, 0.15f}, "red"},  // the small parts do not count
-        {{0.5f, 0.5f, 0}, "orange"},    {{1, 0.5f, 0}, "red-orange"},
-        {{0, 1, 0.4f}, "yellow-green"}, {{0, 0.5f, 0.5f}, "green"},
-        {{0.4f, 0, 1}, "blue-violet"},  {{0.6f, 0.6f, 0.6f}, "brown"},
-        {{0.273f, 1, 0}, "yellow"},  // shows as a yellow: a little red does not make it orange
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(paintName(c.paint), c.name)
-            << c.paint[0] << " " << c.paint[1] << " " << c.paint[2];
-}
-
-TEST(BoardText, ListsEachDotTopRowFirstAndSaysWhyAStripeCannotRun) {
-    // Row 0: a red dot, a gap, a dot; row 1: a yellow dot under the red one, a dot, nothing.
-    PixelGrid cells{{dot(1, 0.15f, 0.15f), hole(), dot(0, 0, 1)},
-                    {dot(0, 1, 0), blank(), dot(0.5f, 0.5f, 0)}};
-    const std::vector<DotLine> lines = boardDots(cells);
-    ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0].text, "Row 1, column 1: start dot, red (red 1, yellow 0.15, blue 0.15).");
-    EXPECT_EQ(lines[0].cell, Int2(0, 0));
-    EXPECT_EQ(lines[3].text, "Row 2, column 3: start dot, orange (red 0.5, yellow 0.5, blue 0).");
-    EXPECT_EQ(lines[3].cell, Int2(2, 1));
-
-    struct Case {
-        Int2 from, to;
-        const char* problem;
-    } cases[] = {
-        {{0, 1}, {2, 1}, ""},
-        {{0, 0}, {0, 1}, ""},
-        {{0, 0}, {2, 0}, "A gap in the board lies between those two."},
-        {{0, 0}, {2, 1}, "Those dots are not in one row or column."},
-        {{0, 0}, {0, 0}, "Pick a second dot, not the same one."},
-        {{0, 0}, {1, 1}, "Pick two dots of the board."},
-        {{0, 0}, {5, 0}, "Pick two dots of the board."},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(stripeProblem(cells, c.from, c.to), c.problem)
-            << c.from.x << "," << c.from.y << " to " << c.to.x << "," << c.to.y;
-    PixelGrid row{{dot(0, 1, 0), dot(1, 0, 0), dot(0, 1, 0)}};
-    EXPECT_EQ(stripeProblem(row, {0, 0}, {2, 0}), "Another dot lies between those two.");
 }
 
 }  // namespace

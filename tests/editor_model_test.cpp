@@ -9,8 +9,6 @@
 #include "engine/Prefs.h"
 #include "game/maker/CommonPaints.h"
 #include "game/maker/EditorModel.h"
-#include "game/maker/MyLevels.h"
-#include "game/maker/MyLevelsScreen.h"
 #include "rules/Levels.h"
 #include "rules/design/LevelDesignCode.h"
 
@@ -201,24 +199,25 @@ TEST(EditorModel, ShareRefusesAFailingLevelWithTheReasonAndLinksAGoodOne) {
     EditorModel empty;
     ShareOutcome out = empty.share();
     EXPECT_TRUE(out.link.empty());
-    EXPECT_NE(out.refusal.find("no stripes"), std::string::npos) << out.refusal;
+    EXPECT_NE(englishText(out.refusal).find("no stripes"), std::string::npos)
+        << englishText(out.refusal);
 
     // A second red dot in line with the red stripe's far end: a shortcut the solution skips.
     EditorModel shortcut = crossingLevel();
     placeDot(shortcut, Int2(4, 3), kRed);
     out = shortcut.share();
     EXPECT_TRUE(out.link.empty());
-    EXPECT_EQ(out.refusal.rfind("no shortcuts: ", 0), 0u) << out.refusal;
+    EXPECT_EQ(englishText(out.refusal).rfind("no shortcuts: ", 0), 0u) << englishText(out.refusal);
 
     // Dots that look alike are told in the panel but do not keep the level from being shared.
     EditorModel alike = crossingLevel();
     placeDot(alike, Int2(4, 4), RYB{0.95f, 0.05f, 0});
     EXPECT_TRUE(alike.alikePair());
-    EXPECT_TRUE(alike.share().refusal.empty()) << alike.share().refusal;
+    EXPECT_TRUE(alike.share().refusal.empty()) << englishText(alike.share().refusal);
 
     const EditorModel good = crossingLevel();
     out = good.share();
-    ASSERT_TRUE(out.refusal.empty()) << out.refusal;
+    ASSERT_TRUE(out.refusal.empty()) << englishText(out.refusal);
     ASSERT_EQ(out.link.rfind("?level=", 0), 0u) << out.link;
     const DesignCodeRead read = readDesignCode(out.link.substr(7));
     ASSERT_TRUE(read.design) << read.error;
@@ -235,96 +234,6 @@ TEST(CommonPaints, MostUsedFirstTiesInTheOrderMet) {
     EXPECT_EQ(commonPaints(levels, 1).size(), 1u);
     const std::vector<RYB> catalogue = commonPaints(Levels::levelSet1(), 8);
     EXPECT_EQ(catalogue.size(), 8u);
-}
-
-TEST(MyLevels, SavedLevelsComeBackByNameAndCodeThroughRenameAndRemove) {
-    MemoryPrefs prefs;
-    MyLevels store(prefs);
-    const std::string code = "1AbC-_" + std::string(100, 'z');
-    ASSERT_EQ(store.save({"", code}), 0);  // named for its place
-    ASSERT_EQ(store.save({"Zwölf Stufen", "x"}), 1);
-    ASSERT_EQ(store.save({"third", "yy"}), 2);
-    std::vector<SavedLevel> list = MyLevels(prefs).list();  // a later run reads the same
-    ASSERT_EQ(list.size(), 3u);
-    EXPECT_EQ(list[0].name, "level 1");
-    EXPECT_EQ(list[0].code, code);
-    EXPECT_EQ(list[1].name, "Zwölf Stufen");
-    ASSERT_TRUE(store.rename(2, "last"));
-    EXPECT_FALSE(store.rename(3, "none"));
-    EXPECT_FALSE(store.rename(0, ""));
-    ASSERT_TRUE(store.remove(0));
-    list = store.list();
-    ASSERT_EQ(list.size(), 2u);
-    EXPECT_EQ(list[0].code, "x");
-    EXPECT_EQ(list[1].name, "last");
-    EXPECT_EQ(list[1].code, "yy");
-    EXPECT_FALSE(store.remove(2));
-    // A level saved after a removal takes the freed place, with nothing of the old left.
-    ASSERT_EQ(store.save({"new", "n"}), 2);
-    EXPECT_EQ(store.list()[2].code, "n");
-}
-
-TEST(MyLevels, RefusesWhatItCannotKeepAndReadsDamageAsNoCode) {
-    MemoryPrefs prefs;
-    MyLevels store(prefs);
-    EXPECT_FALSE(store.save({"empty", ""}));
-    EXPECT_FALSE(store.save({"long", std::string(MyLevels::kMaxCodeBytes + 1, 'a')}));
-    for (int i = 0; i < MyLevels::kMaxLevels; ++i) ASSERT_TRUE(store.save({"", "c"}));
-    EXPECT_FALSE(store.save({"", "c"}));
-    prefs.set("my_level_3_code", 100000);
-    prefs.set("my_level_4_code_0", -5);
-    const std::vector<SavedLevel> list = store.list();
-    EXPECT_EQ(list[3].code, "");
-    EXPECT_EQ(list[4].code, "");
-    EXPECT_EQ(list[5].code, "c");
-    prefs.set("my_levels", -4);
-    EXPECT_TRUE(store.list().empty());
-}
-
-// The list's renaming keys type into a draft that only Done keeps; Back drops it; Delete takes
-// the chosen level and the choice stays on the list.
-TEST(MyLevelsScreen, RenameTypesADraftDoneKeepsItBackDropsItDeleteKeepsTheChoiceInRange) {
-    MemoryPrefs prefs;
-    MyLevels store(prefs);
-    ASSERT_TRUE(store.save({"first", "a"}));
-    ASSERT_TRUE(store.save({"second", "b"}));
-    MyLevelsScreen screen;
-    screen.refresh(store);
-    std::string said;
-    EXPECT_EQ(screen.key(GameKey::Down, store, said), MyLevelsAction::None);
-    EXPECT_EQ(screen.chosen(), 1);
-    screen.press("my-level-rename", store, said);
-    ASSERT_TRUE(screen.renaming());
-    for (const char* k :
-         {"my-level-key-erase", "my-level-key-erase", "my-level-key- ", "my-level-key-2"})
-        screen.press(k, store, said);
-    EXPECT_EQ(screen.draft(), "seco 2");
-    screen.press("my-level-row-1", store, said);  // no choosing while renaming
-    EXPECT_EQ(screen.chosen(), 1);
-    EXPECT_EQ(screen.key(GameKey::Select, store, said), MyLevelsAction::None);  // Done
-    EXPECT_FALSE(screen.renaming());
-    EXPECT_EQ(store.list()[1].name, "seco 2");
-    EXPECT_EQ(said, "Renamed to \"seco 2\"");
-
-    screen.press("my-level-rename", store, said);
-    screen.press("my-level-key-x", store, said);
-    EXPECT_EQ(screen.press("my-level-back", store, said), MyLevelsAction::None);
-    EXPECT_FALSE(screen.renaming());
-    EXPECT_EQ(store.list()[1].name, "seco 2");
-    // An empty name is refused and the draft stays to be typed on.
-    screen.press("my-level-rename", store, said);
-    for (int i = 0; i < 6; ++i) screen.press("my-level-key-erase", store, said);
-    screen.press("my-level-rename", store, said);
-    EXPECT_TRUE(screen.renaming());
-    EXPECT_EQ(said, "A name has 1 to 40 letters");
-    screen.press("my-level-back", store, said);
-
-    screen.press("my-level-delete", store, said);
-    EXPECT_EQ(store.count(), 1);
-    EXPECT_EQ(screen.chosen(), 0);
-    EXPECT_EQ(screen.levels()[0].name, "first");
-    EXPECT_EQ(screen.press("my-level-play", store, said), MyLevelsAction::Play);
-    EXPECT_EQ(screen.press("my-level-back", store, said), MyLevelsAction::Back);
 }
 
 }  // namespace

@@ -195,6 +195,47 @@ TEST_F(FilePrefsTest, CorruptFileKeepsReadableEntriesWarnsOnceAndSetsTheOriginal
 
     prefs.set("audio", 1);  // later writes leave the kept original alone
     EXPECT_EQ(read(path + ".corrupt"), damaged);
+    EXPECT_NE(prefs.setAsideNotice().english().find("damaged"), std::string::npos);
+    EXPECT_EQ(reread.setAsideNotice().english(), "");
+}
+
+// A file larger than any play makes: only its first kMaxBytes are read, it is set aside whole
+// (linked, not copied into memory) before the first save, and the card says so.
+TEST_F(FilePrefsTest, AFarTooLargeFileIsReadOnlyInPartAndSetAsideWhole) {
+    class CountedReads : public WatchedCalls {
+    public:
+        using WatchedCalls::WatchedCalls;
+        std::size_t bytesRead = 0;
+        ssize_t read(int fd, void* buffer, size_t size) override {
+            const ssize_t n = WatchedCalls::read(fd, buffer, size);
+            if (n > 0) bytesRead += static_cast<std::size_t>(n);
+            return n;
+        }
+    };
+    std::string big = "level_completed_0 1\nstart-count 5\n";
+    while (big.size() < 3 * static_cast<std::size_t>(FilePrefs::kMaxBytes))
+        big += "filler_" + std::to_string(big.size()) + " 1\n";
+    write(path, big);
+    CountedReads calls(dir);
+    FilePrefs prefs(path, log, calls);
+    EXPECT_LE(calls.bytesRead, static_cast<std::size_t>(FilePrefs::kMaxBytes) + 4096);
+    EXPECT_EQ(prefs.get("start-count"), 5);
+    ASSERT_EQ(warnings().size(), 1u);
+    EXPECT_NE(warnings()[0].text.find("far too large"), std::string::npos) << warnings()[0].text;
+    EXPECT_EQ(prefs.setAsideNotice().english(), "");  // nothing set aside before the first save
+
+    prefs.set("start-count", 6);
+    EXPECT_LE(calls.bytesRead, 2 * (static_cast<std::size_t>(FilePrefs::kMaxBytes) + 4096));
+    EXPECT_EQ(read(path + ".corrupt"), big);
+    EXPECT_LE(fs::file_size(path), static_cast<std::uintmax_t>(FilePrefs::kMaxBytes));
+    EXPECT_NE(prefs.setAsideNotice().english().find("too large (3 MB)"), std::string::npos)
+        << prefs.setAsideNotice().english();
+    EXPECT_NE(prefs.setAsideNotice().english().find("prefs.txt.corrupt"), std::string::npos);
+    FilePrefs reread(path, log);
+    EXPECT_EQ(reread.get("start-count"), 6);
+    EXPECT_TRUE(reread.has("level_completed_0"));
+    EXPECT_EQ(warnings().size(), 1u);  // the new file is the game's own
+    EXPECT_EQ(reread.setAsideNotice().english(), "");
 }
 
 TEST_F(FilePrefsTest, FailedWriteIsReportedAndTheValueStaysInMemory) {
@@ -566,25 +607,38 @@ TEST_F(FilePrefsTest, ThePlayerIsToldWhyProgressWillNotBeKeptAndOnlyThen) {
         {"cannot be read",
          plain,
          {"open", "prefs.txt", EACCES},
-         "The progress file cannot be read (permission denied), so progress made now is not "
-         "kept."},
+         "The progress file {}/prefs.txt cannot be read (permission denied), so progress made "
+         "now is not kept."},
         {"read-only",
          [](const std::string& file) {
              write(file, "start-count 1\n");
              fs::permissions(file, fs::perms::owner_read);
          },
          {},
-         "The progress file is read-only, so progress made now is not kept."},
+         "The progress file {}/prefs.txt is read-only, so progress made now is not kept."},
         {"the disk is full",
          plain,
          {"write", "prefs.txt.tmp", ENOSPC},
-         "Progress could not be saved (no space left on device), so it is kept only until the "
-         "game closes."},
+         "Progress could not be saved to {}/prefs.txt.tmp (no space left on device), so it is "
+         "kept only until the game closes."},
         {"the folder cannot be written",
          plain,
          {"open", "prefs.txt.lock", EACCES},
-         "Progress could not be saved (permission denied), so it is kept only until the game "
-         "closes."},
+         "Progress could not be saved to {}/prefs.txt.lock (permission denied), so it is kept "
+         "only until the game closes."},
+        {"the lock is a folder",
+         [](const std::string& file) {
+             write(file, "start-count 1\n");
+             fs::create_directory(file + ".lock");
+         },
+         {},
+         "Progress could not be saved to {}/prefs.txt.lock (is a directory), so it is kept only "
+         "until the game closes."},
+        {"the folder cannot be synced",
+         plain,
+         {"fsync", ".", EIO},
+         "Progress could not be saved to {} (input/output error), so it is kept only until the "
+         "game closes."},
     };
     for (const Case& c : cases) {
         const fs::path folder = caseFolder(c.name);
@@ -593,7 +647,13 @@ TEST_F(FilePrefsTest, ThePlayerIsToldWhyProgressWillNotBeKeptAndOnlyThen) {
         WatchedCalls calls(folder, c.failure);
         FilePrefs prefs(file, log, calls);
         prefs.set("start-count", 2);
-        EXPECT_EQ(prefs.notKeptReason(), c.says) << c.name;
+        // The card names the file it could not use by its own name.
+        std::string says = c.says;
+        const std::size_t at = says.find("{}/");
+        if (at != std::string::npos) says.erase(at, 3);
+        if (says.find("{}") != std::string::npos)
+            says.replace(says.find("{}"), 2, folder.filename().string());
+        EXPECT_EQ(prefs.notKeptReason(), says) << c.name;
     }
 
     // A save that works again takes the sentence away.

@@ -245,7 +245,7 @@ TEST(LevelDesign, TargetsAreWorkedOutByLayingTheStripes) {
 const DesignCheck& checkNamed(const std::vector<DesignCheck>& checks, const std::string& name) {
     for (const DesignCheck& c : checks)
         if (c.name == name) return c;
-    static const DesignCheck none{"missing", false, "", true};
+    static const DesignCheck none{"missing", false, "", true, {}};
     return none;
 }
 

@@ -9,9 +9,17 @@
 
 #include "app/replay/ScreenPoints.h"
 #include "app/sim/HeadlessGame.h"
+#include "engine/Translate.h"
 #include "game/Game.h"
 
 namespace {
+
+int settingFor(const std::string& code) {
+    const auto& all = Language::choices();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (code == all[i].code) return static_cast<int>(i) + 1;
+    return 0;
+}
 
 constexpr const char* kDamagedCode = "1F8Q-T923";  // one character off a good code
 
@@ -219,7 +227,7 @@ TEST(Notices, ACardDuringADragLetsThatDragEnd) {
     EXPECT_TRUE(t.notices().showing()) << "that release was the drag's, not a tap on the card";
 }
 
-TEST(NoticeText, IsWhatTheCardsFontDraws) {
+TEST(NoticeText, KeepsEveryCharacterAndCutsOnlyLongOutsideText) {
     const struct {
         const char* in;
         std::size_t limit;
@@ -229,10 +237,15 @@ TEST(NoticeText, IsWhatTheCardsFontDraws) {
         {"tab\there\nand there", 40, "tab here and there"},
         {"caf\xc3\xa9 \xe2\x82\xac"
          "5",
-         40, "caf? ?5"},                                 // one '?' a character, whatever its bytes
-        {"a stray \x80\xbf byte", 40, "a stray  byte"},  // a lone continuation byte is dropped
+         40,
+         "caf\xc3\xa9 \xe2\x82\xac"
+         "5"},
+        {"a stray \x80 byte", 40, "a stray \xef\xbf\xbd byte"},  // shown as the mark for it
         {"0123456789", 10, "0123456789"},
-        {"0123456789A", 10, "0123456..."},
+        {"0123456789A", 10, "0123456789\xe2\x80\xa6"},
+        // Characters are counted, not bytes: ten Cyrillic letters are ten.
+        {"\xd0\x96\xd0\x96\xd0\x96\xd0\x96\xd0\x96\xd0\x96\xd0\x96\xd0\x96\xd0\x96\xd0\x96", 10,
+         "\xd0\x96\xd0\x96\xd0\x96\xd0\x96\xd0\x96\xd0\x96\xd0\x96\xd0\x96\xd0\x96\xd0\x96"},
         {"", 10, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(noticeText(c.in, c.limit), c.out) << c.in;
@@ -244,10 +257,46 @@ TEST(NoticeText, LongCodesAreCutOnTheCard) {
     t.g->session().openCodeAtStart(std::string(5000, 'Q'));
     t.runUntil(States::MENU);
     ASSERT_TRUE(t.notices().showing());
-    EXPECT_LE(t.notices().text().size(), Notices::kMaxText);
-    EXPECT_EQ(
-        t.notices().text().rfind("The level code QQQQQQQQQQQQQQQQQQQQQ... cannot be played", 0), 0u)
+    EXPECT_EQ(t.notices().text().rfind(
+                  "The level code QQQQQQQQQQQQQQQQQQQQQQQQ\xe2\x80\xa6 cannot be played", 0),
+              0u)
         << t.notices().text();
+}
+
+// A card is said in the language shown when it is drawn: whole, with its letters, and again in
+// the next language on the frame after a switch, with a new image painted.
+TEST(Notices, ACardFollowsTheLanguageShown) {
+    const struct {
+        const char* code;
+        const char* says;
+    } cases[] = {
+        {"de", "Der Levelcode 1F8Q-T923"},
+        {"ru", "\xd0\xa3\xd1\x80\xd0\xbe\xd0\xb2\xd0\xb5\xd0\xbd\xd1\x8c"},  // Уровень
+    };
+    struct BackToEnglish {
+        ~BackToEnglish() { Language::applySetting(0); }
+    } backToEnglish;
+    NoticeGame t;
+    t.g->create();
+    t.g->session().openCodeAtStart(kDamagedCode);
+    t.runUntil(States::MENU);
+    const std::string english = t.notices().text();
+    ASSERT_NE(english.find("cannot be played"), std::string::npos);
+    const Texture* before = t.g->gui.commands().back().texture;
+    for (const auto& c : cases) {
+        Language::applySetting(settingFor(c.code));
+        t.frames(1);
+        EXPECT_NE(t.notices().text().find(c.says), std::string::npos) << t.notices().text();
+        EXPECT_EQ(t.notices().text().find('?'), std::string::npos) << t.notices().text();
+        ASSERT_TRUE(t.cardDrawnOnTop());
+        EXPECT_NE(t.g->gui.commands().back().texture, before) << c.code << ": painted again";
+        before = t.g->gui.commands().back().texture;
+    }
+    EXPECT_EQ(t.logged("Notice: The level code 1F8Q-T923 cannot be played"), 1)
+        << "logged once, in English";
+    Language::applySetting(settingFor("en"));
+    t.frames(1);
+    EXPECT_EQ(t.notices().text(), english);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/Prefs.h"
+#include "game/maker/MyLevels.h"
 #include "game/store/Progress.h"
 #include "game/store/ProgressCode.h"
 
@@ -91,12 +92,18 @@ TEST(ProgressCode, BadCodesAreRefusedAndChangeNothing) {
     } cases[] = {
         {"empty", "   ", "empty"},
         {"another game's text", "hello there", "not a Stripemix progress code"},
-        {"a later version", "SMX2.ff..00000000", "another version"},
+        {"a later version", "SMX3.ff..00000000", "another version"},
+        {"a damaged separator", "SMX1Xf3..00000000", "damaged"},
+        {"a damaged version", "SMXl.ff..00000000", "damaged"},
+        {"a part too many", checked("SMX1.ff...x"), "damaged"},
+        {"a made level damaged", checked("SMX2.1..0123456789abcdef:1:1:bmFtZQ:"), "damaged"},
+        {"a made level's name on two lines", checked("SMX2.1..0123456789abcdef:1:1:YQpi:Y29kZQ"),
+         "damaged"},
         {"a level edited", flipped, "check fails"},
         {"the check edited", badCheck, "check fails"},
         {"cut short", good.substr(0, good.size() - 3), "check fails"},
         {"a part missing", "SMX1.21.00000000", "missing"},
-        {"far too long", "SMX1." + std::string(5000, '0') + "..00000000", "too long"},
+        {"far too long", "SMX1." + std::string(50000, '0') + "..00000000", "too long"},
     };
     for (const auto& c : cases) {
         MemoryPrefs prefs = storedWith({1}, {{"audio", 1}});
@@ -233,4 +240,72 @@ TEST(ProgressCode, AStoredSettingGoesIntoACodeAsWhatItMeans) {
     EXPECT_EQ(
         reading.contents.settings,
         (std::map<std::string, int>{{"audio", 0}, {"endless_difficulty", 2}, {"paint-marks", 0}}));
+}
+
+// My levels travel in the code: an import adds the levels it does not have here, by identity,
+// and never removes or renames one here; a level deleted here comes back.
+TEST(ProgressCode, CarriesMadeLevelsAndAnImportOnlyAddsThem) {
+    MemoryPrefs there;
+    MyLevels made(there);
+    std::vector<SavedLevel> levels;
+    for (const char* name : {"first", "Zw\xC3\xB6lf", "third"}) {
+        SavedLevel level;
+        level.name = name;
+        level.code = std::string("CODE-") + name;
+        ASSERT_EQ(made.save(level), MyLevels::Outcome::Done);
+        levels.push_back(level);
+    }
+    const std::string code = ProgressCode::make(there, kLevels);
+    EXPECT_EQ(code.rfind("SMX2.", 0), 0u) << code;
+
+    MemoryPrefs here = storedWith({1});
+    MyLevels mine(here);
+    SavedLevel own;
+    own.name = "mine";
+    own.code = "OWN";
+    ASSERT_EQ(mine.save(own), MyLevels::Outcome::Done);
+    const auto named = [&](const std::string& id) {
+        for (const SavedLevel& l : mine.list())
+            if (l.id == id) return l;
+        return SavedLevel{};
+    };
+    ProgressCode::Imported imported;
+    ASSERT_EQ(ProgressCode::apply(here, code, kLevels, &imported), "");
+    EXPECT_EQ(imported.madeAdded, 3);
+    EXPECT_EQ(mine.count(), 4);
+    EXPECT_EQ(named(own.id).name, "mine");
+    for (const SavedLevel& l : levels) {
+        EXPECT_EQ(named(l.id).name, l.name);
+        EXPECT_EQ(named(l.id).code, l.code);
+    }
+
+    ASSERT_EQ(mine.rename(named(levels[0].id), "renamed here"), MyLevels::Outcome::Done);
+    ASSERT_EQ(mine.remove(named(levels[1].id)), MyLevels::Outcome::Done);
+    ASSERT_EQ(ProgressCode::apply(here, code, kLevels, &imported), "");
+    EXPECT_EQ(imported.madeAdded, 1);  // the deleted one
+    EXPECT_EQ(mine.count(), 4);
+    EXPECT_EQ(named(levels[0].id).name, "renamed here");
+    EXPECT_EQ(named(levels[1].id).name, "Zw\xC3\xB6lf");
+    EXPECT_TRUE(Progress(here).isSolved(1));
+
+    // A code without made levels is the code older versions made and read.
+    EXPECT_EQ(ProgressCode::make(storedWith({0}), kLevels).rfind("SMX1.1..", 0), 0u);
+}
+
+TEST(ProgressCode, AnImportIntoAFullMyLevelsAddsWhatFitsAndSaysWhatDidNot) {
+    MemoryPrefs there, here;
+    for (Prefs* prefs : {static_cast<Prefs*>(&there), static_cast<Prefs*>(&here)}) {
+        MyLevels store(*prefs);
+        for (int i = 0; i < (prefs == &there ? 3 : MyLevels::kMaxLevels - 1); ++i) {
+            SavedLevel level;
+            level.code = "C" + std::to_string(i);
+            ASSERT_EQ(store.save(level), MyLevels::Outcome::Done);
+        }
+    }
+    ProgressCode::Imported imported;
+    ASSERT_EQ(ProgressCode::apply(here, ProgressCode::make(there, kLevels), kLevels, &imported),
+              "");
+    EXPECT_EQ(imported.madeAdded, 1);
+    EXPECT_EQ(imported.madeLeftOut, 2);
+    EXPECT_EQ(MyLevels(here).count(), MyLevels::kMaxLevels);
 }

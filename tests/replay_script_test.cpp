@@ -1,10 +1,12 @@
 // The replay script parser and the runner's start-up output.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "app/replay/ReplayPlayer.h"
 #include "app/replay/ReplayScript.h"
@@ -57,17 +59,22 @@ TEST(ReplayScript, MalformedLinesAreNamedAndNothingIsKept) {
         {"screen 0 100\n", "line 1: screen needs a width and height from 1 to 16384 pixels"},
         {"prefs audio one\n", "line 1: prefs: 'one' is not a number"},
         {"prefs\n", "line 1: prefs needs a name"},
+        {"dump state\n", "line 1: dump takes nothing or layout"},
+        {"dump layout 2\n", "line 1: dump takes 0 number(s), got 1"},
         {"tap-button home\n",
          "line 1: tap-button takes menu, next, prev, sound, marks, undo, redo, restart, hint, "
          "daily, endless, endless-size, endless-difficulty, language, make-level, editor-test, "
          "editor-save, editor-share, share, skip, enter-code, solved-share, solved-next, "
          "entry-open, "
-         "entry-cancel, my-levels, editor-back, editor-undo, editor-redo, "
+         "entry-cancel, my-levels, statistics, statistics-back, editor-back, editor-undo, "
+         "editor-redo, "
          "editor-rows-less, editor-rows-more, editor-cols-less, editor-cols-more, "
          "editor-red-less, editor-red-more, editor-yellow-less, editor-yellow-more, "
          "editor-blue-less, editor-blue-more, editor-paint-1, editor-paint-2, editor-paint-3, "
          "editor-paint-4, editor-paint-5, editor-paint-6, editor-paint-7, editor-paint-8, "
-         "my-level-play, my-level-rename, my-level-delete, my-level-back or notice"},
+         "my-level-play, my-level-rename, my-level-delete, my-level-back, my-level-undo, "
+         "my-level-key-erase, my-level-row-1, my-level-row-2, my-level-row-3, my-level-row-4, "
+         "my-level-row-5, my-level-row-6 or notice"},
         {"today 2024 2 30\n", "line 1: today needs a real date: year (1970 to 9999), month, day"},
         {"today 2024 13 1\n", "line 1: today needs a real date: year (1970 to 9999), month, day"},
         {"today 1969 12 31\n", "line 1: today needs a real date: year (1970 to 9999), month, day"},
@@ -263,9 +270,13 @@ TEST(ReplayCommandLine, RefusedInputsExitTwoWithTheirLineAndAReason) {
          "\"audio\":-2147483648"},
         {"a CR script plays", "# old editor\rprefs level_completed_0 1\rwait 2\rdump\r", 0,
          "\"gameState\":\"WAITING_INPUT\",\"currentLevelI\":1"},
+        {"the layout on a line of its own", "wait 1.4\ndump layout\n", 0,
+         "\n{\"layout\":[{\"screen\":\"menu\",\"kind\":\"disc\",\"name\":\"level-1\""},
     };
+    // Named by the process, so that two test runs on one machine do not write each other's script.
     const std::filesystem::path script =
-        std::filesystem::temp_directory_path() / "stripemix-replay-command-line.replay";
+        std::filesystem::temp_directory_path() /
+        ("stripemix-replay-command-line-" + std::to_string(getpid()) + ".replay");
     for (const Case& c : cases) {
         std::ofstream(script, std::ios::binary) << c.script;
         const std::string command =
@@ -290,7 +301,7 @@ class ReplayRun : public ::testing::Test {
 protected:
     void SetUp() override {
         path = (std::filesystem::temp_directory_path() /
-                ("stripemix-replay-" +
+                ("stripemix-replay-" + std::to_string(getpid()) + "-" +
                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
                    .string();
         std::remove(path.c_str());

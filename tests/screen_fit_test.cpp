@@ -15,6 +15,8 @@
 #include "engine/Camera.h"
 #include "game/Game.h"
 #include "rules/Levels.h"
+#include "rules/generator/LevelCode.h"
+#include "rules/generator/LevelGenerator.h"
 
 namespace {
 
@@ -131,6 +133,51 @@ TEST(ScreenFit, EveryLevelShowsEveryDotWholeAndClearOfTheButtonsOnEveryScreen) {
         }
     }
     EXPECT_GT(grown, 0) << "the table holds screens the rule alone cuts";
+}
+
+// The corner's level name: whole on the screen, clear of the board's cells and the buttons.
+std::string cornerFault(Game& game, const Screen& s) {
+    const std::optional<Rect> corner = game.hud.corner.rect();
+    if (!corner) return "the corner name \"" + game.hud.corner.text() + "\" shows nowhere";
+    if (!inside(*corner, s)) return "the corner name runs off the screen at " + describe(*corner);
+    for (const Rect& b : game.hud.playScreenButtonRects())
+        if (overlaps(*corner, b)) return "the corner name lies under the button at " + describe(b);
+    const Camera& camera = *game.rig.cam();
+    const PixelGrid& grid = game.flow.currentLevel->levelData;
+    const Vec3 rest = game.rig.boardCameraPosition();
+    for (int row = 0; row < grid.rows(); ++row)
+        for (int column = 0; column < grid.cols(); ++column) {
+            const Rect box = guiBox(s, rest, camera.orthographicSize,
+                                    game.rig.cellCentre(Int2(column, row)), 0.5f);
+            if (overlaps(*corner, box)) return "the corner name covers a cell at " + describe(box);
+        }
+    return {};
+}
+
+TEST(ScreenFit, EveryGeneratedSizeShowsEveryDotAndItsCodeWholeOnEveryScreen) {
+    HeadlessGame g;
+    g.prefs->set("level_completed_0", 1);
+    g.create();
+    Game& game = g.game();
+    for (const TableScreen& t : kScreenTable) {
+        const Screen s = t.screen();
+        g.screen = s;
+        for (int size = kMinGeneratedSize; size <= kMaxGeneratedSize; ++size)
+            for (int difficulty : {kMinDifficulty, kMaxDifficulty}) {
+                GeneratorParams p;
+                p.size = size;
+                p.difficulty = difficulty;
+                p.seed = static_cast<std::uint32_t>(size * 7 + difficulty);
+                SCOPED_TRACE(levelCode(p) + " (" + std::to_string(size) + "x" +
+                             std::to_string(size) + ") at " + t.name());
+                game.generated.play(p, LevelSource::Code);
+                for (int i = 0; i < 600 && game.flow.gameState != States::WAITING_INPUT; ++i)
+                    g.frame();
+                ASSERT_EQ(game.flow.gameState, States::WAITING_INPUT);
+                EXPECT_EQ(boardFault(game, s, game.rig.cam()->orthographicSize), "");
+                EXPECT_EQ(cornerFault(game, s), "");
+            }
+    }
 }
 
 TEST(ScreenFit, TheMenuShowsItsColumnsAndTitleWholeAndKeepsClearOfWhatSitsOverItsTop) {

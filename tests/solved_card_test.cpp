@@ -10,6 +10,7 @@
 #include "engine/TextLabel.h"
 #include "engine/Translate.h"
 #include "game/Game.h"
+#include "game/maker/MyLevels.h"
 #include "game/store/StoredKeys.h"
 #include "game/ui/ShareTexts.h"
 #include "game/ui/SolvedCard.h"
@@ -159,23 +160,50 @@ TEST(SolvedCard, APressOnItStaysItsOwnAndAPressBesideItGoesOnToTheGame) {
     }
 }
 
-TEST(CodeEntry, KeepsLettersAndDigitsOnlyUpToItsLengthAndTakesEveryKeyWhileOpen) {
+TEST(CodeEntry, TakesBothKindsOfCodeAsTyped) {
+    struct Case {
+        const char* typed;
+        const char* kept;  // what the entry holds
+        const char* code;  // what Open hands on
+    };
+    const Case cases[] = {
+        // A level code: any case, dashes and spaces; opened in capitals without the dash.
+        {"1nb4-kabp \xc3\xa9!", "1nb4-kabp", "1NB4KABP"},
+        {"1F8Q-T923", "1F8Q-T923", "1F8QT923"},
+        // A full-level code keeps its case and every symbol of its alphabet, '-' and '_' too.
+        {"BJYDHcICdAAAAAvL", "BJYDHcICdAAAAAvL", "BJYDHcICdAAAAAvL"},
+        {"BSr1-Ss_PSq1 GJaJaRFCgQf", "BSr1-Ss_PSq1GJaJaRFCgQf", "BSr1-Ss_PSq1GJaJaRFCgQf"},
+        // A '_' is no level code's symbol: the text is handed on as typed, to be refused.
+        {"1nb4_kab", "1nb4_kab", "1nb4_kab"},
+    };
+    for (const Case& c : cases) {
+        HeadlessGame g;
+        g.create();
+        runUntil(g, States::MENU);
+        ASSERT_TRUE(g.session().sharing().pressButton("enter-code"));
+        g.session().sharing().typeText(c.typed);
+        const CodeEntry& entry = g.session().sharing().codeEntry();
+        EXPECT_EQ(entry.typed(), c.kept) << c.typed;
+        EXPECT_EQ(entry.code(), c.code) << c.typed;
+    }
+}
+
+TEST(CodeEntry, KeepsAWholePastedCodeAndTakesEveryKeyWhileOpen) {
     HeadlessGame g;
     g.create();
     runUntil(g, States::MENU);
     ASSERT_TRUE(g.session().sharing().pressButton("enter-code"));
     const CodeEntry& entry = g.session().sharing().codeEntry();
     ASSERT_TRUE(entry.isOpen());
-    g.session().sharing().typeText("1nb4-kabp \xc3\xa9!");
-    EXPECT_EQ(entry.typed(), "1NB4KABP");
-    g.session().sharing().typeText("0123456789");
+    g.session().sharing().typeText(std::string(CodeEntry::kMaxTyped + 50, 'A'));
     EXPECT_EQ(entry.typed().size(), CodeEntry::kMaxTyped);
-    // "m" is the sound key elsewhere; here it is a letter of the code.
+    // "m" is the sound key elsewhere; here it is a letter of the code, a capital with Shift.
     const bool soundWas = g.game().progress().soundOff();
-    KeyChord erase{"backspace"}, m{"m"};
-    g.session().key(erase, kReplayKeys);
-    g.session().key(m, kReplayKeys);
-    EXPECT_EQ(entry.typed().back(), 'M');
+    KeyChord erase{"backspace"}, m{"m"}, bigM{"m"}, minus{"minus"}, underscore{"minus"};
+    bigM.shift = underscore.shift = true;
+    for (int i = 0; i < 4; ++i) g.session().key(erase, kReplayKeys);
+    for (const KeyChord& k : {m, bigM, minus, underscore}) g.session().key(k, kReplayKeys);
+    EXPECT_EQ(entry.typed().substr(entry.typed().size() - 4), "mM-_");
     EXPECT_EQ(g.game().progress().soundOff(), soundWas);
     g.clipboard = "10z7 9e7q";
     KeyChord paste{"v"};
@@ -185,7 +213,7 @@ TEST(CodeEntry, KeepsLettersAndDigitsOnlyUpToItsLengthAndTakesEveryKeyWhileOpen)
     ASSERT_FALSE(entry.isOpen());
     g.session().sharing().pressButton("enter-code");
     g.session().key(paste, kReplayKeys);
-    EXPECT_EQ(entry.typed(), "10Z79E7Q");
+    EXPECT_EQ(entry.code(), "10Z79E7Q");
     KeyChord enter{"enter"};
     g.session().key(enter, kReplayKeys);
     EXPECT_FALSE(entry.isOpen());
@@ -251,4 +279,46 @@ TEST(MenuEntries, TheDaysPlateShowsItsDate) {
     g.create();
     runUntil(g, States::MENU);
     EXPECT_EQ(labelShown(g, "menu_daily"), "Puzzle of Feb 29");
+}
+
+TEST(MadeLevels, AFullLevelCodeIsCalledByItsNameInMyLevelsOrAsAShared) {
+    // Level 4's design; saved under a name in one game and not in the other.
+    const std::string code = "BSr1SsPSq1GJaJaRFCgQf";
+    struct Case {
+        bool saved;
+        const char* label;
+    };
+    for (const Case c : {Case{true, "garden path"}, Case{false, "shared level"}}) {
+        HeadlessGame g;
+        g.create();
+        if (c.saved) {
+            for (auto [name, levelCode] : {std::pair{"first try", "BBxg5yCDYAAAAA58"},
+                                           std::pair{"garden path", code.c_str()}}) {
+                SavedLevel level;
+                level.name = name;
+                level.code = levelCode;
+                ASSERT_EQ(MyLevels(*g.prefs).save(level), MyLevels::Outcome::Done);
+            }
+        }
+        ASSERT_TRUE(g.session().openCodeAtStart(code));
+        runUntil(g, States::WAITING_INPUT);
+        EXPECT_EQ(g.game().hud.corner.text(), c.label);
+        EXPECT_EQ(g.game().generated.label(), c.label);
+    }
+}
+
+TEST(MadeLevels, TheCardOfAMadeLevelNamesItAndShortensALongName) {
+    SolvedResult r;
+    r.made = true;
+    r.code = "BSr1SsPSq1GJaJaRFCgQf";
+    r.name = "a walk along the river";
+    const PanelText named = SolvedCard::textFor(r, true);
+    ASSERT_FALSE(named.lines.empty());
+    EXPECT_EQ(named.lines[0], "Made level \"a walk along t...\"");
+    // No line repeats a code as long as a made level's.
+    for (const std::string& line : named.lines) EXPECT_EQ(line.find(r.code), std::string::npos);
+    r.name = "\xc3\xa9t\xc3\xa9";  // "été": whole characters, kept whole
+    EXPECT_EQ(SolvedCard::textFor(r, true).lines[0], "Made level \"\xc3\xa9t\xc3\xa9\"");
+    r.name.clear();
+    EXPECT_EQ(SolvedCard::textFor(r, true).lines[0], "A level made in the editor");
 }

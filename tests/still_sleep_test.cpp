@@ -224,7 +224,7 @@ TEST(StillSleep, ASleptRunLeavesWhatASteppedRunLeaves) {
          [](HeadlessGame& game) {
              menuThenLevel(game, 0);
              game.frames(120);
-             game.session().notices().post("Progress cannot be kept here.");
+             game.session().notices().post(verbatim("Progress cannot be kept here."));
          },
          [tapMiddle](HeadlessGame& game) {
              tapMiddle(game);

@@ -110,6 +110,9 @@ TEST_F(Translation, CountsTakeTheLanguagesPluralForms) {
         {"ru", 112, "серия: 112 дней"}, {"pl", 1, "seria: 1 dzień"},
         {"pl", 2, "seria: 2 dni"},      {"pl", 12, "seria: 12 dni"},
         {"pl", 22, "seria: 22 dni"},    {"tr", 3, "seri: 3 gün"},
+        {"uk", 1, "серія: 1 день"},     {"uk", 4, "серія: 4 дні"},
+        {"uk", 11, "серія: 11 днів"},   {"uk", 21, "серія: 21 день"},
+        {"uk", 25, "серія: 25 днів"},
     };
     for (const Case& c : cases) {
         Language::applySetting(settingOf(c.code));
@@ -162,7 +165,7 @@ TEST_F(Translation, TheStoredSettingChoosesOverTheSystem) {
     EXPECT_EQ(Language::current(), "en");
     Language::applySetting(99);  // of a later version: the system's
     EXPECT_EQ(Language::current(), "ru");
-    Language::applySetting(settingOf("ru"));
+    Language::applySetting(static_cast<int>(Language::choices().size()));
     EXPECT_EQ(Language::nextSetting(), 1);  // after the last comes English again
 }
 
@@ -227,10 +230,14 @@ TEST_F(Translation, TheChoiceTravelsInTheProgressCode) {
     EXPECT_EQ(ProgressCode::apply(to, code, Levels::levelCount()), "");
     EXPECT_EQ(to.get(StoredKeys::kLanguage), settingOf("pl"));
     // A language number this game does not have is refused.
-    const std::string body = "SMX1.0.language=11";
+    const std::string past = std::to_string(Language::choices().size() + 1);
+    const std::string body = "SMX1.0.language=" + past;
     const ProgressCode::Reading bad =
         ProgressCode::read(body + "." + crc32Hex(body), Levels::levelCount());
-    EXPECT_NE(bad.error.find("language=11 is outside 0 to 10"), std::string::npos) << bad.error;
+    EXPECT_NE(bad.error.find("language=" + past + " is outside 0 to " +
+                             std::to_string(Language::choices().size())),
+              std::string::npos)
+        << bad.error;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ struct Catalogue {
     unsigned long (*plural)(unsigned long n);  // the form for a count
     const CatalogueMessage* messages;
     std::size_t count;
+    const char* decimalSign;  // between a number's whole part and its decimals: "." or ","
 };
 
 extern const Catalogue kCatalogues[];

@@ -63,6 +63,15 @@ std::string reasonText(int error) {
     return text;
 }
 
+// A file as a card names it: its own name, which the card can wrap around (the log has the
+// whole path).
+std::string shownName(const std::string& file) {
+    std::string name = file;
+    while (name.size() > 1 && name.back() == '/') name.pop_back();
+    const std::size_t slash = name.rfind('/');
+    return slash == std::string::npos || name.size() == 1 ? name : name.substr(slash + 1);
+}
+
 class NewestWins : public PrefsMerge {
 public:
     bool governs(const std::string&) const override { return false; }
@@ -89,6 +98,7 @@ int PrefsFileCalls::flock(int fd, int operation) { return ::flock(fd, operation)
 int PrefsFileCalls::fsync(int fd) { return ::fsync(fd); }
 int PrefsFileCalls::close(int fd) { return ::close(fd); }
 int PrefsFileCalls::rename(const char* from, const char* to) { return std::rename(from, to); }
+int PrefsFileCalls::link(const char* from, const char* to) { return ::link(from, to); }
 
 PrefsFileCalls& PrefsFileCalls::system() {
     static PrefsFileCalls calls;
@@ -129,11 +139,17 @@ void FilePrefs::set(const std::string& key, int value) { setMany({{key, value}})
 
 void FilePrefs::setMany(const std::map<std::string, int>& values) {
     if (values.empty()) return;
-    for (const auto& [key, value] : values) {
+    take(values);
+    save();
+}
+
+void FilePrefs::update(const Decision& decide) { save(&decide); }
+
+void FilePrefs::take(const std::map<std::string, int>& changes) {
+    for (const auto& [key, value] : changes) {
         values_[key] = value;
         pending_.insert(key);
     }
-    save();
 }
 
 void FilePrefs::refresh() { takeInSaved(); }
@@ -142,16 +158,37 @@ std::string FilePrefs::unreadableReason() const {
     return openError_ == 0 || openError_ == ENOENT ? std::string() : reasonText(openError_);
 }
 
-std::string FilePrefs::notKeptReason() const {
+PrefsTrouble FilePrefs::notKept() const {
     if (!unreadableReason().empty())
-        return "The progress file cannot be read (" + unreadableReason() +
-               "), so progress made now is not kept.";
+        return {N_("The progress file %s cannot be read (%s), so progress made now is not kept."),
+                {shownName(path_), unreadableReason()},
+                {}};
     if (writable_ != Writable::Yes)
-        return N_("The progress file is read-only, so progress made now is not kept.");
+        return {N_("The progress file %s is read-only, so progress made now is not kept."),
+                {shownName(path_)},
+                {}};
     if (saveError_ != 0)
-        return "Progress could not be saved (" + reasonText(saveError_) +
-               "), so it is kept only until the game closes.";
-    return "";
+        return {N_("Progress could not be saved to %s (%s), so it is kept only until the game "
+                   "closes."),
+                {shownName(saveErrorFile_), reasonText(saveError_)},
+                {}};
+    return {};
+}
+
+std::string FilePrefs::notKeptReason() const { return notKept().english(); }
+
+PrefsTrouble FilePrefs::setAsideNotice() const {
+    if (!damage_.keptAside) return {};
+    if (!damage_.tooLarge)
+        return {N_("The progress file was damaged: what could be read is kept, and the file as "
+                   "found is kept aside as %s."),
+                {shownName(damage_.keptAs)},
+                {}};
+    const long megabytes = static_cast<long>((damage_.stamp.size + (1 << 19)) >> 20);
+    return {N_("The progress file was too large (%d MB) to be the game's: it is kept aside as "
+               "%s, and the game goes on from what could be read."),
+            {shownName(damage_.keptAs)},
+            {megabytes}};
 }
 
 void FilePrefs::load() {
@@ -167,10 +204,14 @@ void FilePrefs::load() {
     if ((file.mode & S_IWUSR) == 0) writable_ = Writable::No;  // warned at the first save
     PrefsText text = readPrefsText(file.text);
     values_ = std::move(text.values);
-    if (text.unreadableLines > 0) {
-        damage_ = {file.text, false};
-        warnDamaged(text.unreadableLines, values_.size());
+    if (isDamage(file, text)) {
+        damage_ = {file.tooLarge ? "" : file.text, file.stamp, file.tooLarge, false, ""};
+        warnDamaged(file, text.unreadableLines, values_.size());
     }
+}
+
+bool FilePrefs::isDamage(const OnDisk& file, const PrefsText& text) const {
+    return file.tooLarge || text.unreadableLines > 0;
 }
 
 // The whole file, its version and its mode; whatever was read of a file that fails part-way may
@@ -189,9 +230,13 @@ FilePrefs::OnDisk FilePrefs::readFile(const std::string& file) const {
         out.stamp = stampOf(st);
         out.mode = st.st_mode & 07777;
     }
+    // No more than one byte past the most the game keeps: a larger file is damage, and what
+    // lies beyond is not read at all.
+    const auto most = static_cast<std::size_t>(kMaxBytes);
     char buffer[4096];
-    while (out.error == 0) {
-        const ssize_t n = calls_.read(fd, buffer, sizeof buffer);
+    while (out.error == 0 && out.text.size() <= most) {
+        const std::size_t want = std::min(sizeof buffer, most + 1 - out.text.size());
+        const ssize_t n = calls_.read(fd, buffer, want);
         if (n > 0)
             out.text.append(buffer, static_cast<std::size_t>(n));
         else if (n == 0)
@@ -201,6 +246,11 @@ FilePrefs::OnDisk FilePrefs::readFile(const std::string& file) const {
     }
     calls_.close(fd);
     if (out.error != 0) out.text.clear();
+    if (out.text.size() > most) {
+        out.tooLarge = true;
+        const std::size_t lastLine = out.text.rfind('\n', most - 1);
+        out.text.resize(lastLine == std::string::npos ? 0 : lastLine + 1);
+    }
     return out;
 }
 
@@ -237,30 +287,62 @@ void FilePrefs::warnUnreadable(int error) {
                  "closes");
 }
 
-void FilePrefs::warnDamaged(int unreadableLines, std::size_t kept) {
-    log_.warning("Preferences file " + path_ + " is damaged: " + std::to_string(unreadableLines) +
+void FilePrefs::warnDamaged(const OnDisk& file, int unreadableLines, std::size_t kept) {
+    const std::string what =
+        file.tooLarge ? "is far too large (" + std::to_string(file.stamp.size) +
+                            " bytes): only its first " + std::to_string(kMaxBytes) + " read, "
+                      : "is damaged: ";
+    log_.warning("Preferences file " + path_ + " " + what + std::to_string(unreadableLines) +
                  " unreadable line(s) skipped, " + std::to_string(kept) +
                  " entries kept; the original will be kept beside it as " + path_ +
                  ".corrupt (or .corrupt.N when that name is taken)");
 }
 
-bool FilePrefs::save() {
-    if (!unreadableReason().empty()) return false;  // warned once when it was read
-    if (refusedAsReadOnly()) return false;
+bool FilePrefs::save(const Decision* decide) {
+    // A store that cannot be saved still decides, from what it holds in memory.
+    const auto inMemory = [&] {
+        if (decide) take((*decide)(values_));
+    };
+    if (!unreadableReason().empty()) {  // warned once when it was read
+        inMemory();
+        return false;
+    }
+    if (refusedAsReadOnly()) {
+        inMemory();
+        return false;
+    }
     const std::string target = linkTarget(path_);
-    if (target.empty()) return saved(errno, "");
+    if (target.empty()) {
+        inMemory();
+        return saved(errno, "", path_);
+    }
     const int lock = lockBeside(target);
-    if (lock < 0) return saved(errno, "could not lock " + target + ".lock");
-    std::string failure;
-    const int error = saveLocked(target, failure);
+    if (lock < 0) {
+        inMemory();
+        return saved(errno, "could not lock " + target + ".lock", target + ".lock");
+    }
+    std::string failure, failedFile;
+    const int error = saveLocked(target, failure, failedFile, decide);
     calls_.close(lock);  // lets the next writer in
-    return saved(error, failure);
+    return saved(error, failure, failedFile);
 }
 
 // Under the lock: the file as it is now, with this store's changes applied, replaces it. Returns
 // 0, an errno, or -1 when the file turned out to be one that is never written (warned).
-int FilePrefs::saveLocked(const std::string& target, std::string& failure) {
+int FilePrefs::saveLocked(const std::string& target, std::string& failure, std::string& failedFile,
+                          const Decision* decide) {
     const OnDisk file = readFile(target);
+    if (decide && file.error != 0 && file.error != ENOENT) take((*decide)(values_));
+    if (decide && (file.error == 0 || file.error == ENOENT)) {
+        const std::map<std::string, int> now = combinedWith(readPrefsText(file.text).values);
+        const std::map<std::string, int> changes = (*decide)(now);
+        if (changes.empty() && pending_.empty()) {  // nothing to write
+            values_ = now;
+            seen_ = file.stamp;
+            return 0;
+        }
+        take(changes);
+    }
     if (file.error != 0 && file.error != ENOENT) {
         openError_ = file.error;  // from now on it is left as it is, as if unreadable at open
         warnUnreadable(file.error);
@@ -272,24 +354,27 @@ int FilePrefs::saveLocked(const std::string& target, std::string& failure) {
         return -1;
     }
     const PrefsText onDisk = readPrefsText(file.text);
-    if (onDisk.unreadableLines > 0) {
-        if (file.text != damage_.bytes) {
-            damage_ = {file.text, false};
-            warnDamaged(onDisk.unreadableLines, onDisk.values.size());
+    if (isDamage(file, onDisk)) {
+        const bool known = file.tooLarge ? damage_.tooLarge && damage_.stamp == file.stamp
+                                         : !damage_.tooLarge && file.text == damage_.bytes;
+        if (!known) {
+            damage_ = {file.tooLarge ? "" : file.text, file.stamp, file.tooLarge, false, ""};
+            warnDamaged(file, onDisk.unreadableLines, onDisk.values.size());
         }
         if (!damage_.keptAside) {
-            const int error = setAside();
+            const int error = setAside(target);
             if (error != 0) {
                 failure = "could not keep the damaged file as " + path_ + ".corrupt";
+                failedFile = path_ + ".corrupt";
                 return error;
             }
         }
     }
     const std::map<std::string, int> merged = combinedWith(onDisk.values);
     Stamp written;
-    const int error =
-        writeFile(target, writePrefsText(merged),
-                  file.error == 0 ? std::optional<mode_t>(file.mode) : std::nullopt, written);
+    const int error = writeFile(target, writePrefsText(merged),
+                                file.error == 0 ? std::optional<mode_t>(file.mode) : std::nullopt,
+                                written, failedFile);
     if (written.there) {  // the new file is in place, even when its folder could not be synced
         values_ = merged;
         seen_ = written;
@@ -308,8 +393,9 @@ bool FilePrefs::refusedAsReadOnly() {
     return writable_ != Writable::Yes;
 }
 
-bool FilePrefs::saved(int error, const std::string& failure) {
+bool FilePrefs::saved(int error, const std::string& failure, const std::string& failedFile) {
     if (error < 0) return false;
+    saveErrorFile_ = error != 0 ? failedFile : std::string();
     if (error != 0 && saveError_ == 0)
         log_.warning("Could not save preferences to " + path_ + ": " +
                      (failure.empty() ? "" : failure + ": ") + std::strerror(error) +
@@ -332,8 +418,9 @@ int FilePrefs::lockBeside(const std::string& target) {
     return fd;
 }
 
-// The damaged bytes go under the first name not yet taken, so no older copy is overwritten.
-int FilePrefs::setAside() {
+// The damaged bytes go under the first name not yet taken, so no older copy is overwritten. A
+// file too large to read is linked under that name, or copied a piece at a time.
+int FilePrefs::setAside(const std::string& target) {
     for (int n = 0;; ++n) {
         // Built by appending: GCC 12 at -O2 warns falsely (-Wrestrict) on "literal" + string.
         std::string name = path_ + ".corrupt";
@@ -341,11 +428,20 @@ int FilePrefs::setAside() {
             name += '.';
             name += std::to_string(n);
         }
+        if (damage_.tooLarge && calls_.link(target.c_str(), name.c_str()) == 0) {
+            const int error = syncFolderOf(name);
+            if (error != 0) return error;
+            damage_.keptAside = true;
+            damage_.keptAs = name;
+            log_.info("The far too large preferences file was kept as " + name);
+            return 0;
+        }
+        if (damage_.tooLarge && errno == EEXIST) continue;
         const int fd =
             calls_.open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
         if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) return errno;
-        int error = writeAll(fd, damage_.bytes);
+        int error = damage_.tooLarge ? copyInto(fd, target) : writeAll(fd, damage_.bytes);
         if (error == 0 && calls_.fsync(fd) != 0) error = errno;
         if (calls_.close(fd) != 0 && error == 0) error = errno;
         if (error == 0) error = syncFolderOf(name);
@@ -354,16 +450,35 @@ int FilePrefs::setAside() {
             return error;
         }
         damage_.keptAside = true;
+        damage_.keptAs = name;
         log_.info("The damaged preferences were kept as " + name);
         return 0;
     }
 }
 
+// The whole of the file `from`, a piece at a time, so a huge one is never held in memory.
+int FilePrefs::copyInto(int fd, const std::string& from) {
+    const int in = calls_.open(from.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    if (in < 0) return errno;
+    std::string piece(1 << 16, '\0');
+    int error = 0;
+    while (error == 0) {
+        const ssize_t n = calls_.read(in, piece.data(), piece.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) error = errno;
+        if (n <= 0) break;
+        error = writeAll(fd, piece.substr(0, static_cast<std::size_t>(n)));
+    }
+    calls_.close(in);
+    return error;
+}
+
 // The new text goes to "<target>.tmp", which takes the old file's mode, is synced, renamed over
 // the target, and the folder synced so the rename itself survives a power cut.
 int FilePrefs::writeFile(const std::string& target, const std::string& text,
-                         std::optional<mode_t> keepMode, Stamp& written) {
+                         std::optional<mode_t> keepMode, Stamp& written, std::string& failedFile) {
     const std::string temp = target + ".tmp";
+    failedFile = temp;
     const mode_t mode = keepMode ? *keepMode & 0777 : 0666;
     const int fd = calls_.open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
     if (fd < 0) return errno;
@@ -373,12 +488,16 @@ int FilePrefs::writeFile(const std::string& target, const std::string& text,
     struct stat st {};
     if (error == 0 && calls_.fstat(fd, &st) != 0) error = errno;
     if (calls_.close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && calls_.rename(temp.c_str(), target.c_str()) != 0) error = errno;
+    if (error == 0 && calls_.rename(temp.c_str(), target.c_str()) != 0) {
+        error = errno;
+        failedFile = target;
+    }
     if (error != 0) {
         ::unlink(temp.c_str());
         return error;
     }
     written = stampOf(st);
+    failedFile = folderOf(target);
     return syncFolderOf(target);
 }
 

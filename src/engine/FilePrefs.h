@@ -14,6 +14,8 @@
 // written over: one warning, and the values live in memory for the rest of the run. A corrupt
 // file keeps what can still be read; before it is first rewritten the original is set aside as
 // "<file>.corrupt", or the first free "<file>.corrupt.N" when an older copy is already there.
+// A file larger than kMaxBytes, which no play makes, is damage too: only its first kMaxBytes are
+// read, and it is set aside whole without being read into memory.
 #pragma once
 
 #include <sys/stat.h>
@@ -30,6 +32,8 @@
 #include "engine/Prefs.h"
 #include "engine/PrefsMerge.h"
 
+struct PrefsText;
+
 // The system calls the store makes, so tests can watch their order and make one fail. The
 // defaults call the system.
 class PrefsFileCalls {
@@ -44,12 +48,15 @@ public:
     virtual int fsync(int fd);
     virtual int close(int fd);
     virtual int rename(const char* from, const char* to);
+    virtual int link(const char* from, const char* to);
 
     static PrefsFileCalls& system();
 };
 
 class FilePrefs : public Prefs {
 public:
+    static constexpr off_t kMaxBytes = 1 << 20;
+
     FilePrefs(std::string path, Log& log, PrefsFileCalls& calls = PrefsFileCalls::system());
     FilePrefs(std::string path, Log& log, const PrefsMerge& merge,
               PrefsFileCalls& calls = PrefsFileCalls::system());
@@ -58,8 +65,12 @@ public:
     int get(const std::string& key) const override;
     void set(const std::string& key, int value) override;
     void setMany(const std::map<std::string, int>& values) override;
+    // Under the file's lock: `decide` sees the file as it is now, combined with this store.
+    void update(const Decision& decide) override;
     std::map<std::string, int> entries() const override;
     std::string notKeptReason() const override;
+    PrefsTrouble notKept() const override;
+    PrefsTrouble setAsideNotice() const override;
 
     // Takes in at once what another process saved since this store last read or wrote the file.
     void refresh();
@@ -81,8 +92,9 @@ public:
 
 private:
     struct OnDisk {
-        int error = 0;  // errno of a failed read; ENOENT when the file is not there
-        std::string text;
+        int error = 0;     // errno of a failed read; ENOENT when the file is not there
+        std::string text;  // cut after its last whole line when the file is too large
+        bool tooLarge = false;
         Stamp stamp;
         mode_t mode = 0;
     };
@@ -93,16 +105,20 @@ private:
     void refreshIfDue() const;
     void takeInSaved() const;
     std::map<std::string, int> combinedWith(const std::map<std::string, int>& onDisk) const;
-    bool save();
-    int saveLocked(const std::string& target, std::string& failure);
+    bool save(const Decision* decide = nullptr);
+    int saveLocked(const std::string& target, std::string& failure, std::string& failedFile,
+                   const Decision* decide);
+    void take(const std::map<std::string, int>& changes);
     bool refusedAsReadOnly();  // warns once
-    bool saved(int error, const std::string& failure);
+    bool saved(int error, const std::string& failure, const std::string& failedFile);
     void warnUnreadable(int error);
-    void warnDamaged(int unreadableLines, std::size_t kept);
+    void warnDamaged(const OnDisk& file, int unreadableLines, std::size_t kept);
+    bool isDamage(const OnDisk& file, const PrefsText& text) const;
     int lockBeside(const std::string& target);  // the lock's descriptor, or -1 (errno set)
-    int setAside();                             // 0, or the errno of the failure
+    int setAside(const std::string& target);    // 0, or the errno of the failure
+    int copyInto(int fd, const std::string& from);
     int writeFile(const std::string& target, const std::string& text,
-                  std::optional<mode_t> keepMode, Stamp& written);
+                  std::optional<mode_t> keepMode, Stamp& written, std::string& failedFile);
     int writeAll(int fd, const std::string& text);
     int syncFolderOf(const std::string& file);
 
@@ -115,10 +131,14 @@ private:
     mutable Stamp seen_;             // the version of the file the values were last read from
     mutable std::chrono::steady_clock::time_point nextLook_;
     struct Damage {
-        std::string bytes;  // a corrupt file as it was found
+        std::string bytes;  // a corrupt file as it was found (not kept for one too large)
+        Stamp stamp;        // its version
+        bool tooLarge = false;
         bool keptAside = false;
+        std::string keptAs;  // the name it was set aside under
     } damage_;
     int openError_ = 0;                  // errno of a failed read at open: ENOENT, or unreadable
     Writable writable_ = Writable::Yes;  // No: the owner may not write the file
     int saveError_ = 0;                  // errno of the last failed save (warned once)
+    std::string saveErrorFile_;          // the file that save could not use
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Math.h"
@@ -48,6 +49,12 @@ struct GuiCommand {
     const Texture* texture = nullptr;
     const GuiSkin* skin = nullptr;
     std::string text;
+    // For a button, where a tap reaches it (its rectangle unless it was given a larger one).
+    Rect touch;
+    // The screen that drew it ("menu", "editor"...) and the name it was given, if any; what a
+    // layout dump lists it by.
+    const char* screen = "";
+    std::string name;
 };
 
 class Gui {
@@ -57,6 +64,11 @@ public:
     Vec2 matrix() const { return scale_; }
     void setSkin(const GuiSkin* skin) { skin_ = skin; }
     const GuiSkin* skin() const { return skin_; }
+    // The screen the commands that follow belong to, until the next pass; a static name.
+    void setScreen(const char* screen) { screen_ = screen; }
+    const char* screen() const { return screen_; }
+    // The name of the next command only (a button's control name, "title"...).
+    void nameNext(std::string name) { nextName_ = std::move(name); }
 
     // True when the pointer was pressed this frame inside the rectangle, or when a key press
     // queued for a button showing this texture reached this pass.
@@ -72,8 +84,12 @@ public:
     void clearCommands() { commands_.clear(); }
 
 private:
+    void record(GuiCommand command);
+
     Vec2 scale_{1, 1};
     const GuiSkin* skin_ = nullptr;
+    const char* screen_ = "";
+    std::string nextName_;
     std::vector<GuiCommand> commands_;
     bool pressed_ = false;
     Vec2 pointerPixels_;  // origin top-left

@@ -4,7 +4,11 @@
 #include <cstdio>
 #include <string>
 
-inline std::string jsonString(const std::string& s) {
+#include "engine/CleanText.h"
+
+// Bytes that are not UTF-8 go out as U+FFFD, so the literal is always well-formed.
+inline std::string jsonString(const std::string& text) {
+    const std::string s = wellFormedText(text);
     std::string out = "\"";
     for (unsigned char ch : s) {
         switch (ch) {

@@ -1,6 +1,7 @@
 // Looking texts up in the built-in catalogues, and which language is shown.
 #include "engine/Translate.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "engine/CatalogueTable.h"
@@ -11,6 +12,7 @@ struct Shown {
     std::string system = "en";
     std::string code = "en";
     const Catalogue* catalogue = nullptr;  // null for English
+    int generation = 0;
 };
 
 Shown& shown() {
@@ -41,6 +43,7 @@ const CatalogueMessage* find(const char* english) {
 }
 
 void show(const std::string& code) {
+    if (code != shown().code) ++shown().generation;
     shown().code = code;
     shown().catalogue = catalogueOf(code);
     if (!shown().catalogue) shown().code = "en";
@@ -53,7 +56,7 @@ const char* tr(const char* english) {
     return m ? m->forms[0] : english;
 }
 
-std::string withNumbers(const std::string& pattern, std::initializer_list<long> numbers) {
+std::string withNumbers(const std::string& pattern, const std::vector<long>& numbers) {
     std::string out;
     auto next = numbers.begin();
     for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -68,7 +71,7 @@ std::string withNumbers(const std::string& pattern, std::initializer_list<long> 
     return out;
 }
 
-std::string withTexts(const std::string& pattern, std::initializer_list<std::string> texts) {
+std::string withTexts(const std::string& pattern, const std::vector<std::string>& texts) {
     std::string out;
     auto next = texts.begin();
     for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -81,6 +84,33 @@ std::string withTexts(const std::string& pattern, std::initializer_list<std::str
         }
     }
     return out;
+}
+
+std::string withNumbers(const std::string& pattern, std::initializer_list<long> numbers) {
+    return withNumbers(pattern, std::vector<long>(numbers));
+}
+
+std::string withTexts(const std::string& pattern, std::initializer_list<std::string> texts) {
+    return withTexts(pattern, std::vector<std::string>(texts));
+}
+
+std::string decimalText(double value, int places) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", places, value);
+    std::string out(text);
+    const Catalogue* c = shown().catalogue;
+    const std::string sign = c && c->decimalSign ? c->decimalSign : ".";
+    if (const std::size_t dot = out.find('.'); dot != std::string::npos) out.replace(dot, 1, sign);
+    return out;
+}
+
+std::string dayOfYearText(int month, int day) {
+    // TRANSLATORS: a day's date, short, with the month's short name: "5. Jan.", "5 janv."
+    static const char* const kDays[] = {N_("Jan %d"), N_("Feb %d"), N_("Mar %d"), N_("Apr %d"),
+                                        N_("May %d"), N_("Jun %d"), N_("Jul %d"), N_("Aug %d"),
+                                        N_("Sep %d"), N_("Oct %d"), N_("Nov %d"), N_("Dec %d")};
+    const int m = month >= 1 && month <= 12 ? month - 1 : 0;
+    return withNumbers(tr(kDays[m]), {day});
 }
 
 std::string trn(const char* singular, const char* plural, long n) {
@@ -157,6 +187,8 @@ int nextSetting() {
 }
 
 const std::string& current() { return shown().code; }
+
+int generation() { return shown().generation; }
 
 const char* currentName() {
     for (const Choice& c : choices())

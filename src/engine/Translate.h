@@ -20,6 +20,13 @@ std::string withNumbers(const std::string& pattern, std::initializer_list<long> 
 // "%s" in `pattern` replaced by the texts in turn (a date, a level code): after withNumbers where
 // a message holds both.
 std::string withTexts(const std::string& pattern, std::initializer_list<std::string> texts);
+std::string withNumbers(const std::string& pattern, const std::vector<long>& numbers);
+std::string withTexts(const std::string& pattern, const std::vector<std::string>& texts);
+// `value` with `places` decimals and the decimal sign of the language shown ("0,50").
+std::string decimalText(double value, int places);
+// "Jan 5": a day of the year with the month's short name, in the order the language writes a
+// date; `month` 1 to 12.
+std::string dayOfYearText(int month, int day);
 
 namespace Language {
 
@@ -51,6 +58,9 @@ void applySetting(int setting);
 int nextSetting();
 // The language shown now, and its own name.
 const std::string& current();
+// Counts the changes of the language shown: an image painted with words is painted again when
+// this is not what it was when it was painted.
+int generation();
 const char* currentName();
 
 }  // namespace Language

@@ -27,28 +27,41 @@ void Game::start() {
     flow.chooseFirstLevel();
 }
 
+void Game::countPlayTime(float dt) {
+    const double before = flow.levelPlayTime;
+    flow.countPlayTime(dt);
+    playTime.add(flow.levelPlayTime - before);
+    playTime.store(services().prefs, false);
+}
+
 void Game::update() {
     keys.run();
     maker.update();
-    // The editor shows instead of the menu, which waits below it.
-    if (!maker.open()) flow.runStateMachine();
-    flow.countPlayTime(services().time.deltaTime);
+    screens.step(services().time.deltaTime);
+    // A screen over the menu shows instead of it; the menu waits below.
+    if (levelMenu.menu && flow.gameState == States::MENU && !maker.open())
+        levelMenu.menu->setActive(screens.empty());
+    if (!maker.open() && screens.empty()) flow.runStateMachine();
+    countPlayTime(services().time.deltaTime);
 }
 
 void Game::lateUpdate() { flow.frameEnded(); }
 
 void Game::onGui() {
+    if (screens.guiPass(services(), hud.guiScale(), hud.guiskin)) return;
     if (maker.guiPass()) return;
     hud.guiPass();
-    maker.menuPass();
+    menuRow.guiPass();
     band.apply();
 }
 
 void Game::onQuit() {
+    playTime.store(services().prefs, true);
     services().reporter.event("game", "exit", "quit", static_cast<long>(services().time.fixedTime));
 }
 
 void Game::onPause(bool) {
+    playTime.store(services().prefs, true);
     services().reporter.event("game", "exit", "paused",
                               static_cast<long>(services().time.fixedTime));
 }

@@ -31,12 +31,16 @@
 #include "game/play/KeyboardPlay.h"
 #include "game/play/PaintAid.h"
 #include "game/play/PlayFlow.h"
+#include "game/store/PlayTime.h"
 #include "game/store/Progress.h"
 #include "game/ui/Hud.h"
 #include "game/ui/LevelMenu.h"
 #include "game/ui/MenuBand.h"
 #include "game/ui/MenuEntries.h"
+#include "game/ui/MenuRow.h"
 #include "game/ui/PlayControls.h"
+#include "game/ui/ScreenStack.h"
+#include "game/ui/StatisticsScreen.h"
 #include "game/view/BoardView.h"
 #include "game/view/CameraRig.h"
 #include "game/view/Motion.h"
@@ -54,18 +58,25 @@ public:
     MenuEntries entries{*this, flow, generated, levelMenu, view, rig, hud, sounds};
     MenuBand band{*this, rig, hud, levelMenu, entries};
     Hud hud{{*this, flow, generated, levelMenu, entries, view, aid, controls, keys, history, rig,
-             motion, maker}};
+             motion, maker, menuRow, screens}};
     AdPacing adPacing{*this};
     PaintAid aid{*this, flow, rig};
     GeneratedPlay generated{*this, flow, levelMenu};
     History history{flow, view};
     PlayControls controls{*this, flow, view, rig, history, hud, sounds};
-    KeyboardPlay keys{{*this, flow, gesture, rig, hud, levelMenu, entries, maker}};
+    KeyboardPlay keys{{*this, flow, gesture, rig, hud, levelMenu, entries, maker, screens}};
     Motion motion;
     EditorScreen maker{*this, flow, generated, levelMenu, rig, band, hud};
+    // The screens over the game, the top one taking the input (game/ui/ScreenStack).
+    ScreenStack screens;
+    PlayTime playTime;
+    StatisticsScreen statistics{*this, generated, playTime, screens};
+    MenuRow menuRow{{*this, flow, levelMenu, rig, band, hud, maker, statistics}};
     Sounds* sounds = nullptr;
     // The stored progress, read from the preferences once the game is on the scene.
     Progress progress() const;
+    // A frame's time counted towards the time played, while a level is played.
+    void countPlayTime(float dt);
 
     void awake() override;
     void start() override;

@@ -3,8 +3,10 @@
 
 #include "engine/Camera.h"
 #include "engine/ImageQuad.h"
+#include "engine/Services.h"
 #include "engine/TextLabel.h"
 #include "game/Game.h"
+#include "game/maker/MyLevels.h"
 #include "game/play/Sounds.h"
 #include "game/ui/GUIScale.h"
 
@@ -48,6 +50,12 @@ GameScene buildGameScene(Scene& scene, const GameAssets& assets) {
     game.hud.help3NoKeysTexture = &assets.help.help3NoKeys;
     game.controls.assets = &assets;
     game.maker.assets = &assets;
+    game.generated.madeName = [&game](const std::string& code) {
+        for (const SavedLevel& level : MyLevels(game.services().prefs).list())
+            if (level.code == code) return level.name;
+        return std::string();
+    };
+    game.statistics.assets = &assets;
     game.keys.cursorTexture = &assets.cursor;
     game.aid.plateTexture = &assets.textPlate;
     game.rig.backgroundTexture = built.background;

@@ -176,18 +176,23 @@ private:
     // group can be on the board from there.
     void note(const Move& m, const StripePreview& p, int after) {
         const SegmentInfo& s = segments_[static_cast<std::size_t>(m.segment)];
-        if (s.solution < 0 && after > offSolutionBest_) {
-            offSolutionBest_ = after;
-            offSolution_.stripe = Segment{m.from, *p.finish, p.cells};
-            offSolution_.over.clear();
+        if (s.solution < 0 && after >= offSolutionBest_) {
+            // Of the ways that finish as far, the one whose stripe lies over the fewest
+            // stripes off the solution: a witness named by the solution's own stripes.
+            ShortcutWay way{Segment{m.from, *p.finish, p.cells}, {}};
             for (Int2 c : p.cells) {
                 const std::vector<std::int32_t>& ids = board_.stripeIDs(c);
                 if (ids.empty()) continue;
                 const LaidStripe& under = board_.stripes()[static_cast<std::size_t>(ids.back())];
                 const bool known = std::any_of(
-                    offSolution_.over.begin(), offSolution_.over.end(),
+                    way.over.begin(), way.over.end(),
                     [&](const Segment& o) { return o.from == under.from && o.to == under.to; });
-                if (!known) offSolution_.over.push_back(Segment{under.from, under.to, under.inner});
+                if (!known) way.over.push_back(Segment{under.from, under.to, under.inner});
+            }
+            if (after > offSolutionBest_ ||
+                offSolutionUnder(way) < offSolutionUnder(offSolution_)) {
+                offSolutionBest_ = after;
+                offSolution_ = std::move(way);
             }
         }
         if (s.solution < 0) return;
@@ -197,6 +202,15 @@ private:
             if (!laidAlready(f_.stripes[static_cast<std::size_t>(c.first)]))
                 crossingBest_[k] = after;
         }
+    }
+
+    int offSolutionUnder(const ShortcutWay& way) const {
+        return static_cast<int>(
+            std::count_if(way.over.begin(), way.over.end(), [&](const Segment& o) {
+                return std::none_of(
+                    f_.stripes.begin(), f_.stripes.end(),
+                    [&](const SolutionStripe& s) { return sameEnds(s, o.from, o.to); });
+            }));
     }
 
     bool laidAlready(const Segment& stripe) const {

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "rules/Phrase.h"
+
 // The bytes of the well-formed character that starts at `at`: 1 to 4, or 0 where none starts
 // (a stray continuation byte, a lead byte short of its continuation, an overlong form, a
 // surrogate, past U+10FFFF, or `at` past the end).
@@ -50,4 +52,15 @@ inline std::string quotedCharAt(const std::string& text, std::size_t at) {
     char name[16];
     std::snprintf(name, sizeof name, "the byte 0x%02X", static_cast<unsigned char>(text[at]));
     return name;
+}
+
+// The same for the player: the character in the language's quotation marks, or the byte.
+inline Phrase quotedCharPhrase(const std::string& text, std::size_t at) {
+    const std::size_t length = utf8CharLength(text, at);
+    // TRANSLATORS: one character of what was typed, quoted.
+    if (length > 0) return phrase("'%s'", {verbatim(text.substr(at, length))});
+    if (at >= text.size()) return phrase("nothing");
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned char>(text[at]));
+    return phrase("the byte %s", {verbatim(hex)});
 }

@@ -99,6 +99,7 @@ TEST(ProgressTransfer, OptionsAreCheckedTogether) {
         {{"--export-progress"}, ""},
         {{"--prefs", "p.txt", "--import-progress", "-"}, ""},
         {{"--import-progress"}, "needs a progress code"},
+        {{"--import-progress", ""}, ""},  // said to be empty when it is read
         {{"--export-progress", "--import-progress", "x"}, "one at a time"},
         {{"--export-progress", "--frames", "3"}, "without --replay"},
     };
@@ -127,13 +128,25 @@ TEST_F(ProgressTransferFile, ExportThenImportFromStdinGivesTheSameLevels) {
 
 TEST_F(ProgressTransferFile, ARefusedCodeSaysWhyExitsWithOneAndLeavesTheFileAsItWas) {
     const std::string stored = "level_completed_1 1\nstart-count 2\n";
-    write(path, stored);
-    const Transfer t = run(importing("SMX1.ff..12345678"), path);
-    EXPECT_EQ(t.exitCode, 1);
-    EXPECT_EQ(t.out, "");
-    EXPECT_NE(t.err.find("stripemix: This is not a good progress code"), std::string::npos)
-        << t.err;
-    EXPECT_EQ(read(path), stored);
+    const struct {
+        const char *code, *stdinText, *says;
+    } cases[] = {
+        {"SMX1.ff..12345678", "", "it was changed or cut short"},
+        {"", "", "it is empty"},
+        {"-", "", "it is empty"},
+        {"-", " \n", "it is empty"},
+        {"SMX1Xf3..12345678", "", "it is damaged"},
+    };
+    for (const auto& c : cases) {
+        write(path, stored);
+        const Transfer t = run(importing(c.code), path, c.stdinText);
+        EXPECT_EQ(t.exitCode, 1) << c.code;
+        EXPECT_EQ(t.out, "");
+        EXPECT_NE(t.err.find("stripemix: This is not a good progress code: " + std::string(c.says)),
+                  std::string::npos)
+            << t.err;
+        EXPECT_EQ(read(path), stored);
+    }
 }
 
 TEST_F(ProgressTransferFile, AnImportThatIsNotStoredSaysNothingWasSavedAndExitsWithOne) {

@@ -72,12 +72,13 @@ TEST(PrefsLocation, FollowsXdgDataHomeThenHome) {
             << "XDG_DATA_HOME=" << ignored;
     }
     EXPECT_EQ(log.count("warning"), 0);
-    {
+    // A relative HOME would put the file under whatever folder the game was started in.
+    for (const char* home : {static_cast<const char*>(nullptr), "", "relative/home", "."}) {
         ScopedEnv xdg("XDG_DATA_HOME", nullptr);
-        ScopedEnv home("HOME", nullptr);
-        EXPECT_FALSE(defaultPrefsPath(log));
-        EXPECT_EQ(log.count("warning"), 1);
+        ScopedEnv unset("HOME", home);
+        EXPECT_FALSE(defaultPrefsPath(log)) << "HOME=" << (home ? home : "(unset)");
     }
+    EXPECT_EQ(log.count("warning"), 4);
     EXPECT_EQ(statsPathBeside("/a/b/prefs.txt"), "/a/b/stats.jsonl");
 }
 

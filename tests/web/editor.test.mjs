@@ -22,8 +22,8 @@ function madeLevel() {
   const dir = mkdtempSync(join(tmpdir(), 'editor-'));
   try {
     const out = execFileSync(SIM, ['replay', REPLAY, '--prefs', join(dir, 'prefs')], { encoding: 'utf8' });
-    const link = out.match(/Editor: Share (\?level=[A-Za-z0-9_-]+)/);
-    assert.ok(link, 'the replay shares no link');
+    const link = out.match(/Share level code ([A-Za-z0-9_-]+): copied/);
+    assert.ok(link, 'the replay shares no code');
     const dump = out.split('\n').find((l) => l.includes(' dump {') && l.includes('"editor"'));
     assert.ok(dump, 'the replay dumps no editor');
     const editor = JSON.parse(dump.slice(dump.indexOf('{'))).editor;
@@ -31,7 +31,7 @@ function madeLevel() {
       ...editor.dots.map((d) => ({ cell: d.cell, shows: d.shows, what: 'start' })),
       ...editor.stripes.map((s) => ({ cell: s.to, shows: s.shows, what: 'target' })),
     ];
-    return { link: link[1], dots };
+    return { link: `?level=${link[1]}`, dots };
   } finally {
     rmSync(dir, { recursive: true, force: true });
   }

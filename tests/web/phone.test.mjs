@@ -141,21 +141,21 @@ describe('what a screen reader hears', () => {
     assert.match(canvas.name, /^Stripemix/);
     await leaveHelp(game, size);
 
-    // The first refusal of a run brings its help screen; the next says what the paint lacked.
+    // The first refusal of a run brings its help screen; each says what the paint lacked.
     await drag(game, RED);
-    await waitForSpoken(page, 'Refused: that paint does not match the dot.');
+    await waitForSpoken(page, 'Refused: needs more yellow.');
     await leaveHelp(game, size);
     await drag(game, RED);
     await waitForSpoken(page, 'Refused: needs more yellow.');
     await waitForState(page, 'WAITING_INPUT');
 
     await drag(game, YELLOW);
-    await waitForSpoken(page, 'Stripe laid from row 5, column 3 to row 1, column 3. Stripes laid: 1 of 2.');
+    await waitForSpoken(page, 'Stripe laid from row 5, column 3 to row 1, column 3, yellow (red 0.27, yellow 1, blue 0). Stripes laid: 1 of 2.');
     await waitForState(page, 'WAITING_INPUT');
     await press(game, size, await where(page, 'undo'));
-    await waitForSpoken(page, 'Undone. Stripes laid: 0 of 2.');
+    await waitForSpoken(page, 'Undone. Taken back: the stripe from row 5, column 3 to row 1, column 3. Stripes laid: 0 of 2.');
     await press(game, size, await where(page, 'redo'));
-    await waitForSpoken(page, 'Redone. Stripes laid: 1 of 2.');
+    await waitForSpoken(page, 'Redone. Laid again: the stripe from row 5, column 3 to row 1, column 3. Stripes laid: 1 of 2.');
     await press(game, size, await where(page, 'hint'));
     await waitForSpoken(page, 'Hint: a stripe from row 3, column 1 to row 3, column 5.');
     assert.deepEqual(await vibrations(page), [40, 40], 'one short buzz a refusal, none for the rest');
@@ -172,7 +172,7 @@ describe('what a screen reader hears', () => {
     const { page } = game;
     await leaveHelp(game, PHONE);
     await drag(game, RED);
-    await waitForSpoken(page, 'Refused: that paint does not match the dot.');
+    await waitForSpoken(page, 'Refused: needs more yellow.');
     await leaveHelp(game, PHONE);
     await drag(game, YELLOW);
     await waitForState(page, 'WAITING_INPUT');
@@ -186,34 +186,35 @@ describe('what a screen reader hears', () => {
     await game.context.close();
   });
 
-  test('desktop: the board as text lists the dots, and two picked by keys lay their stripe', { timeout: 90000 }, async () => {
+  test('desktop: the board as text lists the whole board; a picked dot says where it reaches; two picked by keys lay their stripe; the game\'s keys work from the list', { timeout: 90000 }, async () => {
     const game = await open(DESKTOP, AT_LEVEL_4);
     const { page } = game;
     await leaveHelp(game, DESKTOP);
-    // Reached by Tab alone, the page's button opens the list over the board.
+    // Reached by Tab alone, past the canvas, the page's button opens the list over the board.
     for (let i = 0; i < 6 && await page.evaluate(() => document.activeElement?.id) !== 'board-text-open'; i++)
       await page.keyboard.press('Tab');
     assert.equal(await page.evaluate(() => document.activeElement?.id), 'board-text-open');
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => document.activeElement?.id === 'board-dots');
-    const dots = () => page.evaluate(() => [...document.querySelectorAll('#board-dots li')].map((li) => li.textContent));
-    const listed = await dots();
-    assert.equal(listed.length, 4, listed.join(' | '));
-    assert.ok(listed.includes('Row 3, column 1: start dot, red (red 1, yellow 0.15, blue 0.15).'), listed.join(' | '));
-    assert.ok(listed.some((t) => /^Row 3, column 5: target dot, \w/.test(t)), listed.join(' | '));
+    const lines = () => page.evaluate(() => [...document.querySelectorAll('#board-dots li')].map((li) => li.textContent));
+    const listed = await lines();
+    assert.equal(listed.filter((t) => / dot, /.test(t)).length, 4, listed.join(' | '));
+    assert.equal(listed.filter((t) => /: a hole\.$/.test(t)).length, 16, listed.join(' | '));
+    assert.ok(listed.includes('Row 3, column 1: start dot, red (red 1, yellow 0.15, blue 0.15). A stripe can start here.'), listed.join(' | '));
+    assert.ok(listed.some((t) => /^Row 3, column 5: target dot, .*, not reached yet\./.test(t)), listed.join(' | '));
 
-    // The yellow dot at the bottom, then the one at the top of its column.
     const goTo = async (text) => {
-      for (let i = 0; i < listed.length; i++) {
+      for (let i = 0; i < 2 * listed.length; i++) {
         const active = await page.evaluate(() => document.querySelector('#board-dots li[aria-selected="true"]').textContent);
         if (active.startsWith(text)) return;
         await page.keyboard.press('ArrowDown');
       }
-      throw new Error(`no dot "${text}" in the list`);
+      throw new Error(`no line "${text}" in the list`);
     };
     // Two dots in neither one row nor one column: refused with the reason, nothing drawn.
     await goTo('Row 1, column 3');
     await page.keyboard.press('Enter');
+    await waitForSpoken(page, 'Stripe from row 1, column 3. To row 5, column 3: brings yellow (red 0.27, yellow 1, blue 0), a match.');
     await goTo('Row 3, column 1');
     await page.keyboard.press('Enter');
     await waitForSpoken(page, 'Those dots are not in one row or column.');
@@ -222,12 +223,23 @@ describe('what a screen reader hears', () => {
     await page.keyboard.press('Enter');
     await goTo('Row 1, column 3');
     await page.keyboard.press('Enter');
-    await waitForSpoken(page, 'Stripe laid from row 5, column 3 to row 1, column 3. Stripes laid: 1 of 2.');
+    await waitForSpoken(page, 'Stripe laid from row 5, column 3 to row 1, column 3, yellow (red 0.27, yellow 1, blue 0). Stripes laid: 1 of 2.');
     assert.equal(await page.evaluate(() => Module.ccall('stripemix_stripes', 'number', [], [])), 1);
-    await page.waitForFunction(() => [...document.querySelectorAll('#board-dots li')].some((li) => /^Row 1, column 3: target dot, reached/.test(li.textContent)));
-    // Esc closes the list and gives the keys back to the game.
+    await page.waitForFunction(() => [...document.querySelectorAll('#board-dots li')].some((li) => /^Row 1, column 3: target dot, .*, reached\./.test(li.textContent)));
+    await page.waitForFunction(() => [...document.querySelectorAll('#board-dots li')].some((li) => li.textContent === 'Stripe 1: from row 5, column 3 to row 1, column 3, yellow (red 0.27, yellow 1, blue 0).'));
+    // Undo, redo and the hint from the list.
+    await page.keyboard.press('z');
+    await waitForSpoken(page, 'Undone. Taken back: the stripe from row 5, column 3 to row 1, column 3. Stripes laid: 0 of 2.');
+    await page.keyboard.press('y');
+    await waitForSpoken(page, 'Redone. Laid again: the stripe from row 5, column 3 to row 1, column 3. Stripes laid: 1 of 2.');
+    await page.keyboard.press('h');
+    await waitForSpoken(page, 'Hint: a stripe from row 3, column 1 to row 3, column 5.');
+    assert.equal(await page.evaluate(() => document.activeElement?.id), 'board-dots');
+    // Esc with no dot picked goes to the menu, and the keys go back to the game.
     await page.keyboard.press('Escape');
+    await waitForSpoken(page, 'Level menu.');
     assert.equal(await page.evaluate(() => document.getElementById('board-text').hidden), true);
+    assert.equal(await page.evaluate(() => document.activeElement?.id), 'canvas');
     assert.deepEqual(game.errors, []);
     await game.context.close();
   });
@@ -238,9 +250,11 @@ describe('what a screen reader hears', () => {
     await waitForSpoken(page, 'Level menu.');
     await waitForState(page, 'MENU', 20000);
     await page.keyboard.press('ArrowRight');
-    await waitForSpoken(page, 'Level 1');
+    await waitForSpoken(page, 'Level 1, open');
+    await page.keyboard.press('ArrowRight');
+    await waitForSpoken(page, 'Level 2, locked');
     await page.keyboard.press('Home');
-    await waitForSpoken(page, 'Sound on or off');
+    await waitForSpoken(page, 'Sound: on');
     await game.context.close();
   });
 });

@@ -30,6 +30,7 @@ struct Message {
 
 struct PoFile {
     std::string path, code, name, pluralExpression;
+    std::string decimalSign = ".";
     std::size_t pluralCount = 1;
     std::vector<Message> messages;  // not the header
 };
@@ -179,6 +180,8 @@ PoFile readPo(const std::string& path) {
             po.name = headerField(header, "X-Language-Name");
             readPluralForms(po, headerField(header, "Plural-Forms"));
             checkCharset(po, headerField(header, "Content-Type"));
+            if (const std::string sign = headerField(header, "X-Decimal-Sign"); !sign.empty())
+                po.decimalSign = sign;
         } else {
             po.messages.push_back(m);
         }
@@ -278,7 +281,7 @@ void writeTable(const std::string& outPath, const std::string& glyphPath,
         const std::string id = identifier(po.code);
         out << "    {" << literal(po.code) << ", " << literal(po.name) << ", plural_" << id
             << ", kMessages_" << id << ", sizeof kMessages_" << id << " / sizeof kMessages_" << id
-            << "[0]},\n";
+            << "[0], " << literal(po.decimalSign) << "},\n";
     }
     out << "};\nconst std::size_t kCatalogueCount = " << files.size() << ";\n\n";
     out << "const char32_t kCatalogueLetters[] = {";

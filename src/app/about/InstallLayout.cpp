@@ -53,7 +53,9 @@ std::vector<std::string> installedFiles(const std::string& gamesDir) {
     };
     for (int size : installedIconSizes()) {
         const std::string s = std::to_string(size);
-        files.push_back("share/icons/hicolor/" + s + "x" + s + "/apps/" + kAppId + ".png");
+        std::string icon = "share/icons/hicolor/";
+        icon.append(s).append("x").append(s).append("/apps/").append(kAppId).append(".png");
+        files.push_back(icon);
     }
     std::sort(files.begin(), files.end());
     return files;

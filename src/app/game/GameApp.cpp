@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <thread>
 
 #include "app/replay/ReplayScript.h"
 #include "game/Game.h"
+#include "game/play/FrameLayout.h"
 #include "platform/gl/PngFile.h"
 #include "platform/local/PrefsLocation.h"
 
@@ -29,6 +31,9 @@ public:
     Prefs& prefs() override { return app_.game().prefs(); }
     double clock() override { return app_.game().time().time; }
     void setFrameTime(float dt) override { app_.setFixedFrameTime(dt); }
+    void dumpLayout() override {
+        std::cout << layoutJson(drawnLayout(app_.game().session())) << std::endl;
+    }
 
 private:
     GameApp& app_;

@@ -112,7 +112,8 @@ OptionsParse parseGameOptions(const std::vector<std::string>& args) {
         } else if (a == "--export-progress") {
             o.exportProgress = true;
         } else if (a == "--import-progress") {
-            if (!value(v) || v.empty())
+            // An empty code is the player's mistake to be told about, as an empty stdin is.
+            if (!value(v))
                 return {o, "--import-progress needs a progress code, or - to read it from stdin"};
             o.importProgress = v;
         } else if (a == "--window") {

@@ -34,7 +34,8 @@ int transferProgress(const GameOptions& options, FilePrefs& store, std::istream&
     if (options.exportProgress) return exportProgress(store, levelCount, out, err);
     std::string code = options.importProgress.value_or("");
     if (code == "-") code.assign(std::istreambuf_iterator<char>(in), {});
-    const std::string error = ProgressCode::apply(store, code, levelCount);
+    ProgressCode::Imported imported;
+    const std::string error = ProgressCode::apply(store, code, levelCount, &imported);
     if (!error.empty()) {
         err << "stripemix: " << error << '\n';
         return 1;
@@ -49,5 +50,10 @@ int transferProgress(const GameOptions& options, FilePrefs& store, std::istream&
     int solved = 0;
     for (int levelI = 0; levelI < levelCount; ++levelI) solved += progress.isSolved(levelI) ? 1 : 0;
     out << "Progress imported: " << solved << " of " << levelCount << " levels solved.\n";
+    if (imported.madeAdded > 0)
+        out << "My levels: " << imported.madeAdded << " made level(s) added.\n";
+    if (imported.madeLeftOut > 0)
+        out << "My levels is full: " << imported.madeLeftOut
+            << " made level(s) of the code were not added.\n";
     return 0;
 }

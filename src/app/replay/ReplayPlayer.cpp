@@ -150,6 +150,8 @@ void ReplayPlayer::begin(const ReplayCommand& c) {
         session.setPaused(c.name == "pause");
     } else if (c.name == "quit") {
         session.quit();
+    } else if (c.name == "dump" && c.word == "layout") {
+        target_.dumpLayout();
     } else if (c.name == "dump") {
         target_.dump();
     }

@@ -29,6 +29,8 @@ public:
     virtual double clock() = 0;  // the game clock
     virtual void setFrameTime(float dt) = 0;
     virtual void dump() {}
+    // `dump layout`: every element the last frame drew, as one JSON line.
+    virtual void dumpLayout() {}
     // Ends the game and starts a new one on the same preferences store; false where it cannot.
     virtual bool relaunch() { return false; }
 };

@@ -172,6 +172,12 @@ ReplayParse parseReplayScript(const std::string& text) {
         auto shape = shapes().find(c.name);
         if (shape == shapes().end()) return fail("unknown command '" + c.name + "'");
         std::size_t next = 1;
+        // `dump` alone prints the state; `dump layout` what the frame shows, element by element.
+        if (c.name == "dump" && tokens.size() > 1) {
+            if (tokens[1] != "layout") return fail("dump takes nothing or layout");
+            c.word = tokens[1];
+            next = 2;
+        }
         if (shape->second.word) {
             if (tokens.size() < 2) return fail(c.name + " needs a name");
             c.word = tokens[1];

@@ -13,6 +13,8 @@
 #include "app/sim/HeadlessGame.h"
 #include "app/sim/Json.h"
 #include "game/Game.h"
+#include "game/maker/MyLevels.h"
+#include "game/play/FrameLayout.h"
 #include "game/ui/LevelMenu.h"
 #include "game/view/Mesh.h"
 #include "rules/CellText.h"
@@ -91,6 +93,16 @@ std::string dumpFields(HeadlessGame& headless) {
         first = false;
     }
     o << "}";
+    // Only once a level is saved, so that a run without one dumps as it always did.
+    const std::vector<SavedLevel> made = MyLevels(*headless.prefs).list();
+    if (!made.empty()) {
+        o << ",\"myLevels\":[";
+        for (std::size_t i = 0; i < made.size(); ++i)
+            o << (i ? "," : "") << "{\"id\":" << jsonString(made[i].id)
+              << ",\"name\":" << jsonString(made[i].name)
+              << ",\"code\":" << jsonString(made[i].code) << "}";
+        o << "]";
+    }
     if (Camera* cam =
             game.rig.cameraRef ? game.rig.cameraRef : game.object().getComponent<Camera>()) {
         Vec3 p = cam->position();
@@ -151,6 +163,8 @@ std::string formatEvent(const Event& e, bool json) {
             o << ",\"placement\":" << jsonString(e.placement);
         else if (e.kind == "dump")
             o << "," << e.text;
+        else if (e.kind == "layout")
+            o << "," << e.text.substr(1, e.text.size() - 2);
         o << "}";
         return o.str();
     }
@@ -168,6 +182,9 @@ std::string formatEvent(const Event& e, bool json) {
         o << " " << e.placement;
     else if (e.kind == "dump")
         o << " {" << e.text << "}";
+    // The layout is a JSON line of its own, for tools to read as it stands.
+    else if (e.kind == "layout")
+        return e.text;
     return o.str();
 }
 
@@ -193,6 +210,12 @@ public:
         Event e;
         e.kind = "dump";
         e.text = dumpFields(*g_);
+        g_->recorder.add(std::move(e));
+    }
+    void dumpLayout() override {
+        Event e;
+        e.kind = "layout";
+        e.text = layoutJson(drawnLayout(g_->session()));
         g_->recorder.add(std::move(e));
     }
     bool relaunch() override {

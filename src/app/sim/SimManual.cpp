@@ -165,9 +165,14 @@ const ProgramDoc& simManual() {
                  {"pause", "pause the game, as a window losing focus or a hidden page does"},
                  {"resume", "go on after a pause"},
                  {"quit", "end the game as closing the window does"},
-                 {"dump",
+                 {"dump [layout]",
                   "print the game's state as one JSON line: the state, the stripes, the stored "
-                  "progress, the camera and the menu (and \"notice\" while a card shows)"},
+                  "progress, the camera and the menu (and \"notice\" while a card shows); with "
+                  "layout, every element the last frame drew instead, as one line {\"layout\": "
+                  "[...]}: each with its screen, kind, name, text as drawn and rect [x, y, w, h] "
+                  "in screen pixels from the bottom left, \"touch\" where it takes taps, "
+                  "\"container\" for a card, a panel or the board's area, \"scrolls\" for the "
+                  "menu's scrolled content"},
              },
              true},
             {"EXIT STATUS",

@@ -1,4 +1,4 @@
-// The board as text on the page: its dots as lines for the page's list, and a stripe laid from
+// The board as text on the page: its lines for the page's list, and a stripe laid from
 // two dots picked there, drawn by the game's own keyboard play over a few frames (the cursor on
 // the first dot, Enter, the arrow towards the second, Enter), so it is judged, sounded and
 // announced as any stripe is.
@@ -10,15 +10,20 @@
 #include "engine/Keys.h"
 #include "rules/Int2.h"
 
+class Announcer;
 class KeyboardPlay;
 class PlayFlow;
 
 class PageBoardText {
 public:
-    PageBoardText(KeyboardPlay& keys, const PlayFlow& flow) : keys_(keys), flow_(flow) {}
+    PageBoardText(KeyboardPlay& keys, const PlayFlow& flow, Announcer& announcer)
+        : keys_(keys), flow_(flow), announcer_(announcer) {}
 
-    // "COLUMN ROW TEXT" a line, for each dot of the board in play; empty with no board.
+    // "KIND COLUMN ROW TEXT" a line, for the board in play (see boardLines); empty with no
+    // board.
     std::string lines() const;
+    // What a stripe from dot `from` could reach, or why it cannot be picked.
+    std::string pick(Int2 from) const;
     // Starts drawing the stripe from `from` to `to`; the reason it cannot be, or empty.
     std::string lay(Int2 from, Int2 to);
     // After each frame: the next key of a stripe being drawn.
@@ -29,6 +34,7 @@ public:
 private:
     KeyboardPlay& keys_;
     const PlayFlow& flow_;
+    Announcer& announcer_;
     std::vector<GameKey> keysLeft_;  // the next key first
     int wait_ = 0;                   // frames before it
 };

@@ -27,7 +27,9 @@ EM_JS(int, stripemix_share_link, (const char* code), {
     var url = new URL(window.location.href);
     url.search = '';
     url.hash = '';
-    url.searchParams.set('code', UTF8ToString(code));
+    // A full-level code (more than a level code's eight symbols) goes in "?level=".
+    var c = UTF8ToString(code);
+    url.searchParams.set(c.split('-').join('').length > 8 ? 'level' : 'code', c);
     var link = url.href;
     if (navigator.share) {
         navigator.share({ title: document.title, url: link }).catch(function (e) {
@@ -60,23 +62,22 @@ EM_JS(void, stripemix_open_code_field, (), {
         form = document.createElement('form');
         form.id = 'code-entry';
         form.setAttribute('role', 'dialog');
-        form.setAttribute('aria-label', 'Enter a level code');
         form.style.cssText = 'position:fixed;left:50%;top:38%;transform:translate(-50%,-50%);' +
             'box-sizing:border-box;width:min(90vw,420px);padding:18px 20px;border-radius:18px;' +
             'background:#f7f7f5;color:#292b33;box-shadow:0 4px 14px rgba(0,0,0,0.3);' +
             'font:600 18px/1.4 system-ui,sans-serif;text-align:center;z-index:5';
         form.innerHTML =
-            '<label for="code-input" style="display:block;margin-bottom:10px">Enter a level code</label>' +
-            '<input id="code-input" name="code" autocomplete="off" autocapitalize="characters" ' +
-            'spellcheck="false" maxlength="64" placeholder="1NB4-KABP" style="box-sizing:border-box;' +
+            '<label for="code-input" data-text="Enter a level code" style="display:block;margin-bottom:10px"></label>' +
+            '<input id="code-input" name="code" autocomplete="off" autocapitalize="off" ' +
+            'spellcheck="false" maxlength="400" placeholder="1NB4-KABP" style="box-sizing:border-box;' +
             'width:100%;min-height:48px;font:600 24px/1.2 ui-monospace,monospace;text-align:center;' +
             'letter-spacing:2px;border:2px solid #8a8d96;border-radius:12px;padding:6px;' +
             'background:#fff;color:#292b33">' +
             '<div style="display:flex;gap:12px;margin-top:14px">' +
             '<button type="submit" id="code-open" style="flex:1;min-height:48px;font:inherit;' +
-            'border:0;border-radius:24px;background:#ffb814;color:#211f1a">Open</button>' +
+            'border:0;border-radius:24px;background:#ffb814;color:#211f1a" data-text="Open"></button>' +
             '<button type="button" id="code-cancel" style="flex:1;min-height:48px;font:inherit;' +
-            'border:0;border-radius:24px;background:#ffb814;color:#211f1a">Cancel</button></div>';
+            'border:0;border-radius:24px;background:#ffb814;color:#211f1a" data-text="Cancel"></button></div>';
         document.body.appendChild(form);
         var close = function () { form.hidden = true; document.getElementById('canvas').focus(); };
         form.addEventListener('submit', function (e) {
@@ -90,6 +91,9 @@ EM_JS(void, stripemix_open_code_field, (), {
             if (e.key === 'Escape') { e.preventDefault(); close(); }
         });
     }
+    // Its words in the language shown now: the page says them again when it changes.
+    form.setAttribute('aria-label', window.t ? window.t('Enter a level code') : 'Enter a level code');
+    if (window.relabelPage) window.relabelPage();
     form.hidden = false;
     var input = document.getElementById('code-input');
     input.value = '';

@@ -1,5 +1,5 @@
-// What the browser tests ask about the buttons' sizes: where a button is drawn and where a tap
-// reaches it, in CSS pixels from the canvas' top left.
+// What the browser tests ask about places: where a button is drawn and where a tap reaches it,
+// in CSS pixels from the canvas' top left; every element the frame drew.
 #include <emscripten.h>
 
 #include <optional>
@@ -7,6 +7,7 @@
 
 #include "app/web/WebApp.h"
 #include "game/Game.h"
+#include "game/play/FrameLayout.h"
 
 namespace {
 
@@ -36,6 +37,15 @@ EMSCRIPTEN_KEEPALIVE const char* stripemix_button_areas(const char* name) {
     const std::optional<Rect> drawn = game.hud.buttonRect(name);
     const std::optional<Rect> touch = game.hud.touchRect(name);
     if (drawn && touch) answer = cssRect(*app, game, *drawn) + " " + cssRect(*app, game, *touch);
+    return answer.c_str();
+}
+
+// Every element the last frame drew, as the replay's `dump layout` prints it: one JSON line
+// {"layout": [...]} in the canvas' pixels from its bottom left. Empty before the game runs.
+EMSCRIPTEN_KEEPALIVE const char* stripemix_layout() {
+    answer.clear();
+    WebApp* app = runningWebApp();
+    if (app && app->game().started()) answer = layoutJson(drawnLayout(app->game().session()));
     return answer.c_str();
 }
 

@@ -174,11 +174,11 @@ bool WebApp::start() {
     emscripten_set_beforeunload_callback(&game_.session(), onBeforeUnload);
     links_ = std::make_unique<PageLinks>(game_.session().sharing());
     game_.session().start();
-    speech_ =
-        std::make_unique<PageSpeech>(addAnnouncer(game_.session().scene(), game_.game()), stored_);
+    Announcer& announcer = addAnnouncer(game_.session().scene(), game_.game());
+    speech_ = std::make_unique<PageSpeech>(announcer, stored_);
     openPageCode();
     back_ = std::make_unique<PageBack>(game_.session());
-    boardText_ = std::make_unique<PageBoardText>(game_.game().keys, game_.game().flow);
+    boardText_ = std::make_unique<PageBoardText>(game_.game().keys, game_.game().flow, announcer);
     lastFrameMs_ = emscripten_get_now();
     return true;
 }

@@ -40,8 +40,7 @@ void paintNoticeCard(Texture& texture, const GlyphSource* font, const std::strin
                  kCardRadius, kCard);
     badge(c);
     if (font) {
-        const std::string shown = tr(text.c_str());
-        c.lines(*font, fitText(*font, TextPlace::NoticeText, shown), {kWidth * 0.5f, kTextTop},
+        c.lines(*font, fitText(*font, TextPlace::NoticeText, text), {kWidth * 0.5f, kTextTop},
                 kText);
         const std::string hint = tr("Tap or press a key to continue");
         c.text(*font, hint, {kWidth * 0.5f, kHintY},

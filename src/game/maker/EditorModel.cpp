@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/art/PhraseText.h"
 #include "rules/Board.h"
 #include "rules/CellText.h"
 #include "rules/ColourDifference.h"
@@ -91,7 +92,7 @@ bool EditorModel::touchedByStripe(Int2 cell) const {
     return false;
 }
 
-bool EditorModel::refuse(std::string why) {
+bool EditorModel::refuse(Phrase why) {
     refusal_ = std::move(why);
     return false;
 }
@@ -100,15 +101,16 @@ void EditorModel::change(LevelDesign next) {
     undo_.push_back(design_);
     redo_.clear();
     design_ = std::move(next);
-    refusal_.clear();
+    refusal_ = {};
     workOut();
 }
 
 bool EditorModel::resize(int rows, int cols) {
     if (rows < kMinDesignSide || rows > kMaxDesignSide || cols < kMinDesignSide ||
         cols > kMaxDesignSide)
-        return refuse("a side has 3 to 9 cells");
-    if (rows == design_.rows && cols == design_.cols) return refuse("the grid is that size");
+        return refuse(phrase("a side has 3 to 9 cells"));
+    if (rows == design_.rows && cols == design_.cols)
+        return refuse(phrase("the grid is that size"));
     LevelDesign next = design_;
     next.rows = rows;
     next.cols = cols;
@@ -119,17 +121,18 @@ bool EditorModel::resize(int rows, int cols) {
 }
 
 bool EditorModel::tap(Int2 cell) {
-    if (!contains(cell)) return refuse("the cell " + cellText(cell) + " is off the grid");
+    if (!contains(cell))
+        return refuse(phrase("the cell %s is off the grid", {verbatim(cellText(cell))}));
     const EditorCell kind = cellAt(cell);
     if (kind == EditorCell::Start && selected_ != cell) {
         selected_ = cell;
         for (const DesignDot& dot : design_.starts)
             if (dot.cell == cell) brush_ = dot.paint;
-        refusal_.clear();
+        refusal_ = {};
         return true;
     }
     if (touchedByStripe(cell))
-        return refuse("a stripe lies on " + cellText(cell) + ": undo it first");
+        return refuse(phrase("a stripe lies on %s: undo it first", {verbatim(cellText(cell))}));
     LevelDesign next = design_;
     switch (kind) {
         case EditorCell::Empty:
@@ -147,20 +150,20 @@ bool EditorModel::tap(Int2 cell) {
             selected_.reset();
             break;
         case EditorCell::Target:
-            return refuse("a stripe ends on " + cellText(cell) + ": undo it first");
+            return refuse(phrase("a stripe ends on %s: undo it first", {verbatim(cellText(cell))}));
     }
     change(std::move(next));
     return true;
 }
 
 bool EditorModel::stepPaint(int channel, int steps) {
-    if (channel < 0 || channel > 2) return refuse("no such paint");
+    if (channel < 0 || channel > 2) return refuse(phrase("no such paint"));
     RYB next = brush_;
     const auto i = static_cast<std::size_t>(channel);
     const long now = std::lround(next[i] / kMixerStep);
     const long to = std::clamp(now + steps, 0L, static_cast<long>(kMixerSteps));
     if (to == now && std::fabs(next[i] - static_cast<float>(now) * kMixerStep) < 1e-6f)
-        return refuse("the mixer is at its end");
+        return refuse(phrase("the mixer is at its end"));
     next[i] = paintAtPrecision(static_cast<float>(to) / kMixerSteps);
     return setPaint(next);
 }
@@ -170,7 +173,7 @@ bool EditorModel::setPaint(const RYB& paint) {
     for (float& v : next) v = paintAtPrecision(v);
     brush_ = next;
     if (!selected_) {
-        refusal_.clear();
+        refusal_ = {};
         return true;
     }
     LevelDesign changed = design_;
@@ -182,25 +185,27 @@ bool EditorModel::setPaint(const RYB& paint) {
 }
 
 bool EditorModel::drawStripe(Int2 from, Int2 to) {
-    if (!contains(from) || !contains(to)) return refuse("the stripe leaves the grid");
+    if (!contains(from) || !contains(to)) return refuse(phrase("the stripe leaves the grid"));
     const EditorCell source = cellAt(from);
     if (source != EditorCell::Start && source != EditorCell::Target)
-        return refuse("a stripe starts at a dot");
-    if (!sameStraightLine(from, to)) return refuse("a stripe runs along a row or a column");
+        return refuse(phrase("a stripe starts at a dot"));
+    if (!sameStraightLine(from, to)) return refuse(phrase("a stripe runs along a row or a column"));
     const std::vector<Int2> inner = between(from, to);
-    if (inner.empty()) return refuse("a stripe crosses at least one cell");
+    if (inner.empty()) return refuse(phrase("a stripe crosses at least one cell"));
     for (Int2 c : inner) {
         const EditorCell k = cellAt(c);
-        if (k == EditorCell::Hole) return refuse("a hole at " + cellText(c) + " is in the way");
+        if (k == EditorCell::Hole)
+            return refuse(phrase("a hole at %s is in the way", {verbatim(cellText(c))}));
         if (k != EditorCell::Empty)
-            return refuse("the dot at " + cellText(c) + " would end the stripe before");
+            return refuse(
+                phrase("the dot at %s would end the stripe before", {verbatim(cellText(c))}));
     }
     if (cellAt(to) != EditorCell::Empty || touchedByStripe(to))
-        return refuse("a stripe ends on an empty cell no stripe lies on");
+        return refuse(phrase("a stripe ends on an empty cell no stripe lies on"));
     LevelDesign next = design_;
     next.stripes.push_back({from, to});
-    if (const std::string problem = designShapeProblem(next); !problem.empty())
-        return refuse(problem);
+    if (Phrase problem = designShapePhrase(next); !problem.empty())
+        return refuse(std::move(problem));
     change(std::move(next));
     return true;
 }
@@ -213,23 +218,23 @@ std::vector<NumberedStripe> EditorModel::stripes() const {
 }
 
 bool EditorModel::undo() {
-    if (undo_.empty()) return refuse("nothing to undo");
+    if (undo_.empty()) return refuse(phrase("nothing to undo"));
     redo_.push_back(design_);
     design_ = undo_.back();
     undo_.pop_back();
     if (selected_ && cellAt(*selected_) != EditorCell::Start) selected_.reset();
-    refusal_.clear();
+    refusal_ = {};
     workOut();
     return true;
 }
 
 bool EditorModel::redo() {
-    if (redo_.empty()) return refuse("nothing to redo");
+    if (redo_.empty()) return refuse(phrase("nothing to redo"));
     undo_.push_back(design_);
     design_ = redo_.back();
     redo_.pop_back();
     if (selected_ && cellAt(*selected_) != EditorCell::Start) selected_.reset();
-    refusal_.clear();
+    refusal_ = {};
     workOut();
     return true;
 }
@@ -275,8 +280,11 @@ void EditorModel::workOut() {
 }
 
 ShareOutcome EditorModel::share() const {
-    if (design_.stripes.empty()) return {{}, "solvable: the level has no stripes yet"};
+    if (design_.stripes.empty())
+        return {{},
+                phrase("%s: %s",
+                       {checkNamePhrase("solvable"), phrase("the level has no stripes yet")})};
     if (const std::optional<DesignCheck> failed = firstFailure(checks_))
-        return {{}, failed->name + ": " + failed->reason};
+        return {{}, phrase("%s: %s", {checkNamePhrase(failed->name), failed->why})};
     return {"?level=" + encodeDesign(design_), {}};
 }

@@ -10,6 +10,7 @@
 
 #include "rules/Int2.h"
 #include "rules/Level.h"
+#include "rules/Phrase.h"
 #include "rules/Ryb.h"
 #include "rules/design/Difficulty.h"
 #include "rules/design/LevelDesign.h"
@@ -29,8 +30,8 @@ struct NumberedStripe {
 
 // What Share gives: the link, or why the level is not shared.
 struct ShareOutcome {
-    std::string link;     // "?level=CODE"; empty when refused
-    std::string refusal;  // the failing check and its reason; empty when shared
+    std::string link;  // "?level=CODE"; empty when refused
+    Phrase refusal;    // the failing check and its reason; empty when shared
 };
 
 class EditorModel {
@@ -72,7 +73,9 @@ public:
     int redoDepth() const { return static_cast<int>(redo_.size()); }
 
     // Why the last change was refused; empty after one that went through.
-    const std::string& refusal() const { return refusal_; }
+    // Why the last change was refused, in English and as the player reads it.
+    std::string refusal() const { return englishText(refusal_); }
+    const Phrase& refusalPhrase() const { return refusal_; }
 
     // The level the design makes, its targets worked out.
     const Level& level() const { return level_; }
@@ -94,7 +97,7 @@ public:
 
 private:
     void change(LevelDesign next);
-    bool refuse(std::string why);
+    bool refuse(Phrase why);
     void workOut();
     bool touchedByStripe(Int2 cell) const;
 
@@ -102,7 +105,7 @@ private:
     std::optional<Int2> selected_;
     RYB brush_{1, 0, 0};
     std::vector<LevelDesign> undo_, redo_;
-    std::string refusal_;
+    Phrase refusal_;
     Level level_;
     std::vector<RYB> shown_;  // row-major, the top paint of each cell or kNoPaint
     std::vector<DesignCheck> checks_;

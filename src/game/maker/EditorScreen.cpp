@@ -8,6 +8,7 @@
 #include "engine/Services.h"
 #include "engine/Translate.h"
 #include "game/art/Assets.h"
+#include "game/art/PhraseText.h"
 #include "game/maker/CommonPaints.h"
 #include "game/play/GeneratedPlay.h"
 #include "game/play/PlayFlow.h"
@@ -31,7 +32,6 @@ constexpr float kDotInset = 0.08f, kStripeInset = 0.3f, kTargetMarkInset = 0.4f;
 constexpr float kFrameShare = 0.06f;
 constexpr float kSmallFont = 30, kPanelFont = 26;
 constexpr float kLineDrop = 0.5f;
-constexpr float kMenuPlateY = 1.1f, kMenuPlateHeight = 0.6f;
 
 Rect inset(const Rect& r, float share) {
     const float dx = r.width * share, dy = r.height * share;
@@ -44,14 +44,6 @@ std::uint8_t byte(float v) {
 
 // Dark words on a light colour, light ones on a dark colour.
 bool light(const Rgba& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b > 0.55f; }
-
-std::string amountText(float v) {
-    const long hundredths = std::lround(v * 100);
-    std::string text = std::to_string(hundredths / 100) + ".";
-    const long rest = hundredths % 100;
-    if (rest < 10) text += "0";
-    return text + std::to_string(rest);
-}
 
 // A label whose words stand in the middle of `r`: the font draws a line from half a line above
 // the point it is given.
@@ -98,13 +90,24 @@ void EditorScreen::show(Showing what) {
 
 void EditorScreen::openEditor() {
     host_.services().log.info("Editor: open");
-    message_.clear();
+    message_ = {};
+    // Said before the level is made, not when it cannot be saved.
+    if (MyLevels(host_.services().prefs).full()) {
+        message_ = phrase("My levels is full (%d levels): delete one there to save a new one", {},
+                          {MyLevels::kMaxLevels});
+        host_.services().log.info("Editor: My levels is full");
+    }
     show(Showing::Editor);
+}
+
+void EditorScreen::logMyLevels() {
+    const std::string line = myLevels_.takeLogLine();
+    if (!line.empty()) host_.services().log.info("My levels: " + line);
 }
 
 void EditorScreen::openMyLevels() {
     host_.services().log.info("My levels: open");
-    message_.clear();
+    message_ = {};
     myLevels_.refresh(MyLevels(host_.services().prefs));
     std::string names;
     for (const SavedLevel& l : myLevels_.levels()) names += (names.empty() ? "" : ", ") + l.name;
@@ -129,9 +132,9 @@ void EditorScreen::update() {
         openMyLevels();
 }
 
-void EditorScreen::say(const std::string& text) {
+void EditorScreen::say(const Phrase& text) {
     message_ = text;
-    host_.services().log.info("Editor: " + text);
+    host_.services().log.info("Editor: " + englishText(text));
 }
 
 EditorLayout EditorScreen::layout() const {
@@ -142,10 +145,7 @@ EditorLayout EditorScreen::layout() const {
 }
 
 std::optional<Rect> EditorScreen::buttonRect(const std::string& name) const {
-    if (showing_ == Showing::None) {
-        if (flow_.gameState != States::MENU) return std::nullopt;
-        return menuPlateRect(name);
-    }
+    if (showing_ == Showing::None) return std::nullopt;
     if (showing_ == Showing::MyLevels) {
         const Screen& screen = host_.services().screen;
         for (const MyLevelsScreen::Button& b :
@@ -154,27 +154,6 @@ std::optional<Rect> EditorScreen::buttonRect(const std::string& name) const {
         return std::nullopt;
     }
     return layout().button(name);
-}
-
-std::optional<Rect> EditorScreen::menuPlateRect(const std::string& name) const {
-    const bool make = name == "make-level";
-    if (!make && (name != "my-levels" || MyLevels(host_.services().prefs).count() == 0))
-        return std::nullopt;
-    Camera* camera = rig_.cam();
-    if (!camera || !menu_.menu || !menu_.menu_mesh || !menu_.menu->activeInHierarchy())
-        return std::nullopt;
-    // In the menu mesh's frame, under the day's plate and under endless play's, above the
-    // first row's discs (which reach up to 0.5).
-    const Vec3 mesh = menu_.menu_mesh->object().position();
-    const Vec3 c{mesh.x + (make ? 1.55f : 4.55f), mesh.y + kMenuPlateY, 0};
-    const float w = make ? 2.9f : 2.7f;
-    const Vec3 a = camera->worldToScreenPoint({c.x - w / 2, c.y + kMenuPlateHeight / 2, 0});
-    const Vec3 b = camera->worldToScreenPoint({c.x + w / 2, c.y - kMenuPlateHeight / 2, 0});
-    const float scale = hud_.guiScale();
-    const auto h = static_cast<float>(host_.services().screen.height);
-    const Rect r{a.x / scale, (h - a.y) / scale, (b.x - a.x) / scale, (a.y - b.y) / scale};
-    if (r.y < band_.depth()) return std::nullopt;
-    return r;
 }
 
 std::optional<Rect> EditorScreen::cellRect(Int2 cell) const {
@@ -193,28 +172,6 @@ bool EditorScreen::plate(Gui& gui, const std::string& name, const Rect& r,
     return hit;
 }
 
-void EditorScreen::menuPass() {
-    if (showing_ != Showing::None || flow_.gameState != States::MENU) return;
-    Gui& gui = host_.services().gui;
-    skins_.light = hud_.guiskin ? *hud_.guiskin : GuiSkin{};
-    skins_.light.labelFontSize = kSmallFont;
-    skins_.dark = skins_.light;
-    skins_.dark.labelColor = {0.1f, 0.1f, 0.1f, 1};
-    const GuiSkin* before = hud_.guiskin;
-    if (std::optional<Rect> r = buttonRect("make-level");
-        r && plate(gui, "make-level", *r, tr("Make a level"))) {
-        flow_.guiClicked();
-        menu_.stopScrolling();
-        openEditor();
-    } else if (std::optional<Rect> r = buttonRect("my-levels");
-               r && plate(gui, "my-levels", *r, tr("My levels"))) {
-        flow_.guiClicked();
-        menu_.stopScrolling();
-        openMyLevels();
-    }
-    gui.setSkin(before);
-}
-
 bool EditorScreen::takeKey(GameKey key) {
     if (!open()) {
         if (key != GameKey::MakeLevel || flow_.gameState != States::MENU) return false;
@@ -223,7 +180,10 @@ bool EditorScreen::takeKey(GameKey key) {
     }
     if (showing_ == Showing::MyLevels) {
         MyLevels store(host_.services().prefs);
-        const MyLevelsAction a = myLevels_.key(key, store, message_);
+        std::string said;
+        const MyLevelsAction a = myLevels_.key(key, store, said);
+        if (!said.empty()) message_ = verbatim(said);  // already in the player's language
+        logMyLevels();
         if (a == MyLevelsAction::Play && !myLevels_.levels().empty())
             playSaved(myLevels_.levels()[static_cast<std::size_t>(myLevels_.chosen())]);
         return true;
@@ -255,7 +215,7 @@ void EditorScreen::key(GameKey k) {
             c.y = std::min(d.rows - 1, c.y + 1);
             break;
         case GameKey::Select:
-            if (!model_.tap(c)) say(model_.refusal());
+            if (!model_.tap(c)) say(model_.refusalPhrase());
             break;
         case GameKey::EditorStripe:
             // The first press marks the dot a stripe starts at, the second draws it to the
@@ -265,7 +225,7 @@ void EditorScreen::key(GameKey k) {
                 if (kind == EditorCell::Start || kind == EditorCell::Target)
                     grid_.stripeStart = c;
                 else
-                    say("A stripe starts at a dot");
+                    say(phrase("A stripe starts at a dot"));
             } else if (*grid_.stripeStart == c) {
                 grid_.stripeStart.reset();
             } else {
@@ -301,10 +261,11 @@ void EditorScreen::act(const std::string& button) {
         grid_.stripeStart.reset();
         done = model_.drawStripe(from, *grid_.cursor);
         if (done)
-            say("stripe " + std::to_string(d.stripes.size()) + ": " + cellText(from) + " to " +
-                cellText(*grid_.cursor));
+            say(phrase("stripe %d: %s to %s",
+                       {verbatim(cellText(from)), verbatim(cellText(*grid_.cursor))},
+                       {static_cast<long>(d.stripes.size())}));
         else
-            say(model_.refusal());
+            say(model_.refusalPhrase());
         return;
     } else if (button == "editor-undo") {
         done = model_.undo();
@@ -334,7 +295,7 @@ void EditorScreen::act(const std::string& button) {
         }
     }
     if (grid_.cursor && !model_.contains(*grid_.cursor)) grid_.cursor.reset();
-    if (!done) say(model_.refusal());
+    if (!done) say(model_.refusalPhrase());
 }
 
 void EditorScreen::pointer(const EditorLayout& l) {
@@ -353,14 +314,14 @@ void EditorScreen::pointer(const EditorLayout& l) {
         if (model_.tap(from))
             s.log.info("Editor: tap " + cellText(from));
         else
-            say(model_.refusal());
+            say(model_.refusalPhrase());
         return;
     }
     if (model_.drawStripe(from, *under))
         s.log.info("Editor: stripe " + std::to_string(model_.design().stripes.size()) + ": " +
                    cellText(from) + " to " + cellText(*under));
     else
-        say(model_.refusal());
+        say(model_.refusalPhrase());
 }
 
 void EditorScreen::drawGrid(Gui& gui, const EditorLayout& l) {
@@ -420,27 +381,32 @@ void EditorScreen::drawGrid(Gui& gui, const EditorLayout& l) {
 std::vector<std::string> EditorScreen::panelLines() const {
     const std::vector<DesignCheck>& checks = model_.checks();
     std::vector<std::string> lines;
-    auto line = [&](const char* name, const std::string& yes, const std::string& no) {
+    auto line = [&](const char* name, const char* yes, const char* no) {
         const DesignCheck* c = findCheck(checks, name);
-        if (c) lines.push_back((c->passed ? yes : no) + " - " + c->reason);
+        // TRANSLATORS: a check's outcome ("solvable: yes"), then its reason.
+        if (c)
+            lines.push_back(
+                withTexts(tr("%s - %s"), {tr(c->passed ? yes : no), shownText(c->why)}));
     };
     if (model_.design().stripes.empty()) {
         lines.push_back(tr("Drag from a dot to draw the solution's first stripe"));
     } else {
-        line("solvable", "solvable: yes", "solvable: no");
-        line("order forced", "order forced: yes", "order forced: no");
-        line("no shortcuts", "shortcuts: none", "shortcuts: found");
+        line("solvable", N_("solvable: yes"), N_("solvable: no"));
+        line("order forced", N_("order forced: yes"), N_("order forced: no"));
+        line("no shortcuts", N_("shortcuts: none"), N_("shortcuts: found"));
     }
     if (model_.alikePair())
-        lines.push_back("dots too alike: " + cellText(model_.alikePair()->first) + " and " +
-                        cellText(model_.alikePair()->second));
+        lines.push_back(
+            withTexts(tr("dots too alike: %s and %s"),
+                      {cellText(model_.alikePair()->first), cellText(model_.alikePair()->second)}));
     else
-        lines.push_back("dots apart: yes");
-    lines.push_back("stripes needed: " + std::to_string(model_.stripesNeeded()));
+        lines.push_back(tr("dots apart: yes"));
+    lines.push_back(withNumbers(tr("stripes needed: %d"), {model_.stripesNeeded()}));
     if (model_.difficulty())
-        lines.push_back(std::string("difficulty: ") + model_.difficulty()->word);
+        lines.push_back(withTexts(tr("difficulty: %s"), {tr(model_.difficulty()->word)}));
     const DesignCheck* shape = findCheck(checks, "shape");
-    if (shape && !shape->passed) lines.push_back("shape: " + shape->reason);
+    if (shape && !shape->passed)
+        lines.push_back(withTexts(tr("shape: %s"), {shownText(shape->why)}));
     return lines;
 }
 
@@ -458,12 +424,13 @@ void EditorScreen::drawControls(Gui& gui, const EditorLayout& l) {
     button("editor-cols-less", "-");
     button("editor-cols-more", "+");
     const char* names[] = {"red", "yellow", "blue"};
+    const char* amounts[] = {N_("red %s"), N_("yellow %s"), N_("blue %s")};
     const RYB paint = model_.paint();
     for (std::size_t i = 0; i < 3; ++i) {
         const std::string base = std::string("editor-") + names[i];
         button((base + "-less").c_str(), "-");
         gui.setSkin(&skins_.light);
-        words(gui, l.mixerLabels[i], std::string(names[i]) + " " + amountText(paint[i]));
+        words(gui, l.mixerLabels[i], withTexts(tr(amounts[i]), {decimalText(paint[i], 2)}));
         button((base + "-more").c_str(), "+");
     }
     // The swatch with the paint marks' three bars.
@@ -488,7 +455,7 @@ void EditorScreen::drawControls(Gui& gui, const EditorLayout& l) {
     const std::vector<std::string> lines = panelLines();
     for (std::size_t i = 0; i < lines.size() && i < l.panel.size(); ++i)
         words(gui, l.panel[i], lines[i]);
-    words(gui, l.message, message_);
+    words(gui, l.message, shownText(message_));
 }
 
 bool EditorScreen::guiPass() {
@@ -518,7 +485,10 @@ bool EditorScreen::guiPass() {
                 hit = plate(gui, b.name, b.rect, b.text);
             }
             if (!hit) continue;
-            const MyLevelsAction a = myLevels_.press(b.name, store, message_);
+            std::string said;
+            const MyLevelsAction a = myLevels_.press(b.name, store, said);
+            if (!said.empty()) message_ = verbatim(said);  // already in the player's language
+            logMyLevels();
             if (a == MyLevelsAction::Back) {
                 close();
                 break;
@@ -533,7 +503,7 @@ bool EditorScreen::guiPass() {
             words(gui, {Hud::kEdgeMargin + 116, Hud::kEdgeMargin, 600, 96},
                   myLevels_.levels().empty() ? tr("My levels: none saved yet") : tr("My levels"));
             words(gui, {Hud::kEdgeMargin, static_cast<float>(screen.height) / scale - 60, 960, 40},
-                  message_);
+                  shownText(message_));
         }
         gui.setSkin(hud_.guiskin);
         return true;
@@ -571,47 +541,58 @@ bool EditorScreen::guiPass() {
 }
 
 void EditorScreen::testPlay() {
-    if (model_.design().stripes.empty()) return say("Draw the solution's stripes first");
-    const std::string problem = designShapeProblem(model_.design());
+    if (model_.design().stripes.empty()) return say(phrase("Draw the solution's stripes first"));
+    Phrase problem = designShapePhrase(model_.design());
     if (!problem.empty()) return say(problem);
     host_.services().log.info("Editor: test play");
     returnTo_ = Showing::Editor;
     show(Showing::None);
     flow_.arriveFromMenu();
-    generated_.playMade(model_.level(), "test play");
+    generated_.playMade(model_.level(), tr("test play"), encodeDesign(model_.design()),
+                        GeneratedPlay::MadeFrom::TestPlay);
 }
 
 void EditorScreen::save() {
     const ShareOutcome out = model_.share();
-    if (!out.refusal.empty()) return say("Not saved: " + out.refusal);
+    if (!out.refusal.empty()) return say(phrase("Not saved: %s", {out.refusal}));
     MyLevels store(host_.services().prefs);
-    const std::string name = MyLevels::defaultName(store.count() + 1);
-    if (!store.save({name, encodeDesign(model_.design())}))
-        return say("Not saved: My levels is full");
-    say("Saved to My levels as \"" + name + "\"");
+    SavedLevel level;
+    level.code = encodeDesign(model_.design());
+    const MyLevels::Outcome outcome = store.save(level);
+    if (outcome == MyLevels::Outcome::Full) return say(phrase("Not saved: My levels is full"));
+    if (outcome != MyLevels::Outcome::Done)
+        return say(phrase("Not saved: the level code is too long"));
+    host_.services().log.info("My levels: saved \"" + level.name + "\" as " + level.id);
+    say(phrase("Saved to My levels as \"%s\"", {verbatim(level.name)}));
 }
 
 void EditorScreen::share() {
     const ShareOutcome out = model_.share();
-    if (!out.refusal.empty()) return say("Not shared: " + out.refusal);
-    say("Share " + out.link);
+    if (!out.refusal.empty()) return say(phrase("Not shared: %s", {out.refusal}));
+    message_ = Phrase{};
+    if (shareCode)
+        shareCode(encodeDesign(model_.design()));
+    else
+        say(phrase("Share %s", {verbatim(out.link)}));
 }
 
 void EditorScreen::playSaved(const SavedLevel& level) {
     const DesignCodeRead read = readDesignCode(level.code);
     if (!read.design) {
-        message_ = "\"" + level.name + "\" cannot be read: " + read.error;
-        host_.services().log.error("My levels: " + message_);
+        message_ = phrase("\"%s\" cannot be read: %s", {verbatim(level.name), read.why});
+        host_.services().log.error("My levels: " + englishText(message_));
         return;
     }
     if (const std::optional<DesignCheck> failed = firstFailure(checkDesign(*read.design))) {
-        message_ = "\"" + level.name + "\" fails " + failed->name + ": " + failed->reason;
-        host_.services().log.error("My levels: " + message_);
+        message_ = phrase("\"%s\" fails %s: %s",
+                          {verbatim(level.name), checkNamePhrase(failed->name), failed->why});
+        host_.services().log.error("My levels: " + englishText(message_));
         return;
     }
     host_.services().log.info("My levels: play \"" + level.name + "\"");
     returnTo_ = Showing::MyLevels;
     show(Showing::None);
     flow_.arriveFromMenu();
-    generated_.playMade(levelFromDesign(*read.design), level.name);
+    generated_.playMade(levelFromDesign(*read.design), level.name, encodeDesign(*read.design),
+                        GeneratedPlay::MadeFrom::Saved);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "game/maker/EditorLayout.h"
 #include "game/maker/EditorModel.h"
 #include "game/maker/MyLevelsScreen.h"
+#include "rules/Phrase.h"
 #include "rules/Rgba.h"
 
 class CameraRig;
@@ -49,20 +51,20 @@ public:
 
     // The undo, redo, menu and cursor images; set when the scene is built.
     const GameAssets* assets = nullptr;
+    // Shares a full-level code as the play screen's Share does; unset, Share only says the link.
+    std::function<void(const std::string& code)> shareCode;
 
     // Which of the editor's screens shows instead of the menu, if one does.
     bool open() const { return showing_ != Showing::None; }
     void openEditor();
     void openMyLevels();
+    void logMyLevels();
     // Back to the menu.
     void close();
     // Each frame: a test play or a saved level's play that ended in the menu comes back here.
     void update();
     // The GUI pass of the open screen; false, drawing nothing, when none is open.
     bool guiPass();
-    // "Make a level" and, once one is saved, "My levels" between the menu's entries and its
-    // first row, scrolling with the menu; hidden while under the band at the top.
-    void menuPass();
     // A key of the table's: "make-level" in the menu, and every key while a screen is open.
     // True when it was the editor's.
     bool takeKey(GameKey key);
@@ -73,7 +75,8 @@ public:
     std::optional<Rect> cellRect(Int2 cell) const;
 
     EditorModel& model() { return model_; }
-    const std::string& message() const { return message_; }
+    // The line under the editor or the list, in English (the player reads it in their language).
+    std::string message() const { return englishText(message_); }
     // The lines of the live panel as they stand.
     std::vector<std::string> panelLines() const;
 
@@ -81,9 +84,8 @@ private:
     enum class Showing { None, Editor, MyLevels };
 
     EditorLayout layout() const;
-    std::optional<Rect> menuPlateRect(const std::string& name) const;
     void show(Showing what);
-    void say(const std::string& text);
+    void say(const Phrase& text);
     void act(const std::string& button);
     void pointer(const EditorLayout& l);
     void key(GameKey k);
@@ -110,7 +112,7 @@ private:
         std::optional<Int2> cursor;       // the keys' cell
         std::optional<Int2> stripeStart;  // the dot the keys draw a stripe out of
     } grid_;
-    std::string message_;
+    Phrase message_;
     mutable ColourImages colours_;
     MyLevelsScreen myLevels_;
     struct Skins {

@@ -1,96 +1,125 @@
-// Saved levels packed into the whole-number preferences store.
+// Saving, renaming and deleting made levels by their identity.
 #include "game/maker/MyLevels.h"
 
-#include <map>
+#include <algorithm>
 
+#include "engine/CleanText.h"
 #include "engine/Prefs.h"
 
 namespace {
 
-constexpr const char* kCountKey = "my_levels";
-constexpr std::size_t kBytesPerNumber = 3;
+using Entries = MadeLevelRecords::Entries;
 
-std::string entryKey(int i, const char* what) {
-    return "my_level_" + std::to_string(i) + "_" + what;
+const SavedLevel* find(const std::vector<SavedLevel>& levels, const std::string& id) {
+    for (const SavedLevel& l : levels)
+        if (l.id == id) return &l;
+    return nullptr;
+}
+
+std::string unusedIdentity(const Entries& now) {
+    std::string id = MadeLevelRecords::newIdentity();
+    while (MadeLevelRecords::known(now, id)) id = MadeLevelRecords::newIdentity();
+    return id;
+}
+
+std::string firstFreeName(const std::vector<SavedLevel>& levels) {
+    for (int n = static_cast<int>(levels.size()) + 1;; ++n) {
+        std::string name = MyLevels::defaultName(n);
+        if (std::none_of(levels.begin(), levels.end(),
+                         [&](const SavedLevel& l) { return l.name == name; }))
+            return name;
+    }
 }
 
 }  // namespace
 
+MyLevels::MyLevels(Prefs& prefs) : prefs_(prefs) {
+    if (MadeLevelRecords::fromPlaces(prefs_.entries(), 0).empty()) return;
+    prefs_.update([](const Entries& now) {
+        return MadeLevelRecords::fromPlaces(now, MadeLevelRecords::now());
+    });
+}
+
 std::string MyLevels::defaultName(int number) { return "level " + std::to_string(number); }
 
-int MyLevels::count() const {
-    const int n = prefs_.get(kCountKey);
-    return n < 0 ? 0 : (n > kMaxLevels ? kMaxLevels : n);
-}
-
-std::optional<std::string> MyLevels::readText(const std::string& key, std::size_t maxBytes) const {
-    const int length = prefs_.get(key);
-    if (length <= 0 || static_cast<std::size_t>(length) > maxBytes) return std::nullopt;
-    std::string text;
-    const auto n = static_cast<std::size_t>(length);
-    for (std::size_t k = 0; k * kBytesPerNumber < n; ++k) {
-        const int packed = prefs_.get(key + "_" + std::to_string(k));
-        if (packed < 0 || packed > 0xFFFFFF) return std::nullopt;
-        for (std::size_t b = 0; b < kBytesPerNumber && text.size() < n; ++b)
-            text += static_cast<char>((static_cast<unsigned>(packed) >> (16 - 8 * b)) & 0xFF);
-    }
-    return text;
-}
-
-void MyLevels::writeText(const std::string& key, const std::string& text) {
-    std::map<std::string, int> values{{key, static_cast<int>(text.size())}};
-    for (std::size_t k = 0; k * kBytesPerNumber < text.size(); ++k) {
-        unsigned packed = 0;
-        for (std::size_t b = 0; b < kBytesPerNumber; ++b) {
-            const std::size_t at = k * kBytesPerNumber + b;
-            const unsigned byte = at < text.size() ? static_cast<unsigned char>(text[at]) : 0;
-            packed |= byte << (16 - 8 * b);
-        }
-        values[key + "_" + std::to_string(k)] = static_cast<int>(packed);
-    }
-    prefs_.setMany(values);
+bool MyLevels::goodName(const std::string& name) {
+    return !name.empty() && name.size() <= kMaxNameBytes && isOneLineText(name);
 }
 
 std::vector<SavedLevel> MyLevels::list() const {
-    std::vector<SavedLevel> levels;
-    for (int i = 0; i < count(); ++i) {
-        std::optional<std::string> code = readText(entryKey(i, "code"), kMaxCodeBytes);
-        std::optional<std::string> name = readText(entryKey(i, "name"), kMaxNameBytes);
-        levels.push_back({name ? *name : defaultName(i + 1), code ? *code : std::string()});
-    }
+    std::vector<SavedLevel> levels = MadeLevelRecords::live(prefs_.entries());
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        if (levels[i].name.empty()) levels[i].name = defaultName(static_cast<int>(i) + 1);
     return levels;
 }
 
-void MyLevels::write(int i, const SavedLevel& level) {
-    writeText(entryKey(i, "code"), level.code);
-    writeText(entryKey(i, "name"), level.name);
+int MyLevels::count() const { return static_cast<int>(list().size()); }
+
+MyLevels::Outcome MyLevels::save(SavedLevel& level) {
+    if (level.code.empty() || level.code.size() > kMaxCodeBytes || !isOneLineText(level.code))
+        return Outcome::Refused;
+    Outcome outcome = Outcome::Full;
+    prefs_.update([&](const Entries& now) -> Entries {
+        const std::vector<SavedLevel> levels = MadeLevelRecords::live(now);
+        if (static_cast<int>(levels.size()) >= kMaxLevels) return {};
+        SavedLevel made = level;
+        made.id = unusedIdentity(now);
+        if (!goodName(made.name)) made.name = firstFreeName(levels);
+        made.created = MadeLevelRecords::now();
+        if (!levels.empty()) made.created = std::max(made.created, levels.back().created + 1);
+        made.changed = made.created;
+        level = made;
+        outcome = Outcome::Done;
+        return MadeLevelRecords::keysOf(made);
+    });
+    return outcome;
 }
 
-std::optional<int> MyLevels::save(const SavedLevel& level) {
-    const int n = count();
-    if (n >= kMaxLevels || level.code.empty() || level.code.size() > kMaxCodeBytes)
-        return std::nullopt;
-    SavedLevel named = level;
-    if (named.name.empty() || named.name.size() > kMaxNameBytes) named.name = defaultName(n + 1);
-    write(n, named);
-    prefs_.set(kCountKey, n + 1);
-    return n;
+MyLevels::Outcome MyLevels::rename(const SavedLevel& level, const std::string& name) {
+    if (!goodName(name)) return Outcome::Refused;
+    Outcome outcome = Outcome::Gone;
+    prefs_.update([&](const Entries& now) -> Entries {
+        const std::vector<SavedLevel> levels = MadeLevelRecords::live(now);
+        const SavedLevel* there = find(levels, level.id);
+        if (there == nullptr) return {};
+        SavedLevel renamed = *there;
+        renamed.name = name;
+        renamed.changed = std::max(MadeLevelRecords::now(), there->changed + 1);
+        outcome = Outcome::Done;
+        return MadeLevelRecords::keysOf(renamed);
+    });
+    return outcome;
 }
 
-bool MyLevels::rename(int i, const std::string& name) {
-    if (i < 0 || i >= count() || name.empty() || name.size() > kMaxNameBytes) return false;
-    writeText(entryKey(i, "name"), name);
-    return true;
+MyLevels::Outcome MyLevels::remove(const SavedLevel& level) {
+    Outcome outcome = Outcome::Gone;
+    prefs_.update([&](const Entries& now) -> Entries {
+        const std::vector<SavedLevel> levels = MadeLevelRecords::live(now);
+        const SavedLevel* there = find(levels, level.id);
+        if (there == nullptr) return {};
+        if (there->changed != level.changed) {
+            outcome = Outcome::Changed;
+            return {};
+        }
+        outcome = Outcome::Done;
+        return MadeLevelRecords::deletedKeys(level.id,
+                                             std::max(MadeLevelRecords::now(), there->changed + 1));
+    });
+    return outcome;
 }
 
-bool MyLevels::remove(int i) {
-    std::vector<SavedLevel> levels = list();
-    if (i < 0 || i >= static_cast<int>(levels.size())) return false;
-    levels.erase(levels.begin() + i);
-    for (std::size_t k = 0; k < levels.size(); ++k) write(static_cast<int>(k), levels[k]);
-    // The store cannot forget a key: the last place's lengths are cleared so it reads as gone.
-    prefs_.setMany({{entryKey(static_cast<int>(levels.size()), "code"), 0},
-                    {entryKey(static_cast<int>(levels.size()), "name"), 0},
-                    {kCountKey, static_cast<int>(levels.size())}});
-    return true;
+MyLevels::Outcome MyLevels::restore(const SavedLevel& level) {
+    Outcome outcome = Outcome::Done;  // already back (another window brought it back)
+    prefs_.update([&](const Entries& now) -> Entries {
+        const int deleted = MadeLevelRecords::deletedAt(now, level.id);
+        if (deleted < 0) return {};
+        if (static_cast<int>(MadeLevelRecords::live(now).size()) >= kMaxLevels) {
+            outcome = Outcome::Full;
+            return {};
+        }
+        SavedLevel back = level;
+        back.changed = std::max(MadeLevelRecords::now(), deleted + 1);
+        return MadeLevelRecords::keysOf(back);
+    });
+    return outcome;
 }

@@ -1,46 +1,51 @@
-// "My levels": the levels a player made and saved, each a name and its level code, kept in the
-// preferences store beside the progress. The store holds whole numbers only, so each text is
-// kept as its length ("my_level_N_code" / "my_level_N_name") and three bytes a number
-// ("my_level_N_code_K" / "my_level_N_name_K"); "my_levels" counts the levels.
+// "My levels": the levels a player made and saved, each a record of the store with an identity
+// of its own (MadeLevelRecords). Saving, renaming and deleting name the record and are worked
+// out from the store as it is at that moment, under its lock, so two games saving at once keep
+// both levels, and a list shown before another game changed a level touches no other.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/store/MadeLevelRecords.h"
+
 class Prefs;
 
-struct SavedLevel {
-    std::string name;
-    std::string code;
-};
+using SavedLevel = MadeLevelRecords::Record;
 
 class MyLevels {
 public:
-    explicit MyLevels(Prefs& prefs) : prefs_(prefs) {}
+    // Levels an older version kept by place become records, once.
+    explicit MyLevels(Prefs& prefs);
 
     static constexpr int kMaxLevels = 50;
-    static constexpr std::size_t kMaxNameBytes = 40;
-    static constexpr std::size_t kMaxCodeBytes = 400;
+    static constexpr std::size_t kMaxNameBytes = MadeLevelRecords::kMaxNameBytes;
+    static constexpr std::size_t kMaxCodeBytes = MadeLevelRecords::kMaxCodeBytes;
 
-    // The saved levels in the order saved, one for each place; a damaged entry (a length out of
-    // range) has an empty code.
+    enum class Outcome {
+        Done,
+        Full,     // there are kMaxLevels levels already
+        Refused,  // an empty or too long code or name, or one that is not one line of text
+        Gone,     // the level was deleted meanwhile (another window)
+        Changed,  // the level is not as the caller saw it (another window changed it)
+    };
+
+    // The saved levels, oldest first; a level whose name is damaged is called by its place.
     std::vector<SavedLevel> list() const;
     int count() const;
-    // Saves a new level; none when the list is full, the code is empty or too long. Returns
-    // its place in the list.
-    std::optional<int> save(const SavedLevel& level);
-    // False when there is no level `i` or the name is empty or too long.
-    bool rename(int i, const std::string& name);
-    // The later levels move up one place.
-    bool remove(int i);
-    // "level 3" for the third level saved: the name a new level gets.
+    bool full() const { return count() >= kMaxLevels; }
+    // Saves `level` as a new record; its name, when empty or not a good name, becomes the first
+    // "level N" not taken. `level` is given the identity, name and times it was saved with.
+    Outcome save(SavedLevel& level);
+    Outcome rename(const SavedLevel& level, const std::string& name);
+    // Deletes `level` only while it is as the caller saw it (changed no later).
+    Outcome remove(const SavedLevel& level);
+    // Brings back a level deleted here (Undo), in its place in the list.
+    Outcome restore(const SavedLevel& level);
+    // "level 3": the name a new level gets.
     static std::string defaultName(int number);
+    static bool goodName(const std::string& name);
 
 private:
-    std::optional<std::string> readText(const std::string& key, std::size_t maxBytes) const;
-    void writeText(const std::string& key, const std::string& text);
-    void write(int i, const SavedLevel& level);
-
     Prefs& prefs_;
 };

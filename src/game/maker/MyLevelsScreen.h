@@ -1,10 +1,12 @@
 // "My levels" on screen: the saved levels in a list, one chosen, and Play, Rename and Delete for
 // it. Renaming types on letter keys drawn on the screen, so a mouse, a finger and the arrow keys
-// all reach them. The screen says what to do; the editor's screen does it.
+// all reach them. A deletion leaves an Undo until the next action. The screen says what to do;
+// the editor's screen does it.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Gui.h"
@@ -24,9 +26,14 @@ public:
     int chosen() const { return chosen_; }
     bool renaming() const { return draft_.has_value(); }
     const std::string& draft() const { return *draft_; }
+    // The level the Undo on screen brings back.
+    const std::optional<SavedLevel>& undoable() const { return undo_; }
+    // What the last press or key did, for the log (English); empty once taken.
+    std::string takeLogLine() { return std::exchange(logLine_, std::string()); }
 
     // A button of the list by its name ("my-level-play", ...; "my-level-row-N" for row N,
-    // "my-level-key-X" for the renaming keys); what the editor's screen must do about it.
+    // "my-level-key-X" for the renaming keys); what the editor's screen must do about it. `said`
+    // is what the player is told.
     MyLevelsAction press(const std::string& name, MyLevels& store, std::string& said);
     MyLevelsAction key(GameKey key, MyLevels& store, std::string& said);
 
@@ -39,10 +46,19 @@ public:
     std::vector<Button> buttons(float width, float height) const;
 
 private:
+    MyLevelsAction act(const std::string& name, MyLevels& store, std::string& said);
+    void remove(MyLevels& store, std::string& said);
+    void undo(MyLevels& store, std::string& said);
+    void finishRenaming(MyLevels& store, std::string& said);
+    void choose(const std::string& id);
+
     std::vector<SavedLevel> levels_;
     int chosen_ = 0;
     std::optional<std::string> draft_;  // the name being typed
+    std::optional<SavedLevel> undo_;
+    std::string logLine_;
 };
 
 // The letters the renaming keys type, in their order on screen; " " is the space key.
-inline constexpr const char* kRenameKeys = "abcdefghijklmnopqrstuvwxyz0123456789 ";
+// The renaming keys: the language's letters, the digits and a space, one character each (UTF-8).
+std::vector<std::string> renameKeys();

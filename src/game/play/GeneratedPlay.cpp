@@ -42,13 +42,14 @@ CalendarDate localDateNow() {
     return CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-std::string GeneratedPlay::playCode(const std::string& code) {
+Phrase GeneratedPlay::playCode(const std::string& code) {
     if (looksLikeDesignCode(code)) return playDesignCode(code);
     const CodeReading reading = readLevelCode(code);
     if (!reading.params) {
-        std::string problem =
-            reading.problem.empty() ? std::string("the code names no level") : reading.problem;
-        host_.services().log.error("Level code '" + code + "' cannot be played: " + problem);
+        const Phrase problem =
+            reading.why.empty() ? phrase("the code names no level") : reading.why;
+        host_.services().log.error("Level code '" + code +
+                                   "' cannot be played: " + englishText(problem));
         menu_.enableMenu();
         return problem;
     }
@@ -89,16 +90,21 @@ void GeneratedPlay::play(const GeneratorParams& p, LevelSource from) {
     level_ = generateLevel(p).level;
     params = p;
     designCode.reset();
+    madeName_.clear();
+    testPlay_ = false;
     source = from;
     host_.services().reporter.screen(category());
     host_.services().log.info("Level code " + levelCode(p));
     flow_.openGenerated(*level_);
 }
 
-void GeneratedPlay::playMade(const Level& level, const std::string& name) {
+void GeneratedPlay::playMade(const Level& level, const std::string& name, const std::string& code,
+                             MadeFrom from) {
     level_ = level;
     params.reset();
+    designCode = code;
     madeName_ = name;
+    testPlay_ = from == MadeFrom::TestPlay;
     source = LevelSource::Code;
     host_.services().reporter.screen(category());
     host_.services().log.info("Made level " + name);
@@ -124,6 +130,13 @@ bool GeneratedPlay::completed(const SolveTally& tally) {
         r.size = params->size;
         r.difficulty = params->difficulty;
         r.solvedCount = EndlessCounts::countSolved(prefs, params->size, params->difficulty);
+        solved_ = r;
+    } else if (source == LevelSource::Code && !params && designCode && !testPlay_) {
+        SolvedResult r;
+        r.made = true;
+        r.name = madeName_;
+        r.code = *designCode;
+        r.tally = tally;
         solved_ = r;
     }
     if (solved_ && params) {
@@ -155,7 +168,7 @@ bool GeneratedPlay::skip() {
 }
 
 std::string GeneratedPlay::label() const {
-    if (!params) return madeName_;
+    if (!params) return madeName_.empty() ? tr("shared level") : madeName_;
     if (source == LevelSource::Daily) return withNumbers(tr("day %d"), {streak()});
     return levelCode(*params);
 }

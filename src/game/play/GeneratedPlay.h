@@ -12,6 +12,7 @@
 #include "game/play/SolvedResult.h"
 #include "game/store/DailyStreak.h"
 #include "rules/Level.h"
+#include "rules/Phrase.h"
 #include "rules/generator/DailySeed.h"
 #include "rules/generator/LevelGenerator.h"
 
@@ -34,6 +35,8 @@ public:
     LevelSource source = LevelSource::Catalogue;
     std::optional<GeneratorParams> params;  // of the generated level in play
     std::optional<std::string> designCode;  // the full-level code of the level in play, if one
+    // The name a made level with this full-level code has in My levels; empty when none does.
+    std::function<std::string(const std::string& code)> madeName;
     // The local date: the machine's clock unless a test sets its own.
     std::function<CalendarDate()> today = localDateNow;
 
@@ -42,7 +45,7 @@ public:
     // by their length; any text may be given. A bad code, or a full-level code whose level
     // fails a check, is logged with its reason and the menu shows. Returns that reason (naming
     // the check), or nothing when the level opened. Every opening by code comes through here.
-    std::string playCode(const std::string& code);
+    Phrase playCode(const std::string& code);
     void playDaily();
     void playEndless();
     // Endless play's size (4 to 9) and difficulty (1 to 5) as stored, or the defaults.
@@ -52,8 +55,11 @@ public:
     void setEndless(int size, int difficulty);
     void play(const GeneratorParams& p, LevelSource from);
     // Opens a level made in the editor (its test play, a saved level) as a level by code,
-    // labelled `name` over the board.
-    void playMade(const Level& level, const std::string& name);
+    // labelled `name` over the board; `code` is its full-level code. A saved level's solution
+    // ends in its solved card, a test play's goes back to the editor without one.
+    enum class MadeFrom { TestPlay, Saved };
+    void playMade(const Level& level, const std::string& name, const std::string& code,
+                  MadeFrom from);
     // A catalogue level is loading.
     void leave() { source = LevelSource::Catalogue; }
     // The level was solved: the streak, the endless count, the next endless seed, and the
@@ -73,12 +79,13 @@ public:
     int streak() const;
 
 private:
-    std::string playDesignCode(const std::string& code);
+    Phrase playDesignCode(const std::string& code);
 
     const Component& host_;
     PlayFlow& flow_;
     LevelMenu& menu_;
     std::optional<Level> level_;
-    std::string madeName_;                // of the editor's level in play
+    std::string madeName_;   // of the made level in play; empty for a code with no name here
+    bool testPlay_ = false;  // the editor's test play: no solved card
     std::optional<SolvedResult> solved_;  // until the game moves on and its card shows
 };

@@ -12,6 +12,7 @@
 #include "game/ui/Hud.h"
 #include "game/ui/LevelMenu.h"
 #include "game/ui/MenuEntries.h"
+#include "game/ui/ScreenStack.h"
 #include "game/view/CameraRig.h"
 #include "rules/Levels.h"
 
@@ -54,7 +55,7 @@ void KeyboardPlay::run() {
     std::vector<GameKey> keys;
     keys.swap(queued_);
     for (GameKey key : keys) {
-        if (g.maker.takeKey(key)) continue;
+        if (g.screens.key(key) || g.maker.takeKey(key)) continue;
         switch (g.flow.gameState) {
             case States::WAITING_INPUT:
                 playKey(key);

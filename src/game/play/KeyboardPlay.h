@@ -16,6 +16,7 @@
 
 class CameraRig;
 class EditorScreen;
+class ScreenStack;
 class Component;
 class DragGesture;
 class Hud;
@@ -34,6 +35,7 @@ struct KeyboardPlayParts {
     LevelMenu& levelMenu;
     MenuEntries& entries;
     EditorScreen& maker;
+    ScreenStack& screens;
 };
 
 class KeyboardPlay {

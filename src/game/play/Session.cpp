@@ -35,6 +35,7 @@ void Session::start() {
     built_ = buildGameScene(scene_, assets_);
     useToday();
     sharing_.attach(game().generated, game().flow, game().hud);
+    game().maker.shareCode = [this](const std::string& code) { sharing_.share(code); };
     scene_.start();
     started_ = true;
     steppedScreen_ = services_.screen;
@@ -82,7 +83,9 @@ void Session::step(float dt) {
         scene_.frame();
         sharing_.afterGuiPass();
         legend_.afterFrame(game().aid.marksOn());
+        services_.gui.setScreen("notice");
         notices_.afterGuiPass();
+        services_.gui.setScreen("");
     }
     input.endFrame();
     if (releaseHeldBack_) {
@@ -113,6 +116,7 @@ bool Session::stillState() const {
     if (!started_ || services_.ads.showing() || scene_.routineCount() > 0) return false;
     if (services_.input.isDown() || releaseHeldBack_ || pointerTakenByNotice_) return false;
     const Game& g = *built_.game;
+    if (!g.screens.still()) return false;
     for (const Mesh* mesh : {g.view.mesh, g.view.mesh_animated})
         if (mesh && (mesh->isClearing || mesh->isDragged)) return false;
     switch (g.flow.gameState) {
@@ -140,7 +144,7 @@ double Session::idleFor() const {
 
 void Session::stillStep() {
     services_.time.advance(kStillStep);
-    game().flow.countPlayTime(kStillStep);
+    game().countPlayTime(kStillStep);
 }
 
 double Session::wake(double seconds) {

@@ -10,6 +10,7 @@
 #include "game/ui/Hud.h"
 #include "game/ui/Notices.h"
 #include "game/ui/ShareTexts.h"
+#include "rules/design/LevelDesignCode.h"
 #include "rules/generator/LevelCode.h"
 
 namespace {
@@ -50,10 +51,11 @@ std::string SharingOverlay::openCode(const std::string& code) {
     if (!generated_) return "the game has not started";
     entry_.close();
     card_.hide();
-    std::string problem = generated_->playCode(code);
+    const Phrase problem = generated_->playCode(code);
     if (!problem.empty())
-        notices_.post(withTexts(tr(ShareTexts::kBadCode), {noticeText(code, kCodeShown), problem}));
-    return problem;
+        notices_.post(
+            phrase(ShareTexts::kBadCode, {verbatim(noticeText(code, kCodeShown)), problem}));
+    return englishText(problem);
 }
 
 std::string SharingOverlay::codeInPlay() const {
@@ -167,10 +169,17 @@ void SharingOverlay::share(const std::string& code) {
         links.share ? links.share(code) : LevelLinks::Outcome::Failed;
     services_.log.info("Share level code " + code + ": " + outcomeWord(outcome));
     using namespace ShareTexts;
+    if (looksLikeDesignCode(code)) {
+        if (outcome == LevelLinks::Outcome::Copied)
+            notices_.post(phrase(links.sharesLink ? kMadeCopied : kMadeCodeCopied));
+        else if (outcome == LevelLinks::Outcome::Failed)
+            notices_.post(phrase(kMadeNotCopied));
+        return;
+    }
     if (outcome == LevelLinks::Outcome::Copied)
-        notices_.post(withTexts(tr(links.sharesLink ? kLinkCopied : kCopied), {code}));
+        notices_.post(phrase(links.sharesLink ? kLinkCopied : kCopied, {verbatim(code)}));
     else if (outcome == LevelLinks::Outcome::Failed)
-        notices_.post(withTexts(tr(kNotCopied), {code}));
+        notices_.post(phrase(kNotCopied, {verbatim(code)}));
 }
 
 void SharingOverlay::openEntry() {
@@ -182,7 +191,7 @@ void SharingOverlay::openEntry() {
 }
 
 void SharingOverlay::submitEntry() {
-    const std::string code = entry_.typed();
+    const std::string code = entry_.code();
     services_.log.info("Code entered: " + code);
     entry_.close();
     openCode(code);
@@ -196,7 +205,10 @@ void SharingOverlay::afterGuiPass() {
     const float scale = static_cast<float>(services_.screen.width) / Hud::kGuiWidth;
     gui.setMatrix(scale, scale);
     pills_->guiPass(gui);
+    gui.setScreen("solved-card");
     card_.afterGuiPass();
+    gui.setScreen("code-entry");
     entry_.afterGuiPass();
+    gui.setScreen("");
     gui.setMatrix(before.x, before.y);
 }

@@ -54,11 +54,14 @@ public:
     // Presses one of them by name; false when it does not show.
     bool pressButton(const std::string& name);
 
+    // Hands a level code or a full-level code to the front end's share (the page's share sheet
+    // or clipboard, the window's clipboard) and posts a card saying what became of it.
+    void share(const std::string& code);
+
     const SolvedCard& solvedCard() const { return card_; }
     const CodeEntry& codeEntry() const { return entry_; }
 
 private:
-    void share(const std::string& code);
     void openEntry();
     void submitEntry();
 

@@ -13,7 +13,9 @@ struct SolveTally {
 
 struct SolvedResult {
     bool daily = false;  // the puzzle of the day; otherwise an endless level
-    std::string code;    // the level's code, for sharing
+    bool made = false;   // a level made in the editor, from My levels or a full-level code
+    std::string name;    // made: its name in My levels; empty when it has none here
+    std::string code;    // the level's code, for sharing (made: its full-level code)
     SolveTally tally;
     CalendarDate date;               // the day's puzzle: its date
     int streak = 0, bestStreak = 0;  // the day's puzzle: the streak after it

@@ -1,11 +1,14 @@
 // Writing and reading the progress code.
 #include "game/store/ProgressCode.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
+#include "engine/CleanText.h"
 #include "engine/Prefs.h"
 #include "game/store/Progress.h"
 #include "game/store/ProgressMerge.h"
@@ -13,9 +16,43 @@
 
 namespace {
 
-constexpr std::string_view kVersion = "SMX1";
+constexpr std::string_view kVersion = "SMX1", kMadeVersion = "SMX2";
 constexpr int kLevelsPerDigit = 4;
-constexpr std::size_t kLongestCode = 4096;  // a real code is well under a hundred characters
+// A code without made levels is well under a hundred characters; fifty made levels of the
+// longest code take about 31,000.
+constexpr std::size_t kLongestCode = 40000;
+constexpr int kMaxMadeLevels = 50;
+constexpr const char* kBase64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+
+std::string base64(std::string_view bytes) {
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        unsigned v = 0;
+        const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
+        for (std::size_t k = 0; k < 3; ++k)
+            v = v << 8 | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
+        for (std::size_t k = 0; k < n + 1; ++k) out += kBase64[(v >> (18 - 6 * k)) & 63u];
+    }
+    return out;
+}
+
+std::optional<std::string> fromBase64(std::string_view text) {
+    if (text.size() % 4 == 1) return std::nullopt;
+    std::string out;
+    unsigned v = 0;
+    int bits = 0;
+    for (char c : text) {
+        const char* at = std::strchr(kBase64, c);
+        if (c == '\0' || at == nullptr) return std::nullopt;
+        v = v << 6 | static_cast<unsigned>(at - kBase64);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            out += static_cast<char>((v >> bits) & 0xFFu);
+        }
+    }
+    return out;
+}
 
 std::uint32_t crc32(std::string_view text) {
     std::uint32_t crc = 0xFFFFFFFFu;
@@ -114,6 +151,63 @@ std::string readSettings(std::string_view text, std::map<std::string, int>& sett
     return "";
 }
 
+std::optional<int> wholeNumber(std::string_view text) {
+    int number = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, number);
+    if (text.empty() || ec != std::errc() || ptr != end || number < 0) return std::nullopt;
+    return number;
+}
+
+std::string madeText(const std::vector<MadeLevelRecords::Record>& made) {
+    std::string out;
+    for (const MadeLevelRecords::Record& r : made) {
+        if (!out.empty()) out += ',';
+        out += r.id;
+        out += ':';
+        out += std::to_string(r.created);
+        out += ':';
+        out += std::to_string(r.changed);
+        out += ':';
+        out += base64(r.name);
+        out += ':';
+        out += base64(r.code);
+    }
+    return out;
+}
+
+std::string readMade(std::string_view text, std::vector<MadeLevelRecords::Record>& made) {
+    if (text.empty()) return "its list of made levels is empty";
+    const std::vector<std::string_view> levels = split(text, ',');
+    if (levels.size() > static_cast<std::size_t>(kMaxMadeLevels))
+        return "it holds more made levels than My levels can";
+    for (std::string_view level : levels) {
+        const std::vector<std::string_view> fields = split(level, ':');
+        if (fields.size() != 5) return "a made level in it is damaged";
+        MadeLevelRecords::Record r;
+        r.id = std::string(fields[0]);
+        const std::optional<int> created = wholeNumber(fields[1]), changed = wholeNumber(fields[2]);
+        const std::optional<std::string> name = fromBase64(fields[3]), code = fromBase64(fields[4]);
+        if (!MadeLevelRecords::isIdentity(r.id) || !created || !changed || !name || !code ||
+            name->size() > MadeLevelRecords::kMaxNameBytes || !isOneLineText(*name) ||
+            code->empty() || code->size() > MadeLevelRecords::kMaxCodeBytes ||
+            !isOneLineText(*code))
+            return "a made level in it is damaged";
+        r.created = *created;
+        r.changed = *changed;
+        r.name = *name;
+        r.code = *code;
+        made.push_back(std::move(r));
+    }
+    return "";
+}
+
+// Whether `part` is "SMX" and a version number.
+bool isVersion(std::string_view part) {
+    if (part.size() < 4 || part.size() > 6 || part.substr(0, 3) != "SMX") return false;
+    return std::all_of(part.begin() + 3, part.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 }  // namespace
 
 namespace ProgressCode {
@@ -136,7 +230,10 @@ std::string make(const Prefs& prefs, int levelCount) {
         if (!settings.empty()) settings += ',';
         settings += key + "=" + std::to_string(*value);
     }
-    std::string body = std::string(kVersion) + "." + levels + "." + settings;
+    const std::vector<MadeLevelRecords::Record> made = MadeLevelRecords::live(prefs.entries());
+    std::string body =
+        std::string(made.empty() ? kVersion : kMadeVersion) + "." + levels + "." + settings;
+    if (!made.empty()) body += "." + madeText(made);
     return body + "." + hex8(crc32(body));
 }
 
@@ -151,40 +248,63 @@ Reading read(const std::string& code, int levelCount) {
     if (text.empty()) return refuse("it is empty");
     if (text.size() > kLongestCode) return refuse("it is far too long");
     const std::vector<std::string_view> parts = split(text, '.');
-    if (parts[0] != kVersion) {
-        if (parts[0].size() > 3 && parts[0].substr(0, 3) == "SMX")
-            return refuse("it was made by another version of the game");
+    const bool made = parts[0] == kMadeVersion;
+    if (parts[0] != kVersion && !made) {
+        if (isVersion(parts[0])) return refuse("it was made by another version of the game");
+        if (parts[0].substr(0, 3) == "SMX") return refuse("it is damaged");
         return refuse("it is not a Stripemix progress code");
     }
-    if (parts.size() != 4) return refuse("parts of it are missing");
-    const std::string_view check = parts[3];
+    if (parts.size() < (made ? 5u : 4u)) return refuse("parts of it are missing");
+    if (parts.size() > (made ? 5u : 4u)) return refuse("it is damaged");
+    const std::string_view check = parts.back();
     const std::string_view body = text.substr(0, text.size() - check.size() - 1);
     if (check != hex8(crc32(body))) return refuse("it was changed or cut short (the check fails)");
     std::string why = readLevels(parts[1], levelCount, out.contents.solved);
     if (why.empty()) why = readSettings(parts[2], out.contents.settings);
+    if (why.empty() && made) why = readMade(parts[3], out.contents.made);
     if (!why.empty()) return refuse(why);
     return out;
 }
 
-std::string apply(Prefs& prefs, const std::string& code, int levelCount) {
+std::string apply(Prefs& prefs, const std::string& code, int levelCount, Imported* imported) {
     Reading reading = read(code, levelCount);
     if (!reading.error.empty()) return reading.error;
     std::map<std::string, int> fromCode = reading.contents.settings;
     for (int levelI : reading.contents.solved) fromCode[Progress::completionKey(levelI)] = 1;
     const ProgressMerge& merge = ProgressMerge::rule();
-    const std::map<std::string, int> before = prefs.entries();
-    std::map<std::string, int> after = before;
-    merge.takeIn(after, fromCode);
-    // The code's other settings are all written, so they win over what another window may
-    // have saved meanwhile; progress is only written where it grows.
-    std::map<std::string, int> changes;
-    for (const auto& [key, value] : reading.contents.settings)
-        if (!merge.governs(key)) changes[key] = value;
-    for (const auto& [key, value] : after) {
-        const auto old = before.find(key);
-        if (old == before.end() || old->second != value) changes[key] = value;
-    }
-    if (!changes.empty()) prefs.setMany(changes);
+    Imported result;
+    prefs.update([&](const std::map<std::string, int>& before) {
+        result = {};
+        std::map<std::string, int> after = before;
+        merge.takeIn(after, fromCode);
+        // The code's other settings are all written, so they win over what another window
+        // may have saved meanwhile; progress is only written where it grows.
+        std::map<std::string, int> changes;
+        for (const auto& [key, value] : reading.contents.settings)
+            if (!merge.governs(key)) changes[key] = value;
+        for (const auto& [key, value] : after) {
+            const auto old = before.find(key);
+            if (old == before.end() || old->second != value) changes[key] = value;
+        }
+        // A made level deleted here comes back: the code's copy is the player's too.
+        int here = static_cast<int>(MadeLevelRecords::live(before).size());
+        for (MadeLevelRecords::Record r : reading.contents.made) {
+            if (MadeLevelRecords::deletedAt(before, r.id) < 0 &&
+                MadeLevelRecords::known(before, r.id))
+                continue;
+            if (here >= kMaxMadeLevels) {
+                ++result.madeLeftOut;
+                continue;
+            }
+            r.changed = std::max(r.changed, MadeLevelRecords::deletedAt(before, r.id) + 1);
+            const std::map<std::string, int> keys = MadeLevelRecords::keysOf(r);
+            changes.insert(keys.begin(), keys.end());
+            ++here;
+            ++result.madeAdded;
+        }
+        return changes;
+    });
+    if (imported) *imported = result;
     return "";
 }
 

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "game/store/EndlessCounts.h"
+#include "game/store/MadeLevelRecords.h"
 #include "game/store/StoredKeys.h"
 
 namespace {
@@ -40,7 +41,8 @@ void takeKey(Entries& into, const Entries& other, const char* key) {
 bool ProgressMerge::governs(const std::string& key) const {
     return StoredKeys::isCompletion(key) || key == StoredKeys::kStartCount ||
            key == StoredKeys::kDailyBest || key == StoredKeys::kDailyLastSolved ||
-           key == StoredKeys::kDailyStreak || EndlessCounts::isCount(key);
+           key == StoredKeys::kDailyStreak || EndlessCounts::isCount(key) ||
+           MadeLevelRecords::isMadeLevelKey(key);
 }
 
 void ProgressMerge::takeIn(Entries& into, const Entries& other) const {
@@ -54,6 +56,7 @@ void ProgressMerge::takeIn(Entries& into, const Entries& other) const {
         takeKey(into, other, StoredKeys::kDailyLastSolved);
         takeKey(into, other, StoredKeys::kDailyStreak);
     }
+    MadeLevelRecords::takeIn(into, other);
 }
 
 const ProgressMerge& ProgressMerge::rule() {

@@ -1,7 +1,8 @@
 // Progress kept in two places (the file and a running game, a store and an imported code)
 // combines without lowering anything: the solved levels are a union, "start-count",
 // "daily_best" and the endless counts (EndlessCounts) the larger, and "daily_streak" the one that
-// goes with the later "daily_last_solved" day (on the same day, the longer).
+// goes with the later "daily_last_solved" day (on the same day, the longer); each made level
+// keeps its later version (MadeLevelRecords).
 #pragma once
 
 #include "engine/PrefsMerge.h"

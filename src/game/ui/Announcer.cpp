@@ -3,16 +3,22 @@
 #include "game/ui/Announcer.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
+#include "engine/Services.h"
 #include "engine/Translate.h"
 #include "game/Game.h"
+#include "game/play/DragGesture.h"
 #include "game/play/GeneratedPlay.h"
 #include "game/play/History.h"
 #include "game/play/KeyboardPlay.h"
 #include "game/play/PaintAid.h"
+#include "game/store/Progress.h"
+#include "game/ui/BoardText.h"
+#include "game/ui/LevelMenu.h"
+#include "game/ui/PaintNames.h"
 #include "game/ui/PlayControls.h"
+#include "rules/PaintMarks.h"
 
 namespace {
 
@@ -25,79 +31,43 @@ std::string number(int n) { return std::to_string(n); }
 
 bool inMenu(States s) { return s == States::MENU || s == States::LOAD_MENU; }
 
-// Rows and columns as a player counts them, from 1 at the top left.
-std::vector<std::string> ends(Int2 from, Int2 to) {
-    return {number(from.y + 1), number(from.x + 1), number(to.y + 1), number(to.x + 1)};
-}
-
-std::string focusText(const std::string& button) {
-    if (button == "sound") return tr("Sound on or off");
-    if (button == "marks") return tr("Paint marks on or off");
+std::string focusText(const std::string& button, Prefs& prefs) {
+    const Progress progress(prefs);
+    if (button == "sound") return progress.soundOff() ? tr("Sound: off") : tr("Sound: on");
+    if (button == "marks")
+        return progress.paintMarksOn() ? tr("Paint marks: on") : tr("Paint marks: off");
     if (button == "daily") return tr("Puzzle of the day");
     if (button == "endless") return tr("Endless puzzles");
     if (button == "endless-size") return tr("Endless puzzle size");
     if (button == "endless-difficulty") return tr("Endless puzzle difficulty");
+    if (button == "language") return fillIn(tr("Language: {1}"), {Language::currentName()});
+    if (button == "make-level") return tr("Make a level");
+    if (button == "my-levels") return tr("My levels");
+    if (button == "enter-code") return tr("Enter a code");
     return button;
 }
 
-// A paint part for reading: two decimals at most, no trailing zeros ("1", "0.15", "0.5").
-std::string amount(float v) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(v));
-    std::string out = text;
-    while (out.back() == '0') out.pop_back();
-    if (out.back() == '.') out.pop_back();
-    return out;
+std::string levelFocusText(Prefs& prefs, int levelI) {
+    const std::vector<std::string> n{number(levelI + 1)};
+    switch (menuDiscState(prefs, levelI)) {
+        case MenuDiscState::Locked:
+            return fillIn(tr("Level {1}, locked"), n);
+        case MenuDiscState::Completed:
+            return fillIn(tr("Level {1}, solved"), n);
+        case MenuDiscState::Unlocked:
+            break;
+    }
+    return fillIn(tr("Level {1}, open"), n);
 }
 
-// The name of a mix of two parts, the leading one first when it has half again the other.
-std::string mixName(float a, float b, const char* even, const char* aLeads, const char* bLeads) {
-    constexpr float kLeads = 1.5f;
-    if (a > b * kLeads) return aLeads;
-    if (b > a * kLeads) return bLeads;
-    return even;
+// What lies on a cell, for the cursor: a dot, a hole, paint, or nothing.
+std::string cellText(const Board& board, Int2 c) {
+    for (const BoardLine& line : boardLines(board))
+        if (line.kind != BoardLine::Kind::Stripe && line.cell == c) return line.text;
+    return fillIn(tr("{1}: empty."), {cellLineStart(c)});
 }
 
 }  // namespace
-
-std::string paintName(const RYB& paint) {
-    constexpr float kNone = 0.05f;   // below this a paint is white
-    constexpr float kCounts = 0.3f;  // of the strongest part, for a part to count
-    const float most = std::max({paint[0], paint[1], paint[2]});
-    if (most < kNone) return "white";
-    const bool r = paint[0] >= most * kCounts, y = paint[1] >= most * kCounts,
-               b = paint[2] >= most * kCounts;
-    if (r && y && b) return "brown";
-    if (r && y) return mixName(paint[0], paint[1], "orange", "red-orange", "yellow-orange");
-    if (y && b) return mixName(paint[1], paint[2], "green", "yellow-green", "blue-green");
-    if (r && b) return mixName(paint[0], paint[2], "violet", "red-violet", "blue-violet");
-    if (r) return "red";
-    if (y) return "yellow";
-    return "blue";
-}
-
-std::vector<DotLine> boardDots(const PixelGrid& cells) {
-    std::vector<DotLine> lines;
-    for (int row = 0; row < cells.rows(); ++row)
-        for (int col = 0; col < cells.cols(); ++col) {
-            const Pixel& p = cells(row, col);
-            if (!p.isClickable()) continue;
-            const std::vector<std::string> parts{number(row + 1),       number(col + 1),
-                                                 paintName(p.getRYB()), amount(p.R),
-                                                 amount(p.Y),           amount(p.B)};
-            std::string text;
-            if (p.isCalculatedColor && p.isConnected)
-                text =
-                    "Row {1}, column {2}: target dot, reached, {3} (red {4}, yellow {5}, blue "
-                    "{6}).";
-            else if (p.isCalculatedColor)
-                text = "Row {1}, column {2}: target dot, {3} (red {4}, yellow {5}, blue {6}).";
-            else
-                text = "Row {1}, column {2}: start dot, {3} (red {4}, yellow {5}, blue {6}).";
-            lines.push_back({Int2(col, row), fillIn(text, parts)});
-        }
-    return lines;
-}
 
 std::string stripeProblem(const PixelGrid& cells, Int2 from, Int2 to) {
     if (!cells.contains(from) || !cells.contains(to) || !cells.at(from).isClickable() ||
@@ -138,6 +108,14 @@ Announcer::Seen Announcer::now() const {
     s.stripes = flow_.countStripes();
     s.focus = keys_.focus;
     s.buttonFocus = keys_.buttonFocus;
+    s.cursor = keys_.cursor;
+    s.keyDrawing = keys_.drawing();
+    const Progress progress(services().prefs);
+    s.soundOff = progress.soundOff();
+    s.marksOn = progress.paintMarksOn();
+    if (flow_.board)
+        for (const LaidStripe& laid : flow_.board->stripes())
+            if (!laid.deleted) s.present.push_back({laid.from, laid.to});
     return s;
 }
 
@@ -158,7 +136,7 @@ void Announcer::lateUpdate() {
     }
     if (is.state == States::LEVEL_COMPLETED && was.state != States::LEVEL_COMPLETED &&
         flow_.board && flow_.board->solved()) {
-        if (is.stripes > was.stripes) say(Kind::Laid, tr("Stripe laid."));
+        if (is.stripes > was.stripes) say(Kind::Laid, laidText(is));
         say(Kind::Solved, tr("Level solved!"));
         return;
     }
@@ -167,12 +145,15 @@ void Announcer::lateUpdate() {
         if (!inMenu(was.state)) menuSaid_ = false;
         if (!inMenu(was.state) || is.state == States::MENU) menuChanges(is);
         if (is.state == States::MENU &&
-            (is.focus != was.focus || is.buttonFocus != was.buttonFocus))
+            (is.focus != was.focus || is.buttonFocus != was.buttonFocus ||
+             (is.buttonFocus && (is.soundOff != was.soundOff || is.marksOn != was.marksOn))))
             focusChanged(is);
         return;
     }
     menuSaid_ = false;
     stripeChanges(was, is);
+    if (!quietCursor_ && (is.cursor != was.cursor || is.keyDrawing != was.keyDrawing))
+        cursorChanged(is);
 }
 
 void Announcer::menuChanges(const Seen& is) {
@@ -182,52 +163,109 @@ void Announcer::menuChanges(const Seen& is) {
     say(Kind::Menu, tr("Level menu."));
 }
 
+std::string Announcer::refusedText() const {
+    std::string lacks;
+    if (aid_.refusal && !aid_.refusal->text.empty()) {
+        lacks = aid_.refusal->text;
+    } else if (const std::optional<StripeMove> move = gesture_.move(); move && flow_.board) {
+        // The first refusal brings the help screen and no paint aid: the line is found here.
+        if (const std::optional<StripePreview> p = flow_.board->preview(*move))
+            lacks = refusalText(p->arriving, flow_.board->cells().at(move->to).getRYB());
+    }
+    if (lacks.empty()) return tr("Refused: that paint does not match the dot.");
+    return fillIn(tr("Refused: {1}."), {tr(lacks.c_str())});
+}
+
+std::string Announcer::laidText(const Seen& is) const {
+    if (!flow_.board || flow_.board->stripes().empty()) return tr("Stripe laid.");
+    const Board& board = *flow_.board;
+    const StripeMove newest = is.present.empty() ? StripeMove{} : is.present.back();
+    for (const LaidStripe& s : board.stripes())
+        if (!s.deleted && s.from == newest.from && s.to == newest.to)
+            return fillIn(tr("Stripe laid from {1}. {2}"),
+                          {stripeWords(board, s, PaintNames(board.cells())), countText()});
+    return tr("Stripe laid.");
+}
+
 void Announcer::stripeChanges(const Seen& was, const Seen& is) {
     if (is.fails > was.fails) {
         const bool shaken = is.state == States::FAIL_ANIMATION || is.state == States::SHOW_HELP;
         if (!shaken)
             say(Kind::LetGo, tr("Let go before a dot: no stripe laid."));
-        else if (aid_.refusal && !aid_.refusal->text.empty())
-            say(Kind::Refused, fillIn("Refused: {1}.", {aid_.refusal->text}));
         else
-            say(Kind::Refused, tr("Refused: that paint does not match the dot."));
+            say(Kind::Refused, refusedText());
     }
     if (is.hints > was.hints && controls_.lastHint) {
         const Hint& hint = *controls_.lastHint;
         if (hint.next)
-            say(Kind::Hint,
-                fillIn("Hint: a stripe from row {1}, column {2} to row {3}, column {4}.",
-                       ends(hint.next->from, hint.next->to)));
+            say(Kind::Hint, fillIn(tr("Hint: a stripe from {1} to {2}."),
+                                   {cellWords(hint.next->from), cellWords(hint.next->to)}));
         else if (hint.takeBack && flow_.board &&
                  static_cast<std::size_t>(*hint.takeBack) < flow_.board->stripes().size()) {
             const LaidStripe& s = flow_.board->stripes()[static_cast<std::size_t>(*hint.takeBack)];
-            say(Kind::Hint,
-                fillIn("Hint: take back the stripe from row {1}, column {2} to row {3}, column "
-                       "{4}.",
-                       ends(s.from, s.to)));
+            say(Kind::Hint, fillIn(tr("Hint: take back the stripe from {1} to {2}."),
+                                   {cellWords(s.from), cellWords(s.to)}));
         }
     }
+    const std::string gone = stripesBetween(was.present, is.present);
+    const std::string back = stripesBetween(is.present, was.present);
     if (is.restarts > was.restarts) {
         say(Kind::Restarted, tr("Board cleared."));
     } else if (is.undos > was.undos) {
-        say(Kind::Undone, fillIn(tr("Undone. {1}"), {countText()}));
-    } else if (is.redoDepth < was.redoDepth && is.stripes > was.stripes) {
-        say(Kind::Redone, fillIn(tr("Redone. {1}"), {countText()}));
+        std::string text = tr("Undone.");
+        if (!gone.empty()) text += ' ' + fillIn(tr("Taken back: {1}."), {gone});
+        if (!back.empty()) text += ' ' + fillIn(tr("Laid again: {1}."), {back});
+        say(Kind::Undone, text + ' ' + countText());
+    } else if (is.redoDepth < was.redoDepth && is.present != was.present) {
+        std::string text = tr("Redone.");
+        if (!back.empty()) text += ' ' + fillIn(tr("Laid again: {1}."), {back});
+        if (!gone.empty()) text += ' ' + fillIn(tr("Taken back: {1}."), {gone});
+        say(Kind::Redone, text + ' ' + countText());
     } else if (is.stripes > was.stripes && flow_.board && !flow_.board->stripes().empty()) {
-        const LaidStripe& s = flow_.board->stripes().back();
-        say(Kind::Laid, fillIn("Stripe laid from row {1}, column {2} to row {3}, column {4}. {5}",
-                               {number(s.from.y + 1), number(s.from.x + 1), number(s.to.y + 1),
-                                number(s.to.x + 1), countText()}));
+        say(Kind::Laid, laidText(is));
     } else if (is.stripes < was.stripes) {
-        say(Kind::TakenBack, fillIn(tr("Stripe taken back. {1}"), {countText()}));
+        say(Kind::TakenBack, fillIn(tr("Stripe taken back: {1}. {2}"), {gone, countText()}));
     }
+}
+
+std::string Announcer::stripesBetween(const std::vector<StripeMove>& a,
+                                      const std::vector<StripeMove>& b) const {
+    std::string out;
+    for (const StripeMove& m : a) {
+        if (std::find(b.begin(), b.end(), m) != b.end()) continue;
+        if (!out.empty()) out += tr(", and ");
+        out += fillIn(tr("the stripe from {1} to {2}"), {cellWords(m.from), cellWords(m.to)});
+    }
+    return out;
 }
 
 void Announcer::focusChanged(const Seen& is) {
     if (is.buttonFocus)
-        say(Kind::MenuFocus, focusText(*is.buttonFocus));
+        say(Kind::MenuFocus, focusText(*is.buttonFocus, services().prefs));
     else if (is.focus)
-        say(Kind::MenuFocus, fillIn(tr("Level {1}"), {number(*is.focus + 1)}));
+        say(Kind::MenuFocus, levelFocusText(services().prefs, *is.focus));
+}
+
+void Announcer::cursorChanged(const Seen& is) {
+    if (!flow_.board || !is.cursor || !flow_.board->cells().contains(*is.cursor)) return;
+    const Board& board = *flow_.board;
+    if (is.state == States::DRAGGING && is.keyDrawing) {
+        const Int2 from = gesture_.dragStart;
+        if (*is.cursor == from) {
+            say(Kind::Cursor, reachText(board, from));
+            return;
+        }
+        const std::optional<StripePreview> p = board.preview(StripeMove{from, *is.cursor});
+        if (!p) return;
+        const std::string lacks = refusalText(p->arriving, board.cells().at(*is.cursor).getRYB());
+        const PaintNames names(board.cells());
+        const std::vector<std::string> parts{cellWords(*is.cursor), names.described(p->arriving),
+                                             lacks.empty() ? "" : tr(lacks.c_str())};
+        say(Kind::Cursor, lacks.empty() ? fillIn(tr("To {1}: brings {2}, a match."), parts)
+                                        : fillIn(tr("To {1}: brings {2}, {3}."), parts));
+        return;
+    }
+    if (is.state == States::WAITING_INPUT) say(Kind::Cursor, cellText(board, *is.cursor));
 }
 
 std::string Announcer::countText() const {
@@ -247,16 +285,16 @@ std::string Announcer::levelText() const {
     const std::vector<std::string> size{number(cells.cols()), number(cells.rows()), number(dots)};
     switch (generated_.source) {
         case LevelSource::Daily:
-            return fillIn("Puzzle of the day: {2} rows by {1} columns, {3} dots.", size);
+            return fillIn(tr("Puzzle of the day: {2} rows by {1} columns, {3} dots."), size);
         case LevelSource::Endless:
-            return fillIn("Endless puzzle: {2} rows by {1} columns, {3} dots.", size);
+            return fillIn(tr("Endless puzzle: {2} rows by {1} columns, {3} dots."), size);
         case LevelSource::Code:
-            return fillIn("Puzzle {4}: {2} rows by {1} columns, {3} dots.",
+            return fillIn(tr("Puzzle {4}: {2} rows by {1} columns, {3} dots."),
                           {size[0], size[1], size[2], generated_.label()});
         case LevelSource::Catalogue:
             break;
     }
-    return fillIn("Level {4}: {2} rows by {1} columns, {3} dots.",
+    return fillIn(tr("Level {4}: {2} rows by {1} columns, {3} dots."),
                   {size[0], size[1], size[2], number(flow_.currentLevelI + 1)});
 }
 
@@ -270,5 +308,5 @@ std::vector<Announcement> Announcer::take() { return std::exchange(pending_, {})
 Announcer& addAnnouncer(Scene& scene, const Game& game) {
     return scene.createObject("Announcer")
         .addComponent<Announcer>(game.flow, game.history, game.aid, game.controls, game.keys,
-                                 game.generated);
+                                 game.generated, game.gesture);
 }

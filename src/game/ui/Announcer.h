@@ -11,6 +11,7 @@
 #include "game/play/PlayFlow.h"
 #include "rules/Level.h"
 
+class DragGesture;
 class Game;
 class GeneratedPlay;
 class History;
@@ -32,6 +33,7 @@ struct Announcement {
         Solved,
         Menu,
         MenuFocus,
+        Cursor,  // keyboard play: the cell the cursor moved to, or where the stripe would run
     };
     Kind kind;
     std::string text;
@@ -45,13 +47,14 @@ class Announcer : public Component {
 public:
     Announcer(const PlayFlow& flow, const History& history, const PaintAid& aid,
               const PlayControls& controls, const KeyboardPlay& keys,
-              const GeneratedPlay& generated)
+              const GeneratedPlay& generated, const DragGesture& gesture)
         : flow_(flow),
           history_(history),
           aid_(aid),
           controls_(controls),
           keys_(keys),
-          generated_(generated) {}
+          generated_(generated),
+          gesture_(gesture) {}
 
     // After the game's own parts (it is added to the scene after them).
     void lateUpdate() override;
@@ -60,6 +63,9 @@ public:
 
     // The level on the board: its name, size and dot count ("Level 3: 5 by 4, 6 dots.").
     std::string levelText() const;
+    // While a front end lays a stripe by the game's keys for the player (the page's list), the
+    // cursor's steps are not said: only what the stripe did.
+    void quietCursor(bool quiet) { quietCursor_ = quiet; }
 
 private:
     struct Seen {
@@ -68,12 +74,22 @@ private:
         int redoDepth = 0, stripes = 0;
         std::optional<int> focus;
         std::optional<std::string> buttonFocus;
+        std::optional<Int2> cursor;
+        bool keyDrawing = false;
+        bool soundOff = false, marksOn = false;
+        std::vector<StripeMove> present;  // the stripes on the board, in the order laid
     };
     Seen now() const;
     void say(Announcement::Kind kind, std::string text);
     void stripeChanges(const Seen& was, const Seen& is);
     void menuChanges(const Seen& is);
     void focusChanged(const Seen& is);
+    void cursorChanged(const Seen& is);
+    // The stripes on one list and not the other, in words.
+    std::string stripesBetween(const std::vector<StripeMove>& a,
+                               const std::vector<StripeMove>& b) const;
+    std::string refusedText() const;
+    std::string laidText(const Seen& is) const;
     std::string countText() const;
 
     const PlayFlow& flow_;
@@ -82,19 +98,12 @@ private:
     const PlayControls& controls_;
     const KeyboardPlay& keys_;
     const GeneratedPlay& generated_;
+    const DragGesture& gesture_;
     Seen seen_;
-    bool watching_ = false, menuSaid_ = false;
+    bool watching_ = false, menuSaid_ = false, quietCursor_ = false;
     std::vector<Announcement> pending_;
 };
 
-// The board as text, for a player who cannot see it: a line a dot, top row first.
-struct DotLine {
-    Int2 cell;
-    std::string text;  // "Row 3, column 1: start dot, red (red 1, yellow 0.15, blue 0.15)."
-};
-std::vector<DotLine> boardDots(const PixelGrid& cells);
-// The name of a paint: its parts that count, and which leads ("yellow-green").
-std::string paintName(const RYB& paint);
 // Why no stripe can run from dot `from` to dot `to` (not in one row or column, a dot between, a
 // hole on the way), or empty when one can.
 std::string stripeProblem(const PixelGrid& cells, Int2 from, Int2 to);

@@ -16,6 +16,26 @@ constexpr float kHeightShare = 0.5f;  // of its height at most
 constexpr const char* kButtons[] = {"entry-open", "entry-cancel"};
 constexpr int kButtonCount = 2;
 constexpr std::size_t kDashAfter = 4;  // codes read "1NB4-KABP"
+constexpr std::size_t kLevelCodeSymbols = 8;
+
+// A symbol of either kind of code: the URL-safe alphabet of the full-level codes holds the
+// level codes' letters and digits.
+bool codeSymbol(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_';
+}
+
+// The symbols of a level code, capitals without dashes; none when `typed` is longer than one
+// or holds a symbol no level code has ('_').
+std::optional<std::string> asLevelCode(const std::string& typed) {
+    std::string symbols;
+    for (char c : typed) {
+        if (c == '-') continue;
+        if (c == '_' || symbols.size() == kLevelCodeSymbols) return std::nullopt;
+        symbols += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return symbols;
+}
 
 }  // namespace
 
@@ -35,11 +55,8 @@ void CodeEntry::close() {
 
 void CodeEntry::type(const std::string& text) {
     const std::size_t before = typed_.size();
-    for (char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (std::isalnum(u) && u < 0x80 && typed_.size() < kMaxTyped)
-            typed_ += static_cast<char>(std::toupper(u));
-    }
+    for (char c : text)
+        if (codeSymbol(static_cast<unsigned char>(c)) && typed_.size() < kMaxTyped) typed_ += c;
     if (typed_.size() != before) changed();
 }
 
@@ -56,15 +73,30 @@ CodeEntry::Action CodeEntry::key(const KeyChord& chord) {
     if (chord.name == "escape") return Action::Close;
     if (chord.name == "backspace") {
         erase();
+    } else if (chord.name == "minus") {
+        type(chord.shift ? "_" : "-");
     } else if (chord.name.size() == 1) {
-        type(chord.name);
+        const auto c = static_cast<unsigned char>(chord.name[0]);
+        type(std::string(1, static_cast<char>(chord.shift ? std::toupper(c) : c)));
     }
     return Action::None;
 }
 
+std::string CodeEntry::code() const {
+    if (std::optional<std::string> level = asLevelCode(typed_)) return *level;
+    return typed_;
+}
+
 void CodeEntry::changed() {
-    std::string shown = typed_.substr(0, kDashAfter);
-    if (typed_.size() > kDashAfter) shown.append("-").append(typed_.substr(kDashAfter));
+    std::string shown;
+    if (std::optional<std::string> level = asLevelCode(typed_)) {
+        shown = level->substr(0, kDashAfter);
+        if (level->size() > kDashAfter) shown.append("-").append(level->substr(kDashAfter));
+    } else if (typed_.size() > kShownTail) {
+        shown = "..." + typed_.substr(typed_.size() - kShownTail);
+    } else {
+        shown = typed_;
+    }
     PanelText text;
     text.title = tr(ShareTexts::kEntryTitle);
     text.hasField = true;
@@ -77,7 +109,7 @@ void CodeEntry::changed() {
     image.height = kPanelHeight;
     image.letGoWhenHidden = true;
     if (painter) image.paint = [paint = painter, text](Texture& into) { paint(into, text); };
-    services_.log.info("Code entry: " + shown);
+    services_.log.info("Code entry: " + (asLevelCode(typed_) ? shown : typed_));
 }
 
 std::optional<Rect> CodeEntry::rect() const {

@@ -1,6 +1,9 @@
 // The game's own field for typing a level code (the window and the replays; the page has an
 // input of its own): a card over the menu showing what was typed, with Open and Cancel.
-// Letters and digits are typed, Backspace erases, Enter opens, Esc closes, Ctrl+V pastes.
+// It takes both kinds of code the game makes: a level code ("1NB4-KABP", any case, shown in
+// capitals with its dash) and a full-level code (16 or more symbols of letters, digits, '-'
+// and '_', whose case matters and is kept). Letters (Shift for capitals), digits, '-' and '_'
+// are typed, Backspace erases, Enter opens, Esc closes, Ctrl+V pastes.
 #pragma once
 
 #include <deque>
@@ -18,16 +21,23 @@ class CodeEntry {
 public:
     explicit CodeEntry(Services& services) : services_(services) {}
 
-    // A code's eight symbols; a few more are kept so a mistyped one says what is wrong.
-    static constexpr std::size_t kMaxTyped = 12;
+    // Past any full-level code the editor makes (a whole 9 x 9 level), so that a pasted one is
+    // never cut short; what is kept beyond a real code says what is wrong when opened.
+    static constexpr std::size_t kMaxTyped = 400;
+    // A long code shows its last symbols, after an ellipsis, so that it stays readable.
+    static constexpr std::size_t kShownTail = 11;
 
     std::function<void(Texture&, const PanelText&)> painter;
 
     bool isOpen() const { return open_; }
     void open();
     void close();
+    // The symbols as typed, case and dashes kept.
     const std::string& typed() const { return typed_; }
-    // Keeps the letters and digits of `text` (upper case), as far as kMaxTyped.
+    // What Open hands on: a level code's eight symbols in capitals without dashes; a longer
+    // code as typed.
+    std::string code() const;
+    // Keeps the letters, digits, '-' and '_' of `text`, as far as kMaxTyped.
     void type(const std::string& text);
     void erase();
 

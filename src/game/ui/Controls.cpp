@@ -5,6 +5,7 @@
 
 #include "engine/Services.h"
 #include "game/maker/EditorLayout.h"
+#include "game/maker/MyLevelsScreen.h"
 #include "game/play/GeneratedPlay.h"
 #include "game/play/History.h"
 #include "game/play/PaintAid.h"
@@ -285,7 +286,7 @@ std::vector<Control> makeControls() {
         // Tapped alone: the keyboard's focus order through the menu stays as it was.
         {"language", B::MenuEntry, GameKey::None, KeyOutcome::Taken, {}, false, "", "", false},
         {"make-level",
-         B::Editor,
+         B::Screen,
          GameKey::MakeLevel,
          KeyOutcome::Taken,
          {key("e")},
@@ -395,16 +396,24 @@ std::vector<Control> makeControls() {
         c.action = GameKey::None;
         return c;
     };
-    table.push_back(tapOnly("my-levels"));
+    auto screenTap = [&](std::string name) {
+        Control c = tapOnly(std::move(name));
+        c.button = ControlButton::Screen;
+        return c;
+    };
+    for (const char* name : {"my-levels", "statistics", "statistics-back"})
+        table.push_back(screenTap(name));
     for (const char* name : kEditorButtons)
         if (!std::any_of(table.begin(), table.end(),
                          [&](const Control& c) { return c.name == name; }))
             table.push_back(tapOnly(name));
     for (int i = 1; i <= kPaletteSize; ++i)
         table.push_back(tapOnly("editor-paint-" + std::to_string(i)));
-    for (const char* name :
-         {"my-level-play", "my-level-rename", "my-level-delete", "my-level-back"})
+    for (const char* name : {"my-level-play", "my-level-rename", "my-level-delete", "my-level-back",
+                             "my-level-undo", "my-level-key-erase"})
         table.push_back(tapOnly(name));
+    for (int i = 1; i <= MyLevelsScreen::kRowsShown; ++i)
+        table.push_back(tapOnly("my-level-row-" + std::to_string(i)));
     return table;
 }
 

@@ -37,7 +37,9 @@ enum class ControlButton {
     MenuTop,    // along the top edge of the menu (the sound and paint marks toggles)
     Play,       // the play screen's row or columns beside the board
     MenuEntry,  // a plate of the menu (the puzzle of the day, endless play)
-    Editor,     // "Make a level" and "My levels" over the menu, and the editor's own buttons
+    Editor,     // the editor's own buttons and My levels'
+    Screen,     // the menu's row of screens (game/ui/MenuRow) and the buttons of a screen on the
+                // stack (game/ui/ScreenStack)
     Overlay,    // the sharing overlay's (game/play/SharingOverlay): pills, solved card, code entry
 };
 

@@ -20,6 +20,8 @@ constexpr float kLineShare = 0.04f;
 constexpr float kLineHeightFactor = 1.3f;
 constexpr float kWidestGlyph = 0.7f;
 constexpr Color kCornerColor{1, 1, 1, 0.8f};
+// The sizes tried, from the line's own down, before the name is given up.
+constexpr float kShrinks[] = {1.0f, 0.8f, 0.65f};
 
 bool overlaps(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
@@ -30,6 +32,7 @@ bool overlaps(const Rect& a, const Rect& b) {
 
 std::string CornerLabel::text() const {
     if (generated_.active() && generated_.params) return levelCode(*generated_.params);
+    if (generated_.active()) return generated_.label();  // a made level's name
     return withNumbers(tr("level %d"), {flow_.currentLevelI + 1});
 }
 
@@ -42,17 +45,33 @@ std::optional<Rect> CornerLabel::rectFor(const std::string& text) const {
     const float guiHeight = static_cast<float>(screen.height) / scale;
     const float font =
         kLineShare * static_cast<float>(std::min(screen.width, screen.height)) / scale;
-    const float h = font * kLineHeightFactor;
-    const float w = font * kWidestGlyph * static_cast<float>(text.size());
-    const Rect left{Hud::kEdgeMargin, guiHeight - Hud::kEdgeMargin - h, w, h};
-    const Rect right{Hud::kGuiWidth - Hud::kEdgeMargin - w, left.y, w, h};
     const std::optional<Rect> board = controls_.boardRect();
     const auto buttons = hud_.playScreenButtonRects();
-    for (const Rect& r : {left, right}) {
-        bool free = !board || !overlaps(r, *board);
+    auto free = [&](const Rect& r) {
+        if (r.x < 0 || r.y < 0 || r.x + r.width > Hud::kGuiWidth || r.y + r.height > guiHeight)
+            return false;
+        if (board && overlaps(r, *board)) return false;
         for (const Rect& b : buttons)
-            if (overlaps(r, b)) free = false;
-        if (free) return r;
+            if (overlaps(r, b)) return false;
+        return true;
+    };
+    // The bottom corners first, then the top ones; where the board and the buttons take all
+    // four (a narrow or a very short screen), the first free place along the bottom edge, the
+    // top edge and then anywhere, searched in steps of a line; then the same a little smaller.
+    for (const float shrink : kShrinks) {
+        const float h = font * shrink * kLineHeightFactor;
+        const float w = font * shrink * kWidestGlyph * static_cast<float>(text.size());
+        const float m = Hud::kEdgeMargin;
+        const float bottom = guiHeight - m - h, right = Hud::kGuiWidth - m - w;
+        for (const Rect& r : {Rect{m, bottom, w, h}, Rect{right, bottom, w, h}, Rect{m, m, w, h},
+                              Rect{right, m, w, h}})
+            if (free(r)) return r;
+        for (float y : {bottom, m})
+            for (float x = m; x <= right; x += h)
+                if (free({x, y, w, h})) return Rect{x, y, w, h};
+        for (float y = bottom; y >= m; y -= h)
+            for (float x = m; x <= right; x += h)
+                if (free({x, y, w, h})) return Rect{x, y, w, h};
     }
     return std::nullopt;
 }

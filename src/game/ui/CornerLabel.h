@@ -22,7 +22,8 @@ public:
 
     std::string text() const;
     // Where it goes in GUI units: the bottom-left corner, or the bottom-right where the board
-    // reaches the left one; empty when neither is free of the board and the buttons.
+    // reaches the left one, else a top corner, else the first place clear of the board and the
+    // buttons (a little smaller where it must be); empty only where no place is.
     std::optional<Rect> rect() const;
     void guiPass(Gui& gui);
 

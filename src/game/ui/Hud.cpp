@@ -15,7 +15,9 @@
 #include "game/ui/Controls.h"
 #include "game/ui/LevelMenu.h"
 #include "game/ui/MenuEntries.h"
+#include "game/ui/MenuRow.h"
 #include "game/ui/PlayControls.h"
+#include "game/ui/ScreenStack.h"
 #include "game/view/BoardView.h"
 #include "game/view/Easing.h"
 #include "game/view/Motion.h"
@@ -72,6 +74,9 @@ std::optional<Rect> Hud::buttonRect(const std::string& name) const {
                 return g.controls.buttonRect(name);
             case ControlButton::Editor:
                 return g.maker.buttonRect(name);
+            case ControlButton::Screen:
+                if (g.screens.layout()) return g.screens.layout()->rect(name);
+                return g.menuRow.rect(name);
             case ControlButton::None:
             case ControlButton::Overlay:
                 return std::nullopt;
@@ -85,6 +90,10 @@ std::vector<Rect> Hud::playScreenButtonRects() const {
                             topButtonRect(TopButton::Next)};
     for (const Rect& r : g.controls.buttonRects()) rects.push_back(r);
     return rects;
+}
+
+bool Hud::menuOnTop() const {
+    return g.flow.gameState == States::MENU && !g.maker.open() && g.screens.empty();
 }
 
 float Hud::guiScale() const {

@@ -12,6 +12,8 @@
 #include "game/ui/TouchTargets.h"
 
 class BoardView;
+class MenuRow;
+class ScreenStack;
 class CameraRig;
 class EditorScreen;
 class Motion;
@@ -41,6 +43,8 @@ struct HudParts {
     const CameraRig& rig;
     const Motion& motion;
     const EditorScreen& maker;
+    const MenuRow& menuRow;
+    const ScreenStack& screens;
 };
 
 class Hud {
@@ -75,6 +79,8 @@ public:
     std::optional<Rect> buttonRect(const std::string& name) const;
     // Every button of the play screen (menu, previous, next and the play controls).
     std::vector<Rect> playScreenButtonRects() const;
+    // Whether the menu is the screen on top: no editor, My levels or other screen over it.
+    bool menuOnTop() const;
     // Screen pixels per GUI unit.
     float guiScale() const;
     // Where a tap reaches a button of the screen shown now, by name as buttonRect takes them:

@@ -160,11 +160,9 @@ void MenuEntries::refresh() {
     }
     labels_[kTitle]->text = title();
     labels_[kProgress]->text = progressLine();
-    // The dated line is English until the catalogues have it; a translated plate stays undated.
+    const CalendarDate today = generated_.today();
     labels_[kDaily]->text =
-        std::string(tr("Puzzle of the day")) == "Puzzle of the day"
-            ? withTexts(tr(ShareTexts::kDailyEntry), {ShareTexts::dayText(generated_.today())})
-            : tr("Puzzle of the day");
+        withTexts(tr(ShareTexts::kDailyEntry), {dayOfYearText(today.month, today.day)});
     labels_[kStreak]->text = streakLine();
     labels_[kEndless]->text = tr("Endless");
     labels_[kSize]->text = sizeLine();

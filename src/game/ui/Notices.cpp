@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/CodePoints.h"
 #include "engine/Services.h"
+#include "game/art/PhraseText.h"
 #include "game/ui/Hud.h"
 
 namespace {
@@ -18,19 +20,17 @@ constexpr std::uint8_t kDimAlpha = 96;  // of 255: the game shows, quieter, arou
 
 std::string noticeText(const std::string& text, std::size_t limit) {
     std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte >= 0x80 && byte < 0xC0) continue;  // the rest of a character already given a '?'
-        if (out.size() >= limit) {
-            out.resize(limit >= 3 ? limit - 3 : 0);
-            return out + "...";
-        }
-        if (byte >= 0x80 || byte == 0x7F)
-            out += '?';
-        else if (byte < 0x20)
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at;
+        const char32_t c = nextCodePoint(text, at);
+        if (characters++ == limit) return out + "\u2026";
+        if (c < 0x20 || c == 0x7F)
             out += ' ';
+        else if (c == 0xFFFD)
+            out += "\uFFFD";
         else
-            out += static_cast<char>(byte);
+            out.append(text, start, at - start);
     }
     return out;
 }
@@ -41,24 +41,32 @@ Notices::Notices(Services& services) : services_(services) {
     dim_.rgba = {0, 0, 0, kDimAlpha};
 }
 
-void Notices::post(const std::string& text) {
-    const std::string shown = noticeText(text, kMaxText);
-    if (shown.empty()) return;
+void Notices::post(const Phrase& text) {
+    if (text.empty()) return;
     for (const Card& card : cards_)
-        if (card.text == shown) return;
+        if (card.text == text) return;
     const bool wasShowing = showing();
-    Card& card = cards_.emplace_back();
-    card.text = shown;
-    card.texture.name = "notice";
-    card.texture.width = kCardWidth;
-    card.texture.height = kCardHeight;
-    card.texture.letGoWhenHidden = true;
-    if (painter)
-        card.texture.paint = [paint = painter, shown](Texture& into) { paint(into, shown); };
+    cards_.push_back({text});
     if (!wasShowing) cameOnScreen();
 }
 
-std::string Notices::text() const { return showing() ? cards_[shown_].text : std::string(); }
+std::string Notices::text() const {
+    return showing() ? shownText(cards_[shown_].text) : std::string();
+}
+
+const Texture* Notices::image() {
+    const std::string shown = text();
+    if (images_.empty() || shown != painted_) {
+        Texture& t = images_.emplace_back();
+        t.name = "notice";
+        t.width = kCardWidth;
+        t.height = kCardHeight;
+        t.letGoWhenHidden = true;
+        if (painter) t.paint = [paint = painter, shown](Texture& into) { paint(into, shown); };
+        painted_ = shown;
+    }
+    return &images_.back();
+}
 
 void Notices::dismiss() {
     if (!showing()) return;
@@ -67,11 +75,16 @@ void Notices::dismiss() {
     if (showing()) cameOnScreen();
 }
 
-void Notices::cameOnScreen() { services_.log.info("Notice: " + cards_[shown_].text); }
+void Notices::cameOnScreen() { services_.log.info("Notice: " + englishText(cards_[shown_].text)); }
 
 void Notices::afterGuiPass() {
-    const std::string reason = services_.prefs.notKeptReason();
-    if (!reason.empty()) post(reason);
+    for (const PrefsTrouble& trouble :
+         {services_.prefs.setAsideNotice(), services_.prefs.notKept()}) {
+        if (trouble.message.empty()) continue;
+        std::vector<Phrase> texts;
+        for (const std::string& t : trouble.texts) texts.push_back(verbatim(t));
+        post(phrase(trouble.message.c_str(), texts, trouble.numbers));
+    }
     const std::optional<Rect> r = rect();
     if (!r) return;
     const Screen& screen = services_.screen;
@@ -79,7 +92,7 @@ void Notices::afterGuiPass() {
     services_.gui.setMatrix(scale, scale);
     services_.gui.drawTexture({0, 0, Hud::kGuiWidth, static_cast<float>(screen.height) / scale},
                               &dim_);
-    services_.gui.drawTexture(*r, &cards_[shown_].texture);
+    services_.gui.drawTexture(*r, image());
 }
 
 std::optional<Rect> Notices::rect() const {

@@ -20,7 +20,7 @@ bool ShareButtons::inPlay() const {
             flow_.gameState == States::FAIL_ANIMATION);
 }
 
-bool ShareButtons::inMenu() const { return flow_.gameState == States::MENU; }
+bool ShareButtons::inMenu() const { return hud_.menuOnTop(); }
 
 // The menu's pill: a top button high, three wide, in the lower right corner (the top edge has
 // the toggles, and on the page its own progress buttons).

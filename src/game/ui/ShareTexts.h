@@ -20,6 +20,9 @@ inline constexpr const char* kEndlessLine = N_("Endless %d x %d, %s: %d solved")
 inline constexpr const char* kTallyLine = N_("Time %s   Mistakes %d   Hints %d");
 inline constexpr const char* kStreakLine = N_("Streak %d, best %d");
 inline constexpr const char* kCodeLine = N_("Level code %s");
+// TRANSLATORS: the name the player gave a level they made.
+inline constexpr const char* kMadeLine = N_("Made level \"%s\"");
+inline constexpr const char* kSharedLine = N_("A level made in the editor");
 inline constexpr const char* kShare = N_("Share");
 inline constexpr const char* kNext = N_("Next");
 inline constexpr const char* kSkip = "Skip";  // drawn as an icon, not as a word
@@ -34,6 +37,12 @@ inline constexpr const char* kCopied =
 inline constexpr const char* kLinkCopied =
     N_("The link to level %s is copied: paste it to share the level.");
 inline constexpr const char* kNotCopied = N_("The level code %s could not be copied.");
+// A made level's code is too long to repeat on a card.
+inline constexpr const char* kMadeCopied =
+    N_("The link to the level is copied: paste it to share the level.");
+inline constexpr const char* kMadeCodeCopied =
+    N_("The level's code is copied: paste it to share the level.");
+inline constexpr const char* kMadeNotCopied = N_("The level's code could not be copied.");
 // TRANSLATORS: the code typed, then why it cannot be played (in English).
 inline constexpr const char* kBadCode = N_("The level code %s cannot be played: %s.");
 

@@ -7,6 +7,7 @@
 #include "game/ui/Hud.h"
 #include "game/ui/PanelPlace.h"
 #include "game/ui/ShareTexts.h"
+#include "rules/Utf8.h"
 #include "rules/generator/LevelGenerator.h"
 
 namespace {
@@ -16,6 +17,17 @@ constexpr float kHeightShare = 0.5f;  // of its height at most
 constexpr float kBottomMargin = 20;   // GUI units above the screen's foot
 constexpr const char* kButtons[] = {"solved-share", "solved-next"};
 constexpr int kButtonCount = 2;
+// A made level's name on the card: its first characters, as many as fit the card's line.
+constexpr std::size_t kNameShown = 14;
+
+std::string shortName(const std::string& name) {
+    std::size_t at = 0;
+    for (std::size_t shown = 0; at < name.size(); ++shown) {
+        if (shown == kNameShown) return name.substr(0, at) + "...";
+        at += std::max<std::size_t>(1, utf8CharLength(name, at));  // a stray byte: one
+    }
+    return name;
+}
 
 const char* difficultyName(int difficulty) {
     static const char* const kNames[] = {N_("easy"), N_("fair"), N_("medium"), N_("hard"),
@@ -32,7 +44,12 @@ PanelText SolvedCard::textFor(const SolvedResult& r, bool inEnglish) {
     PanelText text;
     text.title = tr(kSolvedTitle);
     if (r.daily)
-        text.lines.push_back(withTexts(tr(kDailyLine), {dayText(r.date)}));
+        text.lines.push_back(
+            withTexts(tr(kDailyLine),
+                      {inEnglish ? dayText(r.date) : dayOfYearText(r.date.month, r.date.day)}));
+    else if (r.made)
+        text.lines.push_back(r.name.empty() ? tr(kSharedLine)
+                                            : withTexts(tr(kMadeLine), {shortName(r.name)}));
     else
         text.lines.push_back(
             withTexts(withNumbers(tr(kEndlessLine), {r.size, r.size, r.solvedCount}),
@@ -40,7 +57,7 @@ PanelText SolvedCard::textFor(const SolvedResult& r, bool inEnglish) {
     text.lines.push_back(withTexts(withNumbers(tr(kTallyLine), {r.tally.mistakes, r.tally.hints}),
                                    {clockText(r.tally.seconds)}));
     if (r.daily) text.lines.push_back(withNumbers(tr(kStreakLine), {r.streak, r.bestStreak}));
-    text.lines.push_back(withTexts(tr(kCodeLine), {r.code}));
+    if (!r.made) text.lines.push_back(withTexts(tr(kCodeLine), {r.code}));
     text.buttons = {tr(kShare), tr(kNext)};
     return text;
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/Translate.h"
 #include "platform/gl/GlProgram.h"
 
 namespace {
@@ -134,8 +135,13 @@ GLuint TexturedQuads::texture(const Texture* image) {
     if (!image) return 0;
     auto found = textures_.find(image);
     if (found != textures_.end()) {
-        found->second.usedInFrame = frame_;
-        return found->second.id;
+        // An image painted here may hold words: after a change of language it is painted again.
+        if (found->second.language < 0 || found->second.language == Language::generation()) {
+            found->second.usedInFrame = frame_;
+            return found->second.id;
+        }
+        if (found->second.id) glDeleteTextures(1, &found->second.id);
+        textures_.erase(found);
     }
     // An image painted on demand is painted now, uploaded, and its pixels let go at once.
     Texture painted;
@@ -161,7 +167,8 @@ GLuint TexturedQuads::texture(const Texture* image) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         uploadLevels(GL_RGBA, 4, source->width, source->height, std::move(premultiplied));
     }
-    textures_[image] = {id, frame_, source == &painted && image->letGoWhenHidden};
+    textures_[image] = {id, frame_, source == &painted && image->letGoWhenHidden,
+                        source == &painted ? Language::generation() : -1};
     return id;
 }
 

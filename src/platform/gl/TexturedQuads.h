@@ -45,6 +45,7 @@ private:
         GLuint id = 0;
         long usedInFrame = 0;
         bool letGoWhenHidden = false;
+        int language = -1;  // Language::generation() when it was painted; -1 for given pixels
     };
     std::unordered_map<const Texture*, Uploaded> textures_;
     long frame_ = 0;

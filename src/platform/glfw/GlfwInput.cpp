@@ -89,7 +89,9 @@ std::string keyName(int key) {
     };
     for (const auto& [code, name] : kNamed)
         if (key == code) return name;
-    if (key == GLFW_KEY_BACKSPACE) return "backspace";  // the code entry's
+    // The code entry's: Backspace erases, "-" (and with Shift "_") is a symbol of full-level codes.
+    if (key == GLFW_KEY_BACKSPACE) return "backspace";
+    if (key == GLFW_KEY_MINUS) return "minus";
     return {};
 }
 

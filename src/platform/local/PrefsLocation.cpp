@@ -14,11 +14,13 @@ constexpr const char* kPrefsFileName = "prefs.txt";
 constexpr const char* kStatsFileName = "stats.jsonl";
 
 std::optional<std::filesystem::path> baseFolder() {
-    // XDG asks for an absolute path; a relative one is ignored.
+    // XDG asks for an absolute path; a relative one is ignored. So is a relative HOME, which
+    // would put the progress wherever the game happens to be started.
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) return std::filesystem::path(xdg);
     const char* home = std::getenv("HOME");
-    if (home && *home) return std::filesystem::path(home) / ".local" / "share";
+    if (home && *home && std::filesystem::path(home).is_absolute())
+        return std::filesystem::path(home) / ".local" / "share";
     return std::nullopt;
 }
 
@@ -27,7 +29,9 @@ std::optional<std::filesystem::path> baseFolder() {
 std::optional<std::string> gameDataFolder(Log& log) {
     auto base = baseFolder();
     if (!base) {
-        log.warning("Neither XDG_DATA_HOME nor HOME is set: progress is kept for this run only");
+        log.warning(
+            "Neither XDG_DATA_HOME nor HOME is set to an absolute folder: progress is kept for "
+            "this run only");
         return std::nullopt;
     }
     std::filesystem::path folder = *base / kFolderName;

@@ -59,8 +59,9 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* data) {
     }
 }
 
-// What has the keyboard's focus on the page: 2 for a text field or a list (every key is its own),
-// 1 for a page button (Space and Enter press it), 0 for the canvas or the page itself.
+// What has the keyboard's focus on the page: 2 for a text field (every key is its own), 3 for the
+// board's list (4 while a dot is picked in it), 1 for a page button (Space and Enter press it), 0
+// for the canvas or the page itself.
 int pageFocus() {
     // No commas in the script: they would split the macro's argument.
     return EM_ASM_INT({
@@ -68,7 +69,7 @@ int pageFocus() {
         if (!a) return 0;
         const t = a.tagName;
         if (a.isContentEditable || t == 'INPUT' || t == 'TEXTAREA' || t == 'SELECT') return 2;
-        if (a.getAttribute('role') == 'listbox') return 2;
+        if (a.getAttribute('role') == 'listbox') return a.hasAttribute('data-picked') ? 4 : 3;
         return t == 'BUTTON' ? 1 : 0;
     });
 }
@@ -85,7 +86,12 @@ EM_BOOL onKey(int, const EmscriptenKeyboardEvent* e, void* data) {
     const KeyChord chord = webKeyChord(press);
     const int focus = pageFocus();
     const bool pressesButton = chord.name == "space" || chord.name == "enter";
-    if (focus == 2 || (focus == 1 && pressesButton)) return EM_FALSE;
+    // The list moves, picks and lays with its own keys; Esc lets go of a picked dot there, and
+    // otherwise, like every other key, is the game's (undo, hint, the menu...).
+    const std::string& n = chord.name;
+    const bool listKey = pressesButton || n == "up" || n == "down" || n == "home" || n == "end" ||
+                         (focus == 4 && n == "escape");
+    if (focus == 2 || (focus == 1 && pressesButton) || (focus >= 3 && listKey)) return EM_FALSE;
     // What the game does not take is the browser's: its default goes on.
     return web.key(chord) == KeyOutcome::NotTaken ? EM_FALSE : EM_TRUE;
 }

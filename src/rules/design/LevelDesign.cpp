@@ -32,50 +32,54 @@ bool validPaint(const RYB& paint) {
     return std::all_of(paint.begin(), paint.end(), [](float v) { return v >= 0 && v <= 1; });
 }
 
-// Why the stripe cannot be placed on the roles so far, or empty when it can.
-std::string stripeProblem(RoleGrid& roles, const DesignStripe& s) {
-    if (!roles.contains(s.to)) return "ends off the grid at " + cellText(s.to);
-    if (!roles.contains(s.from)) return "starts off the grid at " + cellText(s.from);
-    if (s.from == s.to) return "ends where it starts, at " + cellText(s.to);
+// Why stripe `number` cannot be placed on the roles so far, or nothing when it can.
+Phrase stripeProblem(RoleGrid& roles, const DesignStripe& s, long number) {
+    const Phrase from = verbatim(cellText(s.from)), to = verbatim(cellText(s.to));
+    if (!roles.contains(s.to)) return phrase("stripe %d ends off the grid at %s", {to}, {number});
+    if (!roles.contains(s.from))
+        return phrase("stripe %d starts off the grid at %s", {from}, {number});
+    if (s.from == s.to) return phrase("stripe %d ends where it starts, at %s", {to}, {number});
     if (s.from.x != s.to.x && s.from.y != s.to.y)
-        return "from " + cellText(s.from) + " to " + cellText(s.to) +
-               " is in neither a row nor a column";
+        return phrase("stripe %d from %s to %s is in neither a row nor a column", {from, to},
+                      {number});
     const Role source = roles[s.from];
     if (source != Role::start && source != Role::target)
-        return "is drawn out of " + cellText(s.from) + ", which is no dot yet";
+        return phrase("stripe %d is drawn out of %s, which is no dot yet", {from}, {number});
     if (roles[s.to] != Role::empty)
-        return "ends on " + cellText(s.to) + ", which is not an empty cell";
+        return phrase("stripe %d ends on %s, which is not an empty cell", {to}, {number});
     return {};
 }
 
 }  // namespace
 
-std::string designShapeProblem(const LevelDesign& d) {
+std::string designShapeProblem(const LevelDesign& d) { return englishText(designShapePhrase(d)); }
+
+Phrase designShapePhrase(const LevelDesign& d) {
     if (d.rows < kMinDesignSide || d.rows > kMaxDesignSide || d.cols < kMinDesignSide ||
         d.cols > kMaxDesignSide)
-        return "the grid is " + std::to_string(d.rows) + " x " + std::to_string(d.cols) +
-               ", outside 3 to 9";
+        return phrase("the grid is %d x %d, outside 3 to 9", {}, {d.rows, d.cols});
     RoleGrid roles(d.rows, d.cols);
     for (Int2 h : d.holes) {
-        if (!roles.contains(h)) return "a hole is off the grid at " + cellText(h);
-        if (roles[h] != Role::empty) return "the hole at " + cellText(h) + " is given twice";
+        if (!roles.contains(h))
+            return phrase("a hole is off the grid at %s", {verbatim(cellText(h))});
+        if (roles[h] != Role::empty)
+            return phrase("the hole at %s is given twice", {verbatim(cellText(h))});
         roles[h] = Role::hole;
     }
     for (const DesignDot& dot : d.starts) {
-        if (!roles.contains(dot.cell)) return "a dot is off the grid at " + cellText(dot.cell);
-        if (roles[dot.cell] != Role::empty)
-            return "the dot at " + cellText(dot.cell) + " is on a taken cell";
-        if (!validPaint(dot.paint))
-            return "the dot at " + cellText(dot.cell) + " has paint outside 0 to 1";
+        const Phrase at = verbatim(cellText(dot.cell));
+        if (!roles.contains(dot.cell)) return phrase("a dot is off the grid at %s", {at});
+        if (roles[dot.cell] != Role::empty) return phrase("the dot at %s is on a taken cell", {at});
+        if (!validPaint(dot.paint)) return phrase("the dot at %s has paint outside 0 to 1", {at});
         roles[dot.cell] = Role::start;
     }
     for (std::size_t k = 0; k < d.stripes.size(); ++k) {
-        const std::string problem = stripeProblem(roles, d.stripes[k]);
-        if (!problem.empty()) return "stripe " + std::to_string(k + 1) + " " + problem;
+        Phrase problem = stripeProblem(roles, d.stripes[k], static_cast<long>(k + 1));
+        if (!problem.empty()) return problem;
         roles[d.stripes[k].to] = Role::target;
     }
     if (d.stripesNeeded < 0 || d.stripesNeeded > kMaxStripesNeeded)
-        return "the level asks for " + std::to_string(d.stripesNeeded) + " stripes";
+        return phrase("the level asks for %d stripes", {}, {d.stripesNeeded});
     return {};
 }
 
@@ -98,7 +102,7 @@ Level levelFromDesign(const LevelDesign& d) {
         }
     int id = 0;
     for (const DesignStripe& s : d.stripes)
-        if (stripeProblem(roles, s).empty()) {
+        if (stripeProblem(roles, s, 0).empty()) {
             roles[s.to] = Role::target;
             grid.at(s.to) = Levels::calc(id++, s.from.x, s.from.y);
         }

@@ -9,6 +9,7 @@
 
 #include "rules/Int2.h"
 #include "rules/Level.h"
+#include "rules/Phrase.h"
 #include "rules/Ryb.h"
 
 inline constexpr int kMinDesignSide = 3, kMaxDesignSide = 9;
@@ -57,6 +58,8 @@ bool isAtPrecision(float amount);
 // grid or given two roles, a stripe that ends on a hole, a dot or another stripe's end, or
 // that leaves its row and column. Empty when there is none; the first found otherwise.
 std::string designShapeProblem(const LevelDesign& design);
+// The same for the player.
+Phrase designShapePhrase(const LevelDesign& design);
 
 // The level the design describes, solved: its targets worked out by laying the stripes in
 // order. Its background is the catalogue's grey. Whatever designShapeProblem names is left
@@ -73,9 +76,10 @@ std::optional<LevelDesign> designOfLevel(const Level& level);
 struct DesignCheck {
     std::string name;  // "solvable", "order forced", ...
     bool passed = false;
-    std::string reason;  // one line: why it passed or failed
+    std::string reason;  // one line: why it passed or failed, in English
     // A failure keeps the level from being opened or shared; the others only inform.
     bool required = true;
+    Phrase why;  // the reason for the player
 };
 
 // The checks, in a fixed order: "shape", "solvable" (the solution drawn stripe by stripe

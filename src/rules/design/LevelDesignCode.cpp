@@ -284,55 +284,52 @@ std::string_view codeInLink(std::string_view text) {
 
 DesignCodeRead readDesignCode(std::string_view text) {
     DesignCodeRead out;
+    auto refuse = [&out](Phrase why) {
+        out.error = englishText(why);
+        out.why = std::move(why);
+        return out;
+    };
     std::vector<int> symbols;
     const std::string whole(codeInLink(text));
     for (std::size_t at = 0; at < whole.size(); ++at) {
         const char c = whole[at];
         if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
         const int v = symbolValue(c);
-        if (v < 0) {
-            out.error = "a level code has only letters, digits, '-' and '_', and " +
-                        quotedCharAt(whole, at) + " is not one of them";
-            return out;
-        }
-        if (symbols.size() == kMaxCodeSymbols) {
-            out.error = "the code is far longer than any level's";
-            return out;
-        }
+        if (v < 0)
+            return refuse(phrase(
+                "a level code has only letters, digits, '-' and '_', and %s is not one of them",
+                {quotedCharPhrase(whole, at)}));
+        if (symbols.size() == kMaxCodeSymbols)
+            return refuse(phrase("the code is far longer than any level's"));
         symbols.push_back(v);
     }
-    if (symbols.size() < static_cast<std::size_t>(kMinDesignCodeSymbols)) {
-        out.error = "a level code has at least " + std::to_string(kMinDesignCodeSymbols) +
-                    " characters, and this one has " + std::to_string(symbols.size());
-        return out;
-    }
-    if (symbols[0] != kDesignCodeVersion) {
-        out.error = "the code is from another version of the game: it begins with ";
-        out.error += kAlphabet[symbols[0]];
-        out.error += ", and this one reads codes that begin with ";
-        out.error += kAlphabet[kDesignCodeVersion];
-        return out;
-    }
+    if (symbols.size() < static_cast<std::size_t>(kMinDesignCodeSymbols))
+        return refuse(phrase("a level code has at least %d characters, and this one has %d", {},
+                             {kMinDesignCodeSymbols, static_cast<long>(symbols.size())}));
+    if (symbols[0] != kDesignCodeVersion)
+        return refuse(phrase(
+            "the code is from another version of the game: it begins with %s, and this one reads "
+            "codes that begin with %s",
+            {verbatim(std::string(1, kAlphabet[symbols[0]])),
+             verbatim(std::string(1, kAlphabet[kDesignCodeVersion]))}));
     const std::size_t dataEnd = symbols.size() - kCheckSymbols;
     const std::vector<int> checked(symbols.begin(), symbols.begin() + static_cast<long>(dataEnd));
     const unsigned check =
         static_cast<unsigned>(symbols[dataEnd] << kSymbolBits | symbols[dataEnd + 1]);
-    if (checkOf(checked) != check) {
-        out.error = "the code does not check out: a character is mistyped, missing or moved";
-        return out;
-    }
+    if (checkOf(checked) != check)
+        return refuse(
+            phrase("the code does not check out: a character is mistyped, missing or moved"));
 
     std::vector<bool> bits;
     for (std::size_t k = 1; k < dataEnd; ++k)
         for (int b = kSymbolBits - 1; b >= 0; --b) bits.push_back(((symbols[k] >> b) & 1) != 0);
     BitReader in(std::move(bits));
-    const std::string broken = "the code holds no level it could be read as";
+    const Phrase broken = phrase("the code holds no level it could be read as");
     LevelDesign d;
     d.rows = kMinDesignSide + static_cast<int>(in.take(kSideBits));
     d.cols = kMinDesignSide + static_cast<int>(in.take(kSideBits));
     if (d.rows > kMaxDesignSide || d.cols > kMaxDesignSide) {
-        out.error = broken;
-        return out;
+        return refuse(broken);
     }
     std::vector<Cell> cells;
     for (int k = 0; k < d.rows * d.cols && !in.ranOut(); ++k) {
@@ -348,8 +345,7 @@ DesignCodeRead readDesignCode(std::string_view text) {
         for (float& v : dot.paint) {
             const std::optional<float> amount = takeAmount(in);
             if (!amount) {
-                out.error = broken;
-                return out;
+                return refuse(broken);
             }
             v = *amount;
         }
@@ -373,17 +369,13 @@ DesignCodeRead readDesignCode(std::string_view text) {
     }
     if (in.ranOut() || !targetsLeft.empty() || !in.restIsPadding() ||
         dataSymbolsFor(in.used()) != dataEnd - 1) {
-        out.error = broken;
-        return out;
+        return refuse(broken);
     }
-    if (const std::string problem = designShapeProblem(d); !problem.empty()) {
-        out.error = "the code's level does not fit together: " + problem;
-        return out;
-    }
+    if (Phrase problem = designShapePhrase(d); !problem.empty())
+        return refuse(phrase("the code's level does not fit together: %s", {std::move(problem)}));
     // Each design has one code: another way of writing the same bits is no code.
     if (encodeDesign(d) != symbolsText(symbols)) {
-        out.error = broken;
-        return out;
+        return refuse(broken);
     }
     out.design = std::move(d);
     return out;

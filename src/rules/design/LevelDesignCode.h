@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "rules/Phrase.h"
 #include "rules/design/LevelDesign.h"
 
 inline constexpr int kDesignCodeVersion = 1;
@@ -21,7 +22,8 @@ std::string encodeDesign(const LevelDesign& design);
 
 struct DesignCodeRead {
     std::optional<LevelDesign> design;  // holes and start dots row by row
-    std::string error;                  // what is wrong with the code, for the player
+    std::string error;                  // what is wrong with the code, in English
+    Phrase why;                         // the same for the player
 };
 
 // Reads a code as it was pasted: spaces and line breaks anywhere are skipped, and a link is

@@ -3,6 +3,7 @@
 #include "rules/generator/LevelCode.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "rules/Utf8.h"
 
@@ -82,52 +83,53 @@ bool isLevelNumberText(const std::string& text) {
 
 CodeReading readLevelCode(const std::string& text) {
     CodeReading out;
+    auto refuse = [&out](Phrase why) {
+        out.problem = englishText(why);
+        out.why = std::move(why);
+        return out;
+    };
     int values[kCodeSymbols];
     int count = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
         const char c = text[at];
         if (c == '-' || c == ' ') continue;
         const int v = symbolValue(c);
-        if (v < 0) {
-            out.problem = "a level code has only letters and digits, and " +
-                          quotedCharAt(text, at) + " is not one of them";
-            return out;
-        }
+        if (v < 0)
+            return refuse(
+                phrase("a level code has only letters and digits, and %s is not one of them",
+                       {quotedCharPhrase(text, at)}));
         if (count == kCodeSymbols) {
             count = kCodeSymbols + 1;
             break;
         }
         values[count++] = v;
     }
-    if (count != kCodeSymbols) {
-        out.problem = "a level code has 8 letters and digits, like " +
-                      levelCode(GeneratorParams{6, 3, 12345});
-        return out;
-    }
+    if (count != kCodeSymbols)
+        return refuse(phrase("a level code has 8 letters and digits, like %s",
+                             {verbatim(levelCode(GeneratorParams{6, 3, 12345}))}));
     // Another version may weigh its symbols in its own way, so its check is not ours to judge.
     if (values[0] != kLevelCodeVersion) {
-        out.problem = "the code is from another version of the game: it begins with ";
-        out.problem += kAlphabet[values[0]];
-        out.problem += ", and this one reads codes that begin with ";
-        out.problem += kAlphabet[kLevelCodeVersion];
+        const std::vector<Phrase> begins{verbatim(std::string(1, kAlphabet[values[0]])),
+                                         verbatim(std::string(1, kAlphabet[kLevelCodeVersion]))};
         values[0] = kLevelCodeVersion;
         if (checkValue(values, kCodeSymbols - 1) == values[kCodeSymbols - 1])
-            out.problem += " (or its first character is mistyped)";
-        return out;
+            return refuse(phrase(
+                "the code is from another version of the game: it begins with %s, and this one "
+                "reads codes that begin with %s (or its first character is mistyped)",
+                begins));
+        return refuse(phrase(
+            "the code is from another version of the game: it begins with %s, and this one reads "
+            "codes that begin with %s",
+            begins));
     }
-    if (checkValue(values, kCodeSymbols - 1) != values[kCodeSymbols - 1]) {
-        out.problem = "the code does not check out: a character is mistyped or missing";
-        return out;
-    }
+    if (checkValue(values, kCodeSymbols - 1) != values[kCodeSymbols - 1])
+        return refuse(phrase("the code does not check out: a character is mistyped or missing"));
     std::uint32_t payload = 0;
     for (int k = 0; k < kPayloadSymbols; ++k)
         payload = payload << 5 | static_cast<std::uint32_t>(values[1 + k]);
     payload = ((payload - kShift) * kUnstir) & kPayloadMask;
     const auto kind = static_cast<int>(payload >> kSeedBits);
-    if (kind >= kSizes * kDifficulties) {
-        out.problem = "the code names no level";
-        return out;
-    }
+    if (kind >= kSizes * kDifficulties) return refuse(phrase("the code names no level"));
     GeneratorParams p;
     p.size = kMinGeneratedSize + kind / kDifficulties;
     p.difficulty = kMinDifficulty + kind % kDifficulties;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "rules/Phrase.h"
 #include "rules/generator/LevelGenerator.h"
 
 inline constexpr int kLevelCodeVersion = 1;
@@ -15,7 +16,8 @@ std::string levelCode(const GeneratorParams& params);
 
 struct CodeReading {
     std::optional<GeneratorParams> params;
-    std::string problem;  // what is wrong with the code, for the player; empty when read
+    std::string problem;  // what is wrong with the code, in English; empty when read
+    Phrase why;           // the same for the player
 };
 
 // Reads a code as a player typed it: any case, with or without its dash or spaces.
