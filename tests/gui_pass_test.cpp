@@ -454,7 +454,7 @@ TEST(GuiHelp, TheImageDependsOnTheLevelAndTheFailsAndHidesTheBoard) {
     }
 }
 
-TEST(GuiHelp, TheImageIsTheLargestCentredSquare) {
+TEST(GuiHelp, TheImageIsTheLargestCentredSquareClearOfTheTopButtons) {
     struct Case {
         int width, height;
         Rect square;
@@ -462,7 +462,9 @@ TEST(GuiHelp, TheImageIsTheLargestCentredSquare) {
     const Case cases[] = {
         {1920, 1080, {218.75f, 0, 562.5f, 562.5f}},
         {1080, 1920, {0, 840 / 1.08f * 0.5f, 1000, 1000}},
-        {1000, 1000, {0, 0, 1000, 1000}},
+        // Where the square would lie under the top buttons, it goes below them.
+        {1000, 1000, {68, 136, 864, 864}},
+        {1024, 768, {193, 136, 614, 614}},
     };
     for (const Case& c : cases) {
         HeadlessGame g;

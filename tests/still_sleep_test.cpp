@@ -13,6 +13,7 @@
 #include "app/sim/Replay.h"
 #include "engine/AdCard.h"
 #include "game/Game.h"
+#include "game/maker/MyLevels.h"
 #include "rules/Levels.h"
 
 namespace {
@@ -390,3 +391,43 @@ TEST(StillSleep, EveryFrameOfAStateThatStaysAwakeDrawsSomethingNew) {
 }
 
 }  // namespace
+
+// A tap that changes a screen after the frame drew it keeps the game awake for the frame that
+// shows the change: in My levels, Rename shows the name being typed and each letter typed on
+// the screen's keys shows at once, as a window that sleeps between taps draws them.
+TEST(StillSleep, AScreenChangedByATapIsDrawnBeforeTheGameSleeps) {
+    HeadlessGame game;
+    game.screen = {540, 960};
+    game.create();
+    SavedLevel level;
+    level.name = "abc";
+    level.code = "x";
+    MyLevels(*game.prefs).save(level);
+    for (int i = 0; i < 200; ++i) game.drawnFrame();
+    game.game().maker.openMyLevels();
+    auto nameShown = [&]() -> std::string {
+        for (const GuiCommand& c : game.gui.commands())
+            if (c.kind == GuiCommand::Kind::Label && !c.text.empty() && c.text.back() == '_')
+                return c.text;
+        return "";
+    };
+    for (const char* button : {"my-level-rename", "my-level-key-d", "my-level-key-e"}) {
+        framesUntilAsleep(game);
+        ASSERT_GT(game.session().idleFor(), 0) << button << ": the game never slept";
+        const std::optional<Rect> r = game.game().maker.buttonRect(button);
+        ASSERT_TRUE(r) << button;
+        const float scale = game.game().hud.guiScale();
+        const std::string before = nameShown();
+        // A quick tap, pressed and lifted between two frames, as a sleeping window gets it.
+        game.session().pointerDown(
+            (r->x + r->width / 2) * scale,
+            static_cast<float>(game.screen.height) - (r->y + r->height / 2) * scale);
+        game.session().pointerUp();
+        game.drawnFrame();
+        // The tapped frame drew the screen as it was; the game must not sleep before the next.
+        EXPECT_EQ(game.session().idleFor(), 0) << button;
+        game.drawnFrame();
+        EXPECT_NE(nameShown(), before) << button;
+    }
+    EXPECT_EQ(nameShown(), "abcde_");
+}

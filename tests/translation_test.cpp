@@ -147,8 +147,18 @@ TEST_F(Translation, TheSystemsLocaleNamesALanguageTheGameHas) {
         {{"pt_PT.UTF-8"}, "pt_BR"},                  // Portuguese reads the Brazilian text
         {{"pt-BR"}, "pt_BR"},
         {{"nl-be"}, "nl"},
-        {{"ja-JP", "tr-TR", "en"}, "tr"},  // the first the game has
-        {{"ja_JP.UTF-8"}, "en"},
+        {{"sv-SE", "tr-TR", "en"}, "tr"},  // the first the game has
+        {{"sv_SE.UTF-8"}, "en"},
+        {{"ja_JP.UTF-8"}, "ja"},
+        {{"ko-KR"}, "ko"},
+        {{"uk_UA.UTF-8"}, "uk"},
+        {{"zh_CN.UTF-8"}, "zh_CN"},
+        {{"zh-SG"}, "zh_CN"},  // the simplified characters, as on the mainland
+        {{"zh"}, "zh_CN"},
+        {{"zh-Hans-HK"}, "zh_CN"},
+        {{"zh-TW", "ja"}, "ja"},  // the traditional characters: the game has none
+        {{"zh_HK.UTF-8"}, "en"},
+        {{"zh-Hant"}, "en"},
         {{"C.UTF-8", "", "de_DE.UTF-8"}, "en"},  // the C locale names no language
         {{"", "", ""}, "en"},
         {{"de\nru"}, "en"},  // not a locale name

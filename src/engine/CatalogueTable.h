@@ -17,6 +17,8 @@ struct Catalogue {
     const CatalogueMessage* messages;
     std::size_t count;
     const char* decimalSign;  // between a number's whole part and its decimals: "." or ","
+    const char32_t* letters;  // its translations' letters beyond ASCII, in code point order
+    std::size_t letterCount;
 };
 
 extern const Catalogue kCatalogues[];

@@ -147,9 +147,17 @@ std::string fromLocale(std::string_view locale) {
     std::string region = dash == std::string_view::npos ? "" : std::string(locale.substr(dash + 1));
     for (char& c : language) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     for (char& c : region) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    // Portuguese from elsewhere reads the Brazilian text sooner than English.
+    // Portuguese from elsewhere reads the Brazilian text sooner than English, and Chinese
+    // written in the simplified characters (Singapore's, or "zh" alone) the mainland's; the
+    // traditional characters' readers (Taiwan, Hong Kong, "zh-Hant") are not given them.
+    const bool simplified =
+        language == "zh" &&
+        (region.empty() || region == "CN" || region == "SG" || region.compare(0, 4, "HANS") == 0);
     std::string withRegion = language + "_" + region;
-    const std::string candidates[] = {withRegion, language, language == "pt" ? "pt_BR" : ""};
+    const std::string candidates[] = {withRegion, language,
+                                      language == "pt" ? "pt_BR"
+                                      : simplified     ? "zh_CN"
+                                                       : ""};
     for (const std::string& code : candidates)
         for (const Choice& c : choices())
             if (!code.empty() && code == c.code) return code;

@@ -1,6 +1,7 @@
 // The embedded font: packed, laid out around its middle, and "h" as a padlock only when asked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -111,4 +112,109 @@ TEST(FontAtlas, TheCutFontDrawsWhatTheWholeFontDraws) {
                 << "'" << static_cast<char>(c) << "' at " << line;
             EXPECT_EQ(cut.advance(c, line), full.advance(c, line)) << static_cast<char>(c);
         }
+}
+
+namespace {
+
+std::vector<LanguageFont> languageFonts() {
+    return {kLanguageFonts, kLanguageFonts + kLanguageFontCount};
+}
+
+bool hasLanguageFont(const std::string& code) {
+    for (const LanguageFont& f : languageFonts())
+        if (code == f.code) return true;
+    return false;
+}
+
+// The whole font file a language's cut font was made from.
+std::vector<unsigned char> wholeLanguageFont(const std::string& code) {
+    const std::string files = STRIPEMIX_LANGUAGE_FONT_FILES;
+    const std::size_t at = files.find(code + "=");
+    if (at == std::string::npos) return {};
+    const std::size_t from = at + code.size() + 1;
+    std::ifstream in(files.substr(from, files.find(',', from) - from), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+// A language the game's font cannot write has its letters packed below the others while it is
+// shown, at the game font's size; the rest of the atlas stays as it was.
+TEST(FontAtlas, ALanguagesOwnLettersArePackedWhileItIsShown) {
+    if (!hasLanguageFont("ja") || !hasLanguageFont("ko")) GTEST_SKIP() << "no ja or ko font";
+    LinesLog log;
+    FontAtlas font;
+    ASSERT_TRUE(font.build(kEmbeddedFont, kEmbeddedFontSize, log, languageFonts()));
+    const FontAtlas::Glyph* fallback = &font.atlasGlyph('?', false);
+    const std::vector<std::uint8_t> latin = font.pixels();
+    const FontAtlas::Glyph a = font.atlasGlyph('A', false);
+    EXPECT_FALSE(font.showLanguage("de", log)) << "German needs nothing more";
+    EXPECT_EQ(font.height(), FontAtlas::kAtlasHeight);
+    EXPECT_EQ(&font.atlasGlyph(U'日', false), fallback);
+
+    ASSERT_TRUE(font.showLanguage("ja", log));
+    EXPECT_FALSE(font.showLanguage("ja", log)) << "packed once";
+    ASSERT_EQ(font.height(), FontAtlas::kAtlasHeightWithLanguage);
+    ASSERT_EQ(font.pixels().size(), static_cast<std::size_t>(FontAtlas::kAtlasSize) *
+                                        FontAtlas::kAtlasHeightWithLanguage);
+    EXPECT_TRUE(std::equal(latin.begin(), latin.end(), font.pixels().begin()));
+    EXPECT_EQ(font.atlasGlyph('A', false).t0, a.t0 / 2)
+        << "the same texels, the atlas twice as high";
+    const FontAtlas::Glyph& day = font.atlasGlyph(U'日', false);
+    ASSERT_NE(&day, fallback);
+    EXPECT_GE(day.t0, 0.5f);
+    const float capital = font.capHeight(FontAtlas::kBakeLineHeight);
+    EXPECT_GT(day.y1 - day.y0, 0.9f * capital) << "as tall as a capital, or a little taller";
+    EXPECT_LT(day.y1 - day.y0, 1.5f * capital);
+    EXPECT_NEAR(day.advance, font.textWidth("日", FontAtlas::kBakeLineHeight), 1e-3f);
+    EXPECT_NE(&font.atlasGlyph(U'ス', false), fallback);
+    EXPECT_NE(&font.atlasGlyph(U'。', false), fallback);
+
+    ASSERT_TRUE(font.showLanguage("ko", log));
+    EXPECT_EQ(&font.atlasGlyph(U'ス', false), fallback) << "the last language's letters let go";
+    EXPECT_NE(&font.atlasGlyph(U'퍼', false), fallback);
+
+    ASSERT_TRUE(font.showLanguage("de", log));
+    EXPECT_EQ(font.height(), FontAtlas::kAtlasHeight);
+    EXPECT_TRUE(font.pixels() == latin);
+    EXPECT_EQ(font.atlasGlyph('A', false).t0, a.t0);
+    EXPECT_EQ(&font.atlasGlyph(U'퍼', false), fallback);
+    EXPECT_EQ(log.count("error"), 0);
+
+    // The help images paint a language's letters from its font whichever is shown.
+    const GlyphImage painted = font.glyph(U'퍼', 56);
+    EXPECT_GT(painted.width, 10);
+    EXPECT_GT(font.advance(U'퍼', 56), 0.8f * font.advance('M', 56));
+}
+
+TEST(FontAtlas, ALanguageFontThatCannotBeReadLeavesItsLettersAsQuestionMarks) {
+    LinesLog log;
+    FontAtlas font;
+    const unsigned char junk[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    ASSERT_TRUE(font.build(kEmbeddedFont, kEmbeddedFontSize, log, {{"ja", junk, sizeof junk}}));
+    EXPECT_EQ(log.count("error"), 1) << "said once, at the start";
+    EXPECT_FALSE(font.showLanguage("ja", log));
+    EXPECT_EQ(font.height(), FontAtlas::kAtlasHeight);
+    EXPECT_EQ(&font.atlasGlyph(U'日', false), &font.atlasGlyph('?', false));
+    EXPECT_EQ(font.textWidth("abc", 40), font.textWidth("abc", 40));
+    EXPECT_EQ(log.count("error"), 1);
+}
+
+// Each language's font is cut to its letters; they draw exactly what the whole font draws.
+TEST(FontAtlas, TheCutLanguageFontsDrawWhatTheWholeFontsDraw) {
+    for (const LanguageFont& cut : languageFonts()) {
+        SCOPED_TRACE(cut.code);
+        const std::vector<unsigned char> whole = wholeLanguageFont(cut.code);
+        ASSERT_FALSE(whole.empty());
+        EXPECT_LT(cut.size, whole.size() / 20) << "the compiled-in font was not cut";
+        LinesLog log;
+        FontAtlas fromCut, fromWhole;
+        ASSERT_TRUE(fromCut.build(kEmbeddedFont, kEmbeddedFontSize, log, {cut}));
+        ASSERT_TRUE(fromWhole.build(kEmbeddedFont, kEmbeddedFontSize, log,
+                                    {{cut.code, whole.data(), whole.size()}}));
+        ASSERT_TRUE(fromCut.showLanguage(cut.code, log));
+        ASSERT_TRUE(fromWhole.showLanguage(cut.code, log));
+        EXPECT_TRUE(fromCut.pixels() == fromWhole.pixels()) << "the atlases differ";
+        EXPECT_EQ(log.count("error"), 0);
+    }
 }

@@ -11,6 +11,7 @@
 #include "EglContext.h"
 #include "GlTestGame.h"
 #include "app/common/GlGame.h"
+#include "engine/Translate.h"
 #include "platform/gl/TexturedQuads.h"
 
 namespace {
@@ -108,6 +109,39 @@ TEST(PaintedImages, ArePaintedWhenFirstDrawnAndOnlyTheHelpScreensAreLetGo) {
         quads.endFrame();  // a frame without it
         EXPECT_EQ(glIsTexture(id) == GL_TRUE, !c.letGo);
     }
+}
+
+// An image painted on demand may hold words: it is painted again once the language changes,
+// and not before; given pixels are not.
+TEST(TexturePainting, AnImagePaintedWithWordsIsPaintedAgainAfterALanguageChange) {
+    EglContext egl;
+    std::string why;
+    if (!egl.open(why)) GTEST_SKIP() << why;
+    LinesLog log;
+    TexturedQuads quads;
+    ASSERT_TRUE(quads.init(log));
+    int paints = 0;
+    Texture pill;
+    pill.width = pill.height = 4;
+    pill.paint = [&paints](Texture& into) {
+        ++paints;
+        into.rgba.assign(static_cast<std::size_t>(into.width * into.height * 4), 255);
+    };
+    quads.texture(&pill);
+    quads.texture(&pill);
+    EXPECT_EQ(paints, 1);
+    const int german = 2;
+    Language::applySetting(german);
+    quads.texture(&pill);
+    EXPECT_EQ(paints, 2) << "painted again in German";
+    quads.texture(&pill);
+    EXPECT_EQ(paints, 2);
+    Language::applySetting(german);  // the same language again changes nothing
+    quads.texture(&pill);
+    EXPECT_EQ(paints, 2);
+    Language::applySetting(0);
+    quads.texture(&pill);
+    EXPECT_EQ(paints, 3);
 }
 
 }  // namespace

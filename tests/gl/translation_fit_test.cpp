@@ -35,11 +35,13 @@ public:
     void error(const std::string& line) override { ADD_FAILURE() << line; }
 };
 
-const FontAtlas& gameFont() {
-    static const FontAtlas& font = []() -> const FontAtlas& {
+// The game's font with the languages' own fonts, as the game builds it.
+FontAtlas& gameFont() {
+    static FontAtlas& font = []() -> FontAtlas& {
         static FontAtlas f;
         QuietLog log;
-        f.build(kEmbeddedFont, kEmbeddedFontSize, log);
+        f.build(kEmbeddedFont, kEmbeddedFontSize, log,
+                {kLanguageFonts, kLanguageFonts + kLanguageFontCount});
         return f;
     }();
     return font;
@@ -626,6 +628,13 @@ int settingOf(const std::string& code) {
     return 0;
 }
 
+// The language shown, and the atlas holding its letters, as a frame of the game makes it.
+void show(const std::string& code) {
+    Language::applySetting(settingOf(code));
+    QuietLog log;
+    gameFont().showLanguage(code, log);
+}
+
 // The smallest screen of the table and the widest.
 std::vector<TableScreen> extremeScreens() {
     TableScreen smallest = kScreenTable[0], widest = kScreenTable[0];
@@ -660,7 +669,7 @@ TEST_F(TranslationFit, TheImagesTextsFitWholeInEveryLanguageAndEnglishAsBefore) 
     ASSERT_TRUE(font.ready());
     for (const Language::Choice& language : Language::choices()) {
         SCOPED_TRACE(language.code);
-        Language::applySetting(settingOf(language.code));
+        show(language.code);
         for (const Message& m : kMessages) {
             if (m.where != Where::Image) continue;
             std::string text = filled(m);
@@ -671,7 +680,7 @@ TEST_F(TranslationFit, TheImagesTextsFitWholeInEveryLanguageAndEnglishAsBefore) 
     }
     // English as it was drawn before its places were fitted: the captions at 56 pixels, the
     // buttons' names and the hints at their one size, the notices as the card chose.
-    Language::applySetting(settingOf("en"));
+    show("en");
     for (const Message& m : kMessages) {
         if (m.where != Where::Image || m.place == TextPlace::NoticeText) continue;
         std::string text = m.english;
@@ -689,7 +698,8 @@ TEST_F(TranslationFit, TheImagesTextsFitWholeInEveryLanguageAndEnglishAsBefore) 
 TEST_F(TranslationFit, EveryLetterOfEveryTranslationIsInTheFont) {
     const FontAtlas& font = gameFont();
     const FontAtlas::Glyph& fallback = font.atlasGlyph('?', false);
-    for (std::size_t c = 0; c < kCatalogueCount; ++c)
+    for (std::size_t c = 0; c < kCatalogueCount; ++c) {
+        show(kCatalogues[c].code);
         for (std::size_t i = 0; i < kCatalogues[c].count; ++i)
             for (std::size_t f = 0; f < kCatalogues[c].messages[i].formCount; ++f) {
                 const std::string text = kCatalogues[c].messages[i].forms[f];
@@ -701,6 +711,7 @@ TEST_F(TranslationFit, EveryLetterOfEveryTranslationIsInTheFont) {
                         << " in " << text;
                 }
             }
+    }
 }
 
 // The cards are drawn at one size on a 1024 x 640 image, two buttons along its foot and the
@@ -720,7 +731,7 @@ TEST_F(TranslationFit, TheCardsAndPillsWordsFitTheirPlacesInEveryLanguage) {
     };
     for (const Language::Choice& language : Language::choices()) {
         SCOPED_TRACE(language.code);
-        Language::applySetting(settingOf(language.code));
+        show(language.code);
         for (const Message& m : kMessages)
             for (const Fit& f : fits)
                 if (m.where == f.where) {
@@ -770,12 +781,12 @@ TEST_F(TranslationFit, TheEditorsWordsStayReadableInTheirRoomsInEveryLanguage) {
         for (const Room& r : rooms)
             if (std::string(r.english) == m.english) room = &r;
         ASSERT_TRUE(room) << m.english << " has no room in this test";
-        Language::applySetting(settingOf("en"));
+        show("en");
         const float english = font.textWidth(filled(m), room->size);
         const float width = room->width > 0 ? room->width : english;
         EXPECT_LE(english, width) << m.english;
         for (const Language::Choice& language : Language::choices()) {
-            Language::applySetting(settingOf(language.code));
+            show(language.code);
             const std::string text = filled(m);
             EXPECT_GE(width / font.textWidth(text, room->size), 0.6f)
                 << language.code << ": " << text;
@@ -788,7 +799,7 @@ TEST_F(TranslationFit, EveryReasonACodeIsRefusedForFitsTheCard) {
     const FontAtlas& font = gameFont();
     for (const Language::Choice& language : Language::choices()) {
         SCOPED_TRACE(language.code);
-        Language::applySetting(settingOf(language.code));
+        show(language.code);
         for (const Message& m : kMessages) {
             if (m.where != Where::CodeReason) continue;
             const std::string text =
@@ -808,10 +819,10 @@ TEST_F(TranslationFit, TheEditorsLinesStayReadableInEveryLanguage) {
     };
     for (const Message& m : kMessages) {
         if (m.where != Where::EditorLine) continue;
-        Language::applySetting(settingOf("en"));
+        show("en");
         const float english = shrink(filled(m));
         for (const Language::Choice& language : Language::choices()) {
-            Language::applySetting(settingOf(language.code));
+            show(language.code);
             const std::string text = filled(m);
             EXPECT_GE(shrink(text), 0.6f * english) << language.code << ": " << text;
         }
@@ -824,7 +835,7 @@ TEST_F(TranslationFit, DatesFitTheCardAndTheLettersFitTheKeyboard) {
     const FontAtlas& font = gameFont();
     for (const Language::Choice& language : Language::choices()) {
         SCOPED_TRACE(language.code);
-        Language::applySetting(settingOf(language.code));
+        show(language.code);
         for (const Message& m : kMessages) {
             if (m.where == Where::Date) {
                 const std::string text = withTexts(tr("Puzzle of %s"), {filled(m)});
@@ -862,6 +873,7 @@ TEST_F(TranslationFit, TheMenusWordsStayWholeOnScreenAndApartInEveryLanguage) {
             g.prefs->set(StoredKeys::kDailyStreak, 1000);
             g.prefs->set(StoredKeys::kEndlessDifficulty, 5);
             g.create();
+            show(language.code);
             for (int i = 0; i < 600 && g.game().flow.gameState != States::MENU; ++i) g.frame();
             ASSERT_EQ(g.game().flow.gameState, States::MENU);
             const Camera& camera = *g.game().rig.cam();
@@ -912,7 +924,7 @@ TEST_F(TranslationFit, TheLinesOverThePlayScreenFitItsWidth) {
         const float fontSize = g.game().hud.guiskin->labelFontSize;
         for (const Language::Choice& language : Language::choices()) {
             SCOPED_TRACE(t.name() + " " + language.code);
-            Language::applySetting(settingOf(language.code));
+            show(language.code);
             for (const Message& m : kMessages) {
                 const std::string text = withNumbers(tr(m.english), {9999});
                 if (m.where == Where::PlayLine) {

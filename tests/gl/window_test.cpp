@@ -245,34 +245,48 @@ TEST(Window, BadOptionsAndScriptsStopWithAMessage) {
     }
 }
 
-// The system's language: with LANG asking for German the window shows the menu's words (and the
-// code pill's in the lower right corner) in German and nothing else differs from an English run
-// (the discs below them are the same); the
-// log names the language and stays English, and an English run's log is as it always was.
+// The system's language: with LANG asking for German, or for a language whose letters come
+// from a font of its own, the window shows the menu's words (and the code pill's in the lower
+// right corner) in that language and nothing else differs from an English run (the discs below
+// them are the same); the log names the language and stays English, with no word of a font or
+// atlas that failed, and an English run's log is as it always was.
 TEST(Window, TheSystemsLanguageShowsInTheMenuAndTheLogStaysEnglish) {
     if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps installs it)";
     const fs::path out(STRIPEMIX_GL_TEST_OUT);
-    const fs::path german = out / "window-language-de.png",
-                   english = out / "window-language-en.png";
+    const fs::path english = out / "window-language-en.png";
     const std::string options = "--verbose --window 540x960 --frames 200 --screenshot ";
-    GameRun de = runGame(options + german.string(), "LC_ALL= LC_MESSAGES= LANG=de_DE.UTF-8");
     GameRun en = runGame(options + english.string(), "LC_ALL= LC_MESSAGES= LANG=C.UTF-8");
-    ASSERT_EQ(de.exitCode, 0) << de.output;
     ASSERT_EQ(en.exitCode, 0) << en.output;
-    EXPECT_NE(de.output.find("Language: de"), std::string::npos) << de.output;
-    EXPECT_NE(de.output.find("First frame drawn"), std::string::npos) << de.output;
     EXPECT_EQ(en.output.find("Language:"), std::string::npos) << en.output;
-    const Png a = readPng(german), b = readPng(english);
-    ASSERT_EQ(a.width, b.width);
-    ASSERT_EQ(a.rgba.size(), b.rgba.size());
-    int differing = 0, lowest = 0;
-    for (std::size_t i = 0; i < a.rgba.size(); ++i)
-        if (a.rgba[i] != b.rgba[i]) {
-            ++differing;
-            const int x = static_cast<int>(i / 4) % a.width, y = static_cast<int>(i / 4) / a.width;
-            const bool inCodePill = x > a.width / 2 && y > a.height * 88 / 100;
-            if (!inCodePill) lowest = std::max(lowest, y);
-        }
-    EXPECT_GT(differing, 1000) << "the German menu looks like the English one";
-    EXPECT_LT(lowest, a.height * 6 / 10) << "more than the menu's words differ";
+    const Png b = readPng(english);
+    struct Case {
+        const char* locale;
+        const char* code;
+    };
+    for (const Case c : {Case{"de_DE.UTF-8", "de"}, Case{"ja_JP.UTF-8", "ja"},
+                         Case{"zh_CN.UTF-8", "zh_CN"}, Case{"ko_KR.UTF-8", "ko"}}) {
+        SCOPED_TRACE(c.code);
+        const fs::path shot = out / (std::string("window-language-") + c.code + ".png");
+        GameRun run =
+            runGame(options + shot.string(), std::string("LC_ALL= LC_MESSAGES= LANG=") + c.locale);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find(std::string("Language: ") + c.code), std::string::npos)
+            << run.output;
+        EXPECT_NE(run.output.find("First frame drawn"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("error"), std::string::npos) << run.output;
+        const Png a = readPng(shot);
+        ASSERT_EQ(a.width, b.width);
+        ASSERT_EQ(a.rgba.size(), b.rgba.size());
+        int differing = 0, lowest = 0;
+        for (std::size_t i = 0; i < a.rgba.size(); ++i)
+            if (a.rgba[i] != b.rgba[i]) {
+                ++differing;
+                const int x = static_cast<int>(i / 4) % a.width,
+                          y = static_cast<int>(i / 4) / a.width;
+                const bool inCodePill = x > a.width / 2 && y > a.height * 88 / 100;
+                if (!inCodePill) lowest = std::max(lowest, y);
+            }
+        EXPECT_GT(differing, 1000) << "the menu looks like the English one";
+        EXPECT_LT(lowest, a.height * 6 / 10) << "more than the menu's words differ";
+    }
 }

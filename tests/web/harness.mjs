@@ -42,15 +42,16 @@ export async function launch(root = DIST) {
 }
 
 // A page of the game in a fresh context, at `query` ("?code=..."); `log` collects the console,
-// `requests` every URL asked.
-export async function openGame(env, contextOptions, { beforeLoad, query = '' } = {}) {
+// `requests` every URL asked. `beforeLoad` runs in the page before its scripts, given
+// `beforeLoadArg`.
+export async function openGame(env, contextOptions, { beforeLoad, beforeLoadArg, query = '' } = {}) {
   const context = await env.browser.newContext(contextOptions);
   const page = await context.newPage();
   const game = { context, page, log: [], requests: [], errors: [] };
   page.on('console', (m) => game.log.push({ type: m.type(), text: m.text() }));
   page.on('pageerror', (e) => game.errors.push(String(e)));
   page.on('request', (r) => game.requests.push(r.url()));
-  if (beforeLoad) await page.addInitScript(beforeLoad);
+  if (beforeLoad) await page.addInitScript(beforeLoad, beforeLoadArg);
   await page.goto(env.url + query);
   await waitForFirstFrame(page);
   return game;

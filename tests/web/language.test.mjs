@@ -36,6 +36,37 @@ describe('the language on the page', () => {
     await game.context.close();
   });
 
+  // Languages whose letters come from a font of their own (cut to them, packed while shown),
+  // and one whose alphabet is DejaVu's.
+  const browsers = [
+    { languages: ['ja-JP', 'ja'], lang: 'ja', day: '今日のパズル', copy: '進行状況をコピー' },
+    { languages: ['zh-CN'], lang: 'zh-CN', day: '每日谜题', copy: '复制进度' },
+    { languages: ['ko-KR', 'en'], lang: 'ko', day: '오늘의 퍼즐', copy: '진행 상황 복사' },
+    { languages: ['uk'], lang: 'uk', day: 'Головоломка дня', copy: 'Копіювати прогрес' },
+  ];
+  for (const b of browsers) {
+    test(`navigator.languages ${b.languages}: the game and the page speak ${b.lang}`, { timeout: 60000 }, async () => {
+      const game = await openGame(env, PHONE, {
+        beforeLoad: (languages) => {
+          Object.defineProperty(navigator, 'language', { get: () => languages[0] });
+          Object.defineProperty(navigator, 'languages', { get: () => languages });
+        },
+        beforeLoadArg: b.languages,
+      });
+      const { page } = game;
+      await waitForState(page, 'MENU', 20000);
+      assert.equal(await said(page, 'Puzzle of the day'), b.day);
+      await page.waitForFunction((lang) => document.documentElement.lang === lang, b.lang);
+      assert.equal(await page.textContent('#copy-progress'), b.copy);
+      await page.waitForTimeout(1500);
+      await shot(page, `language-${b.lang}-menu.png`);
+      assert.ok(!game.log.some((l) => /atlas|font/i.test(l.text) && /cannot|too small/.test(l.text)),
+        'the letters were packed');
+      assert.deepEqual(game.errors, []);
+      await game.context.close();
+    });
+  }
+
   test('the language plate switches at once and the choice outlives a reload', { timeout: 60000 }, async () => {
     const game = await openGame(env, { ...PHONE, locale: 'en-US' });
     const { page } = game;

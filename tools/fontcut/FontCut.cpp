@@ -2,7 +2,8 @@
 // glyphs of the characters FIRST..LAST (code points, decimal), those of the UTF-8 text in
 // CHARS.txt (the translations' characters), and the glyphs they are built from. The
 // outlines, metrics and units stay as they were, so text draws exactly as with the whole
-// font; glyphs are numbered anew and the character map lists those characters alone. Kept:
+// font; glyphs are numbered anew, lose their hinting instructions (which the game never runs),
+// and the character map lists those characters alone. Kept:
 // head, hhea, maxp, OS/2 (copied), cmap, hmtx, loca, glyf (rewritten), post (format 3).
 // Runs at build time; a file it cannot read as such a font stops the build with a message.
 #include <algorithm>
@@ -143,6 +144,39 @@ public:
         return slots;
     }
 
+    // The glyph without its hinting instructions: the game's rasterizer never runs them, and
+    // the tables they call on (fpgm, prep, cvt) are not kept.
+    static Bytes withoutInstructions(const Bytes& glyph) {
+        if (glyph.size() < 10) return glyph;
+        const Reader r{glyph};
+        const auto contours = static_cast<std::int16_t>(r.u16(0));
+        if (contours >= 0) {
+            const std::size_t lengthAt = 10 + 2 * static_cast<std::size_t>(contours);
+            const std::size_t instructions = r.u16(lengthAt);
+            Bytes out(glyph.begin(), glyph.begin() + static_cast<long>(lengthAt));
+            put16(out, 0);
+            out.insert(out.end(), glyph.begin() + static_cast<long>(lengthAt + 2 + instructions),
+                       glyph.end());
+            return out;
+        }
+        Bytes out = glyph;
+        std::size_t p = 10;
+        for (;;) {
+            const std::uint32_t flags = r.u16(p);
+            set16(out, p, flags & ~0x0100u);  // no instructions follow the components
+            p += 4 + ((flags & 0x0001) ? 4 : 2);
+            if (flags & 0x0008)
+                p += 2;
+            else if (flags & 0x0040)
+                p += 4;
+            else if (flags & 0x0080)
+                p += 8;
+            if (!(flags & 0x0020)) break;
+        }
+        out.resize(p);
+        return out;
+    }
+
     std::pair<std::uint32_t, std::uint32_t> metrics(std::uint32_t id) const {
         const std::size_t hmtx = at("hmtx");
         const std::uint32_t advance = r_.u16(hmtx + 4 * (std::min(id, metricCount_ - 1)));
@@ -194,7 +228,7 @@ Bytes cut(const Bytes& data, const std::set<std::uint32_t>& codePoints) {
 
     Bytes glyf, loca, hmtx;
     for (std::uint32_t old : kept) {
-        Bytes g = font.glyph(old);
+        Bytes g = Font::withoutInstructions(font.glyph(old));
         for (std::size_t slot : Font::componentSlots(g))
             set16(g, slot, renumbered.at(Reader{g}.u16(slot)));
         put32(loca, static_cast<std::uint32_t>(glyf.size()));

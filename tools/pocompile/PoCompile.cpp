@@ -1,7 +1,10 @@
 // stripemix-pocompile: reads the translations (gettext .po files) and writes the table the game
 // is built with, or checks that every message of every file is translated.
 //   stripemix-pocompile OUT.cpp GLYPHS.txt A.po B.po ...  the table, and every character the
-//                                                         translations use (UTF-8, for the font)
+//                                                         translations use (UTF-8, for the font);
+//                                                         GLYPHS-<code>.txt beside it holds one
+//                                                         language's (a font of its own is cut
+//                                                         to them)
 //   stripemix-pocompile --check A.po B.po ...             lists untranslated and fuzzy entries;
 //                                                         exit 1 when there is any
 // A file it cannot read as such a catalogue stops the build with a message naming the line.
@@ -244,10 +247,28 @@ unsigned long codePoint(const std::string& utf8) {
     return c;
 }
 
+void writeGlyphs(const std::string& path, const std::set<std::string>& glyphs) {
+    std::ofstream file(path, std::ios::trunc);
+    for (const std::string& g : glyphs) file << g;
+    file << '\n';
+    if (!file) throw std::runtime_error("cannot write " + path);
+}
+
+// GLYPHS.txt's sibling for one language: GLYPHS-ja.txt.
+std::string languageGlyphPath(const std::string& glyphPath, const std::string& code) {
+    const std::size_t dot = glyphPath.rfind('.');
+    const std::size_t slash = glyphPath.find_last_of("/\\");
+    const bool hasExtension =
+        dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    return hasExtension ? glyphPath.substr(0, dot) + "-" + code + glyphPath.substr(dot)
+                        : glyphPath + "-" + code;
+}
+
 void writeTable(const std::string& outPath, const std::string& glyphPath,
                 const std::vector<PoFile>& files) {
     std::ostringstream out;
     std::set<std::string> glyphs;
+    std::map<std::string, std::set<std::string>> languageGlyphs;
     out << "// Made from po/*.po by stripemix-pocompile at build time; do not edit.\n"
         << "#include \"engine/CatalogueTable.h\"\n\n"
         << "// The plural rules are gettext's, written as C, which spells some without the\n"
@@ -256,7 +277,7 @@ void writeTable(const std::string& outPath, const std::string& glyphPath,
         << "namespace {\n\n";
     for (const PoFile& po : files) {
         const std::string id = identifier(po.code);
-        out << "unsigned long plural_" << id << "(unsigned long n) {\n"
+        out << "unsigned long plural_" << id << "([[maybe_unused]] unsigned long n) {\n"
             << "    return static_cast<unsigned long>(" << po.pluralExpression << ");\n}\n\n";
         std::vector<const Message*> kept;
         for (const Message& m : po.messages)
@@ -269,19 +290,25 @@ void writeTable(const std::string& outPath, const std::string& glyphPath,
             for (std::size_t i = 0; i < m->forms.size(); ++i) {
                 out << (i ? ", " : "") << literal(m->forms[i]);
                 addGlyphs(glyphs, m->forms[i]);
+                addGlyphs(languageGlyphs[po.code], m->forms[i]);
             }
             out << "}, " << m->forms.size() << "},\n";
         }
         if (kept.empty()) out << "    {\"\", {\"\"}, 1},\n";
         out << "};\n\n";
         addGlyphs(glyphs, po.name);
+        addGlyphs(languageGlyphs[po.code], po.name);
+        out << "const char32_t kLetters_" << id << "[] = {";
+        for (const std::string& g : languageGlyphs[po.code]) out << codePoint(g) << "u, ";
+        out << "0u};\n\n";
     }
     out << "}  // namespace\n\nconst Catalogue kCatalogues[] = {\n";
     for (const PoFile& po : files) {
         const std::string id = identifier(po.code);
         out << "    {" << literal(po.code) << ", " << literal(po.name) << ", plural_" << id
             << ", kMessages_" << id << ", sizeof kMessages_" << id << " / sizeof kMessages_" << id
-            << "[0], " << literal(po.decimalSign) << "},\n";
+            << "[0], " << literal(po.decimalSign) << ", kLetters_" << id << ", "
+            << languageGlyphs[po.code].size() << "},\n";
     }
     out << "};\nconst std::size_t kCatalogueCount = " << files.size() << ";\n\n";
     out << "const char32_t kCatalogueLetters[] = {";
@@ -290,10 +317,9 @@ void writeTable(const std::string& outPath, const std::string& glyphPath,
     std::ofstream table(outPath, std::ios::trunc);
     table << out.str();
     if (!table) throw std::runtime_error("cannot write " + outPath);
-    std::ofstream glyphFile(glyphPath, std::ios::trunc);
-    for (const std::string& g : glyphs) glyphFile << g;
-    glyphFile << '\n';
-    if (!glyphFile) throw std::runtime_error("cannot write " + glyphPath);
+    writeGlyphs(glyphPath, glyphs);
+    for (const PoFile& po : files)
+        writeGlyphs(languageGlyphPath(glyphPath, po.code), languageGlyphs[po.code]);
 }
 
 int check(const std::vector<PoFile>& files) {

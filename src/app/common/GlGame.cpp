@@ -2,6 +2,7 @@
 #include "app/common/GlGame.h"
 
 #include "engine/FilePrefs.h"
+#include "engine/Translate.h"
 #include "game/store/ProgressMerge.h"
 #include "platform/gl/EmbeddedFont.h"
 #include "platform/gl/GuiRenderer.h"
@@ -58,7 +59,9 @@ GlGame::~GlGame() = default;
 
 bool GlGame::init(int width, int height) {
     setScreenSize(width, height);
-    font_.build(kEmbeddedFont, kEmbeddedFontSize, *log_);
+    font_.build(kEmbeddedFont, kEmbeddedFontSize, *log_,
+                {kLanguageFonts, kLanguageFonts + kLanguageFontCount});
+    font_.showLanguage(Language::current(), *log_);
     makeAssets(assets_, true, font_.ready() ? &font_ : nullptr);
     return makeRenderers();
 }
@@ -74,10 +77,9 @@ bool GlGame::restoreGraphics() {
 bool GlGame::makeRenderers() {
     renderers_.quads = std::make_unique<TexturedQuads>();
     if (!renderers_.quads->init(*log_)) return false;
-    GLuint fontTexture = font_.ready()
-                             ? renderers_.quads->uploadAlpha(font_.pixels(), FontAtlas::kAtlasSize,
-                                                             FontAtlas::kAtlasHeight)
-                             : 0;
+    GLuint fontTexture = font_.ready() ? renderers_.quads->uploadAlpha(
+                                             font_.pixels(), FontAtlas::kAtlasSize, font_.height())
+                                       : 0;
     renderers_.scene = std::make_unique<SceneRenderer>(*renderers_.quads, font_, fontTexture);
     if (!renderers_.scene->init(*log_)) return false;
     renderers_.gui = std::make_unique<GuiRenderer>(*renderers_.quads, font_, fontTexture);
@@ -92,6 +94,9 @@ void GlGame::setScreenSize(int width, int height) {
 }
 
 void GlGame::draw(int width, int height) {
+    // A language with a font of its own packs its letters when it is shown; the atlas goes to
+    // the GPU again (with everything else, as after a lost context).
+    if (font_.showLanguage(Language::current(), *log_)) restoreGraphics();
     if (!renderers_.scene || !started() || !built().camera) {
         glViewport(0, 0, width, height);
         glClearColor(0, 0, 0, 1);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "game/ui/Controls.h"
+#include "rules/Utf8.h"
 
 namespace {
 
@@ -108,7 +109,12 @@ std::string check(const ReplayCommand& c) {
         return "tap-level needs a whole level number from 0 to " + str(kMaxLevel);
     if (c.name == "tap-button") {
         const std::vector<std::string> names = buttonNames();
-        if (std::find(names.begin(), names.end(), c.word) == names.end())
+        // My levels' renaming keys are the language's letters: my-level-key-X for one letter.
+        const std::string key = "my-level-key-";
+        const bool letterKey = c.word.compare(0, key.size(), key) == 0 &&
+                               c.word.size() > key.size() &&
+                               utf8CharLength(c.word, key.size()) == c.word.size() - key.size();
+        if (!letterKey && std::find(names.begin(), names.end(), c.word) == names.end())
             return "tap-button takes " + listed(names);
     }
     if (c.name == "today" && !realDate(n[0], n[1], n[2]))

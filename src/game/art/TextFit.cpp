@@ -2,8 +2,8 @@
 #include "game/art/TextFit.h"
 
 #include "engine/CodePoints.h"
-#include "engine/Words.h"
 #include "game/art/GameArt.h"
+#include "game/art/LineBreaks.h"
 
 namespace {
 
@@ -53,13 +53,13 @@ std::vector<std::string> breakLines(const GlyphSource& font, const std::string& 
                                     float lineHeight, float maxWidth) {
     std::vector<std::string> lines;
     std::string line;
-    for (const std::string& word : words(text)) {
+    for (const TextPiece& piece : unbreakablePieces(text)) {
         std::string longer = line;
-        if (!longer.empty()) longer += ' ';
-        longer += word;
+        if (!longer.empty() && piece.spaceBefore) longer += ' ';
+        longer += piece.text;
         if (!line.empty() && lineWidth(font, longer, lineHeight) > maxWidth) {
             lines.push_back(line);
-            line = word;
+            line = piece.text;
         } else {
             line = longer;
         }

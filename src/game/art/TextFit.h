@@ -26,8 +26,9 @@ struct TextFit {
     bool fits = false;
 };
 
-// `text` (UTF-8) broken into lines no wider than `maxWidth` at `lineHeight`; a word wider than
-// that stands on a line of its own.
+// `text` (UTF-8) broken into lines no wider than `maxWidth` at `lineHeight`, at spaces and where
+// a script without spaces lets a line end (LineBreaks.h); a piece wider than that stands on a
+// line of its own.
 std::vector<std::string> breakLines(const GlyphSource& font, const std::string& text,
                                     float lineHeight, float maxWidth);
 float lineWidth(const GlyphSource& font, const std::string& text, float lineHeight);

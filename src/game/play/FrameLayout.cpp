@@ -108,11 +108,11 @@ std::string nameOf(Session& session, const GuiCommand& c, const Frame& f) {
 
 // Where a label's words are drawn: a line of its skin's size (smaller where wider than its
 // place) around the skin's alignment point.
-Rect labelWords(const GuiCommand& c, const Frame& f) {
+Rect labelWords(const GuiCommand& c, const Frame& f, const TextWidth& measure) {
     const Rect place = f.fromGui(c.rect, c.scale);
     const Vec2 align = c.skin ? c.skin->labelAlignment : Vec2{0.5f, 0.5f};
     float line = (c.skin ? c.skin->labelFontSize : 0) * c.scale.y;
-    float wide = textWidth(c.text, line);
+    float wide = measure(c.text, line);
     if (place.width > 0 && wide > place.width) {
         line *= place.width / wide;
         wide = place.width;
@@ -123,7 +123,8 @@ Rect labelWords(const GuiCommand& c, const Frame& f) {
     return Rect{cx - wide / 2, cy - line / 2, wide, line};
 }
 
-void addGuiCommands(Session& session, std::vector<DrawnElement>& out, const Frame& f) {
+void addGuiCommands(Session& session, std::vector<DrawnElement>& out, const Frame& f,
+                    const TextWidth& measure) {
     Game& game = session.game();
     for (const GuiCommand& c : session.scene().services().gui.commands()) {
         DrawnElement e;
@@ -133,7 +134,7 @@ void addGuiCommands(Session& session, std::vector<DrawnElement>& out, const Fram
             e.kind = "label";
             e.name = c.name.empty() ? "label" : c.name;
             e.text = c.text;
-            e.rect = labelWords(c, f);
+            e.rect = labelWords(c, f, measure);
             // Words on a plate are the plate's.
             const Vec2 middle{e.rect.x + e.rect.width / 2, e.rect.y + e.rect.height / 2};
             auto plate = std::find_if(out.rbegin(), out.rend(), [&](const DrawnElement& p) {
@@ -196,7 +197,8 @@ void addCardButtons(Session& session, std::vector<DrawnElement>& out, const Fram
     }
 }
 
-void addMenu(Game& game, std::vector<DrawnElement>& out, const Frame& f, const Screen& s) {
+void addMenu(Game& game, std::vector<DrawnElement>& out, const Frame& f, const Screen& s,
+             const TextWidth& measure) {
     Camera* camera = game.rig.cam();
     if (!camera || !game.levelMenu.menu || !game.levelMenu.menu->activeInHierarchy()) return;
     const float scale = game.hud.guiScale();
@@ -211,22 +213,31 @@ void addMenu(Game& game, std::vector<DrawnElement>& out, const Frame& f, const S
             game.levelMenu.menuNumbers[static_cast<std::size_t>(i)])
             e.text = game.levelMenu.menuNumbers[static_cast<std::size_t>(i)]->text;
         e.rect = worldBoxOnScreen(*camera, p.x - r, p.y - r, p.x + r, p.y + r);
-        e.touch = e.rect;
+        // A tap anywhere in the disc's cell of the menu's grid opens it.
+        const float cell = game.rig.gridSpacing / 2;
+        e.touch = worldBoxOnScreen(*camera, p.x - cell, p.y - cell, p.x + cell, p.y + cell);
         e.scrolls = true;
         if (onScreen(e.rect, s)) out.push_back(std::move(e));
     }
-    const Vec3 root = game.levelMenu.menu->position();
-    const std::vector<WorldBox> boxes = game.entries.boxesAtRest();
-    const char* const words[] = {"title", "progress", "streak"};
-    for (std::size_t i = 0; i < 3 && i < boxes.size(); ++i) {
-        const WorldBox& b = boxes[i];
+    // The words drawn around their label's place, smaller where wider than their room.
+    for (const char* name : {"title", "progress", "streak"}) {
+        const SceneObject* object = game.scene().find(std::string("menu_") + name);
+        const TextLabel* label = object ? object->getComponent<TextLabel>() : nullptr;
+        if (!label || label->text.empty() || !object->activeInHierarchy()) continue;
+        const Vec3 at = object->position() + label->anchorOffset;
+        float line = label->characterSize;
+        float wide = measure(label->text, line);
+        if (label->maxWidth > 0 && wide > label->maxWidth) {
+            line *= label->maxWidth / wide;
+            wide = label->maxWidth;
+        }
         DrawnElement e;
         e.screen = "menu";
         e.kind = "label";
-        e.name = words[i];
-        e.text = menuWords(game, words[i]);
-        e.rect = worldBoxOnScreen(*camera, b.left + root.x, b.bottom + root.y, b.right + root.x,
-                                  b.top + root.y);
+        e.name = name;
+        e.text = label->text;
+        e.rect = worldBoxOnScreen(*camera, at.x - wide / 2, at.y - line / 2, at.x + wide / 2,
+                                  at.y + line / 2);
         e.scrolls = true;
         if (onScreen(e.rect, s)) out.push_back(std::move(e));
     }
@@ -248,6 +259,8 @@ void addMenu(Game& game, std::vector<DrawnElement>& out, const Frame& f, const S
         e.kind = "band";
         e.name = "band";
         e.rect = f.fromGuiUnits(band, scale);
+        // The toggles lie in it; the menu's content passes under it.
+        e.container = true;
         out.push_back(std::move(e));
     }
 }
@@ -310,7 +323,8 @@ std::string rectJson(const Rect& r) {
 
 }  // namespace
 
-std::vector<DrawnElement> drawnLayout(Session& session) {
+std::vector<DrawnElement> drawnLayout(Session& session, const TextWidth& width) {
+    const TextWidth measure = width ? width : TextWidth(textWidth);
     std::vector<DrawnElement> out;
     if (!session.started()) return out;
     Game& game = session.game();
@@ -320,16 +334,14 @@ std::vector<DrawnElement> drawnLayout(Session& session) {
     addEditorGrid(game, out, f);
     if (!game.maker.open() &&
         (game.flow.gameState == States::MENU || game.flow.gameState == States::LOAD_MENU))
-        addMenu(game, out, f, screen);
-    addGuiCommands(session, out, f);
+        addMenu(game, out, f, screen, measure);
+    addGuiCommands(session, out, f, measure);
     addCardButtons(session, out, f);
-    // What holds others is their container: a card, a panel.
-    for (DrawnElement& e : out) {
-        if (e.kind != "image" || e.container) continue;
-        e.container = std::any_of(out.begin(), out.end(), [&](const DrawnElement& o) {
-            return &o != &e && o.screen == e.screen && within(e.rect, o.rect);
-        });
-    }
+    // The cards over the game hold what is drawn on them.
+    for (DrawnElement& e : out)
+        if (e.kind == "image" &&
+            (e.screen == "solved-card" || e.screen == "code-entry" || e.screen == "notice"))
+            e.container = true;
     return out;
 }
 

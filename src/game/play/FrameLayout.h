@@ -4,6 +4,7 @@
 // test checks; worked out only when asked.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,10 @@ struct DrawnElement {
     bool scrolls = false;    // moves with the menu's scroll
 };
 
-std::vector<DrawnElement> drawnLayout(Session& session);
+// How wide a line of text is at a line height (in the same units); the font's own where the
+// caller has one, else every character as wide as the widest.
+using TextWidth = std::function<float(const std::string& text, float lineHeight)>;
+
+std::vector<DrawnElement> drawnLayout(Session& session, const TextWidth& width = {});
 // `{"layout": [...]}` on one line.
 std::string layoutJson(const std::vector<DrawnElement>& elements);

@@ -103,7 +103,10 @@ bool Session::drawnFrameChanged() {
     drawn_.taken = true;
     drawn_.fingerprint = now;
     drawn_.adWasShowing = adShowing;
-    sleep_.stillFrames = !changed && stillState() ? sleep_.stillFrames + 1 : 0;
+    // A frame that took input may have changed what the next one draws (a screen acts on a tap
+    // after drawing it): the game stays awake to draw that.
+    const bool tookInput = std::exchange(sleep_.inputSinceLastFrame, false);
+    sleep_.stillFrames = !changed && !tookInput && stillState() ? sleep_.stillFrames + 1 : 0;
     return changed;
 }
 
@@ -188,6 +191,7 @@ bool Session::noticeTakesInput() const { return notices_.showing() && !services_
 
 void Session::pointerDown(float x, float y) {
     catchUpSleep();
+    sleep_.inputSinceLastFrame = true;
     if (releaseHeldBack_ || pointerTakenByNotice_) return;  // a second tap within one frame
     if (noticeTakesInput() && !services_.input.isDown()) {
         notices_.dismiss();
@@ -217,6 +221,7 @@ void Session::setTouchCount(int fingers) {
 
 void Session::pointerUp() {
     catchUpSleep();
+    sleep_.inputSinceLastFrame = true;
     if (std::exchange(pointerTakenByNotice_, false)) {
         sharing_.release();
         return;
@@ -229,6 +234,7 @@ void Session::pointerUp() {
 
 KeyOutcome Session::key(const KeyChord& chord, unsigned from) {
     catchUpSleep();
+    sleep_.inputSinceLastFrame = true;
     const Control* control = controlForChord(chord, from);
     if (control && control->outcome != KeyOutcome::Taken) return control->outcome;
     if (started_ && !noticeTakesInput() &&
@@ -298,6 +304,7 @@ void Session::pressKey(GameKey key) {
 
 void Session::scroll(float steps) {
     catchUpSleep();
+    sleep_.inputSinceLastFrame = true;
     if (started_ && !noticeTakesInput()) game().levelMenu.wheel(steps);
 }
 

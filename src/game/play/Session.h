@@ -128,6 +128,7 @@ private:
         std::function<double()> clock;  // set while the front end blocks
         double since = 0, passed = 0;   // its last frame's start; the seconds stepped since
         bool caughtUp = false;
+        bool inputSinceLastFrame = false;  // a press, release, key or wheel step
     } sleep_;
     Screen steppedScreen_;  // the screen the game last stepped on
     std::optional<CalendarDate> today_;

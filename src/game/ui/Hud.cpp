@@ -82,6 +82,8 @@ std::optional<Rect> Hud::buttonRect(const std::string& name) const {
                 return std::nullopt;
         }
     }
+    // My levels' renaming keys are the language's letters, named by them.
+    if (name.rfind("my-level-key-", 0) == 0) return g.maker.buttonRect(name);
     return std::nullopt;
 }
 
@@ -123,7 +125,8 @@ void Hud::guiPass() {
 
     g.keys.guiPass(gui, scale);
     const NamedTouchAreas areas = namedTouchAreas();
-    g.controls.guiPass(gui, parts, areas);
+    // A help screen covers the board, and the play buttons with it.
+    if (g.flow.gameState != States::SHOW_HELP) g.controls.guiPass(gui, parts, areas);
     topButtons(gui, ControlButton::Top, parts, areas);
 
     switch (g.flow.gameState) {
@@ -162,11 +165,7 @@ void Hud::guiPass() {
                 image = help1Texture;
             else if (g.flow.currentLevelI == kSecondHelpLevel)
                 image = g.flow.fails == 0 ? help2Texture : help3;
-            const float m = std::min(screenW, screenH);
-            const Rect square = screenW > screenH
-                                    ? Rect{(screenW - m) / scale * 0.5f, 0, m / scale, m / scale}
-                                    : Rect{0, (screenH - m) / scale * 0.5f, m / scale, m / scale};
-            gui.drawTexture(square, image);
+            gui.drawTexture(helpCardRect(), image);
             break;
         }
         case States::FAIL_ANIMATION:
@@ -182,6 +181,27 @@ void Hud::guiPass() {
         default:
             break;
     }
+}
+
+Rect Hud::helpCardRect() const {
+    const Screen& screen = g.host.services().screen;
+    const float scale = guiScale();
+    const float w = static_cast<float>(screen.width) / scale;
+    const float h = static_cast<float>(screen.height) / scale;
+    // The largest square, in the middle of the screen.
+    const float m = std::min(w, h);
+    const Rect square{(w - m) / 2, (h - m) / 2, m, m};
+    const Rect top[] = {topButtonRect(TopButton::Menu), topButtonRect(TopButton::Prev),
+                        topButtonRect(TopButton::Next)};
+    const bool clear = std::none_of(std::begin(top), std::end(top), [&](const Rect& r) {
+        return std::min(r.x + r.width, square.x + square.width) > std::max(r.x, square.x) &&
+               std::min(r.y + r.height, square.y + square.height) > std::max(r.y, square.y);
+    });
+    if (clear) return square;
+    // Where the top buttons would lie under it, it goes below them.
+    const float bar = kEdgeMargin + kButtonBaseSize * UIScale + kEdgeMargin;
+    const float side = std::max(0.0f, std::min(w, h - bar));
+    return Rect{(w - side) / 2, bar + (h - bar - side) / 2, side, side};
 }
 
 void Hud::topButtons(Gui& gui, ControlButton kind, const ControlParts& parts,

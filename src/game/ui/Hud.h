@@ -81,6 +81,9 @@ public:
     std::vector<Rect> playScreenButtonRects() const;
     // Whether the menu is the screen on top: no editor, My levels or other screen over it.
     bool menuOnTop() const;
+    // Where a help screen's card lies: the largest square in the middle of the screen, or
+    // below the top buttons where it would lie over them.
+    Rect helpCardRect() const;
     // Screen pixels per GUI unit.
     float guiScale() const;
     // Where a tap reaches a button of the screen shown now, by name as buttonRect takes them:

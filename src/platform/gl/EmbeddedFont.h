@@ -1,5 +1,17 @@
-// The game's font (DejaVu Sans), compiled into the program from the system's font file.
+// The game's font (DejaVu Sans) and the fonts of the languages it cannot write, compiled into
+// the program from the system's font files, each cut to the characters it draws.
 #pragma once
+
+#include <cstddef>
 
 extern const unsigned char kEmbeddedFont[];
 extern const unsigned long kEmbeddedFontSize;
+
+// A language's own font: its catalogue's letters that the game's font lacks.
+struct LanguageFont {
+    const char* code;  // as in po/LINGUAS: "ja", "zh_CN"
+    const unsigned char* data;
+    unsigned long size;
+};
+extern const LanguageFont kLanguageFonts[];
+extern const std::size_t kLanguageFontCount;  // the entries of kLanguageFonts in use

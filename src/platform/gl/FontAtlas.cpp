@@ -1,4 +1,4 @@
-// Packing the embedded font with stb_truetype, the padlock glyph, and text layout.
+// Packing the embedded fonts with stb_truetype, the padlock glyph, and text layout.
 #include "platform/gl/FontAtlas.h"
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include "engine/CatalogueTable.h"
 #include "engine/CodePoints.h"
 #include "engine/Log.h"
+#include "engine/Translate.h"
 
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb_rect_pack.h>
@@ -18,7 +19,8 @@ namespace {
 constexpr int kFirstChar = 32;
 constexpr int kCharCount = 95;
 constexpr int kOversample = 2;
-constexpr int kPadlockStrip = 160;  // atlas rows kept below the packed glyphs for the padlock
+constexpr int kLanguageOversample = 1;  // a language font's many letters at their plain size
+constexpr int kPadlockStrip = 160;      // atlas rows kept below the packed glyphs for the padlock
 constexpr unsigned char kFallback = '?';
 
 float segmentDistance(float px, float py, float ax, float ay, float bx, float by) {
@@ -39,16 +41,47 @@ struct FontAtlas::FontInfo {
     stbtt_fontinfo font;
 };
 
+struct FontAtlas::LanguageFace {
+    std::string code;
+    const unsigned char* data = nullptr;
+    FontInfo info;
+};
+
+namespace {
+
+bool readFont(stbtt_fontinfo& font, const unsigned char* ttf, unsigned long size) {
+    return ttf && size >= 12 && stbtt_GetNumberOfFonts(ttf) >= 1 &&
+           stbtt_InitFont(&font, ttf, stbtt_GetFontOffsetForIndex(ttf, 0));
+}
+
+}  // namespace
+
 FontAtlas::FontAtlas() : info_(std::make_unique<FontInfo>()) {}
 FontAtlas::~FontAtlas() = default;
 
-bool FontAtlas::build(const unsigned char* ttf, unsigned long size, Log& log) {
+bool FontAtlas::build(const unsigned char* ttf, unsigned long size, Log& log,
+                      const std::vector<LanguageFont>& languageFonts) {
     ready_ = false;
-    if (size < 12 || stbtt_GetNumberOfFonts(ttf) < 1 ||
-        !stbtt_InitFont(&info_->font, ttf, stbtt_GetFontOffsetForIndex(ttf, 0))) {
+    languages_.clear();
+    languageGlyphs_.clear();
+    languageShown_.clear();
+    height_ = kAtlasHeight;
+    if (!readFont(info_->font, ttf, size)) {
         log.error("The embedded font cannot be read: text will not show");
         return false;
     }
+    for (const LanguageFont& f : languageFonts) {
+        auto face = std::make_unique<LanguageFace>();
+        face->code = f.code;
+        face->data = f.data;
+        if (readFont(face->info.font, f.data, f.size))
+            languages_.push_back(std::move(face));
+        else
+            log.error(std::string("The font of the language ") + f.code +
+                      " cannot be read: its letters will show as \"?\"");
+    }
+    emPerLine_ = stbtt_ScaleForPixelHeight(&info_->font, 1) /
+                 stbtt_ScaleForMappingEmToPixels(&info_->font, 1);
     pixels_.assign(static_cast<std::size_t>(kAtlasSize) * kAtlasHeight, 0);
     stbtt_pack_context pack;
     std::array<stbtt_packedchar, kCharCount> packed{};
@@ -165,12 +198,96 @@ bool FontAtlas::packOthers(const unsigned char* ttf) {
     return true;
 }
 
+const FontAtlas::LanguageFace* FontAtlas::languageFace(const std::string& code) const {
+    for (const auto& face : languages_)
+        if (face->code == code) return face.get();
+    return nullptr;
+}
+
+bool FontAtlas::showLanguage(const std::string& code, Log& log) {
+    if (!ready_ || code == languageShown_) return false;
+    languageShown_ = code;
+    const bool hadLetters = height_ != kAtlasHeight;
+    languageGlyphs_.clear();
+    if (const LanguageFace* face = languageFace(code)) {
+        if (packLanguage(*face)) return true;
+        languageGlyphs_.clear();
+        log.error("The font atlas is too small for the letters of " + code +
+                  ": they will show as \"?\"");
+    }
+    setHeight(kAtlasHeight);
+    return hadLetters;
+}
+
+// The atlas grows or shrinks at its foot; what is packed above keeps its rows.
+void FontAtlas::setHeight(int height) {
+    if (height == height_) return;
+    const float k = static_cast<float>(height_) / static_cast<float>(height);
+    const auto rescale = [k](Glyph& g) {
+        g.t0 *= k;
+        g.t1 *= k;
+    };
+    for (Glyph& g : ascii_) rescale(g);
+    for (auto& entry : others_) rescale(entry.second);
+    for (auto& entry : languageGlyphs_) rescale(entry.second);
+    rescale(padlock_);
+    height_ = height;
+    pixels_.resize(static_cast<std::size_t>(kAtlasSize) * static_cast<std::size_t>(height), 0);
+    pixels_.shrink_to_fit();
+}
+
+// The letters of the language's translations that the game's font lacks and its own font has,
+// packed below the translations' square, at the game font's em size.
+bool FontAtlas::packLanguage(const LanguageFace& face) {
+    std::vector<int> codePoints;
+    for (std::size_t k = 0; k < kCatalogueCount; ++k) {
+        const Catalogue& catalogue = kCatalogues[k];
+        if (face.code != catalogue.code) continue;
+        for (std::size_t i = 0; i < catalogue.letterCount; ++i) {
+            const int c = static_cast<int>(catalogue.letters[i]);
+            if (stbtt_FindGlyphIndex(&info_->font, c) == 0 &&
+                stbtt_FindGlyphIndex(&face.info.font, c) != 0)
+                codePoints.push_back(c);
+        }
+    }
+    setHeight(kAtlasHeightWithLanguage);
+    const std::size_t top = static_cast<std::size_t>(kAtlasHeight) * kAtlasSize;
+    std::fill(pixels_.begin() + static_cast<long>(top), pixels_.end(), std::uint8_t{0});
+    if (codePoints.empty()) return true;
+    std::vector<stbtt_packedchar> packed(codePoints.size());
+    stbtt_pack_range range{};
+    range.font_size = STBTT_POINT_SIZE(kBakeLineHeight * emPerLine_);
+    range.array_of_unicode_codepoints = codePoints.data();
+    range.num_chars = static_cast<int>(codePoints.size());
+    range.chardata_for_range = packed.data();
+    stbtt_pack_context pack;
+    if (!stbtt_PackBegin(&pack, pixels_.data() + top, kAtlasSize,
+                         kAtlasHeightWithLanguage - kAtlasHeight, kAtlasSize, 1, nullptr))
+        return false;
+    stbtt_PackSetOversampling(&pack, kLanguageOversample, kLanguageOversample);
+    const bool ok = stbtt_PackFontRanges(&pack, face.data, 0, &range, 1) != 0;
+    stbtt_PackEnd(&pack);
+    if (!ok) return false;
+    const float below = static_cast<float>(kAtlasHeight) / kAtlasHeightWithLanguage;
+    for (std::size_t i = 0; i < codePoints.size(); ++i) {
+        float x = 0, y = 0;
+        stbtt_aligned_quad q;
+        stbtt_GetPackedQuad(packed.data(), kAtlasSize, kAtlasHeightWithLanguage,
+                            static_cast<int>(i), &x, &y, &q, 0);
+        languageGlyphs_[static_cast<char32_t>(codePoints[i])] = {
+            q.x0, q.y0, q.x1, q.y1, q.s0, q.t0 + below, q.s1, q.t1 + below, x};
+    }
+    return true;
+}
+
 const FontAtlas::Glyph& FontAtlas::atlasGlyph(char32_t ch, bool padlockForH) const {
     if (padlockForH && ch == 'h') return padlock_;
     if (ch >= kFirstChar && ch < kFirstChar + kCharCount)
         return ascii_[static_cast<std::size_t>(ch - kFirstChar)];
     const auto other = others_.find(ch);
     if (other != others_.end()) return other->second;
+    const auto language = languageGlyphs_.find(ch);
+    if (language != languageGlyphs_.end()) return language->second;
     return ascii_[static_cast<std::size_t>(kFallback - kFirstChar)];
 }
 
@@ -197,13 +314,28 @@ void FontAtlas::layout(std::vector<QuadVertex>& out, const std::string& text, Ve
     }
 }
 
+std::pair<const FontAtlas::FontInfo*, float> FontAtlas::faceFor(int codepoint,
+                                                                float lineHeight) const {
+    if (stbtt_FindGlyphIndex(&info_->font, codepoint) == 0) {
+        const LanguageFace* face = languageFace(Language::current());
+        if (!face || stbtt_FindGlyphIndex(&face->info.font, codepoint) == 0) {
+            face = nullptr;
+            for (const auto& other : languages_)
+                if (stbtt_FindGlyphIndex(&other->info.font, codepoint) != 0) face = other.get();
+        }
+        if (face)
+            return {&face->info,
+                    stbtt_ScaleForMappingEmToPixels(&face->info.font, lineHeight * emPerLine_)};
+    }
+    return {info_.get(), stbtt_ScaleForPixelHeight(&info_->font, lineHeight)};
+}
+
 GlyphImage FontAtlas::glyph(int codepoint, float lineHeight) const {
     GlyphImage image;
     if (!ready_) return image;
-    const float scale = stbtt_ScaleForPixelHeight(&info_->font, lineHeight);
-    unsigned char* bitmap =
-        stbtt_GetCodepointBitmap(&info_->font, scale, scale, codepoint, &image.width, &image.height,
-                                 &image.left, &image.top);
+    const auto [face, scale] = faceFor(codepoint, lineHeight);
+    unsigned char* bitmap = stbtt_GetCodepointBitmap(
+        &face->font, scale, scale, codepoint, &image.width, &image.height, &image.left, &image.top);
     if (bitmap) {
         image.coverage.assign(bitmap, bitmap + image.width * image.height);
         stbtt_FreeBitmap(bitmap, nullptr);
@@ -216,7 +348,8 @@ GlyphImage FontAtlas::glyph(int codepoint, float lineHeight) const {
 
 float FontAtlas::advance(int codepoint, float lineHeight) const {
     if (!ready_) return 0;
+    const auto [face, scale] = faceFor(codepoint, lineHeight);
     int advanceWidth = 0, bearing = 0;
-    stbtt_GetCodepointHMetrics(&info_->font, codepoint, &advanceWidth, &bearing);
-    return static_cast<float>(advanceWidth) * stbtt_ScaleForPixelHeight(&info_->font, lineHeight);
+    stbtt_GetCodepointHMetrics(&face->font, codepoint, &advanceWidth, &bearing);
+    return static_cast<float>(advanceWidth) * scale;
 }

@@ -1,7 +1,9 @@
 // The game's text: the embedded font packed once into an alpha atlas (glyphs oversampled so
 // they stay sharp when scaled), laid out as textured quads; the same font renders the text of
 // the help images. In the menu labels' font the character "h" is a small padlock. Text is UTF-8:
-// printable ASCII and the translations' letters are drawn, any other character as "?".
+// printable ASCII and the translations' letters are drawn, any other character as "?". A
+// language whose letters the font lacks (Japanese, say) brings a font of its own, at the same
+// em size: its letters are packed into a further part of the atlas while it is shown.
 #pragma once
 
 #include <array>
@@ -13,6 +15,7 @@
 
 #include "engine/GlyphSource.h"
 #include "engine/Math.h"
+#include "platform/gl/EmbeddedFont.h"
 #include "platform/gl/QuadVertex.h"
 
 class Log;
@@ -20,9 +23,11 @@ class Log;
 class FontAtlas : public GlyphSource {
 public:
     // ASCII and the padlock fill the top square as they always have; the translations' letters
-    // are packed into the square below it.
+    // are packed into the square below it, and the shown language's own font's letters into
+    // two more below those, which the atlas has only while such a language is shown.
     static constexpr int kAtlasSize = 1024;  // wide
     static constexpr int kAtlasHeight = 2 * kAtlasSize;
+    static constexpr int kAtlasHeightWithLanguage = 4 * kAtlasSize;
     static constexpr float kBakeLineHeight = 64;  // pixels from ascent to descent
 
     // A glyph's quad relative to the pen on the baseline, in baked pixels (y down), and its
@@ -39,12 +44,20 @@ public:
     FontAtlas& operator=(const FontAtlas&) = delete;
 
     // Reads the font and packs printable ASCII, the padlock and the translations' letters; false
-    // (logged) on a bad font.
-    bool build(const unsigned char* ttf, unsigned long size, Log& log);
+    // (logged) on a bad font. The languages' own fonts are read as they are shown.
+    bool build(const unsigned char* ttf, unsigned long size, Log& log,
+               const std::vector<LanguageFont>& languageFonts = {});
     bool ready() const { return ready_; }
 
-    // One alpha byte per texel, kAtlasSize wide and kAtlasHeight high, row 0 at the top.
+    // Packs the letters of the language `code`'s own font, or lets those of the last one go when
+    // it has none; true when the atlas's pixels changed (they are to be uploaded again). A
+    // language font that cannot be read is logged once, and its letters draw as "?".
+    bool showLanguage(const std::string& code, Log& log);
+    const std::string& languageShown() const { return languageShown_; }
+
+    // One alpha byte per texel, kAtlasSize wide and height() high, row 0 at the top.
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    int height() const { return height_; }
 
     // The glyph for a character; unknown characters draw as "?".
     const Glyph& atlasGlyph(char32_t ch, bool padlockForH) const;
@@ -65,15 +78,28 @@ public:
     float advance(int codepoint, float lineHeight) const override;
 
 private:
+    struct FontInfo;
+    struct LanguageFace;
+
     void paintPadlock(int left, int top, float emPixels);
     bool packOthers(const unsigned char* ttf);
+    bool packLanguage(const LanguageFace& face);
+    void setHeight(int height);
+    // The font that draws `codepoint` and its scale for a line `lineHeight` pixels high: the
+    // game's font, else the shown language's, else another language's that has it.
+    std::pair<const FontInfo*, float> faceFor(int codepoint, float lineHeight) const;
+    const LanguageFace* languageFace(const std::string& code) const;
 
-    struct FontInfo;
     std::unique_ptr<FontInfo> info_;
+    std::vector<std::unique_ptr<LanguageFace>> languages_;
     bool ready_ = false;
+    int height_ = kAtlasHeight;
     std::vector<std::uint8_t> pixels_;
     std::array<Glyph, 95> ascii_{};  // ' ' to '~'
     std::map<char32_t, Glyph> others_;
+    std::map<char32_t, Glyph> languageGlyphs_;
+    std::string languageShown_;
     Glyph padlock_;
     float ascent_ = 0, capHeight_ = 0;  // baked pixels
+    float emPerLine_ = 1;               // the game font's em, in line heights
 };
