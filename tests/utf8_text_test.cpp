@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "engine/CleanText.h"
+#include "engine/JsonText.h"
 #include "rules/Utf8.h"
 #include "rules/generator/LevelCode.h"
 
@@ -56,6 +58,21 @@ TEST(Utf8, ALevelCodeWithAForeignCharacterQuotesItWhole) {
         {"1K3P-9QX\xF0\x9F\x98\x80", "'\xF0\x9F\x98\x80' is not one of them"},
         {"1K3P-\xE2\x82", "the byte 0xE2 is not one of them"},  // a character cut short
         {"1K3P-\xFF", "the byte 0xFF is not one of them"},
+        // A control character is named, never quoted: the message stays on one line and turns
+        // no text around.
+        {std::string("1CZ7\0"
+                     "9E72",
+                     9),
+         "the byte 0x00 is not one of them"},
+        {"1CZ7\n9E72", "the byte 0x0A is not one of them"},
+        {"\x1B[31m", "the byte 0x1B is not one of them"},
+        {"1CZ7\x7F", "the byte 0x7F is not one of them"},
+        {"\xC2\x85"
+         "1CZ7",
+         "'U+0085' is not one of them"},
+        {"\xE2\x80\xAE"
+         "1CZ7",
+         "'U+202E' is not one of them"},
     };
     for (const Case& c : cases) {
         const CodeReading r = readLevelCode(c.code);
@@ -66,3 +83,27 @@ TEST(Utf8, ALevelCodeWithAForeignCharacterQuotesItWhole) {
 }
 
 }  // namespace
+
+// Text from a hand-edited file or a link goes out well-formed: a JSON line is UTF-8 whatever
+// the bytes were, and a name stays on one line.
+TEST(Utf8, TextFromOutsideGoesOutWellFormedAndOnOneLine) {
+    const std::string replaced = "\xEF\xBF\xBD";
+    struct Case {
+        std::string text, json, oneLine;
+    };
+    const Case cases[] = {
+        {"Zw\xC3\xB6lf", "\"Zw\xC3\xB6lf\"", "Zw\xC3\xB6lf"},
+        {"a\xFF"
+         "b",
+         "\"a" + replaced + "b\"", "a" + replaced + "b"},
+        {"cut \xE2\x82", "\"cut " + replaced + replaced + "\"", "cut " + replaced + replaced},
+        {"two\nlines", "\"two\\nlines\"", "two" + replaced + "lines"},
+        {std::string("nul\0!", 5), "\"nul\\u0000!\"", "nul" + replaced + "!"},
+        {"\xE2\x80\xAEturned", "\"\xE2\x80\xAEturned\"", replaced + "turned"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(jsonString(c.text), c.json);
+        EXPECT_EQ(oneLineText(c.text), c.oneLine);
+        EXPECT_TRUE(isOneLineText(c.oneLine));
+    }
+}

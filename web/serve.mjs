@@ -3,13 +3,16 @@
 // otherwise gzips the file itself (off the request loop, so other requests go on meanwhile),
 // in the coding the browser ranks highest (q=0 refuses one; the plain file when it takes no
 // other). Each of the plain, brotli and gzip forms has its own entity tag, so a reload asks
-// "still the same?" and gets a bodiless 304 when it is.
+// "still the same?" and gets a bodiless 304 when it is. A file and a copy the build made are
+// streamed from disk as fast as the browser takes them, so a reader that stops reading holds
+// a few pieces of it, not the whole; a gzip made here is kept once and shared by every reader.
 // Serving a deployable folder (scripts/web --dist) it sends the .br or .gz made beside a file,
 // lets the browser keep hashed files for good and has it ask again for the page and the worker.
 import { createServer } from 'node:http';
 import { existsSync } from 'node:fs';
 import { constants, open, realpath } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
+import { pipeline } from 'node:stream/promises';
 import { gzip } from 'node:zlib';
 import { promisify } from 'node:util';
 import { pathToFileURL } from 'node:url';
@@ -31,10 +34,10 @@ const cacheControl = (file) => (HASHED.test(file) ? 'public, max-age=31536000, i
 const compressed = new Map();
 const gzipOffLoop = promisify(gzip);
 
-function gzipped(file, body, { mtimeMs, size }) {
+function gzipped(file, handle, { mtimeMs, size }) {
   const known = compressed.get(file);
   if (known && known.mtimeMs === mtimeMs && known.size === size) return known.body;
-  const made = gzipOffLoop(body, { level: 9 });
+  const made = handle.readFile().then((body) => gzipOffLoop(body, { level: 9 }));
   compressed.set(file, { mtimeMs, size, body: made });
   made.catch(() => {
     if (compressed.get(file)?.body === made) compressed.delete(file);
@@ -106,19 +109,25 @@ async function insideReal(base, file) {
 }
 
 // The compressed copy the build made beside `real` (a plain file, not a link, no older than
-// the file it copies) as { body, size, mtimeMs }; null when there is none.
+// the file it copies) as { handle, size, mtimeMs }, open for the caller to send and close;
+// null when there is none.
 async function companion(real, suffix, facts) {
   let handle;
   try {
     handle = await open(real + suffix, constants.O_RDONLY | constants.O_NOFOLLOW);
     const own = await handle.stat();
-    if (!own.isFile() || own.mtimeMs < facts.mtimeMs) return null;
-    return { body: await handle.readFile(), size: own.size, mtimeMs: own.mtimeMs };
+    if (own.isFile() && own.mtimeMs >= facts.mtimeMs) return { handle, size: own.size, mtimeMs: own.mtimeMs };
   } catch {
-    return null;
-  } finally {
-    await handle?.close().catch(() => {});
+    // no copy, or none we may send
   }
+  await handle?.close().catch(() => {});
+  return null;
+}
+
+// The first `size` bytes of the open file `handle`, as fast as the browser takes them.
+function streamed(handle, size, res) {
+  if (size === 0) return new Promise((done) => res.end(done));
+  return pipeline(handle.createReadStream({ start: 0, end: size - 1, autoClose: false }), res);
 }
 
 // Serves the files of `root` (the start page at "/") on 127.0.0.1:`port` (0 = any free port).
@@ -147,6 +156,7 @@ export function startServer(root, { port = 0, index } = {}) {
     // The file is read, measured and sent from one open handle: a rebuild that removes or
     // replaces it meanwhile gives the old or the new file, or a 404, never a dead server.
     let handle;
+    let copy = null;
     try {
       const real = await insideReal(base, file);
       if (!real) return sendError(404, 'not found');
@@ -157,15 +167,12 @@ export function startServer(root, { port = 0, index } = {}) {
                         Vary: 'Accept-Encoding' };
       // The best form the browser takes: a copy the build made, the file gzipped here when
       // there is no gzip copy, or the file as it is.
-      let body = null;
       let coding = 'identity';
-      let copy = null;
       for (const wanted of codingsToTry(req.headers['accept-encoding'])) {
         if (wanted === 'identity') break;
         copy = await companion(real, wanted === 'br' ? '.br' : '.gz', facts);
         if (copy || wanted === 'gzip') {
           coding = wanted;
-          body = copy?.body ?? null;
           break;
         }
       }
@@ -175,17 +182,17 @@ export function startServer(root, { port = 0, index } = {}) {
         return res.end();
       }
       if (coding !== 'identity') headers['Content-Encoding'] = coding;
-      if (!body) {
-        body = await handle.readFile();
-        if (coding === 'gzip') body = await gzipped(real, body, facts);
-      }
-      headers['Content-Length'] = body.length;
+      const made = coding === 'gzip' && !copy ? await gzipped(real, handle, facts) : null;
+      headers['Content-Length'] = made ? made.length : copy ? copy.size : facts.size;
       res.writeHead(200, headers);
-      res.end(req.method === 'HEAD' ? undefined : body);
+      if (req.method === 'HEAD') res.end();
+      else if (made) res.end(made);
+      else await streamed(copy ? copy.handle : handle, headers['Content-Length'], res);
     } catch {
       if (!res.headersSent) sendError(404, 'not found');
       else res.destroy();
     } finally {
+      await copy?.handle.close().catch(() => {});
       await handle?.close().catch(() => {});
     }
   });

@@ -24,10 +24,12 @@ inline void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
-// A character that starts a new line or moves the cursor rather than showing: C0 and C1
-// controls, DEL, and the line and paragraph separators.
+// A character that starts a new line, moves the cursor or turns the text around rather than
+// showing: C0 and C1 controls, DEL, the line and paragraph separators, and the direction
+// overrides and isolates.
 inline bool isControlCharacter(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 ||
+           (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
 // `text` with every byte that starts no well-formed character replaced by U+FFFD.

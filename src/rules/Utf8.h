@@ -38,10 +38,35 @@ inline std::size_t utf8CharLength(const std::string& text, std::size_t at) {
     return length;
 }
 
+// A control character of `length` bytes at `at` (a line break, an escape, a direction
+// override, as engine/CleanText.h counts them): named rather than quoted, so that a message
+// never holds one.
+inline std::string controlCharName(const std::string& text, std::size_t at, std::size_t length) {
+    if (length == 0 || length > 3) return "";
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+    const char32_t c = length == 1 ? byte(0)
+                       : length == 2
+                           ? (byte(0) & 0x1Fu) << 6 | (byte(1) & 0x3Fu)
+                           : (byte(0) & 0x0Fu) << 12 | (byte(1) & 0x3Fu) << 6 | (byte(2) & 0x3Fu);
+    const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 ||
+                         (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+    if (!control) return "";
+    char name[16];
+    if (length == 1)
+        std::snprintf(name, sizeof name, "0x%02X", static_cast<unsigned>(c));
+    else
+        std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+    return name;
+}
+
 // The character at `at` in single quotes, whole however many bytes it takes; a byte that starts
-// no character is named by its value instead ("the byte 0xFF"), so the message stays UTF-8.
+// no character is named by its value instead ("the byte 0xFF"), as is a control character, so
+// the message stays UTF-8 on one line.
 inline std::string quotedCharAt(const std::string& text, std::size_t at) {
     const std::size_t length = utf8CharLength(text, at);
+    const std::string control = controlCharName(text, at, length);
+    if (length == 1 && !control.empty()) return "the byte " + control;
+    if (!control.empty()) return "'" + control + "'";
     if (length > 0) {
         std::string quoted(1, '\'');
         quoted.append(text, at, length);
@@ -57,7 +82,10 @@ inline std::string quotedCharAt(const std::string& text, std::size_t at) {
 // The same for the player: the character in the language's quotation marks, or the byte.
 inline Phrase quotedCharPhrase(const std::string& text, std::size_t at) {
     const std::size_t length = utf8CharLength(text, at);
+    const std::string control = controlCharName(text, at, length);
+    if (length == 1 && !control.empty()) return phrase("the byte %s", {verbatim(control)});
     // TRANSLATORS: one character of what was typed, quoted.
+    if (!control.empty()) return phrase("'%s'", {verbatim(control)});
     if (length > 0) return phrase("'%s'", {verbatim(text.substr(at, length))});
     if (at >= text.size()) return phrase("nothing");
     char hex[8];

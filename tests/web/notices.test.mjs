@@ -68,6 +68,31 @@ describe('notices on the page', () => {
     await game.context.close();
   });
 
+  // Every code in a link that cannot be played gets its card, the code shown as the link held
+  // it (a control character as a blank, never cut at a NUL), and the log line stays one line.
+  const badLinks = [
+    ['?code=%00', /^The level code\s+cannot be played: a level code has only letters and digits, and the byte 0x00 is not one of them/],
+    ['?code=1CZ7%009E72', /^The level code 1CZ7 9E72 cannot be played: .*the byte 0x00 is not one of them/],
+    ['?code=1CZ7%0A9E72', /^The level code 1CZ7 9E72 cannot be played: .*the byte 0x0A is not one of them/],
+    ['?code=%1B%5B31m', /^The level code\s+\[31m cannot be played: .*the byte 0x1B is not one of them/],
+    ['?code=%E2%80%AE1CZ7', /^The level code\s+1CZ7 cannot be played: .*'U\+202E' is not one of them/],
+    ['?level=B%07CMYc4BQTAAAAAKF', /^The level code B CMYc4BQTAAAAAKF cannot be played: .*the byte 0x07 is not one of them/],
+    ['?code=%20', /^The level code\s+cannot be played: a level code has 8 letters and digits/],
+  ];
+  for (const [query, says] of badLinks) {
+    test(`a link ${query} that cannot be played: the menu and its card`, { timeout: 60000 }, async () => {
+      const game = await openAt(query, DESKTOP);
+      const { page } = game;
+      await waitForState(page, 'MENU', 20000);
+      assert.match(await waitForNotice(page), says);
+      const line = game.log.find((l) => /Level code '/.test(l.text));
+      assert.ok(line, 'the log line');
+      assert.ok(!/[\x00-\x1f\x7f\u202e]/.test(line.text), `the log line holds a control character: ${JSON.stringify(line.text)}`);
+      assert.deepEqual(game.errors, []);
+      await game.context.close();
+    });
+  }
+
   // Storage that will not keep progress: its card at start, once, whatever fails after.
   const refusals = [
     ['full (setItem throws QuotaExceededError)', /storage is full/, () => {

@@ -2,7 +2,8 @@
 // refuses, and that it stays up when a rebuild pulls a file away mid-request.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readdirSync, readlinkSync, rmSync, symlinkSync, utimesSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, readdirSync, readlinkSync, rmSync, symlinkSync, utimesSync, writeFileSync } from 'node:fs';
+import { connect } from 'node:net';
 import { randomBytes } from 'node:crypto';
 import { brotliCompressSync, gzipSync } from 'node:zlib';
 import { unlink } from 'node:fs/promises';
@@ -259,5 +260,48 @@ describe('a rebuild while serving', () => {
     const res = await get('/');
     assert.equal(res.status, 200);
     assert.match(await res.text(), /<title>start<\/title>/);
+  });
+});
+
+// The server's resident memory in bytes, as the kernel counts it.
+function residentBytes(pid) {
+  const status = readFileSync(`/proc/${pid}/status`, 'utf8');
+  return Number(/VmRSS:\s+(\d+) kB/.exec(status)[1]) * 1024;
+}
+
+describe('readers that stop reading', () => {
+  test('250 readers that never read hold the server to a bounded memory, and others are served', { timeout: 60000 }, async () => {
+    // Bigger than what the kernel's socket buffers take in, for the plain file and for a copy
+    // the build made; held whole for each reader, they would take some 750 MB.
+    const big = join(site, 'slow.wasm');
+    writeFileSync(big, randomBytes(3 * 1024 * 1024));
+    writeFileSync(big + '.br', randomBytes(3 * 1024 * 1024));
+    const readers = [];
+    try {
+      const { port } = new URL(url);
+      const before = residentBytes(child.pid);
+      for (let i = 0; i < 250; i++) {
+        const coding = i % 2 ? 'br' : 'identity';
+        readers.push(await new Promise((done, fail) => {
+          const socket = connect(Number(port), '127.0.0.1', () => {
+            socket.pause();  // reads nothing, ever
+            socket.write(`GET /slow.wasm HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept-Encoding: ${coding}\r\n\r\n`);
+            done(socket);
+          });
+          socket.once('error', fail);
+        }));
+      }
+      // Long enough for each answer to have filled what the socket takes.
+      await new Promise((r) => setTimeout(r, 2000));
+      const res = await get('/game.js');
+      assert.equal(res.status, 200);
+      assert.equal(await res.text(), 'console.log("game");\n');
+      const grown = residentBytes(child.pid) - before;
+      assert.ok(grown < 100 * 1024 * 1024, `the server grew by ${Math.round(grown / 1048576)} MB`);
+    } finally {
+      for (const socket of readers) socket.destroy();
+      rmSync(big, { force: true });
+      rmSync(big + '.br', { force: true });
+    }
   });
 });

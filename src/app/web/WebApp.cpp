@@ -136,13 +136,39 @@ WebApp::~WebApp() {
     if (context_ > 0) emscripten_webgl_destroy_context(context_);
 }
 
+namespace {
+
+// Text the page handed over percent-encoded, so that a NUL in it is not where it ends.
+std::string percentDecoded(const char* text) {
+    const auto hex = [](char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        return -1;
+    };
+    std::string out;
+    for (std::size_t i = 0; text[i] != '\0'; ++i) {
+        if (text[i] == '%' && text[i + 1] != '\0' && text[i + 2] != '\0' && hex(text[i + 1]) >= 0 &&
+            hex(text[i + 2]) >= 0) {
+            out += static_cast<char>(hex(text[i + 1]) * 16 + hex(text[i + 2]));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 // The page's "?level=" opens the level a full-level code carries, and "?code=" the generated
-// level a code names; a bad one is logged, and the menu shows with a card saying why.
+// level a code names; a bad one is logged, and the menu shows with a card saying why. The code
+// comes over whole, NUL and control characters too, for the card to show what the link held.
 void WebApp::openPageCode() {
     const char* code = emscripten_run_script_string(
-        "(function(q){return q.get('level')||q.get('code')||''})"
+        "(function(q){return encodeURIComponent(q.get('level')||q.get('code')||'')})"
         "(new URLSearchParams(window.location.search))");
-    if (code && *code) game_.session().openCodeAtStart(code);
+    if (code && *code) game_.session().openCodeAtStart(percentDecoded(code));
 }
 
 bool WebApp::start() {

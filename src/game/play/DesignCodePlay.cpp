@@ -1,5 +1,6 @@
 // Opening a full-level code: the level read back, checked, and played like a generated level;
 // a code that cannot be read or whose level fails a check opens nothing and says why.
+#include "engine/CleanText.h"
 #include "engine/Scene.h"
 #include "engine/Services.h"
 #include "game/art/PhraseText.h"
@@ -18,7 +19,7 @@ Phrase GeneratedPlay::playDesignCode(const std::string& code) {
                              {checkNamePhrase(failed->name), failed->why});
     }
     if (!problem.empty()) {
-        host_.services().log.error("Level code '" + code +
+        host_.services().log.error("Level code '" + oneLineText(code) +
                                    "' cannot be played: " + englishText(problem));
         menu_.enableMenu();
         return problem;

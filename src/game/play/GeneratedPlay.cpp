@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "engine/CleanText.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/Services.h"
@@ -48,7 +49,7 @@ Phrase GeneratedPlay::playCode(const std::string& code) {
     if (!reading.params) {
         const Phrase problem =
             reading.why.empty() ? phrase("the code names no level") : reading.why;
-        host_.services().log.error("Level code '" + code +
+        host_.services().log.error("Level code '" + oneLineText(code) +
                                    "' cannot be played: " + englishText(problem));
         menu_.enableMenu();
         return problem;

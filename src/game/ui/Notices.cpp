@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/CleanText.h"
 #include "engine/CodePoints.h"
 #include "engine/Services.h"
 #include "game/art/PhraseText.h"
@@ -25,7 +26,7 @@ std::string noticeText(const std::string& text, std::size_t limit) {
         const std::size_t start = at;
         const char32_t c = nextCodePoint(text, at);
         if (characters++ == limit) return out + "\u2026";
-        if (c < 0x20 || c == 0x7F)
+        if (isControlCharacter(c))
             out += ' ';
         else if (c == 0xFFFD)
             out += "\uFFFD";
