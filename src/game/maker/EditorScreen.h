@@ -27,13 +27,15 @@ class MenuBand;
 class PlayFlow;
 struct GameAssets;
 
-// Plain square images of one colour each, made as they are first asked for.
+// Plain square images of one colour each, and discs of one colour on nothing, made as they
+// are first asked for.
 class ColourImages {
 public:
     const Texture* of(const Rgba& c);
+    const Texture* disc(const Rgba& c);
 
 private:
-    std::map<std::uint32_t, Texture> images_;
+    std::map<std::uint32_t, Texture> images_, discs_;
 };
 
 class EditorScreen {
@@ -106,7 +108,8 @@ private:
     const Hud& hud_;
     EditorModel model_;
     Showing showing_ = Showing::None;
-    Showing returnTo_ = Showing::None;  // where a play started here comes back to
+    Showing returnTo_ = Showing::None;   // where a play started here comes back to
+    EditorTool tool_ = EditorTool::Dot;  // what a tap on a cell does
     struct GridInput {
         std::optional<Int2> pressed;      // the cell the pointer went down on
         std::optional<Int2> cursor;       // the keys' cell
