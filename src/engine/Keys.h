@@ -34,7 +34,8 @@ enum class GameKey {
     EditorTest,     // the editor's Test play, Save and Share
     EditorSave,
     EditorShare,
-    None,  // a control whose button (or the window) does it all
+    EditorTool,  // the editor: the next tool for a tap on a cell
+    None,        // a control whose button (or the window) does it all
 };
 
 // The front ends, as bits: a key may belong to some of them only (F11 to the window, none of
