@@ -18,12 +18,10 @@
 #include "rules/Phrase.h"
 #include "rules/Rgba.h"
 
-class CameraRig;
 class Component;
 class GeneratedPlay;
 class Hud;
 class LevelMenu;
-class MenuBand;
 class PlayFlow;
 struct GameAssets;
 
@@ -42,14 +40,8 @@ class EditorScreen {
 public:
     // `host` gives the services once the game is on the scene.
     EditorScreen(const Component& host, PlayFlow& flow, GeneratedPlay& generated, LevelMenu& menu,
-                 CameraRig& rig, const MenuBand& band, const Hud& hud)
-        : host_(host),
-          flow_(flow),
-          generated_(generated),
-          menu_(menu),
-          rig_(rig),
-          band_(band),
-          hud_(hud) {}
+                 const Hud& hud)
+        : host_(host), flow_(flow), generated_(generated), menu_(menu), hud_(hud) {}
 
     // The undo, redo, menu and cursor images; set when the scene is built.
     const GameAssets* assets = nullptr;
@@ -103,8 +95,6 @@ private:
     PlayFlow& flow_;
     GeneratedPlay& generated_;
     LevelMenu& menu_;
-    CameraRig& rig_;
-    const MenuBand& band_;
     const Hud& hud_;
     EditorModel model_;
     Showing showing_ = Showing::None;
