@@ -47,8 +47,7 @@ Phrase GeneratedPlay::playCode(const std::string& code) {
     if (looksLikeDesignCode(code)) return playDesignCode(code);
     const CodeReading reading = readLevelCode(code);
     if (!reading.params) {
-        const Phrase problem =
-            reading.why.empty() ? phrase("the code names no level") : reading.why;
+        Phrase problem = reading.why.empty() ? phrase("the code names no level") : reading.why;
         host_.services().log.error("Level code '" + oneLineText(code) +
                                    "' cannot be played: " + englishText(problem));
         menu_.enableMenu();
