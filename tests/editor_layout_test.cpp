@@ -1,11 +1,15 @@
-// Where the editor's parts sit: on screens of every shape and grids of every size, each button
-// and cell is whole on the screen, none covers another, and a point in a cell finds that cell.
+// Where the editor's parts sit: on every screen of the table and grids of every size, each
+// button and cell is whole on the screen, none covers another, the buttons a finger presses
+// again and again (the size and mixer steps, the tools) are at least the touch size, and a
+// point in a cell finds that cell.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "ScreenTable.h"
 #include "game/maker/EditorLayout.h"
+#include "game/ui/TouchTargets.h"
 
 namespace {
 
@@ -22,18 +26,25 @@ bool inside(const Rect& r, float w, float h) {
 }
 
 TEST(EditorLayout, EveryButtonAndCellIsWholeOnScreenAndNoneCoversAnother) {
-    struct Screen {
-        int w, h;
-    };
-    const std::vector<Screen> screens{{540, 960},  {1080, 1920}, {1920, 1080}, {1280, 720},
-                                      {768, 1024}, {2560, 1080}, {1024, 1366}, {800, 800}};
     const std::vector<std::pair<int, int>> grids{{3, 3}, {9, 9}, {5, 7}, {9, 3}};
-    for (const Screen& s : screens)
+    for (const TableScreen& t : kScreenTable)
         for (const auto& [rows, cols] : grids) {
-            const float h = 1000.0f * static_cast<float>(s.h) / static_cast<float>(s.w);
-            const EditorLayout l = editorLayout(1000, h, rows, cols);
-            const std::string where = std::to_string(s.w) + "x" + std::to_string(s.h) + " grid " +
-                                      std::to_string(rows) + "x" + std::to_string(cols);
+            const float scale = static_cast<float>(t.width) / 1000;
+            const float h = static_cast<float>(t.height) / scale;
+            const float touch = touchSideInGui(t.screen(), scale);
+            const EditorLayout l = editorLayout(1000, h, rows, cols, touch);
+            const std::string where =
+                t.name() + " grid " + std::to_string(rows) + "x" + std::to_string(cols);
+            for (const auto& [name, r] : l.buttons) {
+                const bool stepped = name.find("-less") != std::string::npos ||
+                                     name.find("-more") != std::string::npos ||
+                                     name.rfind("editor-tool-", 0) == 0;
+                if (stepped) {
+                    EXPECT_TRUE(r.width >= touch - 0.01f && r.height >= touch - 0.01f)
+                        << where << ": " << name << " is " << r.width << " x " << r.height
+                        << ", the touch size " << touch;
+                }
+            }
             std::vector<std::pair<std::string, Rect>> parts = l.buttons;
             for (const char* name : kEditorButtons)
                 EXPECT_TRUE(l.button(name)) << where << ": no " << name;
@@ -46,6 +57,7 @@ TEST(EditorLayout, EveryButtonAndCellIsWholeOnScreenAndNoneCoversAnother) {
                     EXPECT_EQ(*found, Int2(x, y)) << where;
                 }
             EXPECT_FALSE(l.cellAt({l.gridX - 1, l.gridY})) << where;
+            if (l.title.width > 0) parts.push_back({"title", l.title});
             for (const Rect& line : l.panel) parts.push_back({"panel line", line});
             parts.push_back({"message", l.message});
             for (std::size_t i = 0; i < parts.size(); ++i) {

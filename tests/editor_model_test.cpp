@@ -1,5 +1,5 @@
-// The level editor's model: cells cycled by taps, paint from the mixer and the palette, the
-// solution drawn as stripes with worked-out targets, undo and redo, the live panel's facts,
+// The level editor's model: cells changed by the tool chosen, paint from the mixer and the palette,
+// the solution drawn as stripes with worked-out targets, undo and redo, the live panel's facts,
 // Share refusing a failing level; and "My levels" kept in the preferences store.
 #include <gtest/gtest.h>
 
@@ -16,14 +16,16 @@ namespace {
 
 constexpr RYB kRed{1, 0, 0}, kBlue{0, 0, 1};
 
-// Taps `cell` until it holds a start dot in `paint`, chosen while the cell is a hole (and so
-// no dot is being painted).
+// Puts a start dot in `paint` on `cell` with the dot tool, the paint chosen while no dot is
+// being painted, and lets go of it.
 void placeDot(EditorModel& m, Int2 cell, const RYB& paint) {
-    ASSERT_TRUE(m.tap(cell));  // a hole
     ASSERT_FALSE(m.selected());
     ASSERT_TRUE(m.setPaint(paint));
-    ASSERT_TRUE(m.tap(cell));  // a dot, being painted
+    ASSERT_TRUE(m.use(EditorTool::Dot, cell));  // a dot, being painted
     ASSERT_EQ(m.cellAt(cell), EditorCell::Start);
+    ASSERT_EQ(m.selected(), cell);
+    ASSERT_TRUE(m.use(EditorTool::Dot, cell));  // let go of
+    ASSERT_FALSE(m.selected());
 }
 
 // A 5 x 5 level whose two stripes cross at (2, 1): red along row 1, then blue down column 2,
@@ -43,24 +45,54 @@ const DesignCheck* check(const EditorModel& m, const std::string& name) {
     return nullptr;
 }
 
-TEST(EditorModel, ATapCyclesEmptyHoleDotAndASecondTapOnAnotherDotOnlySelectsIt) {
+TEST(EditorModel, ATapDoesWhatTheToolSaysOnEveryKindOfCell) {
+    using T = EditorTool;
+    using C = EditorCell;
+    struct Case {
+        C from;
+        T tool;
+        C to;
+    };
+    const Case cases[] = {
+        {C::Empty, T::Dot, C::Start}, {C::Empty, T::Hole, C::Hole}, {C::Empty, T::Clear, C::Empty},
+        {C::Hole, T::Dot, C::Start},  {C::Hole, T::Hole, C::Hole},  {C::Hole, T::Clear, C::Empty},
+        {C::Start, T::Dot, C::Start}, {C::Start, T::Hole, C::Hole}, {C::Start, T::Clear, C::Empty},
+    };
+    const Int2 cell(1, 1);
+    for (const Case& c : cases) {
+        EditorModel m;
+        if (c.from == C::Hole) {
+            ASSERT_TRUE(m.use(T::Hole, cell));
+        }
+        if (c.from == C::Start) placeDot(m, cell, kBlue);
+        ASSERT_EQ(m.cellAt(cell), c.from);
+        EXPECT_TRUE(m.use(c.tool, cell)) << m.refusal();
+        EXPECT_EQ(m.cellAt(cell), c.to)
+            << static_cast<int>(c.from) << " " << static_cast<int>(c.tool);
+        // Only a dot the tool put down, or chose, is the one being painted.
+        EXPECT_EQ(m.selected().has_value(), c.tool == T::Dot)
+            << static_cast<int>(c.from) << " " << static_cast<int>(c.tool);
+    }
+}
+
+TEST(EditorModel, TheMixerPaintsTheChosenDotOnlyAndTheDotToolChoosesAndLetsGo) {
     EditorModel m;
     const Int2 a(1, 1), b(3, 3);
-    const std::vector<EditorCell> cycle{EditorCell::Hole, EditorCell::Start, EditorCell::Empty};
-    for (EditorCell want : cycle) {
-        ASSERT_TRUE(m.tap(a));
-        EXPECT_EQ(m.cellAt(a), want);
-    }
     placeDot(m, a, kRed);
-    placeDot(m, b, kBlue);
+    ASSERT_TRUE(m.setPaint(kBlue));
+    ASSERT_TRUE(m.use(EditorTool::Dot, b));  // a new dot in the brush's blue, being painted
     EXPECT_EQ(m.selected(), b);
-    ASSERT_TRUE(m.tap(a));  // selects the red dot, takes its paint into the mixer
-    EXPECT_EQ(m.cellAt(a), EditorCell::Start);
+    ASSERT_TRUE(m.stepPaint(0, 10));  // the blue dot takes half red ...
+    EXPECT_EQ(m.design().starts[1].paint, (RYB{0.5f, 0, 1}));
+    EXPECT_EQ(m.design().starts[0].paint, kRed);  // ... and the red one keeps its paint
+    ASSERT_TRUE(m.use(EditorTool::Dot, a));       // chooses the red dot, its paint in the mixer
     EXPECT_EQ(m.selected(), a);
     EXPECT_EQ(m.paint(), kRed);
-    ASSERT_TRUE(m.tap(a));  // the dot being painted goes
-    EXPECT_EQ(m.cellAt(a), EditorCell::Empty);
+    ASSERT_TRUE(m.use(EditorTool::Dot, a));  // lets go of it
     EXPECT_FALSE(m.selected());
+    ASSERT_TRUE(m.setPaint(kBlue));  // the brush alone
+    EXPECT_EQ(m.design().starts[0].paint, kRed);
+    EXPECT_EQ(m.cellAt(a), EditorCell::Start);
 }
 
 TEST(EditorModel, AStripesFarEndBecomesATargetWorkedOutFromTheCrossing) {
@@ -106,7 +138,7 @@ TEST(EditorModel, AStripeThatCannotBeDrawnIsRefusedWithItsReasonAndChangesNothin
         placeDot(m, Int2(0, 1), kRed);
         placeDot(m, Int2(2, 0), kBlue);
         placeDot(m, Int2(2, 3), kRed);
-        ASSERT_TRUE(m.tap(Int2(0, 3)));  // a hole
+        ASSERT_TRUE(m.use(EditorTool::Hole, Int2(0, 3)));
         const LevelDesign before = m.design();
         EXPECT_FALSE(m.drawStripe(c.from, c.to)) << c.what;
         EXPECT_NE(m.refusal().find(c.reason), std::string::npos) << c.what << ": " << m.refusal();
@@ -117,12 +149,14 @@ TEST(EditorModel, AStripeThatCannotBeDrawnIsRefusedWithItsReasonAndChangesNothin
 TEST(EditorModel, CellsAStripeUsesCannotBeTappedAway) {
     EditorModel m = crossingLevel();
     const LevelDesign before = m.design();
-    for (Int2 cell : {Int2(1, 1), Int2(4, 1), Int2(2, 1)}) {
-        EXPECT_FALSE(m.tap(cell));
-        EXPECT_NE(m.refusal().find("undo it first"), std::string::npos) << m.refusal();
-    }
-    ASSERT_TRUE(m.tap(Int2(0, 1)));   // selecting the start dot is fine ...
-    EXPECT_FALSE(m.tap(Int2(0, 1)));  // ... taking it away is not
+    for (EditorTool tool : {EditorTool::Dot, EditorTool::Hole, EditorTool::Clear})
+        for (Int2 cell : {Int2(1, 1), Int2(4, 1), Int2(2, 1)}) {
+            EXPECT_FALSE(m.use(tool, cell));
+            EXPECT_NE(m.refusal().find("undo it first"), std::string::npos) << m.refusal();
+        }
+    ASSERT_TRUE(m.use(EditorTool::Dot, Int2(0, 1)));     // choosing the start dot is fine ...
+    EXPECT_FALSE(m.use(EditorTool::Clear, Int2(0, 1)));  // ... taking it away is not
+    EXPECT_FALSE(m.use(EditorTool::Hole, Int2(0, 1)));
     EXPECT_EQ(m.design(), before);
 }
 
@@ -137,7 +171,7 @@ TEST(EditorModel, UndoAndRedoWalkEveryChangeAndANewChangeDropsTheRedo) {
     EXPECT_EQ(m.design(), full);
     EXPECT_EQ(*m.shownPaint(Int2(4, 1)), kRed);
     ASSERT_TRUE(m.undo());
-    ASSERT_TRUE(m.tap(Int2(4, 4)));
+    ASSERT_TRUE(m.use(EditorTool::Hole, Int2(4, 4)));
     EXPECT_EQ(m.redoDepth(), 0);
     EXPECT_FALSE(m.redo());
     while (m.undoDepth() > 0) ASSERT_TRUE(m.undo());
@@ -167,6 +201,7 @@ TEST(EditorModel, ResizingKeepsWhatFitsAndDropsStripesThatReachedOutside) {
 TEST(EditorModel, TheMixerStepsInTwentiethsAtTheCataloguesPrecisionAndStopsAtItsEnds) {
     EditorModel m;
     placeDot(m, Int2(1, 1), RYB{0, 0, 0});
+    ASSERT_TRUE(m.use(EditorTool::Dot, Int2(1, 1)));  // chosen for the mixer
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(m.stepPaint(1, 1));
     EXPECT_EQ(m.paint()[1], 0.15f);  // the float "0.15" reads as
     EXPECT_TRUE(isAtPrecision(m.paint()[1]));

@@ -66,7 +66,7 @@ public:
     PlayControls controls{*this, flow, view, rig, history, hud, sounds};
     KeyboardPlay keys{{*this, flow, gesture, rig, hud, levelMenu, entries, maker, screens}};
     Motion motion;
-    EditorScreen maker{*this, flow, generated, levelMenu, rig, band, hud};
+    EditorScreen maker{*this, flow, generated, levelMenu, hud};
     // The screens over the game, the top one taking the input (game/ui/ScreenStack).
     ScreenStack screens;
     PlayTime playTime;

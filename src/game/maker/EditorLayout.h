@@ -1,5 +1,6 @@
 // Where the editor's parts sit on the screen, in GUI units (1000 across, origin top left): the
-// grid, its size buttons, the paint mixer and palette, the live panel and the action buttons.
+// grid, its size buttons, the paint mixer and palette, the tools, the live panel and the action
+// buttons.
 // One column on a tall screen, the grid on the left of the rest on a wide one.
 #pragma once
 
@@ -18,6 +19,7 @@ inline constexpr const char* kEditorButtons[] = {
     "editor-rows-more", "editor-cols-less",   "editor-cols-more",   "editor-red-less",
     "editor-red-more",  "editor-yellow-less", "editor-yellow-more", "editor-blue-less",
     "editor-blue-more", "editor-test",        "editor-save",        "editor-share",
+    "editor-tool-dot",  "editor-tool-hole",   "editor-tool-clear",
 };
 inline constexpr int kPaletteSize = 8;  // "editor-paint-1" to "editor-paint-8"
 inline constexpr int kPanelLines = 7;
@@ -40,4 +42,5 @@ struct EditorLayout {
     std::optional<Int2> cellAt(Vec2 p) const;
 };
 
-EditorLayout editorLayout(float guiWidth, float guiHeight, int rows, int cols);
+// On a screen `guiWidth` x `guiHeight` GUI units, with every button at least `touch` a side.
+EditorLayout editorLayout(float guiWidth, float guiHeight, int rows, int cols, float touch = 0);

@@ -120,37 +120,43 @@ bool EditorModel::resize(int rows, int cols) {
     return true;
 }
 
-bool EditorModel::tap(Int2 cell) {
+bool EditorModel::use(EditorTool tool, Int2 cell) {
     if (!contains(cell))
         return refuse(phrase("the cell %s is off the grid", {verbatim(cellText(cell))}));
     const EditorCell kind = cellAt(cell);
-    if (kind == EditorCell::Start && selected_ != cell) {
-        selected_ = cell;
-        for (const DesignDot& dot : design_.starts)
-            if (dot.cell == cell) brush_ = dot.paint;
+    // The dot tool on a start dot chooses it for the mixer, or lets go of the one chosen.
+    if (tool == EditorTool::Dot && kind == EditorCell::Start) {
+        if (selected_ == cell) {
+            selected_.reset();
+        } else {
+            selected_ = cell;
+            for (const DesignDot& dot : design_.starts)
+                if (dot.cell == cell) brush_ = dot.paint;
+        }
         refusal_ = {};
         return true;
     }
+    const EditorCell wanted = tool == EditorTool::Dot    ? EditorCell::Start
+                              : tool == EditorTool::Hole ? EditorCell::Hole
+                                                         : EditorCell::Empty;
+    if (kind == EditorCell::Target)
+        return refuse(phrase("a stripe ends on %s: undo it first", {verbatim(cellText(cell))}));
     if (touchedByStripe(cell))
         return refuse(phrase("a stripe lies on %s: undo it first", {verbatim(cellText(cell))}));
+    if (kind == wanted) {
+        refusal_ = {};
+        return true;
+    }
     LevelDesign next = design_;
-    switch (kind) {
-        case EditorCell::Empty:
-            next.holes.push_back(cell);
-            selected_.reset();
-            break;
-        case EditorCell::Hole:
-            next.holes.erase(std::find(next.holes.begin(), next.holes.end(), cell));
-            next.starts.push_back({cell, brush_});
-            selected_ = cell;
-            break;
-        case EditorCell::Start:
-            next.starts.erase(std::find_if(next.starts.begin(), next.starts.end(),
-                                           [&](const DesignDot& d) { return d.cell == cell; }));
-            selected_.reset();
-            break;
-        case EditorCell::Target:
-            return refuse(phrase("a stripe ends on %s: undo it first", {verbatim(cellText(cell))}));
+    next.holes.erase(std::remove(next.holes.begin(), next.holes.end(), cell), next.holes.end());
+    next.starts.erase(std::remove_if(next.starts.begin(), next.starts.end(),
+                                     [&](const DesignDot& d) { return d.cell == cell; }),
+                      next.starts.end());
+    if (selected_ == cell) selected_.reset();
+    if (wanted == EditorCell::Hole) next.holes.push_back(cell);
+    if (wanted == EditorCell::Start) {
+        next.starts.push_back({cell, brush_});
+        selected_ = cell;
     }
     change(std::move(next));
     return true;

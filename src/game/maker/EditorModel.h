@@ -18,6 +18,9 @@
 // What a cell of the design is. A target is the far end of a solution stripe.
 enum class EditorCell { Empty, Hole, Start, Target };
 
+// What a tap on a cell of the grid does, as the tool chosen on screen says.
+enum class EditorTool { Dot, Hole, Clear };
+
 // A step of the paint mixer.
 inline constexpr float kMixerStep = 0.05f;
 inline constexpr int kMixerSteps = 20;  // steps from no paint to full
@@ -46,11 +49,11 @@ public:
 
     // A new size, 3 to 9 a side: what lies outside goes, and every stripe that touched it.
     bool resize(int rows, int cols);
-    // A tap: an empty cell becomes a hole (and no dot is being painted), a hole a dot in the
-    // brush's paint (and the dot being painted), a dot not being painted becomes the one painted,
-    // the one painted becomes empty. A cell a stripe lies over or ends at cannot change: false,
-    // with the reason.
-    bool tap(Int2 cell);
+    // A tap with `tool` on a cell. The dot tool puts a start dot in the brush's paint (and it
+    // becomes the dot being painted), and on a start dot chooses it for the mixer or, chosen
+    // already, lets go of it; the hole tool makes a hole, the clear tool an empty cell. A cell
+    // a stripe lies over or ends at cannot change: false, with the reason.
+    bool use(EditorTool tool, Int2 cell);
     // The start dot being painted, if one is.
     std::optional<Int2> selected() const { return selected_; }
     // The paint the mixer shows: the selected dot's, else the paint the next dot gets.

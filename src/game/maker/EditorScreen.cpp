@@ -15,6 +15,7 @@
 #include "game/ui/Hud.h"
 #include "game/ui/LevelMenu.h"
 #include "game/ui/MenuBand.h"
+#include "game/ui/TouchTargets.h"
 #include "game/view/CameraRig.h"
 #include "game/view/Mesh.h"
 #include "rules/Levels.h"
@@ -26,9 +27,14 @@ namespace {
 
 constexpr Rgba kEmptyCell{0.22f, 0.22f, 0.22f, 1}, kHoleCell{0.07f, 0.07f, 0.07f, 1};
 constexpr Rgba kPlate{0.2f, 0.4f, 0.63f, 1}, kActionPlate{1, 0.72f, 0.1f, 1};
+constexpr Rgba kChosenPlate{1, 1, 1, 1};
 constexpr Rgba kFrame{1, 1, 1, 1}, kAlikeFrame{1, 0.25f, 0.2f, 1}, kDragPath{1, 1, 1, 0.35f};
 constexpr Rgba kTargetMark{0, 0, 0, 0.45f}, kMarkBar{1, 1, 1, 0.9f};
-constexpr float kDotInset = 0.08f, kStripeInset = 0.3f, kTargetMarkInset = 0.4f;
+constexpr Rgba kEmptyDot{0.5f, 0.5f, 0.5f, 1};
+// As the board draws them: a dot one unit across and a stripe one unit wide, cells 1.5 apart.
+constexpr float kDotShare = 1 / 1.5f, kStripeShare = 1 / 1.5f;
+constexpr float kTargetMarkShare = 0.2f, kRingShare = 0.86f, kEmptyDotShare = 0.1f;
+constexpr int kDiscImageSide = 64;
 constexpr float kFrameShare = 0.06f;
 constexpr float kSmallFont = 30, kPanelFont = 26;
 constexpr float kLineDrop = 0.5f;
@@ -60,6 +66,19 @@ const std::vector<RYB>& palette() {
     return paints;
 }
 
+// The tools as their buttons name them ("editor-tool-dot") and the log says them.
+const char* toolName(EditorTool tool) {
+    switch (tool) {
+        case EditorTool::Hole:
+            return "hole";
+        case EditorTool::Clear:
+            return "clear";
+        case EditorTool::Dot:
+            break;
+    }
+    return "dot";
+}
+
 const DesignCheck* findCheck(const std::vector<DesignCheck>& checks, const std::string& name) {
     for (const DesignCheck& c : checks)
         if (c.name == name) return &c;
@@ -78,6 +97,33 @@ const Texture* ColourImages::of(const Rgba& c) {
         t.name = "colour-" + std::to_string(key);
         t.width = t.height = 1;
         t.rgba = {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+    }
+    return &it->second;
+}
+
+const Texture* ColourImages::disc(const Rgba& c) {
+    const std::uint32_t key = (static_cast<std::uint32_t>(byte(c.r)) << 24) |
+                              (static_cast<std::uint32_t>(byte(c.g)) << 16) |
+                              (static_cast<std::uint32_t>(byte(c.b)) << 8) | byte(c.a);
+    auto [it, made] = discs_.try_emplace(key);
+    if (made) {
+        Texture& t = it->second;
+        t.name = "disc-" + std::to_string(key);
+        t.width = t.height = kDiscImageSide;
+        t.rgba.resize(static_cast<std::size_t>(kDiscImageSide * kDiscImageSide) * 4);
+        const float r = kDiscImageSide / 2.0f;
+        for (int y = 0; y < kDiscImageSide; ++y)
+            for (int x = 0; x < kDiscImageSide; ++x) {
+                // The edge one pixel soft, as the board's many-sided discs look at this size.
+                const float d =
+                    std::hypot(static_cast<float>(x) + 0.5f - r, static_cast<float>(y) + 0.5f - r);
+                const float cover = std::clamp(r - d, 0.0f, 1.0f);
+                std::uint8_t* px = &t.rgba[static_cast<std::size_t>(y * kDiscImageSide + x) * 4];
+                px[0] = byte(c.r);
+                px[1] = byte(c.g);
+                px[2] = byte(c.b);
+                px[3] = byte(c.a * cover);
+            }
     }
     return &it->second;
 }
@@ -141,7 +187,7 @@ EditorLayout EditorScreen::layout() const {
     const Screen& screen = host_.services().screen;
     const float scale = hud_.guiScale();
     return editorLayout(Hud::kGuiWidth, static_cast<float>(screen.height) / scale,
-                        model_.design().rows, model_.design().cols);
+                        model_.design().rows, model_.design().cols, touchSideInGui(screen, scale));
 }
 
 std::optional<Rect> EditorScreen::buttonRect(const std::string& name) const {
@@ -165,7 +211,9 @@ bool EditorScreen::plate(Gui& gui, const std::string& name, const Rect& r,
                          const std::string& text) {
     const bool action = name == "editor-test" || name == "editor-save" || name == "editor-share" ||
                         name == "make-level" || name == "my-level-play";
-    const Rgba colour = action ? kActionPlate : kPlate;
+    // The tool in use stands out as the actions do.
+    const bool chosen = name == std::string("editor-tool-") + toolName(tool_);
+    const Rgba colour = chosen ? kChosenPlate : action ? kActionPlate : kPlate;
     const bool hit = gui.imageButton(r, colours_.of(colour));
     gui.setSkin(light(colour) ? &skins_.dark : &skins_.light);
     words(gui, r, text);
@@ -215,7 +263,11 @@ void EditorScreen::key(GameKey k) {
             c.y = std::min(d.rows - 1, c.y + 1);
             break;
         case GameKey::Select:
-            if (!model_.tap(c)) say(model_.refusalPhrase());
+            if (model_.use(tool_, c))
+                host_.services().log.info("Editor: tap " + cellText(c) + " (" + toolName(tool_) +
+                                          ")");
+            else
+                say(model_.refusalPhrase());
             break;
         case GameKey::EditorStripe:
             // The first press marks the dot a stripe starts at, the second draws it to the
@@ -275,6 +327,10 @@ void EditorScreen::act(const std::string& button) {
         done = model_.resize(d.rows + (button == "editor-rows-more" ? 1 : -1), d.cols);
     } else if (button == "editor-cols-less" || button == "editor-cols-more") {
         done = model_.resize(d.rows, d.cols + (button == "editor-cols-more" ? 1 : -1));
+    } else if (button.rfind("editor-tool-", 0) == 0) {
+        for (EditorTool t : {EditorTool::Dot, EditorTool::Hole, EditorTool::Clear})
+            if (button == std::string("editor-tool-") + toolName(t)) tool_ = t;
+        host_.services().log.info(std::string("Editor: tool ") + toolName(tool_));
     } else if (button.rfind("editor-paint-", 0) == 0) {
         const auto i = static_cast<std::size_t>(std::atoi(button.c_str() + 13) - 1);
         if (i < palette().size()) done = model_.setPaint(palette()[i]);
@@ -311,8 +367,8 @@ void EditorScreen::pointer(const EditorLayout& l) {
     grid_.pressed.reset();
     if (!under) return;
     if (*under == from) {
-        if (model_.tap(from))
-            s.log.info("Editor: tap " + cellText(from));
+        if (model_.use(tool_, from))
+            s.log.info("Editor: tap " + cellText(from) + " (" + toolName(tool_) + ")");
         else
             say(model_.refusalPhrase());
         return;
@@ -326,33 +382,92 @@ void EditorScreen::pointer(const EditorLayout& l) {
 
 void EditorScreen::drawGrid(Gui& gui, const EditorLayout& l) {
     const LevelDesign& d = model_.design();
+    auto centred = [&](Int2 c, float share) {
+        const Rect r = l.cellRect(c);
+        const float side = r.width * share;
+        return Rect{r.x + (r.width - side) / 2, r.y + (r.height - side) / 2, side, side};
+    };
     for (int y = 0; y < d.rows; ++y)
         for (int x = 0; x < d.cols; ++x) {
             const Int2 c(x, y);
-            const Rect r = l.cellRect(c);
             const EditorCell kind = model_.cellAt(c);
-            gui.drawTexture(inset(r, 0.02f),
+            gui.drawTexture(inset(l.cellRect(c), 0.02f),
                             colours_.of(kind == EditorCell::Hole ? kHoleCell : kEmptyCell));
-            const std::optional<RYB> paint = model_.shownPaint(c);
-            if (!paint) continue;
-            const Rgba colour = Pixel::rybToColor(*paint);
-            const bool dot = kind == EditorCell::Start || kind == EditorCell::Target;
-            gui.drawTexture(inset(r, dot ? kDotInset : kStripeInset), colours_.of(colour));
-            if (kind == EditorCell::Target)
-                gui.drawTexture(inset(r, kTargetMarkInset), colours_.of(kTargetMark));
+            if (kind == EditorCell::Empty)
+                gui.drawTexture(centred(c, kEmptyDotShare), colours_.disc(kEmptyDot));
         }
-    // The stripe being dragged, over the cells from its dot to the pointer.
+    // The stripes in the order drawn, each cell's body in the paint the stripe carries there: a
+    // cell a later stripe crosses shows the later one on top, so this one keeps what it had.
+    const std::vector<NumberedStripe> stripes = model_.stripes();
+    for (std::size_t i = 0; i < stripes.size(); ++i) {
+        const NumberedStripe& st = stripes[i];
+        auto crossedLater = [&](Int2 c) {
+            for (std::size_t j = i + 1; j < stripes.size(); ++j) {
+                const Int2 a = stripes[j].from, b = stripes[j].to;
+                if ((a.x == b.x && c.x == a.x && c.y >= std::min(a.y, b.y) &&
+                     c.y <= std::max(a.y, b.y)) ||
+                    (a.y == b.y && c.y == a.y && c.x >= std::min(a.x, b.x) &&
+                     c.x <= std::max(a.x, b.x)))
+                    return true;
+            }
+            return false;
+        };
+        const Int2 step = StripeMove{st.from, st.to}.step();
+        RYB carried = model_.shownPaint(st.from).value_or(RYB{0, 0, 0});
+        for (Int2 c = st.from;;) {
+            if (c != st.from && !crossedLater(c)) carried = model_.shownPaint(c).value_or(carried);
+            const Rect r = l.cellRect(c);
+            const float w = r.width * kStripeShare;
+            // Half a cell towards each neighbour on the stripe, none past its two dots.
+            const float back = c == st.from ? 0 : 0.5f, ahead = c == st.to ? 0 : 0.5f;
+            Rect body;
+            if (step.x != 0) {
+                const float a = r.x + r.width * (0.5f - (step.x > 0 ? back : ahead));
+                body = Rect{a, r.y + (r.height - w) / 2, r.width * (back + ahead), w};
+            } else {
+                const float a = r.y + r.height * (0.5f - (step.y > 0 ? back : ahead));
+                body = Rect{r.x + (r.width - w) / 2, a, w, r.height * (back + ahead)};
+            }
+            gui.drawTexture(body, colours_.of(Pixel::rybToColor(carried)));
+            if (c == st.to) break;
+            c = c + step;
+        }
+    }
+    // The dots over them; the one the mixer paints ringed in white.
+    for (int y = 0; y < d.rows; ++y)
+        for (int x = 0; x < d.cols; ++x) {
+            const Int2 c(x, y);
+            const EditorCell kind = model_.cellAt(c);
+            if (kind != EditorCell::Start && kind != EditorCell::Target) continue;
+            const std::optional<RYB> paint = model_.shownPaint(c);
+            if (model_.selected() == c)
+                gui.drawTexture(centred(c, kRingShare), colours_.disc(kFrame));
+            gui.drawTexture(centred(c, kDotShare),
+                            colours_.disc(Pixel::rybToColor(paint.value_or(RYB{0, 0, 0}))));
+            if (kind == EditorCell::Target)
+                gui.drawTexture(centred(c, kTargetMarkShare), colours_.disc(kTargetMark));
+        }
+    // The stripe being dragged, from its dot to the pointer, its end rounded.
     const Services& s = host_.services();
     if (grid_.pressed && s.input.isDown()) {
         const float scale = hud_.guiScale();
         const Vec2 p{s.input.position().x / scale,
                      (static_cast<float>(s.screen.height) - s.input.position().y) / scale};
         if (const std::optional<Int2> to = l.cellAt(p);
-            to && *to != *grid_.pressed && (to->x == grid_.pressed->x || to->y == grid_.pressed->y))
-            for (Int2 c = *grid_.pressed; c != *to;) {
-                c = c + StripeMove{*grid_.pressed, *to}.step();
-                gui.drawTexture(inset(l.cellRect(c), kStripeInset), colours_.of(kDragPath));
-            }
+            to && *to != *grid_.pressed &&
+            (to->x == grid_.pressed->x || to->y == grid_.pressed->y)) {
+            const Rect a = centred(*grid_.pressed, kStripeShare), b = centred(*to, kStripeShare);
+            const Rect body{std::min(a.x, b.x), std::min(a.y, b.y),
+                            std::max(a.x + a.width, b.x + b.width) - std::min(a.x, b.x),
+                            std::max(a.y + a.height, b.y + b.height) - std::min(a.y, b.y)};
+            const bool across = a.y == b.y;
+            const float half = a.width / 2;
+            gui.drawTexture(across
+                                ? Rect{body.x + half, body.y, body.width - 2 * half, body.height}
+                                : Rect{body.x, body.y + half, body.width, body.height - 2 * half},
+                            colours_.of(kDragPath));
+            gui.drawTexture(b, colours_.disc(kDragPath));
+        }
     }
     // The stripes' numbers on their far dots.
     for (const NumberedStripe& st : model_.stripes()) {
@@ -373,7 +488,6 @@ void EditorScreen::drawGrid(Gui& gui, const EditorLayout& l) {
         frame(pair->first, kAlikeFrame);
         frame(pair->second, kAlikeFrame);
     }
-    if (model_.selected()) frame(*model_.selected(), kFrame);
     if (grid_.stripeStart) frame(*grid_.stripeStart, kDragPath);
     if (grid_.cursor && assets) gui.drawTexture(l.cellRect(*grid_.cursor), &assets->cursor);
 }
@@ -448,6 +562,9 @@ void EditorScreen::drawControls(Gui& gui, const EditorLayout& l) {
         if (const std::optional<Rect> r = l.button(name))
             if (gui.imageButton(*r, colours_.of(Pixel::rybToColor(palette()[i])))) act(name);
     }
+    button("editor-tool-dot", tr("Dot"));
+    button("editor-tool-hole", tr("Hole"));
+    button("editor-tool-clear", tr("Clear"));
     button("editor-test", tr("Test play"));
     button("editor-save", tr("Save"));
     button("editor-share", tr("Share"));
@@ -534,7 +651,7 @@ bool EditorScreen::guiPass() {
     skins_.title = skins_.light;
     skins_.title.labelFontSize = kSmallFont * l.titleScale;
     gui.setSkin(&skins_.title);
-    words(gui, l.title, tr("Make a level"));
+    if (l.title.width > 0) words(gui, l.title, tr("Make a level"));
     drawControls(gui, l);
     gui.setSkin(hud_.guiskin);
     return true;

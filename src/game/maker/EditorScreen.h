@@ -18,36 +18,30 @@
 #include "rules/Phrase.h"
 #include "rules/Rgba.h"
 
-class CameraRig;
 class Component;
 class GeneratedPlay;
 class Hud;
 class LevelMenu;
-class MenuBand;
 class PlayFlow;
 struct GameAssets;
 
-// Plain square images of one colour each, made as they are first asked for.
+// Plain square images of one colour each, and discs of one colour on nothing, made as they
+// are first asked for.
 class ColourImages {
 public:
     const Texture* of(const Rgba& c);
+    const Texture* disc(const Rgba& c);
 
 private:
-    std::map<std::uint32_t, Texture> images_;
+    std::map<std::uint32_t, Texture> images_, discs_;
 };
 
 class EditorScreen {
 public:
     // `host` gives the services once the game is on the scene.
     EditorScreen(const Component& host, PlayFlow& flow, GeneratedPlay& generated, LevelMenu& menu,
-                 CameraRig& rig, const MenuBand& band, const Hud& hud)
-        : host_(host),
-          flow_(flow),
-          generated_(generated),
-          menu_(menu),
-          rig_(rig),
-          band_(band),
-          hud_(hud) {}
+                 const Hud& hud)
+        : host_(host), flow_(flow), generated_(generated), menu_(menu), hud_(hud) {}
 
     // The undo, redo, menu and cursor images; set when the scene is built.
     const GameAssets* assets = nullptr;
@@ -101,12 +95,11 @@ private:
     PlayFlow& flow_;
     GeneratedPlay& generated_;
     LevelMenu& menu_;
-    CameraRig& rig_;
-    const MenuBand& band_;
     const Hud& hud_;
     EditorModel model_;
     Showing showing_ = Showing::None;
-    Showing returnTo_ = Showing::None;  // where a play started here comes back to
+    Showing returnTo_ = Showing::None;   // where a play started here comes back to
+    EditorTool tool_ = EditorTool::Dot;  // what a tap on a cell does
     struct GridInput {
         std::optional<Int2> pressed;      // the cell the pointer went down on
         std::optional<Int2> cursor;       // the keys' cell

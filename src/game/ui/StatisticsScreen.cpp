@@ -39,7 +39,7 @@ std::string sizeWords(int size) { return std::to_string(size) + " x " + std::to_
 
 void StatisticsScreen::open() { screens_.push(*this); }
 
-void StatisticsScreen::close() { screens_.remove(*this); }
+void StatisticsScreen::leave() { screens_.remove(*this); }
 
 void StatisticsScreen::opened() {
     host_.services().log.info("Statistics: open");
@@ -114,12 +114,12 @@ void StatisticsScreen::layOut(Layout& layout, const LayoutUnits& u) {
 
 bool StatisticsScreen::tap(const std::string& name) {
     if (name != "statistics-back") return false;
-    close();
+    leave();
     return true;
 }
 
 bool StatisticsScreen::key(GameKey key) {
     if (key != GameKey::Menu && key != GameKey::Cancel) return false;
-    close();
+    leave();
     return true;
 }

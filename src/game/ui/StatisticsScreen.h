@@ -23,7 +23,7 @@ public:
     const GameAssets* assets = nullptr;
 
     void open();
-    void close();
+    void leave();
 
     const char* name() const override { return "statistics"; }
     void opened() override;

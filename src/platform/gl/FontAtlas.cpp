@@ -321,7 +321,8 @@ std::pair<const FontAtlas::FontInfo*, float> FontAtlas::faceFor(int codepoint,
         if (!face || stbtt_FindGlyphIndex(&face->info.font, codepoint) == 0) {
             face = nullptr;
             for (const auto& other : languages_)
-                if (stbtt_FindGlyphIndex(&other->info.font, codepoint) != 0) face = other.get();
+                if (!face && stbtt_FindGlyphIndex(&other->info.font, codepoint) != 0)
+                    face = other.get();
         }
         if (face)
             return {&face->info,
