@@ -66,16 +66,21 @@ TEST(Announcer, OpeningLayingUndoingAndRedoingSayWhereAndHowMany) {
     EXPECT_EQ(texts(board.said->take()), (std::vector<std::string>{"Board cleared."}));
 }
 
-// A refusal names what the stripe's paint lacked once the paint aid shows it; the very first
-// one of a session brings the help screen instead, and the sentence says only that it was wrong.
+// A refusal names what the stripe's paint lacked; the very first one of a session brings the
+// help screen without the paint aid, and the help is said after it.
 TEST(Announcer, ARefusedStripeSaysWhatItsPaintLacked) {
     struct Case {
         const char* name;
         bool helpSeen;
-        const char* wanted;
+        std::vector<std::string> wanted;
+        std::vector<Kind> kinds;
     } cases[] = {
-        {"after the help", true, "Refused: needs more red."},
-        {"the first, with the help", false, "Refused: needs more red."},
+        {"after the help", true, {"Refused: needs more red."}, {Kind::Refused}},
+        {"the first, with the help",
+         false,
+         {"Refused: needs more red.",
+          "Press on a dot and drag along its row or column to the next dot. Tap to continue"},
+         {Kind::Refused, Kind::Shown}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -85,8 +90,8 @@ TEST(Announcer, ARefusedStripeSaysWhatItsPaintLacked) {
         board.stroke({0, 0}, {3, 0});
         board.g.frames(2);
         const std::vector<Announcement> said = board.said->take();
-        EXPECT_EQ(texts(said), (std::vector<std::string>{c.wanted}));
-        EXPECT_EQ(kinds(said), (std::vector<Kind>{Kind::Refused}));
+        EXPECT_EQ(texts(said), c.wanted);
+        EXPECT_EQ(kinds(said), c.kinds);
     }
 }
 
@@ -118,8 +123,9 @@ TEST(Announcer, HintsNameTheStripesThatSolveTheLevel) {
     settle();
     const std::vector<std::string> opened = texts(said.take());
     ASSERT_FALSE(opened.empty());
-    // The menu slides in at a first start before the level opens over it.
-    EXPECT_EQ(opened.back().rfind("Level 1: ", 0), 0u) << opened.back();
+    // The menu slides in at a first start before the level opens over it, with its help.
+    EXPECT_EQ(opened[opened.size() - 2].rfind("Level 1: ", 0), 0u) << opened[opened.size() - 2];
+    EXPECT_EQ(opened.back().rfind("Press on a dot", 0), 0u) << opened.back();
 
     std::vector<Announcement> all;
     for (int turn = 0; turn < 20 && game.flow.gameState == States::WAITING_INPUT; ++turn) {
@@ -178,6 +184,33 @@ TEST(Announcer, TheMenuAndItsFocusedEntryAreSaid) {
     g.session().pressKey(GameKey::Select);
     g.frames(3);
     EXPECT_EQ(texts(said.take()), (std::vector<std::string>{"Paint marks: on"}));
+}
+
+// What shows over the game is said when it comes: the help screen a level opens with, a notice
+// card, a screen of the stack (statistics) once it is laid out.
+TEST(Announcer, HelpScreensCardsAndScreensSayWhatTheyShow) {
+    HeadlessGame g;
+    g.screen = {1080, 1920};
+    g.create();
+    Announcer& said = addAnnouncer(g.session());
+    g.session().openLevelAtStart(0);
+    for (int i = 0; i < 600 && g.game().flow.gameState != States::SHOW_HELP; ++i) g.frame();
+    g.frames(2);
+    std::vector<std::string> heard = texts(said.take());
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(),
+              "Press on a dot and drag along its row or column to the next dot. Tap to continue");
+
+    g.session().notices().post(verbatim("That level code is not one of the game's."));
+    g.frames(2);
+    EXPECT_EQ(texts(said.take()),
+              (std::vector<std::string>{"That level code is not one of the game's."}));
+
+    g.game().statistics.open();
+    g.frames(4);
+    heard = texts(said.take());
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].rfind("Statistics. ", 0), 0u) << heard[0];
 }
 
 TEST(Announcer, FillInReplacesEveryMarkAndLeavesOthers) {

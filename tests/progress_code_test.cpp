@@ -298,7 +298,7 @@ TEST(ProgressCode, AnImportIntoAFullMyLevelsAddsWhatFitsAndSaysWhatDidNot) {
         MyLevels store(*prefs);
         for (int i = 0; i < (prefs == &there ? 3 : MyLevels::kMaxLevels - 1); ++i) {
             SavedLevel level;
-            level.code = "C" + std::to_string(i);
+            level.code = std::string("C").append(std::to_string(i));
             ASSERT_EQ(store.save(level), MyLevels::Outcome::Done);
         }
     }

@@ -34,7 +34,9 @@ enum class GameKey {
     EditorTest,     // the editor's Test play, Save and Share
     EditorSave,
     EditorShare,
-    None,  // a control whose button (or the window) does it all
+    SpeechToggle,  // the desktop's speech of what a screen reader is told
+    BoardText,     // the board as text, said (on the page: its list opened)
+    None,          // a control whose button (or the window) does it all
 };
 
 // The front ends, as bits: a key may belong to some of them only (F11 to the window, none of

@@ -290,3 +290,54 @@ TEST(Window, TheSystemsLanguageShowsInTheMenuAndTheLogStaysEnglish) {
         EXPECT_LT(lowest, a.height * 6 / 10) << "more than the menu's words differ";
     }
 }
+
+// With --speak the sentences a screen reader is told are said through speech-dispatcher (its
+// dummy output module, audio to libao's null driver, all set up in a folder of the test's own
+// so the desktop's settings play no part) and logged; the board-as-text key says the board;
+// the speech key turns speech off, says so, and keeps the choice.
+TEST(Window, WithSpeakAReplaysSentencesAreSaidThroughSpeechDispatcher) {
+    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps installs it)";
+    if (!fs::exists("/usr/lib/speech-dispatcher-modules/sd_dummy"))
+        GTEST_SKIP() << "speech-dispatcher is not installed (scripts/install-deps installs it)";
+    const fs::path home = fs::path(STRIPEMIX_GL_TEST_OUT) / "speech-home";
+    fs::remove_all(home);
+    fs::create_directories(home / "speech-dispatcher");
+    fs::create_directories(home / "run");
+    fs::permissions(home / "run", fs::perms::owner_all);
+    std::ofstream(home / ".libao") << "default_driver=null\n";
+    std::ofstream(home / "speech-dispatcher" / "speechd.conf")
+        << "AudioOutputMethod \"libao\"\nAddModule \"dummy\" \"sd_dummy\" \"dummy.conf\"\n"
+           "DefaultModule dummy\n";
+    const fs::path script = home / "level1-spoken.replay";
+    {
+        std::ifstream level1(std::string(STRIPEMIX_GL_TEST_DATA) + "/level1.replay");
+        std::ofstream out(script);
+        out << level1.rdbuf() << "key b\nframes 2\nkey a\nframes 2\n";
+    }
+    const fs::path prefs = home / "prefs.txt";
+    const std::string env = "HOME=" + home.string() + " XDG_CONFIG_HOME=" + home.string() +
+                            " XDG_RUNTIME_DIR=" + (home / "run").string() +
+                            " XDG_CACHE_HOME=" + (home / "cache").string();
+    const GameRun run = runGame("--verbose --speak --window 540x960 --prefs " + prefs.string() +
+                                    " --replay " + script.string(),
+                                env);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::size_t at = 0;
+    for (const char* said :
+         {"Speech through speech-dispatcher", "Said: Level 1: 3 rows by 4 columns, 2 dots.",
+          "Said: Press on a dot and drag along its row or column to the next dot.",
+          "Said: Stripe laid from row 2, column 1 to row 2, column 4, yellow (red 0, yellow 1, "
+          "blue 0). Stripes laid: 1 of 1.",
+          "Said: Level solved!",
+          "Row 2, column 1: start dot, yellow (red 0, yellow 1, blue 0). No stripe can start "
+          "here now.",
+          "Said: Speech off."}) {
+        const std::size_t found = run.output.find(said, at);
+        ASSERT_NE(found, std::string::npos) << "missing, in order: " << said << "\n" << run.output;
+        at = found;
+    }
+    std::ifstream stored(prefs);
+    std::stringstream text;
+    text << stored.rdbuf();
+    EXPECT_NE(text.str().find("speech 0"), std::string::npos) << text.str();
+}

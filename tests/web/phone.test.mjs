@@ -56,7 +56,7 @@ const vibrations = (page) => page.evaluate(() => window.vibrations);
 
 async function waitForSpoken(page, wanted, timeout = 10000) {
   try {
-    await page.waitForFunction((w) => window.spokenTexts.includes(w), wanted, { timeout, polling: 50 });
+    await page.waitForFunction((w) => window.spokenTexts.some((t) => t.includes(w)), wanted, { timeout, polling: 50 });
   } catch {
     throw new Error(`the live region never said "${wanted}"; it said ${JSON.stringify(await spoken(page))}`);
   }

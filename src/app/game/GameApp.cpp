@@ -10,8 +10,10 @@
 #include "app/replay/ReplayScript.h"
 #include "game/Game.h"
 #include "game/play/FrameLayout.h"
+#include "game/ui/Announcer.h"
 #include "platform/gl/PngFile.h"
 #include "platform/local/PrefsLocation.h"
+#include "platform/speech/ScreenReaderProbe.h"
 
 namespace {
 
@@ -132,7 +134,11 @@ bool GameApp::start() {
 }
 
 void GameApp::startGame() {
-    game_->session().start();
+    Session& session = game_->session();
+    session.start();
+    speech_ = std::make_unique<DesktopSpeech>(addAnnouncer(session), session.game().controls,
+                                              game_->prefs(), game_->log(), session.notices(),
+                                              options_.speak, screenReaderRunning());
     if (options_.reducedMotion) game_->session().game().motion.asked = true;
     if (options_.level) game_->session().openLevelAtStart(*options_.level - 1);
     if (options_.code) game_->session().openCodeAtStart(*options_.code);
@@ -182,6 +188,7 @@ bool GameApp::frame() {
     game_->setScreenSize(w, h);
     game_->screen().touchPixels = window_->touchPixels();
     const bool changed = session.frame(dt);
+    if (speech_) speech_->update();
     const bool exposed = window_->takeRedrawRequest();
     const int target = game_->time().targetFrameRate;
     const auto budget =

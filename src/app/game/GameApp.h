@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/common/GlGame.h"
+#include "app/game/DesktopSpeech.h"
 #include "app/game/FrameLoopState.h"
 #include "app/game/Options.h"
 #include "app/replay/ReplayPlayer.h"
@@ -49,6 +50,7 @@ private:
     std::unique_ptr<GlGame> game_;
     std::unique_ptr<ReplayTarget> replayTarget_;
     std::unique_ptr<ReplayPlayer> player_;
+    std::unique_ptr<DesktopSpeech> speech_;
     FramePacing pacing_;
     FrameTally frames_;
     int exitCode_ = 0;

@@ -34,7 +34,7 @@ const OptionGroup& gameOptionTable() {
     static const OptionGroup table{
         "",
         {"[--window WxH] [--prefs FILE] [--level N] [--code CODE] [--level-code CODE] [--ads] "
-         "[--reduced-motion] "
+         "[--reduced-motion] [--speak] "
          "[--verbose]",
          "[options] --replay SCRIPT|--frames N [--screenshot FILE.png]",
          "[--prefs FILE] --export-progress|--import-progress CODE|-", "--help|--version"},
@@ -64,6 +64,9 @@ const OptionGroup& gameOptionTable() {
             {"--ads", "",
              "show a local full-screen card where a video ad would go (closes on a click or "
              "after 5 s)"},
+            {"--speak", "",
+             "say aloud what a screen reader is told, through speech-dispatcher (the speech key, "
+             "A, turns it on or off and keeps the choice)"},
             {"--reduced-motion", "",
              "less motion for this run: cuts in place of the slides, glides and the shake (V "
              "turns the stored setting on and off)"},
@@ -105,6 +108,8 @@ OptionsParse parseGameOptions(const std::vector<std::string>& args) {
             o.version = true;
         } else if (a == "--ads") {
             o.ads = true;
+        } else if (a == "--speak") {
+            o.speak = true;
         } else if (a == "--reduced-motion") {
             o.reducedMotion = true;
         } else if (a == "--verbose") {

@@ -18,6 +18,7 @@ struct GameOptions {
     std::optional<long> frames;
     bool ads = false;
     bool reducedMotion = false;  // less motion this run, whatever is stored
+    bool speak = false;          // what a screen reader is told said aloud this run
     bool verbose = false;        // every log line on the terminal, not only warnings and errors
     bool help = false;
     bool version = false;

@@ -8,6 +8,7 @@
 #include "game/Game.h"
 #include "game/ui/Announcer.h"
 #include "game/ui/BoardText.h"
+#include "game/ui/PlayControls.h"
 
 namespace {
 
@@ -83,7 +84,17 @@ std::string PageBoardText::lay(Int2 from, Int2 to) {
     return "";
 }
 
+// clang-format off
+EM_JS(void, stripemix_open_board_text, (), {
+    if (typeof openBoardText === "function") openBoardText();
+});
+// clang-format on
+
 void PageBoardText::update() {
+    // The board-as-text key opens the page's list.
+    if (flow_.gameState != States::MENU && readings_ != controls_.boardReadings)
+        stripemix_open_board_text();
+    readings_ = controls_.boardReadings;
     if (keysLeft_.empty()) announcer_.quietCursor(false);
     if (keysLeft_.empty() || wait_-- > 0) return;
     // Anything else that came first (a help screen, the menu) ends the stripe unlaid.

@@ -12,12 +12,14 @@
 
 class Announcer;
 class KeyboardPlay;
+class PlayControls;
 class PlayFlow;
 
 class PageBoardText {
 public:
-    PageBoardText(KeyboardPlay& keys, const PlayFlow& flow, Announcer& announcer)
-        : keys_(keys), flow_(flow), announcer_(announcer) {}
+    PageBoardText(KeyboardPlay& keys, const PlayFlow& flow, Announcer& announcer,
+                  const PlayControls& controls)
+        : keys_(keys), flow_(flow), announcer_(announcer), controls_(controls) {}
 
     // "KIND COLUMN ROW TEXT" a line, for the board in play (see boardLines); empty with no
     // board.
@@ -26,7 +28,8 @@ public:
     std::string pick(Int2 from) const;
     // Starts drawing the stripe from `from` to `to`; the reason it cannot be, or empty.
     std::string lay(Int2 from, Int2 to);
-    // After each frame: the next key of a stripe being drawn.
+    // After each frame: the list opened when the board-as-text key asked; the next key of a
+    // stripe being drawn.
     void update();
     // A stripe is being drawn from here: the page keeps its frames coming.
     bool busy() const { return !keysLeft_.empty(); }
@@ -35,6 +38,8 @@ private:
     KeyboardPlay& keys_;
     const PlayFlow& flow_;
     Announcer& announcer_;
+    const PlayControls& controls_;
+    int readings_ = 0;               // the board-as-text keys seen
     std::vector<GameKey> keysLeft_;  // the next key first
     int wait_ = 0;                   // frames before it
 };

@@ -200,11 +200,12 @@ bool WebApp::start() {
     emscripten_set_beforeunload_callback(&game_.session(), onBeforeUnload);
     links_ = std::make_unique<PageLinks>(game_.session().sharing());
     game_.session().start();
-    Announcer& announcer = addAnnouncer(game_.session().scene(), game_.game());
+    Announcer& announcer = addAnnouncer(game_.session());
     speech_ = std::make_unique<PageSpeech>(announcer, stored_);
     openPageCode();
     back_ = std::make_unique<PageBack>(game_.session());
-    boardText_ = std::make_unique<PageBoardText>(game_.game().keys, game_.game().flow, announcer);
+    boardText_ = std::make_unique<PageBoardText>(game_.game().keys, game_.game().flow, announcer,
+                                                 game_.game().controls);
     lastFrameMs_ = emscripten_get_now();
     return true;
 }

@@ -291,6 +291,12 @@ void Session::pressKey(GameKey key) {
             // Anywhere, not only in the menu: the marks matter most in play.
             game().aid.toggleMarks();
             break;
+        case GameKey::SpeechToggle:
+            if (started_) game().controls.speechToggles += 1;
+            break;
+        case GameKey::BoardText:
+            if (started_) game().controls.boardReadings += 1;
+            break;
         case GameKey::MotionToggle:
             if (started_)
                 services_.log.info(game().motion.toggleStored() ? "Reduced motion on"

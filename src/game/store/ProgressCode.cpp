@@ -231,10 +231,12 @@ std::string make(const Prefs& prefs, int levelCount) {
         settings += key + "=" + std::to_string(*value);
     }
     const std::vector<MadeLevelRecords::Record> made = MadeLevelRecords::live(prefs.entries());
-    std::string body =
-        std::string(made.empty() ? kVersion : kMadeVersion) + "." + levels + "." + settings;
-    if (!made.empty()) body += "." + madeText(made);
-    return body + "." + hex8(crc32(body));
+    // Appends, not sums: GCC 12's release build misreads "." + string as an overlapping copy.
+    std::string body(made.empty() ? kVersion : kMadeVersion);
+    body.append(".").append(levels).append(".").append(settings);
+    if (!made.empty()) body.append(".").append(madeText(made));
+    const std::string check = hex8(crc32(body));
+    return body.append(".").append(check);
 }
 
 Reading read(const std::string& code, int levelCount) {

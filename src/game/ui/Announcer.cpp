@@ -13,11 +13,15 @@
 #include "game/play/History.h"
 #include "game/play/KeyboardPlay.h"
 #include "game/play/PaintAid.h"
+#include "game/play/Session.h"
 #include "game/store/Progress.h"
 #include "game/ui/BoardText.h"
+#include "game/ui/Hud.h"
 #include "game/ui/LevelMenu.h"
 #include "game/ui/PaintNames.h"
 #include "game/ui/PlayControls.h"
+#include "game/ui/ShareTexts.h"
+#include "game/ui/SolvedCard.h"
 #include "rules/PaintMarks.h"
 
 namespace {
@@ -105,6 +109,7 @@ Announcer::Seen Announcer::now() const {
     s.restarts = history_.restarts;
     s.hints = history_.hints;
     s.redoDepth = history_.redoDepth();
+    s.boardReadings = controls_.boardReadings;
     s.stripes = flow_.countStripes();
     s.focus = keys_.focus;
     s.buttonFocus = keys_.buttonFocus;
@@ -116,6 +121,11 @@ Announcer::Seen Announcer::now() const {
     if (flow_.board)
         for (const LaidStripe& laid : flow_.board->stripes())
             if (!laid.deleted) s.present.push_back({laid.from, laid.to});
+    s.card = cardText(s.typed);
+    if (screens_ && screens_->top()) {
+        s.screen = screens_->top();
+        s.screenContent = s.screen->content();
+    }
     return s;
 }
 
@@ -129,6 +139,11 @@ void Announcer::lateUpdate() {
         return;
     }
     const Seen was = std::exchange(seen_, is);
+    stateChanges(was, is);
+    shownChanges(was, is);
+}
+
+void Announcer::stateChanges(const Seen& was, const Seen& is) {
     if (is.state == States::LEVEL_STARTING && was.state != States::LEVEL_STARTING) {
         menuSaid_ = false;
         say(Kind::LevelOpened, levelText());
@@ -152,8 +167,80 @@ void Announcer::lateUpdate() {
     }
     menuSaid_ = false;
     stripeChanges(was, is);
+    if (is.state == States::SHOW_HELP && was.state != States::SHOW_HELP)
+        say(Kind::Shown, helpText());
     if (!quietCursor_ && (is.cursor != was.cursor || is.keyDrawing != was.keyDrawing))
         cursorChanged(is);
+}
+
+std::string Announcer::helpText() const {
+    std::string text;
+    switch (helpShown(flow_.currentLevelI, flow_.fails)) {
+        case HelpShown::HowToDraw:
+            text = tr("Press on a dot and drag along its row or column to the next dot.");
+            break;
+        case HelpShown::StripesMix:
+            text = tr("Stripes mix where they cross and the mix flows on, so order matters.");
+            break;
+        case HelpShown::MatchTheDot:
+            text = tr("A stripe stays only if the colour arriving matches the far dot.");
+            text.append(" ").append(tr("Undo")).append(", ").append(tr("Restart"));
+            text.append(", ").append(tr("Hint")).append(".");
+            break;
+    }
+    return text + " " + tr("Tap to continue");
+}
+
+// A card over the game (a notice, the paint marks' legend, the solved card, the code entry) or
+// a screen of the stack is said when it comes and when what it shows changes; the code entry's
+// typing is said alone.
+void Announcer::shownChanges(const Seen& was, const Seen& is) {
+    if (is.boardReadings > was.boardReadings) {
+        std::string text;
+        if (flow_.board && !inMenu(is.state))
+            for (const BoardLine& line : boardLines(*flow_.board))
+                text.append(text.empty() ? "" : " ").append(line.text);
+        say(Kind::BoardText, text.empty() ? std::string(tr("No board in play.")) : text);
+    }
+    if (is.card != was.card && !is.card.empty()) {
+        if (is.typed && was.typed)
+            say(Kind::Shown, fillIn(tr("Typed: {1}"), {is.typed->empty() ? "-" : *is.typed}));
+        else
+            say(Kind::Shown, is.card);
+    }
+    if (!screens_) return;
+    if (is.screen != was.screen || is.screenContent != was.screenContent)
+        screenWait_ = is.screen ? 1 : -1;  // said once the stack has laid it out
+    else if (screenWait_ > 0)
+        --screenWait_;
+    else if (screenWait_ == 0 && is.screen && screens_->layout()) {
+        screenWait_ = -1;
+        say(Kind::Shown, is.screen->announcement(*screens_->layout()));
+    }
+}
+
+std::string Announcer::cardText(std::optional<std::string>& typed) const {
+    if (!session_) return "";
+    const auto joined = [](const PanelText& t) {
+        std::string out = t.title;
+        for (const std::string& line : t.lines) out.append(out.empty() ? "" : ". ").append(line);
+        for (const std::string& b : t.buttons) out.append(out.empty() ? "" : ". ").append(b);
+        return out + ".";
+    };
+    const Notices& notices = session_->notices();
+    if (notices.showing()) return notices.text();
+    const SharingOverlay& sharing = session_->sharing();
+    if (sharing.solvedCard().showing())
+        return joined(SolvedCard::textFor(sharing.solvedCard().result()));
+    if (sharing.codeEntry().isOpen()) {
+        typed = sharing.codeEntry().typed();
+        PanelText entry;
+        entry.title = tr(ShareTexts::kEntryTitle);
+        entry.lines = {tr(ShareTexts::kEntryHint)};
+        entry.buttons = {tr(ShareTexts::kOpen), tr(ShareTexts::kCancel)};
+        return joined(entry) + " " + *typed;
+    }
+    return "";
 }
 
 void Announcer::menuChanges(const Seen& is) {
@@ -309,4 +396,10 @@ Announcer& addAnnouncer(Scene& scene, const Game& game) {
     return scene.createObject("Announcer")
         .addComponent<Announcer>(game.flow, game.history, game.aid, game.controls, game.keys,
                                  game.generated, game.gesture);
+}
+
+Announcer& addAnnouncer(Session& session) {
+    Announcer& a = addAnnouncer(session.scene(), session.game());
+    a.watchShown(session, session.game().screens);
+    return a;
 }

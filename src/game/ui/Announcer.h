@@ -3,6 +3,7 @@
 // parts after each frame and turns what changed into sentences; a front end takes them.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ class History;
 class KeyboardPlay;
 class PaintAid;
 class PlayControls;
+class ScreenStack;
+class GameScreen;
+class Session;
 
 struct Announcement {
     enum class Kind {
@@ -33,7 +37,9 @@ struct Announcement {
         Solved,
         Menu,
         MenuFocus,
-        Cursor,  // keyboard play: the cell the cursor moved to, or where the stripe would run
+        Cursor,     // keyboard play: the cell the cursor moved to, or where the stripe would run
+        Shown,      // a help screen, a card or a screen over the game: what it shows
+        BoardText,  // the board as text, every line, when the player asks for it
     };
     Kind kind;
     std::string text;
@@ -66,23 +72,37 @@ public:
     // While a front end lays a stripe by the game's keys for the player (the page's list), the
     // cursor's steps are not said: only what the stripe did.
     void quietCursor(bool quiet) { quietCursor_ = quiet; }
+    // The session's cards (notices, the solved card, the code entry) and the screens over the
+    // game are said too.
+    void watchShown(Session& session, const ScreenStack& screens) {
+        session_ = &session;
+        screens_ = &screens;
+    }
 
 private:
     struct Seen {
         States state = States::LOAD_MENU;
         int fails = 0, undos = 0, restarts = 0, hints = 0;
-        int redoDepth = 0, stripes = 0;
+        int redoDepth = 0, stripes = 0, boardReadings = 0;
         std::optional<int> focus;
         std::optional<std::string> buttonFocus;
         std::optional<Int2> cursor;
         bool keyDrawing = false;
         bool soundOff = false, marksOn = false;
-        std::vector<StripeMove> present;  // the stripes on the board, in the order laid
+        std::vector<StripeMove> present;   // the stripes on the board, in the order laid
+        std::string card;                  // what the card over the game shows
+        std::optional<std::string> typed;  // the code entry's typing, while it is open
+        const GameScreen* screen = nullptr;
+        std::uint64_t screenContent = 0;
     };
     Seen now() const;
     void say(Announcement::Kind kind, std::string text);
     void stripeChanges(const Seen& was, const Seen& is);
     void menuChanges(const Seen& is);
+    void stateChanges(const Seen& was, const Seen& is);
+    void shownChanges(const Seen& was, const Seen& is);
+    std::string cardText(std::optional<std::string>& typed) const;
+    std::string helpText() const;
     void focusChanged(const Seen& is);
     void cursorChanged(const Seen& is);
     // The stripes on one list and not the other, in words.
@@ -99,6 +119,9 @@ private:
     const KeyboardPlay& keys_;
     const GeneratedPlay& generated_;
     const DragGesture& gesture_;
+    Session* session_ = nullptr;  // read only: its accessors are not const
+    const ScreenStack* screens_ = nullptr;
+    int screenWait_ = -1;  // frames before the screen on top is said; -1 when nothing waits
     Seen seen_;
     bool watching_ = false, menuSaid_ = false, quietCursor_ = false;
     std::vector<Announcement> pending_;
@@ -112,3 +135,5 @@ std::string boardBusyText();
 
 // An announcer on `scene` watching `game`'s parts, stepped after them every frame.
 Announcer& addAnnouncer(Scene& scene, const Game& game);
+// One watching the session's game and its cards and screens too.
+Announcer& addAnnouncer(Session& session);

@@ -36,6 +36,12 @@ std::string levelLabel(int shownNumber) { return withNumbers(tr("level %d"), {sh
 
 }  // namespace
 
+HelpShown helpShown(int levelI, int fails) {
+    if (levelI == 0) return HelpShown::HowToDraw;
+    if (levelI == kSecondHelpLevel && fails == 0) return HelpShown::StripesMix;
+    return HelpShown::MatchTheDot;
+}
+
 Rect Hud::topButtonRect(TopButton button) const {
     const float b = kButtonBaseSize * UIScale;
     switch (button) {
@@ -160,11 +166,10 @@ void Hud::guiPass() {
             // The help names keys only once the keyboard is in use.
             const Texture* help3 =
                 g.keys.keyboardUsed || !help3NoKeysTexture ? help3Texture : help3NoKeysTexture;
-            const Texture* image = help3;
-            if (g.flow.currentLevelI == 0)
-                image = help1Texture;
-            else if (g.flow.currentLevelI == kSecondHelpLevel)
-                image = g.flow.fails == 0 ? help2Texture : help3;
+            const HelpShown help = helpShown(g.flow.currentLevelI, g.flow.fails);
+            const Texture* image = help == HelpShown::HowToDraw    ? help1Texture
+                                   : help == HelpShown::StripesMix ? help2Texture
+                                                                   : help3;
             gui.drawTexture(helpCardRect(), image);
             break;
         }

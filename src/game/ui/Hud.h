@@ -29,6 +29,11 @@ class PlayFlow;
 
 // What the HUD asks of the game's other parts, by the names the game gives them; `host` gives
 // the services once the game is on the scene.
+// The help screen a level shows: how to draw on the first, how stripes mix on the fourth before
+// a mistake, and how a stripe must match its dot after one.
+enum class HelpShown { HowToDraw, StripesMix, MatchTheDot };
+HelpShown helpShown(int levelI, int fails);
+
 struct HudParts {
     const Component& host;
     PlayFlow& flow;

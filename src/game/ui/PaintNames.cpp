@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <map>
-#include <string_view>
 #include <tuple>
 
 #include "engine/Translate.h"
@@ -113,14 +111,6 @@ PaintKey keyOf(const RYB& paint) {
     PaintKey k{};
     for (std::size_t i = 0; i < 3; ++i) k[i] = std::lround(paint[i] * 100.0f);
     return k;
-}
-
-// Languages that write a decimal comma; the rest write a point.
-bool decimalComma() {
-    constexpr std::array<std::string_view, 9> kComma{"de", "es",    "fr", "it", "nl",
-                                                     "pl", "pt_BR", "ru", "tr"};
-    const std::string& lang = Language::current();
-    return std::find(kComma.begin(), kComma.end(), lang) != kComma.end();
 }
 
 }  // namespace
@@ -269,12 +259,9 @@ std::string PaintNames::described(const RYB& paint) const {
 }
 
 std::string amountText(float amount) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(amount));
-    std::string out = text;
-    while (out.back() == '0') out.pop_back();
-    if (out.back() == '.') out.pop_back();
-    if (out == "-0") out = "0";
-    if (decimalComma()) std::replace(out.begin(), out.end(), '.', ',');
+    std::string out = decimalText(static_cast<double>(amount), 2);
+    while (!out.empty() && out.back() == '0') out.pop_back();
+    if (!out.empty() && (out.back() < '0' || out.back() > '9')) out.pop_back();  // the sign
+    if (out.empty() || out == "-" || out == "-0") out = "0";
     return out;
 }

@@ -42,6 +42,9 @@ public:
 
     // The last hint of the level in play, when one was asked for.
     std::optional<Hint> lastHint;
+    // How often the player asked for the board as text, and to turn the desktop's speech on or
+    // off: the front ends and the announcer act on each new one.
+    int boardReadings = 0, speechToggles = 0;
 
     // "undo", "redo", "restart" or "hint", in GUI units from the top left.
     std::optional<Rect> buttonRect(const std::string& name) const;
