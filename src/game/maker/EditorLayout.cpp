@@ -183,9 +183,15 @@ EditorLayout editorLayout(float guiWidth, float guiHeight, int rows, int cols, f
             }
         placeControls(l, right, kMargin, width, l.unit, touch, split);
     }
-    l.title = Rect{kMargin + topButton + kGap, kMargin, 0, topButton};
+    // The title in the middle of the screen, between the back button and undo; where undo
+    // stands left of the middle, in what lies between them.
+    const float backRight = kMargin + topButton + kGap;
+    const float undoLeft = l.button("editor-undo")->x - kGap;
+    const float half = std::max(0.0f, std::min(guiWidth / 2 - backRight, undoLeft - guiWidth / 2));
+    l.title = Rect{guiWidth / 2 - half, kMargin, 2 * half, topButton};
+    if (half < kTopButton)
+        l.title = Rect{backRight, kMargin, std::max(0.0f, undoLeft - backRight), topButton};
     l.titleScale = guiHeight >= kTallEnough ? 1 : std::min(l.unit, topButton / kTopButton);
-    l.title.width = std::max(0.0f, l.button("editor-undo")->x - kGap - l.title.x);
     // Where the top bar has no room for it (a short wide screen), the title goes: the screen
     // shows what the menu's plate said.
     if (l.title.width < kMinTitle) l.title = Rect{};

@@ -37,7 +37,6 @@ constexpr float kTargetMarkShare = 0.2f, kRingShare = 0.86f, kEmptyDotShare = 0.
 constexpr int kDiscImageSide = 64;
 constexpr float kFrameShare = 0.06f;
 constexpr float kSmallFont = 30, kPanelFont = 26;
-constexpr float kLineDrop = 0.5f;
 
 Rect inset(const Rect& r, float share) {
     const float dx = r.width * share, dy = r.height * share;
@@ -51,13 +50,8 @@ std::uint8_t byte(float v) {
 // Dark words on a light colour, light ones on a dark colour.
 bool light(const Rgba& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b > 0.55f; }
 
-// A label whose words stand in the middle of `r`: the font draws a line from half a line above
-// the point it is given.
-void words(Gui& gui, const Rect& r, const std::string& text) {
-    const GuiSkin* skin = gui.skin();
-    const float drop = skin ? skin->labelFontSize * kLineDrop : 0;
-    gui.label(Rect{r.x, r.y + drop, r.width, r.height}, text);
-}
+// A label whose words stand in the middle of `r` (the screen's skins centre them).
+void words(Gui& gui, const Rect& r, const std::string& text) { gui.label(r, text); }
 
 std::string cellText(Int2 c) { return std::to_string(c.x) + "," + std::to_string(c.y); }
 
@@ -214,7 +208,8 @@ bool EditorScreen::plate(Gui& gui, const std::string& name, const Rect& r,
     // The tool in use stands out as the actions do.
     const bool chosen = name == std::string("editor-tool-") + toolName(tool_);
     const Rgba colour = chosen ? kChosenPlate : action ? kActionPlate : kPlate;
-    const bool hit = gui.imageButton(r, colours_.of(colour));
+    const float scale = hud_.guiScale();
+    const bool hit = gui.imageButton(r, plates_.of(colour, r.width * scale, r.height * scale));
     gui.setSkin(light(colour) ? &skins_.dark : &skins_.light);
     words(gui, r, text);
     return hit;
@@ -581,6 +576,7 @@ bool EditorScreen::guiPass() {
     const float scale = hud_.guiScale();
     gui.setMatrix(scale, scale);
     skins_.light = hud_.guiskin ? *hud_.guiskin : GuiSkin{};
+    skins_.light.labelAlignment = {0.5f, 0.5f};
     skins_.light.labelFontSize = kSmallFont;
     skins_.dark = skins_.light;
     skins_.dark.labelColor = {0.1f, 0.1f, 0.1f, 1};
@@ -617,7 +613,9 @@ bool EditorScreen::guiPass() {
         }
         if (open()) {
             gui.setSkin(&skins_.left);
-            words(gui, {Hud::kEdgeMargin + 116, Hud::kEdgeMargin, 600, 96},
+            // The title in the middle, as far from the right edge as the back button's side.
+            const float side = Hud::kEdgeMargin + 116;
+            words(gui, {side, Hud::kEdgeMargin, Hud::kGuiWidth - 2 * side, 96},
                   myLevels_.levels().empty() ? tr("My levels: none saved yet") : tr("My levels"));
             words(gui, {Hud::kEdgeMargin, static_cast<float>(screen.height) / scale - 60, 960, 40},
                   shownText(message_));

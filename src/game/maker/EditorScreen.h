@@ -12,6 +12,7 @@
 
 #include "engine/Gui.h"
 #include "engine/Keys.h"
+#include "game/art/PlateArt.h"
 #include "game/maker/EditorLayout.h"
 #include "game/maker/EditorModel.h"
 #include "game/maker/MyLevelsScreen.h"
@@ -107,6 +108,7 @@ private:
     } grid_;
     Phrase message_;
     mutable ColourImages colours_;
+    PlateImages plates_;
     MyLevelsScreen myLevels_;
     struct Skins {
         GuiSkin light, dark, left;  // small words in white, in black, and the panel's smaller ones
