@@ -1,11 +1,13 @@
 // One game frame while dragging across the largest level: a frame whose direction change lays
-// the stripe out anew, and a steady frame that only moves the reveal.
+// the stripe out anew, and a steady frame that only moves the reveal; and a frame of the menu
+// standing still. Each says how many allocations a frame makes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "AllocationCount.h"
 #include "app/sim/HeadlessGame.h"
 #include "game/Game.h"
 #include "game/view/Mesh.h"
@@ -123,9 +125,27 @@ struct DraggingBoard {
     }
 };
 
+// Allocations a frame over the timed frames.
+class CountedFrames {
+public:
+    explicit CountedFrames(benchmark::State& state) : state_(state), before_(allocationsSoFar()) {}
+    ~CountedFrames() {
+        const auto made = static_cast<double>(allocationsSoFar() - before_);
+        state_.counters["allocations/frame"] =
+            made / static_cast<double>(std::max<benchmark::IterationCount>(state_.iterations(), 1));
+    }
+    CountedFrames(const CountedFrames&) = delete;
+    CountedFrames& operator=(const CountedFrames&) = delete;
+
+private:
+    benchmark::State& state_;
+    std::size_t before_;
+};
+
 void BM_DragFrameWithLayoutWalk(benchmark::State& state) {
     DraggingBoard board;
     int frame = 0;
+    const CountedFrames counted(state);
     for (auto _ : state) {
         // Forget the laid-out direction and step to another cell: this frame walks the stripe.
         board.game().gesture.dragDirectionPrev = Int2(0, 0);
@@ -141,6 +161,7 @@ BENCHMARK(BM_DragFrameWithLayoutWalk);
 void BM_DragFrameSteady(benchmark::State& state) {
     DraggingBoard board;
     int frame = 0;
+    const CountedFrames counted(state);
     for (auto _ : state) {
         board.pointerAt(frame++ % 2 == 0 ? 1.1f : 1.2f, 0.1f);
         board.g.frame();
@@ -150,6 +171,16 @@ void BM_DragFrameSteady(benchmark::State& state) {
     state.SetLabel(board.label());
 }
 BENCHMARK(BM_DragFrameSteady);
+
+// The menu after its opening, nothing moving: the frames a front end steps before it sleeps.
+void BM_StillMenuFrame(benchmark::State& state) {
+    HeadlessGame g;
+    g.create();
+    for (int i = 0; i < 2000 && g.session().idleFor() <= 0; ++i) g.drawnFrame();
+    const CountedFrames counted(state);
+    for (auto _ : state) g.drawnFrame();
+}
+BENCHMARK(BM_StillMenuFrame);
 
 }  // namespace
 

@@ -5,6 +5,9 @@
 #include "rules/CatalogueFigures.h"
 #include "rules/LevelFacts.h"
 #include "rules/Levels.h"
+#include "rules/ReachSearch.h"
+#include "rules/design/LevelDesign.h"
+#include "rules/generator/LevelGenerator.h"
 
 namespace {
 
@@ -26,5 +29,26 @@ void ValidateCatalogue(benchmark::State& state) {
     }
 }
 BENCHMARK(ValidateCatalogue)->Unit(benchmark::kMillisecond);
+
+// The editor's checks, worked out again on every change: the search over the boards a player
+// reaches on the catalogue's level with the most such boards (90), and the whole checks on it
+// and on a 9 x 9 generated level at the top difficulty.
+void SearchReachLevel90(benchmark::State& state) {
+    const LevelFacts f = describeLevel(Levels::levelSet1()[89]);
+    for (auto _ : state) benchmark::DoNotOptimize(searchReach(f).boards);
+}
+BENCHMARK(SearchReachLevel90)->Unit(benchmark::kMicrosecond);
+
+void CheckDesignLevel90(benchmark::State& state) {
+    const LevelDesign d = *designOfLevel(Levels::levelSet1()[89]);
+    for (auto _ : state) benchmark::DoNotOptimize(checkDesign(d).size());
+}
+BENCHMARK(CheckDesignLevel90)->Unit(benchmark::kMicrosecond);
+
+void CheckDesignGenerated9x9(benchmark::State& state) {
+    const LevelDesign d = *designOfLevel(generateLevel({9, 5, 7}).level);
+    for (auto _ : state) benchmark::DoNotOptimize(checkDesign(d).size());
+}
+BENCHMARK(CheckDesignGenerated9x9)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -344,6 +344,101 @@ TEST(StillSleep, NothingSleepsWhileSomethingMovesOrIsHeld) {
     EXPECT_EQ(game.session().idleFor(), 0) << "the frames right after the input";
 }
 
+// A press and a release on anything, quick or held, leave a game that sleeps within a second
+// of the last motion the press starts (a hint's ghost runs its two seconds, a board still
+// gliding in arrives): nothing it starts keeps moving by itself, and nothing wakes it later.
+TEST(StillSleep, EveryPressAndReleaseEndsInSleepWithinASecond) {
+    // Level 1's board is a dot, an empty cell and a dot in its middle row.
+    const auto level1 = [](HeadlessGame& game) {
+        menuThenLevel(game, 0);
+        game.frames(120);  // the help card
+        tap(game, 270, 480);
+        framesUntilAsleep(game);
+    };
+    const auto level1Hint = [level1](HeadlessGame& game) {
+        level1(game);
+        const auto hint = buttonScreenPoint(game, "hint");
+        ASSERT_TRUE(hint);
+        tap(game, hint->x, hint->y);
+        game.frames(20);
+    };
+    const auto withHole = [](HeadlessGame& game) {
+        framesUntilAsleep(game);
+        static std::optional<Level> level;
+        level.emplace(PixelGrid{{Levels::c(1, 0, 0), Levels::disabled(), Levels::c(1, 0, 0)},
+                                {Levels::c(1, 0, 0), Levels::pixel(), Levels::c(0, 0, 1)}},
+                      std::nullopt, 1);
+        game.game().flow.loadLevelWithData(*level, false);
+        framesUntilAsleep(game);
+    };
+    // Level 2 in the last frames of its glide, its dots already where they come to rest.
+    const auto level2Arriving = [](HeadlessGame& game) {
+        menuThenLevel(game, 1);
+        for (int i = 0; i < 200 && !cellScreenPoint(game, 0, 0); ++i) game.drawnFrame();
+    };
+    using Point = std::function<std::optional<Vec3>(HeadlessGame&)>;
+    const auto cell = [](int column, int row) -> Point {
+        return [column, row](HeadlessGame& game) { return cellScreenPoint(game, column, row); };
+    };
+    const auto button = [](const char* name) -> Point {
+        return [name](HeadlessGame& game) { return buttonScreenPoint(game, name); };
+    };
+    const Point outside = [](HeadlessGame&) { return std::optional<Vec3>(Vec3{270, 40, 0}); };
+    constexpr double kHintSeconds = 2;
+    struct Target {
+        const char* name;
+        std::function<void(HeadlessGame&)> open;
+        Point at;
+        double movesFor = 0;  // seconds of motion the press itself starts or finds under way
+    };
+    const std::vector<Target> targets = {
+        {"level 1's start dot", level1, cell(0, 1)},
+        {"level 1's finish dot", level1, cell(2, 1)},
+        {"level 1's empty cell", level1, cell(1, 1)},
+        {"outside level 1's board", level1, outside},
+        {"the restart button", level1, button("restart")},
+        {"the undo button, dimmed", level1, button("undo")},
+        {"the hint button", level1, button("hint"), kHintSeconds},
+        {"a hole", withHole, cell(1, 0)},
+        {"a dot over a hole", withHole, cell(0, 0)},
+        {"the menu between its discs", [](HeadlessGame& game) { framesUntilAsleep(game); },
+         outside},
+        {"level 1's start dot under its help card",
+         [](HeadlessGame& game) {
+             menuThenLevel(game, 0);
+             framesUntilAsleep(game);
+         },
+         cell(0, 1)},
+        {"level 2's dot as it arrives", level2Arriving, cell(0, 0), 0.5},
+        {"level 1's start dot under the hint's ghost", level1Hint, cell(0, 1), kHintSeconds},
+        {"level 1's empty cell under the hint's ghost", level1Hint, cell(1, 1), kHintSeconds},
+        {"the hint under the hint's ghost", level1Hint, button("hint"), kHintSeconds},
+    };
+    for (const Target& t : targets) {
+        for (const int held : {0, 1, 10, 45}) {
+            HeadlessGame game;
+            game.screen = {540, 960};
+            game.create();
+            t.open(game);
+            const auto at = t.at(game);
+            ASSERT_TRUE(at) << t.name;
+            game.session().pointerDown(at->x, at->y);
+            for (int i = 0; i < held; ++i) {
+                // A hand never holds a pointer quite still.
+                game.session().pointerMove(at->x + static_cast<float>(i % 3), at->y);
+                game.drawnFrame();
+            }
+            game.session().pointerUp();  // held 0: in the frame of the press
+            game.drawnFrame();
+            EXPECT_LE(framesUntilAsleep(game), std::lround((t.movesFor + 1) * 60))
+                << t.name << ", held " << held << " frames: awake in "
+                << stateName(game.game().flow.gameState);
+            for (int i = 0; i < 600; ++i) game.drawnFrame();
+            EXPECT_GT(game.session().idleFor(), 0) << t.name << ", held " << held;
+        }
+    }
+}
+
 // The states that never sleep are the ones that move: every frame in them draws something new
 // (the menu's opening, the level's label sliding in with the board, the hop after a solved
 // level, the glide back to the previous level, the shake after a wrong stripe).

@@ -1,7 +1,6 @@
 // Text as a JSON string literal, for the tools' output and the local statistics file.
 #pragma once
 
-#include <cstdio>
 #include <string>
 
 #include "engine/CleanText.h"
@@ -29,9 +28,9 @@ inline std::string jsonString(const std::string& text) {
                 break;
             default:
                 if (ch < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", ch);
-                    out += buf;
+                    out += "\\u00";
+                    out += "0123456789abcdef"[(ch >> 4) & 15];
+                    out += "0123456789abcdef"[ch & 15];
                 } else {
                     out += static_cast<char>(ch);
                 }

@@ -1,7 +1,6 @@
 // Looking texts up in the built-in catalogues, and which language is shown.
 #include "engine/Translate.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "engine/CatalogueTable.h"
@@ -94,10 +93,7 @@ std::string withTexts(const std::string& pattern, std::initializer_list<std::str
     return withTexts(pattern, std::vector<std::string>(texts));
 }
 
-std::string decimalText(double value, int places) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", places, value);
-    std::string out(text);
+std::string withDecimalSign(std::string out) {
     const Catalogue* c = shown().catalogue;
     const std::string sign = c && c->decimalSign ? c->decimalSign : ".";
     if (const std::size_t dot = out.find('.'); dot != std::string::npos) out.replace(dot, 1, sign);

@@ -22,8 +22,8 @@ std::string withNumbers(const std::string& pattern, std::initializer_list<long> 
 std::string withTexts(const std::string& pattern, std::initializer_list<std::string> texts);
 std::string withNumbers(const std::string& pattern, const std::vector<long>& numbers);
 std::string withTexts(const std::string& pattern, const std::vector<std::string>& texts);
-// `value` with `places` decimals and the decimal sign of the language shown ("0,50").
-std::string decimalText(double value, int places);
+// `fixed`, a number as "%.*f" writes it, with the decimal sign of the language shown ("0,50").
+std::string withDecimalSign(std::string fixed);
 // "Jan 5": a day of the year with the month's short name, in the order the language writes a
 // date; `month` 1 to 12.
 std::string dayOfYearText(int month, int day);

@@ -1,9 +1,11 @@
 // The built-in levels, held as data: one line of text per level, read when the catalogue
 // is first asked for. Levels 1 to 5 and 9 are the given ones; the others come from
 // tools/levelgen (seed 20240611).
-#include <cstdlib>
+#include <charconv>
+#include <cstring>
 
 #include "rules/Levels.h"
+#include "rules/NumberText.h"
 
 namespace {
 
@@ -200,14 +202,28 @@ constexpr const char* kLevels[] = {
 class Text {
 public:
     explicit Text(const char* at) : at_(at) {}
-    int whole() { return static_cast<int>(std::strtol(at_, const_cast<char**>(&at_), 10)); }
-    float real() { return std::strtof(at_, const_cast<char**>(&at_)); }
+    int whole() {
+        skipSpaces();
+        int value = 0;
+        at_ = std::from_chars(at_, at_ + std::strlen(at_), value).ptr;
+        return value;
+    }
+    float real() {
+        skipSpaces();
+        std::size_t used = 0;
+        const float value = readFloat(at_, &used).value_or(0.0f);
+        at_ += used;
+        return value;
+    }
     char mark() {
         while (*at_ == ' ') ++at_;
         return *at_++;
     }
 
 private:
+    void skipSpaces() {
+        while (*at_ == ' ') ++at_;
+    }
     const char* at_;
 };
 

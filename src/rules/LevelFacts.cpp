@@ -4,14 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <map>
 #include <set>
 
 #include "rules/CellText.h"
 #include "rules/Levels.h"
+#include "rules/NumberText.h"
 
 namespace {
 
@@ -54,21 +53,6 @@ Int2 stepBetween(Int2 from, Int2 to) {
 
 bool sameSegment(const Segment& a, Int2 p, Int2 q) {
     return (a.from == p && a.to == q) || (a.from == q && a.to == p);
-}
-
-}  // namespace
-
-namespace {
-
-// The shortest text that reads back as `v`. (The web build's library has no std::to_chars for
-// floats.)
-std::string shortestText(float v) {
-    char buf[32];
-    for (int precision = 1; precision <= 9; ++precision) {
-        std::snprintf(buf, sizeof buf, "%.*g", precision, static_cast<double>(v));
-        if (std::strtof(buf, nullptr) == v) break;
-    }
-    return buf;
 }
 
 }  // namespace
@@ -420,7 +404,7 @@ std::vector<std::string> checkLevel(const Level& level, int number) {
         const float miss = missOn(board, s);
         if (!closeEnough(miss))
             fail("solution stripe " + std::to_string(s.id) + " misses its target by " +
-                 std::to_string(miss));
+                 fixedText(static_cast<double>(miss), 6));
         layOn(board, s);
     }
 
@@ -433,7 +417,7 @@ std::vector<std::string> checkLevel(const Level& level, int number) {
             fail("stripes " + std::to_string(f.stripes[static_cast<std::size_t>(c.first)].id) +
                  " and " + std::to_string(f.stripes[static_cast<std::size_t>(c.second)].id) +
                  " crossing at " + cellText(c.cell) + " miss by only " +
-                 std::to_string(c.wrongOrderMiss) + " in the wrong order");
+                 fixedText(static_cast<double>(c.wrongOrderMiss), 6) + " in the wrong order");
     }
     constexpr int kFirstCrossingLevel = 4;
     if (number >= kFirstCrossingLevel && !forced) fail("no crossing makes the order matter");

@@ -1,8 +1,9 @@
 // Phrases put together in English.
 #include "rules/Phrase.h"
 
-#include <cstdio>
 #include <utility>
+
+#include "rules/NumberText.h"
 
 Phrase phrase(const char* english, std::vector<Phrase> texts, std::vector<long> numbers) {
     Phrase p;
@@ -38,9 +39,7 @@ std::string englishText(const Phrase& p) {
         case Phrase::Kind::Verbatim:
             return p.text;
         case Phrase::Kind::Decimal: {
-            char out[64];
-            std::snprintf(out, sizeof out, "%.*f", p.places, p.value);
-            return out;
+            return fixedText(p.value, p.places);
         }
         case Phrase::Kind::Message:
             break;

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdio>
 #include <string>
 
+#include "rules/NumberText.h"
 #include "rules/Phrase.h"
 
 // The bytes of the well-formed character that starts at `at`: 1 to 4, or 0 where none starts
@@ -51,11 +51,8 @@ inline std::string controlCharName(const std::string& text, std::size_t at, std:
     const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 ||
                          (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
     if (!control) return "";
-    char name[16];
-    if (length == 1)
-        std::snprintf(name, sizeof name, "0x%02X", static_cast<unsigned>(c));
-    else
-        std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+    std::string name = length == 1 ? "0x" : "U+";
+    name += hexText(c, length == 1 ? 2 : 4, true);
     return name;
 }
 
@@ -74,8 +71,10 @@ inline std::string quotedCharAt(const std::string& text, std::size_t at) {
         return quoted;
     }
     if (at >= text.size()) return "nothing";
-    char name[16];
-    std::snprintf(name, sizeof name, "the byte 0x%02X", static_cast<unsigned char>(text[at]));
+    const auto byte = static_cast<unsigned char>(text[at]);
+    std::string name = "the byte 0x";
+    name += "0123456789ABCDEF"[byte >> 4];
+    name += "0123456789ABCDEF"[byte & 15];
     return name;
 }
 
@@ -88,7 +87,9 @@ inline Phrase quotedCharPhrase(const std::string& text, std::size_t at) {
     if (!control.empty()) return phrase("'%s'", {verbatim(control)});
     if (length > 0) return phrase("'%s'", {verbatim(text.substr(at, length))});
     if (at >= text.size()) return phrase("nothing");
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned char>(text[at]));
+    const auto byte = static_cast<unsigned char>(text[at]);
+    std::string hex = "0x";
+    hex += "0123456789ABCDEF"[byte >> 4];
+    hex += "0123456789ABCDEF"[byte & 15];
     return phrase("the byte %s", {verbatim(hex)});
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-// The shortest text that reads back as exactly `v` (strtof rounds it back to the same float).
+// The shortest text that reads back as exactly `v` (readFloat rounds it back to the same float).
 std::string number(float v) {
     char buf[32];
     auto res = std::to_chars(buf, buf + sizeof buf, v);
@@ -31,9 +31,11 @@ void writeCatalogue(std::ostream& out, const std::vector<Level>& levels, unsigne
            "// tools/levelgen (seed "
         << seed
         << ").\n"
-           "#include <cstdlib>\n"
+           "#include <charconv>\n"
+           "#include <cstring>\n"
            "\n"
            "#include \"rules/Levels.h\"\n"
+           "#include \"rules/NumberText.h\"\n"
            "\n"
            "namespace {\n"
            "\n"
@@ -61,15 +63,28 @@ void writeCatalogue(std::ostream& out, const std::vector<Level>& levels, unsigne
            "class Text {\n"
            "public:\n"
            "    explicit Text(const char* at) : at_(at) {}\n"
-           "    int whole() { return static_cast<int>(std::strtol(at_, const_cast<char**>(&at_), "
-           "10)); }\n"
-           "    float real() { return std::strtof(at_, const_cast<char**>(&at_)); }\n"
+           "    int whole() {\n"
+           "        skipSpaces();\n"
+           "        int value = 0;\n"
+           "        at_ = std::from_chars(at_, at_ + std::strlen(at_), value).ptr;\n"
+           "        return value;\n"
+           "    }\n"
+           "    float real() {\n"
+           "        skipSpaces();\n"
+           "        std::size_t used = 0;\n"
+           "        const float value = readFloat(at_, &used).value_or(0.0f);\n"
+           "        at_ += used;\n"
+           "        return value;\n"
+           "    }\n"
            "    char mark() {\n"
            "        while (*at_ == ' ') ++at_;\n"
            "        return *at_++;\n"
            "    }\n"
            "\n"
            "private:\n"
+           "    void skipSpaces() {\n"
+           "        while (*at_ == ' ') ++at_;\n"
+           "    }\n"
            "    const char* at_;\n"
            "};\n"
            "\n"

@@ -1,31 +1,15 @@
 // The real backend's services, start-up and frame step.
 #include "app/common/GlGame.h"
 
-#include "engine/FilePrefs.h"
 #include "engine/Translate.h"
-#include "game/store/ProgressMerge.h"
 #include "platform/gl/EmbeddedFont.h"
 #include "platform/gl/GuiRenderer.h"
 #include "platform/gl/Offscreen.h"
 #include "platform/gl/SceneRenderer.h"
 #include "platform/gl/TexturedQuads.h"
 #include "platform/local/ConsoleLog.h"
-#include "platform/local/PrefsLocation.h"
 
 namespace {
-
-std::optional<std::string> choosePrefsPath(const GlGameOptions& options, Log& log) {
-    if (options.memoryPrefs || options.prefs) return std::nullopt;
-    if (options.prefsPath) return options.prefsPath;
-    return defaultPrefsPath(log);
-}
-
-std::unique_ptr<Prefs> openPrefs(const GlGameOptions& options,
-                                 const std::optional<std::string>& path, Log& log) {
-    if (options.prefs) return nullptr;
-    if (path) return std::make_unique<FilePrefs>(*path, log, ProgressMerge::rule());
-    return std::make_unique<MemoryPrefs>();
-}
 
 std::unique_ptr<AudioDevice> openAudio(const GlGameOptions& options, Log& log) {
     if (options.audio) return nullptr;
@@ -37,22 +21,12 @@ std::unique_ptr<AudioDevice> openAudio(const GlGameOptions& options, Log& log) {
 
 GlGame::GlGame(const GlGameOptions& options)
     : log_(options.log, options.log ? nullptr : std::make_unique<ConsoleLog>()),
-      prefsPath_(choosePrefsPath(options, *log_)),
-      prefs_(options.prefs, openPrefs(options, prefsPath_, *log_)),
-      reporter_(
-          prefsPath_ ? std::optional<std::string>(statsPathBeside(*prefsPath_)) : std::nullopt,
-          *log_),
+      files_(openGameFiles(options, *log_)),
+      prefs_(options.prefs, std::move(files_.prefs)),
+      reporter_(options.reporter, std::move(files_.reporter)),
       ads_(options.ads, *log_),
       audio_(options.audio, openAudio(options, *log_)),
-      services_{time_,
-                input_,
-                screen_,
-                gui_,
-                *prefs_,
-                *log_,
-                options.reporter ? *options.reporter : reporter_,
-                ads_,
-                *audio_},
+      services_{time_, input_, screen_, gui_, *prefs_, *log_, *reporter_, ads_, *audio_},
       session_(services_, assets_) {}
 
 GlGame::~GlGame() = default;

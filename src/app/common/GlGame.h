@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/GameFiles.h"
 #include "engine/Gui.h"
 #include "engine/Input.h"
 #include "engine/Prefs.h"
@@ -23,7 +24,6 @@
 #include "game/play/Session.h"
 #include "platform/gl/FontAtlas.h"
 #include "platform/local/LocalAds.h"
-#include "platform/local/StatsReporter.h"
 #include "platform/openal/OpenAlAudio.h"
 
 class Game;
@@ -115,9 +115,9 @@ private:
     bool makeRenderers();
 
     LentOrOwned<Log> log_;
-    std::optional<std::string> prefsPath_;
+    GameFiles files_;  // handed on to prefs_ and reporter_
     LentOrOwned<Prefs> prefs_;
-    StatsReporter reporter_;
+    LentOrOwned<Reporter> reporter_;
     LocalAds ads_;
     LentOrOwned<AudioDevice> audio_;
     Time time_;

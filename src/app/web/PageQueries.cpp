@@ -8,6 +8,7 @@
 #include "app/replay/ScreenPoints.h"
 #include "app/web/WebApp.h"
 #include "game/Game.h"
+#include "rules/NumberText.h"
 #include "rules/generator/LevelGenerator.h"
 
 namespace {
@@ -111,7 +112,7 @@ EMSCRIPTEN_KEEPALIVE const char* stripemix_where(const char* what, int a, int b)
     const WebCanvas& canvas = app->canvas();
     const double x = p->x / canvas.pixelsPerCssX();
     const double y = (canvas.height() - p->y) / canvas.pixelsPerCssY();
-    return give(std::to_string(x) + " " + std::to_string(y));
+    return give(fixedText(x, 6) + " " + fixedText(y, 6));
 }
 
 }  // extern "C"

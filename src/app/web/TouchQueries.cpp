@@ -8,6 +8,7 @@
 #include "app/web/WebApp.h"
 #include "game/Game.h"
 #include "game/play/FrameLayout.h"
+#include "rules/NumberText.h"
 
 namespace {
 
@@ -19,8 +20,7 @@ std::string cssRect(const WebApp& app, const Game& game, const Rect& r) {
     const double x = r.x * scale / canvas.pixelsPerCssX(), y = r.y * scale / canvas.pixelsPerCssY();
     const double w = r.width * scale / canvas.pixelsPerCssX();
     const double h = r.height * scale / canvas.pixelsPerCssY();
-    return std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(w) + " " +
-           std::to_string(h);
+    return fixedText(x, 6) + " " + fixedText(y, 6) + " " + fixedText(w, 6) + " " + fixedText(h, 6);
 }
 
 }  // namespace

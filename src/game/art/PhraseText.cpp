@@ -2,6 +2,11 @@
 #include "game/art/PhraseText.h"
 
 #include "engine/Translate.h"
+#include "rules/NumberText.h"
+
+std::string decimalText(double value, int places) {
+    return withDecimalSign(fixedText(value, places));
+}
 
 std::string shownText(const Phrase& p) {
     switch (p.kind) {

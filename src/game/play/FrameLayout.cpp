@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/Camera.h"
 #include "engine/JsonText.h"
@@ -16,6 +15,7 @@
 #include "game/ui/Layout.h"
 #include "game/view/BoardFit.h"
 #include "rules/Levels.h"
+#include "rules/NumberText.h"
 
 namespace {
 
@@ -305,9 +305,7 @@ void addBoard(Game& game, std::vector<DrawnElement>& out, const Frame& f) {
 }
 
 std::string number(float v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(v));
-    std::string s = text;
+    std::string s = fixedText(static_cast<double>(v), 1);
     if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0) s.resize(s.size() - 2);
     return s == "-0" ? "0" : s;
 }

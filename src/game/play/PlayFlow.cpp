@@ -2,7 +2,6 @@
 #include "game/play/PlayFlow.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "engine/Services.h"
@@ -23,6 +22,7 @@
 #include "game/view/Easing.h"
 #include "game/view/Motion.h"
 #include "rules/Levels.h"
+#include "rules/NumberText.h"
 
 namespace {
 
@@ -237,9 +237,8 @@ bool PlayFlow::judge(const StripeMove& move) {
     const std::optional<StripePreview> stripe = board->preview(move);
     if (!stripe) return false;
     const float d = paintDifference(stripe->arriving, board->cells().at(move.to).getRYB());
-    char line[48];
-    std::snprintf(line, sizeof line, "Color difference: %g", d);  // as a stream prints it
-    g.host.services().log.info(line);
+    // As a stream prints it.
+    g.host.services().log.info("Color difference: " + generalText(static_cast<double>(d), 6));
     return board->accepts(*stripe);
 }
 

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "engine/Translate.h"
+#include "game/art/PhraseText.h"
 #include "game/ui/Announcer.h"
 
 namespace {

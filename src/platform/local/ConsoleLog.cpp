@@ -3,10 +3,17 @@
 
 #include <cstdio>
 
-void ConsoleLog::info(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
-void ConsoleLog::warning(const std::string& text) {
-    std::fprintf(stderr, "warning: %s\n", text.c_str());
+namespace {
+
+void line(const char* kind, const std::string& text) {
+    std::string out = kind;
+    out += text;
+    out += '\n';
+    std::fputs(out.c_str(), stderr);
 }
-void ConsoleLog::error(const std::string& text) {
-    std::fprintf(stderr, "error: %s\n", text.c_str());
-}
+
+}  // namespace
+
+void ConsoleLog::info(const std::string& text) { line("", text); }
+void ConsoleLog::warning(const std::string& text) { line("warning: ", text); }
+void ConsoleLog::error(const std::string& text) { line("error: ", text); }

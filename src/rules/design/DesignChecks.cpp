@@ -5,6 +5,7 @@
 #include "rules/CellText.h"
 #include "rules/ColourDifference.h"
 #include "rules/LevelFacts.h"
+#include "rules/ReachSearch.h"
 #include "rules/design/LevelDesign.h"
 
 namespace {
@@ -66,45 +67,98 @@ DesignCheck solvableCheck(const LevelFacts& f) {
     return check(name, true, phrase("the %d stripes draw and match in order", {}, {solution}));
 }
 
-// A crossing whose wrong order shows forces the order; one whose wrong order misses by a hair
-// is refused (the stripe looks right and is turned down).
-std::vector<DesignCheck> orderChecks(const LevelFacts& f) {
+bool sameEnds(const Segment& a, const Segment& b) {
+    return (a.from == b.from && a.to == b.to) || (a.from == b.to && a.to == b.from);
+}
+
+// A laid stripe as the shortcut check lists it: its number in the solution, else its ends.
+std::string stripeText(const LevelFacts& f, const Segment& s) {
+    for (std::size_t k = 0; k < f.stripes.size(); ++k)
+        if (sameEnds(f.stripes[k], s)) return std::to_string(k + 1);
+    return cellText(s.from) + "-" + cellText(s.to);
+}
+
+// A crossing forces the order when no way to finish lays its second stripe before its first.
+// The pair named is the first such whose wrong order visibly misses, else the first such; a
+// crossing whose wrong order misses by a hair is refused (the stripe looks right and is turned
+// down).
+std::vector<DesignCheck> orderChecks(const LevelFacts& f, const ReachFacts& reach) {
     DesignCheck forced =
         check("order forced", false, phrase("no crossing: the stripes go in any order"), false);
     DesignCheck visible = check("wrong order shows", true, phrase("no crossing misses by a hair"));
-    for (const Crossing& c : f.crossings) {
-        const std::vector<long> pair{c.first + 1, c.second + 1};
-        if (c.wrongOrderMiss >= kVisibleMiss && !forced.passed) {
-            forced = check("order forced", true,
-                           phrase("stripes %d and %d crossing at %s miss by %s in the wrong order",
-                                  {cell(c.cell), difference(c.wrongOrderMiss)}, pair),
-                           false);
-        } else if (!closeEnough(c.wrongOrderMiss) && c.wrongOrderMiss < kVisibleMiss &&
-                   visible.passed) {
-            visible =
-                check("wrong order shows", false,
-                      phrase("stripes %d and %d crossing at %s miss by only %s in the wrong order",
-                             {cell(c.cell), difference(c.wrongOrderMiss)}, pair));
+    for (const Crossing& c : f.crossings)
+        if (!closeEnough(c.wrongOrderMiss) && c.wrongOrderMiss < kVisibleMiss && visible.passed)
+            visible = check(
+                "wrong order shows", false,
+                phrase("stripes %d and %d crossing at %s miss by only %s in the wrong order",
+                       {cell(c.cell), difference(c.wrongOrderMiss)}, {c.first + 1, c.second + 1}));
+    for (bool missesVisibly : {true, false})
+        for (std::size_t k = 0; k < f.crossings.size() && !forced.passed; ++k) {
+            const Crossing& c = f.crossings[k];
+            if (!reach.orderForced[k] || (c.wrongOrderMiss >= kVisibleMiss) != missesVisibly)
+                continue;
+            const std::vector<long> pair{c.first + 1, c.second + 1};
+            forced = check(
+                "order forced", true,
+                missesVisibly
+                    ? phrase("stripes %d and %d crossing at %s miss by %s in the wrong order",
+                             {cell(c.cell), difference(c.wrongOrderMiss)}, pair)
+                    : phrase("stripes %d and %d crossing at %s: laid the other way round, the "
+                             "level cannot be finished",
+                             {cell(c.cell)}, pair),
+                false);
         }
-    }
     if (!forced.passed && !f.crossings.empty())
         forced = check("order forced", false,
-                       phrase("the crossings come out the same in either order"), false);
+                       reach.complete
+                           ? phrase("every crossing can go in either order and the level still "
+                                    "finishes")
+                           : phrase("the search stopped at its limit before it found a "
+                                    "crossing whose order is forced"),
+                       false);
     return {forced, visible};
 }
 
-DesignCheck shortcutCheck(const LevelFacts& f) {
+// A stripe off the solution that a way to finish lays, found among the boards a player
+// reaches; where the search stopped short, the dots that match on the empty board.
+DesignCheck shortcutCheck(const LevelFacts& f, const ReachFacts& reach) {
     const char* name = "no shortcuts";
     const int solution = static_cast<int>(f.stripes.size());
     if (f.stripesNeeded > solution)
         return check(name, true,
                      phrase("the level's count asks for matching stripes beside the solution"));
-    const std::vector<Segment> pairs = matchingExtraPairs(f);
-    if (pairs.empty())
+    if (reach.shortcut) {
+        const ShortcutWay& way = *reach.shortcut;
+        const Phrase from = cell(way.stripe.from), to = cell(way.stripe.to);
+        if (way.over.empty())
+            return check(name, false,
+                         phrase("dots %s and %s match and could be joined instead", {from, to}));
+        for (std::size_t k = 0; k < f.stripes.size() && way.over.size() == 1; ++k)
+            if (sameEnds(f.stripes[k], way.over.front()))
+                return check(name, false,
+                             phrase("dots %s and %s match once stripe %d %s to %s is laid, and "
+                                    "the level finishes with them joined",
+                                    {from, to, cell(f.stripes[k].from), cell(f.stripes[k].to)},
+                                    {static_cast<long>(k + 1)}));
+        std::string under;
+        for (const Segment& s : way.over) {
+            if (!under.empty()) under += ", ";
+            under += stripeText(f, s);
+        }
+        return check(name, false,
+                     phrase("dots %s and %s match once stripes %s are laid, and the level "
+                            "finishes with them joined",
+                            {from, to, verbatim(under)}));
+    }
+    if (!reach.complete) {
+        const std::vector<Segment> pairs = matchingExtraPairs(f);
+        if (!pairs.empty())
+            return check(name, false,
+                         phrase("dots %s and %s match and could be joined instead",
+                                {cell(pairs.front().from), cell(pairs.front().to)}));
         return check(name, true, phrase("no dots match that the solution does not join"));
-    return check(name, false,
-                 phrase("dots %s and %s match and could be joined instead",
-                        {cell(pairs.front().from), cell(pairs.front().to)}));
+    }
+    return check(name, true, phrase("every way to finish lays the solution's stripes"));
 }
 
 DesignCheck apartCheck(const LevelFacts& f) {
@@ -141,9 +195,10 @@ DesignCheck apartCheck(const LevelFacts& f) {
 std::vector<DesignCheck> checkDesign(const LevelDesign& design) {
     std::vector<DesignCheck> checks{shapeCheck(design)};
     const LevelFacts facts = describeLevel(levelFromDesign(design));
+    const ReachFacts reach = searchReach(facts);
     checks.push_back(solvableCheck(facts));
-    for (DesignCheck& c : orderChecks(facts)) checks.push_back(std::move(c));
-    checks.push_back(shortcutCheck(facts));
+    for (DesignCheck& c : orderChecks(facts, reach)) checks.push_back(std::move(c));
+    checks.push_back(shortcutCheck(facts, reach));
     checks.push_back(apartCheck(facts));
     return checks;
 }

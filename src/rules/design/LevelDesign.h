@@ -83,10 +83,12 @@ struct DesignCheck {
 };
 
 // The checks, in a fixed order: "shape", "solvable" (the solution drawn stripe by stripe
-// through the board's own test, as a player's drag is), "order forced" (a crossing whose wrong
-// order shows; informative), "no shortcuts" (no matching dots the solution does not join,
-// unless the count asks for them), "dots apart" (no two unlike dots closer than ΔE00 10;
-// informative, as the paint marks tell such dots apart).
+// through the board's own test, as a player's drag is), "order forced" (a crossing that no way
+// to finish lays the other way round, among every board a player reaches; informative),
+// "wrong order shows" (no crossing's wrong order misses by a hair), "no shortcuts" (no way to
+// finish lays a stripe off the solution, unless the count asks for more stripes than the
+// solution has), "dots apart" (no two unlike dots closer than ΔE00 10; informative, as the
+// paint marks tell such dots apart).
 std::vector<DesignCheck> checkDesign(const LevelDesign& design);
 // The first required check that fails, if any.
 std::optional<DesignCheck> firstFailure(const std::vector<DesignCheck>& checks);

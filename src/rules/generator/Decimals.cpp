@@ -2,15 +2,13 @@
 #include "rules/generator/Decimals.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+
+#include "rules/NumberText.h"
 
 namespace {
 
 float throughText(double value, int decimals) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return std::strtof(text, nullptr);
+    return readFloat(fixedText(value, decimals)).value_or(0.0f);
 }
 
 }  // namespace

@@ -3,12 +3,12 @@
 #include "rules/generator/LevelGenerator.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <set>
 #include <vector>
 
 #include "rules/Levels.h"
+#include "rules/NumberText.h"
 #include "rules/generator/ColourPool.h"
 #include "rules/generator/LevelMaker.h"
 #include "rules/generator/Rng.h"
@@ -157,9 +157,7 @@ std::string levelFingerprint(const Level& level) {
     auto bits = [&out](float v) {
         std::uint32_t word = 0;
         std::memcpy(&word, &v, sizeof word);
-        char text[12];
-        std::snprintf(text, sizeof text, "%08x", static_cast<unsigned>(word));
-        out += text;
+        out += hexText(word, 8);
     };
     for (int i = 0; i < g.rows(); ++i)
         for (int j = 0; j < g.cols(); ++j) {
