@@ -34,6 +34,7 @@ enum class GameKey {
     EditorTest,     // the editor's Test play, Save and Share
     EditorSave,
     EditorShare,
+    EditorTool,    // the editor: the next tool for a tap on a cell
     SpeechToggle,  // the desktop's speech of what a screen reader is told
     BoardText,     // the board as text, said (on the page: its list opened)
     None,          // a control whose button (or the window) does it all

@@ -291,6 +291,12 @@ void EditorScreen::key(GameKey k) {
         case GameKey::EditorShare:
             share();
             break;
+        case GameKey::EditorTool:
+            tool_ = tool_ == EditorTool::Dot    ? EditorTool::Hole
+                    : tool_ == EditorTool::Hole ? EditorTool::Clear
+                                                : EditorTool::Dot;
+            host_.services().log.info(std::string("Editor: tool ") + toolName(tool_));
+            break;
         default:
             break;
     }
