@@ -173,6 +173,11 @@ TEST_F(SharedFile, TwoWindowsKeepEveryLevelAndAStaleDeleteTouchesNoOther) {
     ASSERT_EQ(inB.save(fifth), MyLevels::Outcome::Done);
     EXPECT_EQ(names(MyLevels(*window())),
               (std::vector<std::string>{"renamed", "level 3", "level 4", fifth.name}));
+    // The count the menu reads agrees, in every window.
+    for (FilePrefs* prefs : {a.get(), b.get()}) {
+        prefs->refresh();
+        EXPECT_EQ(MyLevels(*prefs).count(), 4);
+    }
 }
 
 // The merge alone: each identity keeps its later version; at the same time a deletion wins.
@@ -208,7 +213,8 @@ TEST(MadeLevelRecords, EachIdentityKeepsItsLaterVersion) {
     }
     Entries deleted = disk;
     MadeLevelRecords::takeIn(deleted, MadeLevelRecords::deletedKeys(one.id, 12));
-    EXPECT_EQ(deleted, MadeLevelRecords::deletedKeys(one.id, 12));  // nothing else of it kept
+    // Nothing else of it is kept, and the count says there is none.
+    EXPECT_EQ(deleted, MadeLevelRecords::counted(MadeLevelRecords::deletedKeys(one.id, 12), {}));
 }
 
 // The list's renaming keys type into a draft that only Done keeps; Back drops it; Delete takes
@@ -262,6 +268,8 @@ TEST(MyLevelsScreen, RenameTypesADraftDoneKeepsItDeleteLeavesAnUndoUntilTheNextA
     EXPECT_EQ(screen.levels()[static_cast<std::size_t>(screen.chosen())].name, "seco 2");
     EXPECT_FALSE(hasUndo());
     screen.press("my-level-delete", store, said);
+    EXPECT_EQ(said, "Deleted \"seco 2\"");
+    EXPECT_EQ(names(store), (std::vector<std::string>{"first", "third"}));
     screen.key(GameKey::Up, store, said);  // the next action
     EXPECT_FALSE(hasUndo());
     screen.press("my-level-undo", store, said);

@@ -34,9 +34,11 @@ std::string firstFreeName(const std::vector<SavedLevel>& levels) {
 }  // namespace
 
 MyLevels::MyLevels(Prefs& prefs) : prefs_(prefs) {
-    if (MadeLevelRecords::fromPlaces(prefs_.entries(), 0).empty()) return;
+    // Looked at with two keys, as the menu makes one of these every frame.
+    if (!prefs_.has("my_levels") || prefs_.has("made_from_places")) return;
     prefs_.update([](const Entries& now) {
-        return MadeLevelRecords::fromPlaces(now, MadeLevelRecords::now());
+        const Entries records = MadeLevelRecords::fromPlaces(now, MadeLevelRecords::now());
+        return records.empty() ? records : MadeLevelRecords::counted(records, now);
     });
 }
 
@@ -53,7 +55,10 @@ std::vector<SavedLevel> MyLevels::list() const {
     return levels;
 }
 
-int MyLevels::count() const { return static_cast<int>(list().size()); }
+int MyLevels::count() const {
+    if (!prefs_.has(MadeLevelRecords::kCountKey)) return static_cast<int>(list().size());
+    return std::clamp(prefs_.get(MadeLevelRecords::kCountKey), 0, kMaxLevels);
+}
 
 MyLevels::Outcome MyLevels::save(SavedLevel& level) {
     if (level.code.empty() || level.code.size() > kMaxCodeBytes || !isOneLineText(level.code))
@@ -70,7 +75,7 @@ MyLevels::Outcome MyLevels::save(SavedLevel& level) {
         made.changed = made.created;
         level = made;
         outcome = Outcome::Done;
-        return MadeLevelRecords::keysOf(made);
+        return MadeLevelRecords::counted(MadeLevelRecords::keysOf(made), now);
     });
     return outcome;
 }
@@ -86,7 +91,7 @@ MyLevels::Outcome MyLevels::rename(const SavedLevel& level, const std::string& n
         renamed.name = name;
         renamed.changed = std::max(MadeLevelRecords::now(), there->changed + 1);
         outcome = Outcome::Done;
-        return MadeLevelRecords::keysOf(renamed);
+        return MadeLevelRecords::counted(MadeLevelRecords::keysOf(renamed), now);
     });
     return outcome;
 }
@@ -102,8 +107,8 @@ MyLevels::Outcome MyLevels::remove(const SavedLevel& level) {
             return {};
         }
         outcome = Outcome::Done;
-        return MadeLevelRecords::deletedKeys(level.id,
-                                             std::max(MadeLevelRecords::now(), there->changed + 1));
+        const int time = std::max(MadeLevelRecords::now(), there->changed + 1);
+        return MadeLevelRecords::counted(MadeLevelRecords::deletedKeys(level.id, time), now);
     });
     return outcome;
 }
@@ -119,7 +124,7 @@ MyLevels::Outcome MyLevels::restore(const SavedLevel& level) {
         }
         SavedLevel back = level;
         back.changed = std::max(MadeLevelRecords::now(), deleted + 1);
-        return MadeLevelRecords::keysOf(back);
+        return MadeLevelRecords::counted(MadeLevelRecords::keysOf(back), now);
     });
     return outcome;
 }

@@ -158,6 +158,13 @@ bool known(const Entries& entries, const std::string& id) {
     return it != entries.end() && startsWith(it->first, prefix);
 }
 
+Entries counted(Entries changes, const Entries& now) {
+    Entries after = now;
+    for (const auto& [key, value] : changes) after[key] = value;
+    changes[kCountKey] = static_cast<int>(live(after).size());
+    return changes;
+}
+
 Entries keysOf(const Record& record) {
     Entries out;
     out[keyOf(record.id, "created")] = record.created;
@@ -217,6 +224,8 @@ void takeIn(Entries& into, const Entries& other) {
     const bool read = into.count(kFromPlaces) != 0 || other.count(kFromPlaces) != 0;
     for (const auto& [key, value] : other)
         if (startsWith(key, kPrefix) && identityOf(key).empty()) into.emplace(key, value);
+    if (into.count(kCountKey) != 0 || !byIdentity(into).empty())
+        into[kCountKey] = static_cast<int>(live(into).size());
     if (read) {
         for (auto it = into.begin(); it != into.end();)
             it = isPlaceKey(it->first) ? into.erase(it) : std::next(it);

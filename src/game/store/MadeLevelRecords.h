@@ -7,6 +7,9 @@
 // (another window, an older file) cannot bring it back; a level saved again after that
 // (Undo) is there once its "changed" is the later.
 //
+// "made_count" says how many levels there are, so the menu need not read them all each frame;
+// every change writes it and every merge works it out again.
+//
 // Files of older versions kept the levels by place ("my_levels" and "my_level_N_..."); they are
 // read once into records, and "made_from_places" marks that they were.
 #pragma once
@@ -29,6 +32,11 @@ struct Record {
 
 inline constexpr std::size_t kMaxNameBytes = 40;
 inline constexpr std::size_t kMaxCodeBytes = 400;
+
+inline constexpr const char* kCountKey = "made_count";
+
+// `changes` to `now`'s made levels with the count they leave.
+Entries counted(Entries changes, const Entries& now);
 
 // Whether `id` is an identity's form: 16 hex digits.
 bool isIdentity(std::string_view id);

@@ -304,7 +304,7 @@ std::string apply(Prefs& prefs, const std::string& code, int levelCount, Importe
             ++here;
             ++result.madeAdded;
         }
-        return changes;
+        return result.madeAdded > 0 ? MadeLevelRecords::counted(changes, before) : changes;
     });
     if (imported) *imported = result;
     return "";
