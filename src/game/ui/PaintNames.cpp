@@ -263,6 +263,6 @@ std::string amountText(float amount) {
     std::string out = decimalText(static_cast<double>(amount), 2);
     while (!out.empty() && out.back() == '0') out.pop_back();
     if (!out.empty() && (out.back() < '0' || out.back() > '9')) out.pop_back();  // the sign
-    if (out.empty() || out == "-" || out == "-0") out = "0";
+    if (out.empty() || out == "-" || out == "-0") out.assign(1, '0');
     return out;
 }
