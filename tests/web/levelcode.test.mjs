@@ -1,5 +1,6 @@
 // Full-level codes in the browser: "?level=" opens the level a code carries with the dots and
-// colours `stripemix-sim levels show` gives for it, and a code whose level fails a check shows
+// colours `stripemix-sim levels show` gives for it, a long one typed into the page's code field
+// opens as typed (its case and every symbol kept), and a code whose level fails a check shows
 // the menu with the check named.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -40,6 +41,23 @@ describe('full-level codes on the web build', () => {
       const wanted = start.shows.map((v) => Math.round(v * 255));
       assert.ok(close(image.at(p), wanted, 10), `dot ${start.label} at ${start.cell} shows ${image.at(p).slice(0, 3)}, wanted ${wanted}`);
     }
+    await context.close();
+  });
+
+  test('a full-level code typed into the page\'s field opens its level', { timeout: 90000 }, async () => {
+    // A 9x9 level carried whole: longer than the field once took, in both cases, with '_'.
+    const code = sim('levels', 'encode', '118H-72BQ').trim();
+    assert.ok(code.length > 64 && /[a-z]/.test(code) && /[A-Z]/.test(code), code);
+    const { context, page, log } = await openPage('');
+    await waitForState(page, 'MENU', 20000);
+    await page.waitForTimeout(300);
+    await page.keyboard.press('o');
+    const input = page.locator('#code-input');
+    await input.waitFor({ state: 'visible', timeout: 5000 });
+    await input.pressSequentially(code);
+    await input.press('Enter');
+    await waitForState(page, 'WAITING_INPUT', 20000);
+    assert.ok(log.some((l) => l.text.startsWith(`Level code ${code}`)), JSON.stringify(log.slice(-5)));
     await context.close();
   });
 
