@@ -261,16 +261,36 @@ describe('what a screen reader hears', () => {
 
 describe('accessibility and zoom', () => {
   for (const [name, size] of SIZES) {
-    test(`${name}: no violations in the menu or in play`, { timeout: 90000 }, async () => {
+    test(`${name}: no violations in the menu, the list over it, the code form, in play and the list over the board`, { timeout: 90000 }, async () => {
       const game = await open(size);
       const { page } = game;
       await waitForState(page, 'MENU', 20000);
       const inMenu = await new AxeBuilder({ page }).analyze();
       assert.deepEqual(inMenu.violations.map((v) => `${v.id}: ${v.help}`), [], 'the menu');
+      // The board-as-text list opened over the menu (no board: its one line says so).
+      const openList = async () => {
+        await page.focus('#board-text-open');
+        await page.keyboard.press('Enter');
+        await page.waitForFunction(() => document.activeElement?.id === 'board-dots');
+      };
+      const closeList = () => page.evaluate(() => document.getElementById('board-text-close').click());
+      await openList();
+      const listInMenu = await new AxeBuilder({ page }).analyze();
+      assert.deepEqual(listInMenu.violations.map((v) => `${v.id}: ${v.help}`), [], 'the list over the menu');
+      await closeList();
+      // The code form.
+      await press(game, size, await where(page, 'enter-code'));
+      await page.waitForFunction(() => document.activeElement?.id === 'code-input');
+      const codeForm = await new AxeBuilder({ page }).analyze();
+      assert.deepEqual(codeForm.violations.map((v) => `${v.id}: ${v.help}`), [], 'the code form');
+      await page.keyboard.press('Escape');
       await openFromMenu(game, size, 'disc', 0);
       await waitForState(page, PLAYING);
       const inPlay = await new AxeBuilder({ page }).analyze();
       assert.deepEqual(inPlay.violations.map((v) => `${v.id}: ${v.help}`), [], 'in play');
+      await openList();
+      const listInPlay = await new AxeBuilder({ page }).analyze();
+      assert.deepEqual(listInPlay.violations.map((v) => `${v.id}: ${v.help}`), [], 'the list in play');
       await game.context.close();
     });
   }

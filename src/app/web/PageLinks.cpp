@@ -59,14 +59,15 @@ EM_JS(int, stripemix_share_link, (const char* code), {
 EM_JS(void, stripemix_open_code_field, (), {
     var form = document.getElementById('code-entry');
     if (!form) {
-        form = document.createElement('form');
+        // A dialog holding the form: a form itself may not take the dialog role.
+        form = document.createElement('div');
         form.id = 'code-entry';
         form.setAttribute('role', 'dialog');
         form.style.cssText = 'position:fixed;left:50%;top:38%;transform:translate(-50%,-50%);' +
             'box-sizing:border-box;width:min(90vw,420px);padding:18px 20px;border-radius:18px;' +
             'background:#f7f7f5;color:#292b33;box-shadow:0 4px 14px rgba(0,0,0,0.3);' +
             'font:600 18px/1.4 system-ui,sans-serif;text-align:center;z-index:5';
-        form.innerHTML =
+        form.innerHTML = '<form id="code-form">' +
             '<label for="code-input" data-text="Enter a level code" style="display:block;margin-bottom:10px"></label>' +
             '<input id="code-input" name="code" autocomplete="off" autocapitalize="off" ' +
             'spellcheck="false" maxlength="400" placeholder="1NB4-KABP" style="box-sizing:border-box;' +
@@ -77,10 +78,11 @@ EM_JS(void, stripemix_open_code_field, (), {
             '<button type="submit" id="code-open" style="flex:1;min-height:48px;font:inherit;' +
             'border:0;border-radius:24px;background:#ffb814;color:#211f1a" data-text="Open"></button>' +
             '<button type="button" id="code-cancel" style="flex:1;min-height:48px;font:inherit;' +
-            'border:0;border-radius:24px;background:#ffb814;color:#211f1a" data-text="Cancel"></button></div>';
+            'border:0;border-radius:24px;background:#ffb814;color:#211f1a" data-text="Cancel"></button></div>' +
+            '</form>';
         document.body.appendChild(form);
         var close = function () { form.hidden = true; document.getElementById('canvas').focus(); };
-        form.addEventListener('submit', function (e) {
+        document.getElementById('code-form').addEventListener('submit', function (e) {
             e.preventDefault();
             var text = document.getElementById('code-input').value;
             close();
