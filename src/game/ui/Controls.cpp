@@ -272,7 +272,7 @@ std::vector<Control> makeControls() {
          false,
          "Tab / Shift+Tab",
          "in the window's menu: the focus to the next / previous of sound, paint marks, the "
-         "puzzle of the day, endless play, its size, its difficulty and the levels"},
+         "puzzle of the day, endless play, its size, its difficulty, the language and the levels"},
         {"focus-previous",
          B::None,
          GameKey::FocusPrevious,
@@ -302,7 +302,7 @@ std::vector<Control> makeControls() {
          "",
          true},
         // Tapped alone: the keyboard's focus order through the menu stays as it was.
-        {"language", B::MenuEntry, GameKey::None, KeyOutcome::Taken, {}, false, "", "", false},
+        {"language", B::MenuEntry, GameKey::None, KeyOutcome::Taken, {}, false, "", "", true},
         {"make-level",
          B::Screen,
          GameKey::MakeLevel,
