@@ -1,5 +1,6 @@
-// The layer check on small planted trees: an upward include (a backend including the game, the
-// art the rest of the game), a confined header out of its backend, a cycle between folders of one
+// The layer check on small planted trees: an include a layer may not make (a backend including
+// the game, the rules or another backend; the game a backend; the rules anything; the art the
+// rest of the game), a confined header out of its backend, a cycle between folders of one
 // layer, and a clean tree whose game rooms include one another.
 #include <gtest/gtest.h>
 
@@ -64,21 +65,39 @@ TEST_F(PlantedTree, EachPlantedFaultIsNamed) {
         {"rules/Solver.cpp", "#include \"game/Play.h\"\n",
          "rules stands alone but includes game/Play.h"},
         {"platform/web/Keys.cpp", "#include \"game/Play.h\"\n",
-         "platform/web includes game/Play.h from the layer above (game)"},
+         "platform/web includes game/Play.h, of the game; the backends may include only the "
+         "engine"},
         {"platform/glfw/Input.cpp", "#include \"game/play/Flow.h\"\n",
-         "platform/glfw includes game/play/Flow.h from the layer above"},
+         "platform/glfw includes game/play/Flow.h, of the game"},
+        {"platform/openal/Sound.cpp", "#include \"rules/Board.h\"\n",
+         "platform/openal includes rules/Board.h, of the rules; the backends may include only "
+         "the engine"},
+        {"platform/glfw/Window.cpp", "#include \"platform/gl/Draw.h\"\n",
+         "platform/glfw includes platform/gl/Draw.h, of another of the backends (platform/gl)"},
+        {"game/play/Board.cpp", "#include \"platform/gl/Draw.h\"\n",
+         "game/play includes platform/gl/Draw.h, of the backends; the game may include only the "
+         "engine, the rules and the art"},
+        {"game/Session.cpp", "#include \"platform/openal/Sound.h\"\n",
+         "game includes platform/openal/Sound.h, of the backends"},
         {"game/art/Badge.cpp", "#include \"game/ui/Menu.h\"\n",
-         "game/art includes game/ui/Menu.h from the layer above"},
+         "game/art includes game/ui/Menu.h, of the game; the art may include only the engine and "
+         "the rules"},
         {"game/art/Swatch.cpp", "#include \"game/maker/Editor.h\"\n",
-         "game/art includes game/maker/Editor.h from the layer above"},
+         "game/art includes game/maker/Editor.h, of the game"},
+        {"game/art/Glow.cpp", "#include \"platform/gl/Draw.h\"\n",
+         "game/art includes platform/gl/Draw.h, of the backends"},
         {"rules/Design.cpp", "#include \"game/maker/Editor.h\"\n",
          "rules stands alone but includes game/maker/Editor.h"},
+        {"rules/Screen.cpp", "#include \"platform/gl/Draw.h\"\n",
+         "rules stands alone but includes platform/gl/Draw.h"},
         {"platform/web/Page.cpp", "#include \"game/maker/Editor.h\"\n",
-         "platform/web includes game/maker/Editor.h from the layer above"},
+         "platform/web includes game/maker/Editor.h, of the game"},
         {"game/ui/Band.cpp", "#include \"app/game/main.h\"\n",
-         "game/ui includes app/game/main.h from the layer above"},
+         "game/ui includes app/game/main.h, of the programs"},
         {"engine/Time.h", "\n\n#include \"rules/Paint.h\"\n",
-         "engine/Time.h:3: engine includes rules/Paint.h"},
+         "engine/Time.h:3: engine stands alone but includes rules/Paint.h"},
+        {"engine/Frame.cpp", "#include \"platform/gl/Draw.h\"\n",
+         "engine stands alone but includes platform/gl/Draw.h"},
         {"game/View.cpp", "#include <GLES2/gl2.h>\n", "<GLES2/gl2.h> belongs in platform/gl"},
         {"platform/gl/Window.cpp", "#include <GLFW/glfw3.h>\n",
          "<GLFW/glfw3.h> belongs in platform/glfw"},
@@ -98,14 +117,17 @@ TEST_F(PlantedTree, EachPlantedFaultIsNamed) {
     }
 }
 
-TEST_F(PlantedTree, CycleBetweenBackendsIsNamed) {
+// Two backends including each other: each include is named, and so is the cycle they make.
+TEST_F(PlantedTree, BackendsIncludingEachOtherAreNamedAndSoIsTheirCycle) {
     write("platform/web/Canvas.cpp", "#include \"platform/headless/Clock.h\"\n");
     write("platform/headless/Clock.cpp", "#include \"platform/web/Canvas.h\"\n");
-    const auto violations = check();
-    ASSERT_EQ(violations.size(), 1u) << describe(violations);
-    EXPECT_NE(violations[0].message.find("platform/headless -> platform/web -> platform/headless"),
-              std::string::npos)
-        << violations[0].message;
+    const std::string report = describe(check());
+    EXPECT_EQ(check().size(), 3u) << report;
+    for (const char* expected :
+         {"platform/web includes platform/headless/Clock.h, of another of the backends",
+          "platform/headless includes platform/web/Canvas.h, of another of the backends",
+          "platform/headless -> platform/web -> platform/headless"})
+        EXPECT_NE(report.find(expected), std::string::npos) << report;
 }
 
 // The game's rooms share its parts (the planted tree's ui and play include each other), but

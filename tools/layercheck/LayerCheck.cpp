@@ -1,5 +1,6 @@
 // Reads every source file's includes, maps files to folders and folders to layers, and
-// reports upward includes, confined headers out of place and cycles between folders.
+// reports the includes a layer may not make, confined headers out of place and cycles between
+// folders.
 #include "LayerCheck.h"
 
 #include <algorithm>
@@ -15,14 +16,15 @@ namespace fs = std::filesystem;
 const LayerTable& projectLayers() {
     static const LayerTable table{
         {
-            {"engine"},
-            {"rules"},
+            {"engine", {"engine"}, {}},
+            // The rules are plain values that any front end, tool or test can use alone.
+            {"rules", {"rules"}, {}},
             // A backend builds on the engine alone; the program wires it to the game.
-            {"platform/*"},
+            {"backends", {"platform/*"}, {"engine"}, false},
             // The paintings and sounds know nothing of the running game.
-            {"game/art"},
-            {"game", "game/*"},
-            {"app/*"},
+            {"art", {"game/art"}, {"engine", "rules"}},
+            {"game", {"game", "game/*"}, {"engine", "rules", "art"}},
+            {"programs", {"app/*"}, {"engine", "rules", "backends", "art", "game"}},
         },
         {
             {"GLES2/", {"platform/gl"}},
@@ -34,8 +36,6 @@ const LayerTable& projectLayers() {
             // The web program exports its page queries itself.
             {"emscripten", {"platform/web", "app/web"}},
         },
-        // The rules are plain values that any front end, tool or test can use alone.
-        {"rules"},
         // The game's rooms (play, ui, view, store, maker) share the game's parts among them.
         {"game"},
     };
@@ -56,7 +56,7 @@ std::string folderOf(const std::string& relative, const LayerTable& table) {
     if (slash == std::string::npos) return "";
     std::string top = relative.substr(0, slash);
     for (const auto& layer : table.layers)
-        for (const std::string& name : layer)
+        for (const std::string& name : layer.folders)
             if (name == top + "/*") {
                 const auto second = relative.find('/', slash + 1);
                 if (second == std::string::npos) return top;
@@ -67,7 +67,7 @@ std::string folderOf(const std::string& relative, const LayerTable& table) {
 
 std::optional<int> layerOf(const std::string& folder, const LayerTable& table) {
     for (std::size_t i = 0; i < table.layers.size(); ++i)
-        for (const std::string& name : table.layers[i]) {
+        for (const std::string& name : table.layers[i].folders) {
             if (name == folder) return static_cast<int>(i);
             if (name.size() > 2 && name.compare(name.size() - 2, 2, "/*") == 0 &&
                 folder.rfind(name.substr(0, name.size() - 1), 0) == 0)
@@ -83,6 +83,16 @@ std::string cycleNode(const std::string& folder, const LayerTable& table) {
         if (layerOf(folder, table) == layerOf(set, table)) return set;
     }
     return folder;
+}
+
+// "the engine, the rules and the art": what a layer may include besides itself.
+std::string listOf(const LayerTable::Layer& layer) {
+    std::string text;
+    for (std::size_t k = 0; k < layer.uses.size(); ++k) {
+        if (k > 0) text += k + 1 == layer.uses.size() ? " and " : ", ";
+        text += "the " + layer.uses[k];
+    }
+    return text;
 }
 
 struct Include {
@@ -170,15 +180,26 @@ std::vector<LayerViolation> checkLayers(const fs::path& root, const LayerTable& 
                                    "includes folder '" + to + "', which belongs to no layer"});
                 continue;
             }
-            if (std::find(table.standalone.begin(), table.standalone.end(), from) !=
-                table.standalone.end()) {
+            const LayerTable::Layer& fromL = table.layers[static_cast<std::size_t>(*fromLayer)];
+            const LayerTable::Layer& toL = table.layers[static_cast<std::size_t>(*toLayer)];
+            if (*toLayer == *fromLayer) {
+                if (!fromL.sharedWithin) {
+                    std::string message = from;
+                    message.append(" includes ").append(inc.target).append(", of another of the ");
+                    message.append(fromL.name).append(" (").append(to).append("); the ");
+                    message.append(fromL.name).append(" may include only ").append(listOf(fromL));
+                    out.push_back({relative, inc.line, std::move(message)});
+                }
+            } else if (std::find(fromL.uses.begin(), fromL.uses.end(), toL.name) ==
+                       fromL.uses.end()) {
                 std::string message = from;
-                message.append(" stands alone but includes ").append(inc.target);
-                out.push_back({relative, inc.line, std::move(message)});
-            } else if (*toLayer > *fromLayer) {
-                std::string message = from;
-                message.append(" includes ").append(inc.target);
-                message.append(" from the layer above (").append(to).append(")");
+                if (fromL.uses.empty()) {
+                    message.append(" stands alone but includes ").append(inc.target);
+                } else {
+                    message.append(" includes ").append(inc.target).append(", of the ");
+                    message.append(toL.name).append("; the ").append(fromL.name);
+                    message.append(" may include only ").append(listOf(fromL));
+                }
                 out.push_back({relative, inc.line, std::move(message)});
             }
             const std::string fromNode = cycleNode(from, table), toNode = cycleNode(to, table);

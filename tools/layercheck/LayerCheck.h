@@ -7,17 +7,23 @@
 #include <vector>
 
 struct LayerTable {
-    // Folders from the bottom up; a folder may include its own layer and those below it. A name
-    // ending in "/*" stands for each folder inside it ("platform/*": platform/gl, platform/web...).
-    std::vector<std::vector<std::string>> layers;
+    // A layer: its folders and the layers it may include besides itself. A folder name ending
+    // in "/*" stands for each folder inside it ("platform/*": platform/gl, platform/web...).
+    struct Layer {
+        std::string name;  // "backends"
+        std::vector<std::string> folders;
+        std::vector<std::string> uses;  // names of other layers; none: it stands alone
+        // Whether its folders may include one another (the game's rooms may; one backend may
+        // not include another).
+        bool sharedWithin = true;
+    };
+    std::vector<Layer> layers;
     // A system header prefix ("GLFW/") and the only folders that may include it.
     struct Confined {
         std::string prefix;
         std::vector<std::string> folders;
     };
     std::vector<Confined> confined;
-    // Folders that include nothing of the project outside themselves (the standard library only).
-    std::vector<std::string> standalone;
     // A folder whose rooms ("game/ui", "game/play") of its own layer may include one another:
     // the cycle check sees them as the one folder.
     std::vector<std::string> sharedRooms;

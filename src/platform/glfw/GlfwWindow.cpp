@@ -13,7 +13,6 @@
 
 #include "engine/InputSink.h"
 #include "engine/Log.h"
-#include "platform/gl/GlHeaders.h"
 
 namespace {
 
