@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "RectChecks.h"
+#include "ScreenTable.h"
 #include "app/sim/HeadlessGame.h"
 #include "game/Game.h"
+#include "game/ui/PlayControls.h"
 #include "game/view/Mesh.h"
 #include "rules/Levels.h"
 
@@ -505,3 +508,35 @@ TEST(GuiScale, ScalesToAnEightHundredBySixHundredAreaWithoutAffectingTheGamePass
 }
 
 }  // namespace
+
+// However many play buttons the table has, each stands whole on the screen, clear of the others
+// and of the top buttons (menu, previous, next), at every screen of the table, beside a board
+// that leaves room below it and one that does not.
+TEST(PlayButtonPlaces, AnyNumberStandWholeAndApart) {
+    const float side = 96, pitch = 108;
+    const Rect top[] = {
+        {30, 20, side, side}, {1000 - 120 - side, 20, side, side}, {1000 - 120, 20, side, side}};
+    for (const TableScreen& table : kScreenTable) {
+        const float guiHeight =
+            1000.0f * static_cast<float>(table.height) / static_cast<float>(table.width);
+        for (const float boardBottom : {guiHeight / 2, guiHeight - 60})
+            for (std::size_t count = 1; count <= 12; ++count) {
+                std::vector<Rect> places;
+                for (std::size_t i = 0; i < count; ++i)
+                    places.push_back(
+                        playButtonPlace(i, count, guiHeight, boardBottom, side, pitch));
+                const std::string where = table.name() + ", " + std::to_string(count) + " buttons";
+                // The shortest screens have room for a row of each half and no more.
+                const bool room = guiHeight >= 20 + side + 20 + side + 20;
+                for (std::size_t i = 0; i < count; ++i) {
+                    if (room && count <= 8) {
+                        EXPECT_TRUE(holds(Rect{0, 0, 1000, guiHeight}, places[i])) << where;
+                    }
+                    for (const Rect& t : top) EXPECT_FALSE(overlaps(places[i], t)) << where;
+                    for (std::size_t j = i + 1; j < count; ++j)
+                        EXPECT_FALSE(overlaps(places[i], places[j]))
+                            << where << ": " << i << ", " << j;
+                }
+            }
+    }
+}

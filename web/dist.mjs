@@ -1,7 +1,8 @@
 // node web/dist.mjs BUILD DIR [--build-tag TEXT]: writes the folder a static host serves from the
 // web build in BUILD: the page as index.html, the js, wasm and icons (the manifest's, the tab's,
 // the home screen's) under names that carry a hash of their bytes (cached for good), the
-// manifest, the offline worker (sw.js) that caches this build, and a .gz and a .br beside each
+// manifest, the offline worker (sw.js) that caches this build, the licences (LICENSES.txt), and
+// a .gz and a .br beside each
 // file they make smaller. DIR, when it is an earlier such
 // folder, is emptied first; any other folder with files in it is refused.
 import { createHash } from 'node:crypto';
@@ -95,6 +96,11 @@ export function makeDist(build, dir, { buildTag = '' } = {}) {
     .replace('@BUILD@', everything.digest('hex').slice(0, 12))
     .replace('@FILES@', JSON.stringify(cached));
   files.set('sw.js', Buffer.from(worker));
+  // The licences that travel with the game: its own (MIT) and those of the fonts compiled into
+  // the wasm, as the Debian package's copyright file gives them.
+  const REPO = resolve(WEB, '..');
+  files.set('LICENSES.txt', Buffer.concat([readFileSync(join(REPO, 'LICENSE')), Buffer.from('\n'),
+    readFileSync(join(REPO, 'packaging', 'copyright'))]));
 
   // Only an earlier folder of ours is emptied: a mistyped DIR loses nothing.
   if (existsSync(dir) && readdirSync(dir).length > 0 &&

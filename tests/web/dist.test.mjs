@@ -44,8 +44,12 @@ describe('the deployable folder', () => {
     const wasm = hashedName(/^stripemix\.[0-9a-f]{12}\.wasm$/);
     assert.ok(js && wasm, names().join(' '));
     const plain = names().filter((n) => !/\.(gz|br)$/.test(n));
-    assert.equal(plain.length, 11, plain.join(' '));
-    assert.ok(['index.html', 'manifest.webmanifest', 'sw.js'].every((n) => plain.includes(n)));
+    assert.equal(plain.length, 12, plain.join(' '));
+    assert.ok(['index.html', 'manifest.webmanifest', 'sw.js', 'LICENSES.txt'].every((n) => plain.includes(n)));
+    // The game's licence and the fonts' travel with the page.
+    const licences = readFileSync(join(dist, 'LICENSES.txt'), 'utf8');
+    assert.match(licences, /^MIT License/);
+    assert.match(licences, /License: bitstream-vera/);
     const icons = plain.filter((n) => /^(icon-(any-)?(192|512)|favicon-32|apple-touch-icon-180)\.[0-9a-f]{12}\.png$/.test(n));
     assert.equal(icons.length, 6, plain.join(' '));
     // The js shrinks, so it has both copies, each the same bytes once unpacked; the tiny icons not.

@@ -31,7 +31,7 @@ describe('the web archive', () => {
   test('holds the deployable folder under site/, HOSTING.md and the screenshots, owned by root', () => {
     const listing = run('tar', ['-tvzf', archive]).trim().split('\n');
     const files = listing.map((line) => line.split(/\s+/).at(-1)).filter((f) => !f.endsWith('/'));
-    for (const want of [`${name}/HOSTING.md`, `${name}/site/index.html`, `${name}/site/sw.js`, `${name}/site/manifest.webmanifest`,
+    for (const want of [`${name}/HOSTING.md`, `${name}/site/index.html`, `${name}/site/sw.js`, `${name}/site/manifest.webmanifest`, `${name}/site/LICENSES.txt`,
       `${name}/site/screenshots/level4.png`, `${name}/site/screenshots/menu.png`])
       assert.ok(files.includes(want), `${want} is missing from ${files.join(' ')}`);
     assert.ok(files.some((f) => new RegExp(`^${name}/site/stripemix\\.[0-9a-f]{12}\\.wasm$`).test(f)));

@@ -20,6 +20,8 @@ namespace {
 constexpr float kGap = 12;
 constexpr float kLeftColumnX = 30;
 constexpr float kRightColumnFromRight = 120;
+// Buttons too many for their places shrink by this share a step, to this share at most.
+constexpr float kShrinkStep = 0.05f, kSmallest = 0.2f;
 // The board reaches half a cell beyond the outer cells' centres.
 constexpr float kBoardEdge = 0.5f;
 
@@ -49,32 +51,55 @@ std::vector<Rect> PlayControls::buttonRectsFor(const std::optional<Rect>& board)
     return rects;
 }
 
-Rect PlayControls::buttonRectAt(std::size_t index, const std::optional<Rect>& board) const {
+Rect playButtonPlace(std::size_t index, std::size_t count, float guiHeight, float boardBottom,
+                     float side, float pitch) {
     const auto i = static_cast<float>(index);
+    const float b = side, margin = Hud::kEdgeMargin;
+    // Tall screens keep free space below the board: a row there, centred, and more rows above
+    // it where one is too narrow for them all.
+    const float perRow =
+        std::max(1.0f, std::floor((Hud::kGuiWidth - 2 * margin + pitch - b) / pitch));
+    const float rows = std::ceil(static_cast<float>(count) / perRow);
+    if (guiHeight - boardBottom >= rows * pitch - (pitch - b) + 2 * margin) {
+        const float row = std::floor(i / perRow);
+        const float inRow = std::min(perRow, static_cast<float>(count) - row * perRow);
+        const float width = inRow * b + (inRow - 1) * (pitch - b);
+        return Rect{(Hud::kGuiWidth - width) / 2 + (i - row * perRow) * pitch,
+                    guiHeight - margin - b - (rows - 1 - row) * pitch, b, b};
+    }
+    // Wide ones keep it beside the board: the first half (undo and redo) under the menu button,
+    // the rest (restart and hint) under next, each in columns as tall as the screen allows;
+    // where the two halves would meet, the buttons shrink until they do not.
+    const float half = std::ceil(static_cast<float>(count) / 2);
+    const bool left = i < half;
+    const float k = left ? i : i - half;
+    const float top = margin + b + margin;
+    for (float scale = 1;; scale -= kShrinkStep) {
+        const float s = std::max(scale, kSmallest) * b, p = std::max(scale, kSmallest) * pitch;
+        const float rowsFit = std::max(1.0f, std::floor((guiHeight - margin - top - s) / p) + 1);
+        const float leftColumns = std::ceil(half / rowsFit);
+        const float rightColumns = std::ceil((static_cast<float>(count) - half) / rowsFit);
+        const float leftEnd = kLeftColumnX + leftColumns * p - (p - s);
+        const float rightStart = Hud::kGuiWidth - kRightColumnFromRight - (rightColumns - 1) * p;
+        if (leftEnd + (p - s) > rightStart && scale > kSmallest) continue;
+        const float columns = left ? leftColumns : rightColumns;
+        const float column = std::floor(k / rowsFit), rowAt = k - column * rowsFit;
+        const float x = left ? kLeftColumnX + column * p
+                             : Hud::kGuiWidth - kRightColumnFromRight - (columns - 1 - column) * p;
+        // A column of one row is the buttons of that half side by side under its top buttons.
+        return Rect{x, top + rowAt * p, s, s};
+    }
+}
+
+Rect PlayControls::buttonRectAt(std::size_t index, const std::optional<Rect>& board) const {
     const float b = Hud::kButtonBaseSize * hud_.UIScale;
     const Screen& screen = host_.services().screen;
     const float guiHeight = static_cast<float>(screen.height) * Hud::kGuiWidth /
                             static_cast<float>(std::max(1, screen.width));
     const float boardBottom = board ? board->y + board->height : guiHeight / 2;
-    // Tall screens keep free space below the board: one row there, centred. Wide ones keep it
-    // beside the board: the first half (undo and redo) under the menu button, the rest (restart
-    // and hint) under next.
     // They stand far enough apart for each to keep a fingertip's width of its own.
     const float pitch = std::max(b + kGap, touchSideInGui(screen, hud_.guiScale()));
-    const auto count = static_cast<float>(playButtons().size());
-    if (guiHeight - boardBottom >= b + 2 * Hud::kEdgeMargin) {
-        const float row = count * b + (count - 1) * (pitch - b);
-        return Rect{(Hud::kGuiWidth - row) / 2 + i * pitch, guiHeight - Hud::kEdgeMargin - b, b, b};
-    }
-    const float half = std::ceil(count / 2);
-    const bool left = i < half;
-    const float k = left ? i : i - half;
-    const float x = left ? kLeftColumnX : Hud::kGuiWidth - kRightColumnFromRight;
-    const float top = Hud::kEdgeMargin + b + Hud::kEdgeMargin;
-    // A screen too short for the columns keeps each half side by side under its top buttons.
-    if (top + (half - 1) * pitch + b > guiHeight - Hud::kEdgeMargin)
-        return Rect{left ? x + k * pitch : x - (half - 1 - k) * pitch, top, b, b};
-    return Rect{x, top + k * pitch, b, b};
+    return playButtonPlace(index, playButtons().size(), guiHeight, boardBottom, b, pitch);
 }
 
 void PlayControls::guiPass(Gui& gui, const ControlParts& parts, const NamedTouchAreas& areas) {

@@ -21,6 +21,14 @@ class Sounds;
 struct ControlParts;
 struct GameAssets;
 
+// Where play button `index` of `count` stands on a screen `guiHeight` GUI units tall (1000
+// across), its buttons `side` across and `pitch` apart, the board's bottom at `boardBottom`: a
+// row (or rows) centred under the board where there is room, else the first half beside the
+// board's left under the menu button and the rest under next, each half in as many columns as
+// its buttons need to stay above the screen's bottom.
+Rect playButtonPlace(std::size_t index, std::size_t count, float guiHeight, float boardBottom,
+                     float side, float pitch);
+
 class PlayControls {
 public:
     // `host` gives the services once the game is on the scene; `sounds` is the game's own
