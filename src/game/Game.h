@@ -31,6 +31,7 @@
 #include "game/play/KeyboardPlay.h"
 #include "game/play/PaintAid.h"
 #include "game/play/PlayFlow.h"
+#include "game/play/PlayView.h"
 #include "game/store/PlayTime.h"
 #include "game/store/Progress.h"
 #include "game/ui/Hud.h"
@@ -49,6 +50,8 @@ class Sounds;
 
 class Game : public Component {
 public:
+    // The play in progress, read only: what the programs and tools look at.
+    PlayView play() const { return PlayView(flow); }
     PlayFlow flow{{*this, gesture, view, rig, levelMenu, aid, generated, history, controls, keys,
                    adPacing, sounds, motion}};
     DragGesture gesture{*this, flow, view, rig, aid, history};

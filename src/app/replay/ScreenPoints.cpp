@@ -20,7 +20,7 @@ std::optional<Vec3> centre(const std::optional<Rect>& r, const Game& game, const
 std::optional<Vec3> cellScreenPoint(Game& game, const Screen& screen, int column, int row) {
     // The editor's grid while it shows, over the board and the menu.
     if (game.maker.open()) return centre(game.maker.cellRect(Int2(column, row)), game, screen);
-    if (!game.flow.currentLevel || !game.rig.cam()) return std::nullopt;
+    if (!game.play().level() || !game.rig.cam()) return std::nullopt;
     Vec3 world{game.rig.gridSpacing * static_cast<float>(column),
                -game.rig.gridSpacing * static_cast<float>(row), 0};
     return Camera::worldToScreen(game.rig.boardCameraPosition(), game.rig.cam()->orthographicSize,

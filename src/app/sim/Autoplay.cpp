@@ -92,7 +92,7 @@ std::vector<StripeMove> solutionStripes(const Level& level) {
 // A stripe the player could add now: two aligned colour dots with only empty cells between,
 // no stripe on that segment yet, and a carried colour that matches the far dot.
 std::optional<StripeMove> furtherMatchingStripe(const Game& game) {
-    const Board& board = *game.flow.board;
+    const Board& board = *game.play().board();
     const PixelGrid& grid = board.cells();
     const Int2 directions[] = {Int2(1, 0), Int2(0, 1), Int2(-1, 0), Int2(0, -1)};
     for (int row = 0; row < grid.rows(); ++row)
@@ -122,9 +122,9 @@ public:
         if (!start()) return run_;
         const long arrival = g_.time.frameCount;
         std::mt19937 random(generated_ ? generated_->seed + 1 : static_cast<unsigned>(index_ + 1));
-        const int needed = game().flow.currentLevel->stripesNeeded;
+        const int needed = game().play().level()->stripesNeeded;
         for (int i = 0; i < std::min(spoil, needed - 1); ++i) {
-            const std::vector<StripeMove> moves = acceptedStripes(*game().flow.board);
+            const std::vector<StripeMove> moves = acceptedStripes(*game().play().board());
             if (moves.empty()) break;
             const StripeMove& m = moves[random() % moves.size()];
             if (!draw(m)) return failAt(arrival);
@@ -136,7 +136,7 @@ public:
             const std::optional<Hint>& hint = game().controls.lastHint;
             if (!hint || (!hint->next && !hint->takeBack)) {
                 run_.failure = "the hint showed nothing with " +
-                               std::to_string(game().flow.countStripes()) + " of " +
+                               std::to_string(game().play().stripesLaid()) + " of " +
                                std::to_string(needed);
                 return failAt(arrival);
             }
@@ -157,17 +157,17 @@ public:
         if (!start()) return run_;
         const long arrival = g_.time.frameCount;
 
-        for (const StripeMove& s : solutionStripes(*game().flow.currentLevel)) {
+        for (const StripeMove& s : solutionStripes(*game().play().level())) {
             if (completed()) break;
             if (!draw(s)) return failAt(arrival);
         }
-        const int limit = 4 * game().flow.currentLevel->stripesNeeded + 8;
+        const int limit = 4 * game().play().level()->stripesNeeded + 8;
         for (int tries = 0; !completed() && tries < limit; ++tries) {
             std::optional<StripeMove> next = furtherMatchingStripe(game());
             if (!next) {
                 run_.failure = "no further matching stripe with " +
-                               std::to_string(game().flow.countStripes()) + " of " +
-                               std::to_string(game().flow.currentLevel->stripesNeeded);
+                               std::to_string(game().play().stripesLaid()) + " of " +
+                               std::to_string(game().play().level()->stripesNeeded);
                 return failAt(arrival);
             }
             if (!draw(*next)) return failAt(arrival);
@@ -198,7 +198,7 @@ private:
             run_.failure = "the level never waited for input";
         return run_.failure.empty();
     }
-    bool completed() { return game().flow.gameState == States::LEVEL_COMPLETED; }
+    bool completed() { return game().play().state() == States::LEVEL_COMPLETED; }
 
     LevelRun fail(const std::string& why) {
         run_.failure = why;
@@ -233,13 +233,13 @@ private:
     // menu disc.
     bool openLevel() {
         if (generated_)
-            return game().generated.active() && game().flow.gameState == States::LEVEL_STARTING;
+            return game().generated.active() && game().play().state() == States::LEVEL_STARTING;
         if (index_ > 0)
-            return game().flow.currentLevelI == index_ &&
-                   game().flow.gameState == States::LEVEL_STARTING;
-        for (int i = 0; i < kArrivalFrameLimit && game().flow.gameState != States::LEVEL_STARTING;
+            return game().play().levelIndex() == index_ &&
+                   game().play().state() == States::LEVEL_STARTING;
+        for (int i = 0; i < kArrivalFrameLimit && game().play().state() != States::LEVEL_STARTING;
              ++i) {
-            if (game().flow.gameState == States::MENU) {
+            if (game().play().state() == States::MENU) {
                 if (auto disc = levelDiscScreenPoint(g_, 0)) {
                     pressAt(*disc);
                     release();
@@ -248,15 +248,15 @@ private:
             }
             g_.frame();
         }
-        return game().flow.gameState == States::LEVEL_STARTING &&
-               game().flow.currentLevelI == index_;
+        return game().play().state() == States::LEVEL_STARTING &&
+               game().play().levelIndex() == index_;
     }
 
     // Waits for the camera to settle on the board, dismissing an arrival help screen.
     bool arrive() {
         for (int i = 0; i < kArrivalFrameLimit; ++i) {
-            if (game().flow.gameState == States::WAITING_INPUT) return true;
-            if (game().flow.gameState == States::SHOW_HELP) {
+            if (game().play().state() == States::WAITING_INPUT) return true;
+            if (game().play().state() == States::SHOW_HELP) {
                 pressAt({static_cast<float>(g_.screen.width) / 2,
                          static_cast<float>(g_.screen.height) / 2, 0});
                 release();
@@ -269,20 +269,20 @@ private:
 
     // The take-back drag: a press on the stripe's first end and a drag back over it.
     bool takeBack(std::int32_t id) {
-        const LaidStripe s = game().flow.board->stripes()[static_cast<std::size_t>(id)];
+        const LaidStripe s = game().play().board()->stripes()[static_cast<std::size_t>(id)];
         const Int2 step = StripeMove{s.from, s.to}.step();
         auto a = cellScreenPoint(g_, s.from.x, s.from.y);
         auto b = cellScreenPoint(g_, s.from.x + step.x, s.from.y + step.y);
         if (!a || !b) return false;
-        const int before = game().flow.countStripes();
+        const int before = game().play().stripesLaid();
         pressAt(*a);
         for (int i = 1; i <= kMovesPerCell; ++i)
             moveTo(*a + (*b - *a) * (static_cast<float>(i) / kMovesPerCell));
         release();
-        for (int i = 0; i < kSettleFrameLimit && game().flow.gameState != States::WAITING_INPUT;
+        for (int i = 0; i < kSettleFrameLimit && game().play().state() != States::WAITING_INPUT;
              ++i)
             g_.frame();
-        if (game().flow.countStripes() != before - 1) {
+        if (game().play().stripesLaid() != before - 1) {
             run_.failure = "stripe " + std::to_string(id) + " was not taken back";
             return false;
         }
@@ -297,9 +297,9 @@ private:
             run_.failure = "no board on screen for stripe " + name;
             return false;
         }
-        const int before = game().flow.countStripes();
+        const int before = game().play().stripesLaid();
         pressAt(*a);
-        if (game().flow.gameState != States::DRAGGING) {
+        if (game().play().state() != States::DRAGGING) {
             run_.failure = "the press on " + cellText(s.from, ",") + " did not start a stripe";
             release();
             return false;
@@ -310,11 +310,11 @@ private:
             moveTo(*a + (*b - *a) * (static_cast<float>(i) / static_cast<float>(moves)));
         release();
         ++run_.stripesDrawn;
-        for (int i = 0; i < kSettleFrameLimit && game().flow.gameState != States::WAITING_INPUT &&
+        for (int i = 0; i < kSettleFrameLimit && game().play().state() != States::WAITING_INPUT &&
                         !completed();
              ++i)
             g_.frame();
-        if (game().flow.countStripes() != before + 1) {
+        if (game().play().stripesLaid() != before + 1) {
             run_.failure = "stripe " + name + " was not accepted";
             return false;
         }

@@ -65,12 +65,12 @@ double HeadlessGame::sleep(double seconds) {
 }
 
 void HeadlessGame::recordState() {
-    int state = static_cast<int>(game().flow.gameState);
+    int state = static_cast<int>(game().play().state());
     if (lastState_ && *lastState_ == state) return;
     lastState_ = state;
     Event e;
     e.kind = "state";
-    e.name = stateName(game().flow.gameState);
+    e.name = stateName(game().play().state());
     recorder.add(std::move(e));
 }
 

@@ -73,19 +73,20 @@ std::string editorFields(EditorScreen& editor) {
 std::string dumpFields(HeadlessGame& headless) {
     Game& game = headless.game();
     std::ostringstream o;
-    o << "\"gameState\":" << jsonString(stateName(game.flow.gameState))
-      << ",\"currentLevelI\":" << game.flow.currentLevelI << ",\"stripes\":[";
+    o << "\"gameState\":" << jsonString(stateName(game.play().state()))
+      << ",\"currentLevelI\":" << game.play().levelIndex() << ",\"stripes\":[";
     const std::vector<LaidStripe> none;
-    const std::vector<LaidStripe>& stripes = game.flow.board ? game.flow.board->stripes() : none;
+    const std::vector<LaidStripe>& stripes =
+        game.play().board() ? game.play().board()->stripes() : none;
     for (std::size_t i = 0; i < stripes.size(); ++i) {
         const LaidStripe& s = stripes[i];
         o << (i ? "," : "") << "{\"from\":" << jsonCell(s.from) << ",\"to\":" << jsonCell(s.to)
           << ",\"deleted\":" << (s.deleted ? "true" : "false") << "}";
     }
-    o << "],\"presentStripes\":" << game.flow.countStripes() << ",\"stripesNeeded\":"
-      << (game.flow.currentLevel ? game.flow.currentLevel->stripesNeeded : 0)
-      << ",\"fails\":" << game.flow.fails
-      << ",\"levelPlayTime\":" << jsonNumber(static_cast<float>(game.flow.levelPlayTime))
+    o << "],\"presentStripes\":" << game.play().stripesLaid()
+      << ",\"stripesNeeded\":" << (game.play().level() ? game.play().level()->stripesNeeded : 0)
+      << ",\"fails\":" << game.play().mistakes()
+      << ",\"levelPlayTime\":" << jsonNumber(static_cast<float>(game.play().playTime()))
       << ",\"prefs\":{";
     bool first = true;
     for (const auto& [k, v] : headless.prefs->entries()) {

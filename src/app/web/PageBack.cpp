@@ -57,7 +57,7 @@ PageBack::PageBack(Session& session) : session_(session) { stripemix_listen_back
 PageBack::~PageBack() { stripemix_forget_back(); }
 
 bool PageBack::inPlay() const {
-    const States s = session_.game().flow.gameState;
+    const States s = session_.game().play().state();
     return s != States::MENU && s != States::LOAD_MENU;
 }
 

@@ -36,14 +36,14 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* stripemix_state() {
     WebApp* app = runningWebApp();
     if (!app || !app->game().started()) return give("");
-    return give(stateName(app->game().game().flow.gameState));
+    return give(stateName(app->game().game().play().state()));
 }
 
 // The index of the level on the board (0 is level 1); -1 before the game runs.
 EMSCRIPTEN_KEEPALIVE int stripemix_level() {
     WebApp* app = runningWebApp();
     if (!app || !app->game().started()) return -1;
-    return app->game().game().flow.currentLevelI;
+    return app->game().game().play().levelIndex();
 }
 
 // The fingerprint of the level on the board (empty before the game runs), and of the level the
@@ -51,8 +51,8 @@ EMSCRIPTEN_KEEPALIVE int stripemix_level() {
 // them with the desktop build's.
 EMSCRIPTEN_KEEPALIVE const char* stripemix_level_fingerprint() {
     WebApp* app = runningWebApp();
-    if (!app || !app->game().started() || !app->game().game().flow.currentLevel) return give("");
-    return give(levelFingerprint(*app->game().game().flow.currentLevel));
+    if (!app || !app->game().started() || !app->game().game().play().level()) return give("");
+    return give(levelFingerprint(*app->game().game().play().level()));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* stripemix_generated(int size, int difficulty, int seed) {
@@ -68,7 +68,7 @@ EMSCRIPTEN_KEEPALIVE const char* stripemix_generated(int size, int difficulty, i
 EMSCRIPTEN_KEEPALIVE int stripemix_stripes() {
     WebApp* app = runningWebApp();
     if (!app || !app->game().started()) return -1;
-    return app->game().game().flow.countStripes();
+    return app->game().game().play().stripesLaid();
 }
 
 // The last hint of the level in play: "lay FROMX FROMY TOX TOY", "take-back ID", or empty when

@@ -67,7 +67,7 @@ EMSCRIPTEN_KEEPALIVE const char* stripemix_import_progress(const char* code) {
     Game& game = app->game().game();
     // A code may carry the language: it shows at once, as a tap on the language plate would.
     if (answer.empty()) Language::applySetting(app->game().prefs().get(StoredKeys::kLanguage));
-    if (answer.empty() && game.flow.gameState == States::MENU) game.levelMenu.enableMenu();
+    if (answer.empty() && game.play().state() == States::MENU) game.levelMenu.enableMenu();
     app->wake();  // the menu comes back in the frames to come
     return answer.c_str();
 }
