@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../ScreenTable.h"
+#include "FailingLog.h"
 #include "app/sim/HeadlessGame.h"
 #include "engine/Translate.h"
 #include "game/Game.h"
@@ -23,18 +24,11 @@
 
 namespace {
 
-class QuietLog : public Log {
-public:
-    void info(const std::string&) override {}
-    void warning(const std::string&) override {}
-    void error(const std::string& line) override { ADD_FAILURE() << line; }
-};
-
 // The words measured with the font the game draws them in.
 float drawnWidth(const std::string& text, float lineHeight) {
     static const FontAtlas& font = []() -> const FontAtlas& {
         static FontAtlas f;
-        QuietLog log;
+        FailingLog log;
         f.build(kEmbeddedFont, kEmbeddedFontSize, log);
         return f;
     }();

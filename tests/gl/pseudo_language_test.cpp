@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../ScreenTable.h"
+#include "FailingLog.h"
 #include "app/replay/ReplayPlayer.h"
 #include "app/replay/ReplayScript.h"
 #include "app/sim/HeadlessGame.h"
@@ -27,17 +28,10 @@
 
 namespace {
 
-class QuietLog : public Log {
-public:
-    void info(const std::string&) override {}
-    void warning(const std::string&) override {}
-    void error(const std::string& line) override { ADD_FAILURE() << line; }
-};
-
 const FontAtlas& gameFont() {
     static const FontAtlas& font = []() -> const FontAtlas& {
         static FontAtlas f;
-        QuietLog log;
+        FailingLog log;
         f.build(kEmbeddedFont, kEmbeddedFontSize, log);
         return f;
     }();

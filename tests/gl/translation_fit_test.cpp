@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../ScreenTable.h"
+#include "FailingLog.h"
 #include "app/sim/HeadlessGame.h"
 #include "engine/Camera.h"
 #include "engine/CatalogueTable.h"
@@ -28,18 +29,11 @@
 
 namespace {
 
-class QuietLog : public Log {
-public:
-    void info(const std::string&) override {}
-    void warning(const std::string&) override {}
-    void error(const std::string& line) override { ADD_FAILURE() << line; }
-};
-
 // The game's font with the languages' own fonts, as the game builds it.
 FontAtlas& gameFont() {
     static FontAtlas& font = []() -> FontAtlas& {
         static FontAtlas f;
-        QuietLog log;
+        FailingLog log;
         f.build(kEmbeddedFont, kEmbeddedFontSize, log,
                 {kLanguageFonts, kLanguageFonts + kLanguageFontCount});
         return f;
@@ -639,7 +633,7 @@ int settingOf(const std::string& code) {
 // The language shown, and the atlas holding its letters, as a frame of the game makes it.
 void show(const std::string& code) {
     Language::applySetting(settingOf(code));
-    QuietLog log;
+    FailingLog log;
     gameFont().showLanguage(code, log);
 }
 
