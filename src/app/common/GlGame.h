@@ -24,7 +24,11 @@
 #include "game/play/Session.h"
 #include "platform/gl/FontAtlas.h"
 #include "platform/local/LocalAds.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebAudio.h"
+#else
 #include "platform/openal/OpenAlAudio.h"
+#endif
 
 class Game;
 class GuiRenderer;
