@@ -56,7 +56,7 @@ void KeyboardPlay::run() {
     std::vector<GameKey> keys;
     keys.swap(queued_);
     for (GameKey key : keys) {
-        if (g.screens.key(key) || g.maker.takeKey(key)) continue;
+        if (g.screens.key(key) || g.maker.menuKey(key)) continue;
         // What the screen on top does not take does nothing under it.
         if (!g.screens.empty()) continue;
         switch (g.flow.gameState) {
