@@ -188,7 +188,6 @@ const Known kNotMendedYet[] = {
     {"*", Rule::Touch, "next", ""},
     {"*", Rule::Touch, "sound", ""},
     // The cards' buttons are painted into them at the card's scale.
-    {"solved card", Rule::Touch, "solved-*", ""},
     {"code entry", Rule::Touch, "entry-*", ""},
     {"play, 9x9 generated", Rule::Touch, "share", ""},
 };
