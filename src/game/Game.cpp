@@ -37,11 +37,12 @@ void Game::countPlayTime(float dt) {
 void Game::update() {
     keys.run();
     maker.update();
+    myLevels.update();
     screens.step(services().time.deltaTime);
     // A screen over the menu shows instead of it; the menu waits below.
-    if (levelMenu.menu && flow.gameState == States::MENU && !maker.open())
+    if (levelMenu.menu && flow.gameState == States::MENU)
         levelMenu.menu->setActive(!screens.covering());
-    if (!maker.open() && !screens.covering()) flow.runStateMachine();
+    if (!screens.covering()) flow.runStateMachine();
     countPlayTime(services().time.deltaTime);
 }
 
@@ -50,7 +51,6 @@ void Game::lateUpdate() { flow.frameEnded(); }
 void Game::onGui() {
     help.follow();
     if (screens.guiPass(services(), hud.guiScale(), hud.guiskin)) return;
-    if (maker.guiPass()) return;
     hud.guiPass();
     // The help card lies over the play screen's buttons, under every other card.
     screens.cardPass(services(), hud.guiScale(), hud.guiskin, HelpScreen::kLayer,

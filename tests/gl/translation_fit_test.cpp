@@ -22,7 +22,7 @@
 #include "game/Game.h"
 #include "game/art/PanelArt.h"
 #include "game/art/TextFit.h"
-#include "game/maker/MyLevelsScreen.h"
+#include "game/maker/MyLevelsList.h"
 #include "game/store/StoredKeys.h"
 #include "platform/gl/EmbeddedFont.h"
 #include "platform/gl/FontAtlas.h"
@@ -174,6 +174,9 @@ const Message kMessages[] = {
     {"Your progress code: copy it and paste it on another device.", Where::Page},
     {"Paste a progress code:", Where::Page},
     {"The game stopped with an error. Reload the page to play again.", Where::Page},
+    {"Loading…", Where::Page},
+    {"This browser cannot run the game (no WebAssembly).", Where::Page},
+    {"The game could not be loaded. Reload the page to try again.", Where::Page},
     {"The game's graphics were lost: it waits for the browser to give them back.", Where::Page},
     {"The graphics came back but the game cannot draw on them. Reload the page to play on.",
      Where::Page},

@@ -5,7 +5,7 @@
 
 #include "engine/Services.h"
 #include "game/maker/EditorLayout.h"
-#include "game/maker/MyLevelsScreen.h"
+#include "game/maker/MyLevelsList.h"
 #include "game/play/GeneratedPlay.h"
 #include "game/play/History.h"
 #include "game/play/PaintAid.h"
@@ -438,7 +438,7 @@ std::vector<Control> makeControls() {
     for (const char* name : {"my-level-play", "my-level-rename", "my-level-delete", "my-level-back",
                              "my-level-undo", "my-level-key-erase"})
         table.push_back(tapOnly(name));
-    for (int i = 1; i <= MyLevelsScreen::kRowsShown; ++i)
+    for (int i = 1; i <= MyLevelsList::kRowsShown; ++i)
         table.push_back(tapOnly("my-level-row-" + std::to_string(i)));
     return table;
 }
