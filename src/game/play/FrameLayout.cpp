@@ -157,7 +157,7 @@ void addGuiCommands(Session& session, std::vector<DrawnElement>& out, const Fram
         // The overlay's pills are drawn as images and take taps where they lie.
         for (const char* name : kOverlayButtons)
             if (!button && e.name == name)
-                if (const std::optional<Rect> r = session.sharing().buttonRect(name)) {
+                if (const std::optional<Rect> r = session.sharing().touchRect(name)) {
                     e.kind = "button";
                     e.touch = f.fromGuiUnits(*r, game.hud.guiScale());
                 }

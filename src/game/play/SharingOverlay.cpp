@@ -137,6 +137,10 @@ std::optional<Rect> SharingOverlay::buttonRect(const std::string& name) const {
     return pills_ ? pills_->rect(name) : std::nullopt;
 }
 
+std::optional<Rect> SharingOverlay::touchRect(const std::string& name) const {
+    return pills_ ? pills_->touchRect(name) : std::nullopt;
+}
+
 bool SharingOverlay::pressButton(const std::string& name) {
     if (!buttonRect(name)) return false;
     if (name == "share") share(codeInPlay());

@@ -55,6 +55,8 @@ public:
     // Where a button of the overlay is, by name ("share", "skip", "enter-code",
     // "solved-share", "solved-next", "entry-open", "entry-cancel"), in GUI units.
     std::optional<Rect> buttonRect(const std::string& name) const;
+    // Where a tap reaches one of the pills ("share", "skip", "enter-code"), in GUI units.
+    std::optional<Rect> touchRect(const std::string& name) const;
     // Presses one of them by name; false when it does not show.
     bool pressButton(const std::string& name);
 
