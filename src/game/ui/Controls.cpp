@@ -2,6 +2,7 @@
 #include "game/ui/Controls.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/Services.h"
 #include "game/maker/EditorLayout.h"
@@ -476,13 +477,16 @@ std::vector<std::string> buttonNames() {
     return names;
 }
 
-std::vector<const Control*> playButtons() { return buttonsOf(ControlButton::Play); }
+const std::vector<const Control*>& playButtons() { return buttonsOf(ControlButton::Play); }
 
-std::vector<const Control*> buttonsOf(ControlButton kind) {
-    std::vector<const Control*> buttons;
-    for (const Control& c : controls())
-        if (c.button == kind) buttons.push_back(&c);
-    return buttons;
+// Grouped once: the frames ask for these many times each.
+const std::vector<const Control*>& buttonsOf(ControlButton kind) {
+    static const auto byKind = [] {
+        std::array<std::vector<const Control*>, kControlButtonKinds> kinds;
+        for (const Control& c : controls()) kinds[static_cast<std::size_t>(c.button)].push_back(&c);
+        return kinds;
+    }();
+    return byKind[static_cast<std::size_t>(kind)];
 }
 
 const Control* controlNamed(const std::string& name) {
