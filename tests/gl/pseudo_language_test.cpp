@@ -4,6 +4,7 @@
 // to grow in a translation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -153,7 +154,13 @@ private:
         const FontAtlas& font = gameFont();
         for (const DrawnElement& e : drawnLayout(g_.session())) {
             screens.insert(e.screen);
-            if (!throughTheCatalogue(e.text)) bare.insert(e.screen + " " + e.name + ": " + e.text);
+            // A card's words come a line each, each its own message.
+            for (std::size_t from = 0; from <= e.text.size();) {
+                const std::size_t end = std::min(e.text.find('\n', from), e.text.size());
+                const std::string line = e.text.substr(from, end - from);
+                if (!throughTheCatalogue(line)) bare.insert(e.screen + " " + e.name + ": " + line);
+                from = end + 1;
+            }
         }
         for (const GuiCommand& c : g_.gui.commands()) {
             if (c.kind != GuiCommand::Kind::Label || !c.skin || c.text.empty() || c.rect.width <= 0)
