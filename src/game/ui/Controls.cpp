@@ -2,10 +2,11 @@
 #include "game/ui/Controls.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/Services.h"
 #include "game/maker/EditorLayout.h"
-#include "game/maker/MyLevelsScreen.h"
+#include "game/maker/MyLevelsList.h"
 #include "game/play/GeneratedPlay.h"
 #include "game/play/History.h"
 #include "game/play/PaintAid.h"
@@ -272,7 +273,8 @@ std::vector<Control> makeControls() {
          false,
          "Tab / Shift+Tab",
          "in the window's menu: the focus to the next / previous of sound, paint marks, the "
-         "puzzle of the day, endless play, its size, its difficulty, the language and the levels"},
+         "puzzle of the day, endless play, its size, its difficulty, the language, Make a level, "
+         "My levels, Statistics, Enter a code and the levels"},
         {"focus-previous",
          B::None,
          GameKey::FocusPrevious,
@@ -310,7 +312,8 @@ std::vector<Control> makeControls() {
          {key("e")},
          false,
          "E",
-         "in the menu: make a level (the level editor)"},
+         "in the menu: make a level (the level editor)",
+         true},
         {"editor-stripe",
          B::None,
          GameKey::EditorStripe,
@@ -377,7 +380,8 @@ std::vector<Control> makeControls() {
          false,
          "O",
          "in the menu: enter a level code (the window takes typed letters and digits, Enter "
-         "opens the level, Esc goes back, Ctrl+V pastes; the page opens a text field)"},
+         "opens the level, Esc goes back, Ctrl+V pastes; the page opens a text field)",
+         true},
         {"erase",
          B::None,
          GameKey::None,
@@ -427,8 +431,10 @@ std::vector<Control> makeControls() {
         c.button = ControlButton::Screen;
         return c;
     };
-    for (const char* name : {"my-levels", "statistics", "statistics-back"})
+    for (const char* name : {"my-levels", "statistics", "statistics-back"}) {
         table.push_back(screenTap(name));
+        table.back().menuFocus = table.back().name != "statistics-back";
+    }
     for (const char* name : kEditorButtons)
         if (!std::any_of(table.begin(), table.end(),
                          [&](const Control& c) { return c.name == name; }))
@@ -438,7 +444,7 @@ std::vector<Control> makeControls() {
     for (const char* name : {"my-level-play", "my-level-rename", "my-level-delete", "my-level-back",
                              "my-level-undo", "my-level-key-erase"})
         table.push_back(tapOnly(name));
-    for (int i = 1; i <= MyLevelsScreen::kRowsShown; ++i)
+    for (int i = 1; i <= MyLevelsList::kRowsShown; ++i)
         table.push_back(tapOnly("my-level-row-" + std::to_string(i)));
     return table;
 }
@@ -476,13 +482,16 @@ std::vector<std::string> buttonNames() {
     return names;
 }
 
-std::vector<const Control*> playButtons() { return buttonsOf(ControlButton::Play); }
+const std::vector<const Control*>& playButtons() { return buttonsOf(ControlButton::Play); }
 
-std::vector<const Control*> buttonsOf(ControlButton kind) {
-    std::vector<const Control*> buttons;
-    for (const Control& c : controls())
-        if (c.button == kind) buttons.push_back(&c);
-    return buttons;
+// Grouped once: the frames ask for these many times each.
+const std::vector<const Control*>& buttonsOf(ControlButton kind) {
+    static const auto byKind = [] {
+        std::array<std::vector<const Control*>, kControlButtonKinds> kinds;
+        for (const Control& c : controls()) kinds[static_cast<std::size_t>(c.button)].push_back(&c);
+        return kinds;
+    }();
+    return byKind[static_cast<std::size_t>(kind)];
 }
 
 const Control* controlNamed(const std::string& name) {
@@ -499,9 +508,13 @@ void pressButtonOf(Gui& gui, const GameAssets& assets, const Control& control) {
 }
 
 std::vector<std::string> menuFocusNames() {
+    // In the order they sit: the toggles along the top, the menu's plates, the row of screens
+    // under them, the code pill in the corner.
     std::vector<std::string> names;
-    for (const Control& c : controls())
-        if (c.menuFocus) names.push_back(c.name);
+    for (ControlButton kind : {ControlButton::MenuTop, ControlButton::MenuEntry,
+                               ControlButton::Screen, ControlButton::Overlay})
+        for (const Control& c : controls())
+            if (c.menuFocus && c.button == kind) names.push_back(c.name);
     return names;
 }
 
