@@ -36,6 +36,7 @@ void Session::start() {
     useToday();
     sharing_.attach(game().generated, game().flow, game().hud);
     game().maker.shareCode = [this](const std::string& code) { sharing_.share(code); };
+    game().menuRow.enterCode = [this] { sharing_.pressButton("enter-code"); };
     scene_.start();
     started_ = true;
     steppedScreen_ = services_.screen;

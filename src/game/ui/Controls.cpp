@@ -370,7 +370,7 @@ std::vector<Control> makeControls() {
          "K",
          "endless play: skip to a new puzzle (counted as skipped)"},
         {"enter-code",
-         B::Overlay,
+         B::Screen,
          GameKey::None,
          KeyOutcome::Taken,
          {key("o")},

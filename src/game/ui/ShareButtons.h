@@ -1,6 +1,7 @@
 // Share on the play screen of a generated level and Skip in endless play, where a catalogue
-// level has its previous and next buttons, and the menu's "Enter a code" pill. They show
-// nowhere else, so a catalogue level's screen is as it was.
+// level has its previous and next buttons; and where the menu's "Enter a code" plate (a plate
+// of the menu's row, which draws it) takes a press. They show nowhere else, so a catalogue
+// level's screen is as it was.
 #pragma once
 
 #include <optional>
@@ -29,7 +30,6 @@ public:
 private:
     bool inPlay() const;
     bool inMenu() const;
-    Rect codePill() const;
 
     const PlayFlow& flow_;
     const GeneratedPlay& generated_;
