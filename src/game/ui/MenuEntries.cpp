@@ -243,6 +243,7 @@ std::string MenuEntries::languageLine() const { return Language::currentName(); 
 
 std::vector<std::pair<const char*, WorldBox>> MenuEntries::plateBoxes() {
     std::vector<std::pair<const char*, WorldBox>> out;
+    out.reserve(kPlates.size());
     for (const Plate& p : kPlates)
         out.emplace_back(p.name, WorldBox{p.centre.x - p.width / 2, p.centre.y - p.height / 2,
                                           p.centre.x + p.width / 2, p.centre.y + p.height / 2});

@@ -1,7 +1,6 @@
 // Where the share and skip pills and the code entry's plate take presses, and when.
 #include "game/ui/ShareButtons.h"
 
-#include "engine/Screen.h"
 #include "game/art/Assets.h"
 #include "game/play/GeneratedPlay.h"
 #include "game/play/PlayFlow.h"

@@ -13,13 +13,12 @@ class GeneratedPlay;
 class Hud;
 class PlayFlow;
 struct GameAssets;
-struct Screen;
 
 class ShareButtons {
 public:
     ShareButtons(const PlayFlow& flow, const GeneratedPlay& generated, const Hud& hud,
-                 const GameAssets& assets, const Screen& screen)
-        : flow_(flow), generated_(generated), hud_(hud), assets_(assets), screen_(screen) {}
+                 const GameAssets& assets)
+        : flow_(flow), generated_(generated), hud_(hud), assets_(assets) {}
 
     // "share", "skip" or "enter-code" where it shows now, in GUI units.
     std::optional<Rect> rect(const std::string& name) const;
@@ -35,5 +34,4 @@ private:
     const GeneratedPlay& generated_;
     const Hud& hud_;
     const GameAssets& assets_;
-    const Screen& screen_;
 };
