@@ -17,6 +17,7 @@
 class CameraRig;
 class Component;
 class EditorScreen;
+class MyLevelsScreen;
 class Hud;
 class LevelMenu;
 class MenuBand;
@@ -33,6 +34,7 @@ struct MenuRowParts {
     const MenuBand& band;
     const Hud& hud;
     EditorScreen& maker;
+    MyLevelsScreen& myLevels;
     StatisticsScreen& statistics;
     const MenuTouch& touch;
 };
