@@ -163,19 +163,8 @@ struct Known {
     const char* other;
 };
 const Known kNotMendedYet[] = {
-    // The editor's and My levels' buttons are smaller than a fingertip on most screens, and My
-    // levels' buttons leave a very short screen.
-    {"editor", Rule::Touch, "editor-*", ""},
-    // On a wide screen the editor's title has no room between its back and undo buttons, and
-    // on a very short one the grid does not fit.
-    {"editor", Rule::Clear, "editor-*", "label"},
-    {"editor", Rule::Whole, "grid", ""},
-    {"my levels", Rule::Touch, "my-level-*", ""},
-    {"my levels", Rule::Whole, "my-level-*", ""},
-    // The cards' buttons are painted into them at the card's scale.
-    {"solved card", Rule::Touch, "solved-*", ""},
+    // The code entry's buttons are painted into its card at the card's scale.
     {"code entry", Rule::Touch, "entry-*", ""},
-    {"play, 9x9 generated", Rule::Touch, "share", ""},
 };
 
 bool nameMatches(const std::string& pattern, const std::string& name) {

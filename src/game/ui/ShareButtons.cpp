@@ -31,10 +31,19 @@ std::optional<Rect> ShareButtons::rect(const std::string& name) const {
     return std::nullopt;
 }
 
+std::optional<Rect> ShareButtons::touchRect(const std::string& name) const {
+    const std::optional<Rect> drawn = rect(name);
+    if (!drawn) return std::nullopt;
+    std::optional<Rect> area;
+    if (name == kNames[0]) area = hud_.touchRect("prev");
+    if (name == kNames[1]) area = hud_.touchRect("next");
+    if (name == kNames[2]) area = hud_.touchRect(name);
+    return area.value_or(*drawn);
+}
+
 std::string ShareButtons::at(Vec2 gui) const {
     for (const char* name : kNames) {
-        const std::optional<Rect> r =
-            name == kNames[2] && rect(name) ? hud_.touchRect(name) : rect(name);
+        const std::optional<Rect> r = touchRect(name);
         if (r && r->contains(gui)) return name;
     }
     return {};
