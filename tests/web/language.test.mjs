@@ -2,9 +2,10 @@
 // page's own buttons in Russian; in an English browser the menu's language plate switches the
 // game and the page at once, and the choice is there again after a reload.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 
-import { launch, openGame, shot, waitForState, where } from './harness.mjs';
+import { launch, openGame, shot, waitForFirstFrame, waitForState, where } from './harness.mjs';
 
 const PHONE = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
 
@@ -87,4 +88,61 @@ describe('the language on the page', () => {
     assert.deepEqual(game.errors, []);
     await game.context.close();
   });
+
+  // The stored setting's number of a language: English is 1, then po/LINGUAS's order.
+  const setting = (code) => 2 + readFileSync(new URL('../../po/LINGUAS', import.meta.url), 'utf8')
+    .split('\n').map((l) => l.trim()).filter((l) => l && !l.startsWith('#')).indexOf(code);
+
+  // Before the game runs the page speaks from its own small table: while the game's code is held
+  // back, when it cannot be fetched, and in a browser without WebAssembly.
+  const early = [
+    { name: 'de-DE', languages: ['de-DE', 'en'], lang: 'de', loading: 'Wird geladen …',
+      failed: 'Das Spiel konnte nicht geladen werden. Lade die Seite neu, um es noch einmal zu versuchen.',
+      noWasm: 'Dieser Browser kann das Spiel nicht ausführen (kein WebAssembly).' },
+    { name: 'zh-Hans-CN', languages: ['zh-Hans-CN', 'en'], lang: 'zh-CN', loading: '正在加载…',
+      failed: '游戏无法加载。请刷新页面重试。', noWasm: '此浏览器无法运行游戏（不支持 WebAssembly）。' },
+    { name: 'a stored choice of Japanese in an English browser', languages: ['en-US'], stored: setting('ja'),
+      lang: 'ja', loading: '読み込み中…', failed: 'ゲームを読み込めませんでした。ページを再読み込みして、もう一度お試しください。',
+      noWasm: 'このブラウザではゲームを実行できません（WebAssembly に対応していません）。' },
+    { name: 'fr-CA, a region without its own catalogue', languages: ['fr-CA'], lang: 'fr', loading: 'Chargement…',
+      failed: 'Le jeu n’a pas pu être chargé. Recharge la page pour réessayer.',
+      noWasm: 'Ce navigateur ne peut pas faire tourner le jeu (pas de WebAssembly).' },
+  ];
+  for (const b of early) {
+    test(`the page's first words before the game runs: ${b.name}`, { timeout: 60000 }, async () => {
+      const context = await env.browser.newContext({ ...PHONE, serviceWorkers: 'block' });
+      await context.addInitScript(({ languages, stored }) => {
+        Object.defineProperty(navigator, 'language', { get: () => languages[0] });
+        Object.defineProperty(navigator, 'languages', { get: () => languages });
+        if (stored) localStorage.setItem('stripemix.language', String(stored));
+      }, b);
+      const page = await context.newPage();
+      const errors = [];
+      page.on('pageerror', (e) => errors.push(String(e)));
+
+      let release;
+      const held = new Promise((done) => { release = done; });
+      await page.route('**/stripemix*.wasm', async (route) => { await held; await route.continue(); });
+      await page.goto(env.url);
+      assert.equal(await page.textContent('#status'), b.loading);
+      assert.equal(await page.getAttribute('html', 'lang'), b.lang);
+      await shot(page, `early-${b.lang}-loading.png`);
+      release();
+      await waitForFirstFrame(page);
+      assert.equal(await page.getAttribute('html', 'lang'), b.lang, 'the game chose the same language');
+
+      await page.unroute('**/stripemix*.wasm');
+      await page.route('**/stripemix*.wasm', (route) => route.fulfill({ status: 404, body: 'gone' }));
+      await page.reload();
+      await page.waitForFunction((text) => document.getElementById('status').textContent === text, b.failed);
+
+      await page.unroute('**/stripemix*.wasm');
+      await page.addInitScript(() => { delete window.WebAssembly; });
+      await page.reload();
+      await page.waitForFunction((text) => document.getElementById('status').textContent === text, b.noWasm);
+      assert.ok(await page.isVisible('#status'));
+      assert.deepEqual(errors.filter((e) => !/WebAssembly/.test(e)), []);
+      await context.close();
+    });
+  }
 });

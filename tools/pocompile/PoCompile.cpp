@@ -11,6 +11,12 @@
 //                                                         is chosen, and the table keeps the rest
 //   stripemix-pocompile --check A.po B.po ...             lists untranslated and fuzzy entries;
 //                                                         exit 1 when there is any
+//   stripemix-pocompile --pick OUT.js TEXT... -- A.po ...  the translations of a few texts as a
+//                                                         JavaScript array, a row a language,
+//                                                         English first: [["en", TEXT, …],
+//                                                         ["de", "…", …], …], "" where one is
+//                                                         untranslated (the page's words before
+//                                                         the game runs)
 // A file it cannot read as such a catalogue stops the build with a message naming the line.
 // Runs at build time on the building machine, so it needs nothing but the standard library.
 #include <algorithm>
@@ -357,6 +363,47 @@ void writeTable(const std::string& outPath, const std::string& glyphPath,
         writeGlyphs(languageGlyphPath(glyphPath, po.code), languageGlyphs[po.code]);
 }
 
+// A JavaScript string literal, its letters as UTF-8 like the page's; "</" cannot close the
+// script it stands in.
+std::string jsLiteral(const std::string& text) {
+    std::string out = "\"";
+    char escape[8];
+    for (const unsigned char c : text) {
+        if (c == '"' || c == '\\' || c == '<' || c < 0x20) {
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+            out += escape;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+void writePicked(const std::string& outPath, const std::vector<std::string>& texts,
+                 const std::vector<PoFile>& files) {
+    std::ostringstream out;
+    out << "[[\"en\"";
+    for (const std::string& text : texts) out << "," << jsLiteral(text);
+    out << "]";
+    for (const PoFile& po : files) {
+        out << ",\n[" << jsLiteral(po.code);
+        for (const std::string& text : texts) {
+            const auto m = std::find_if(po.messages.begin(), po.messages.end(),
+                                        [&](const Message& e) { return e.id == text; });
+            if (m == po.messages.end())
+                throw std::runtime_error(po.path + " has no message \"" + text +
+                                         "\" (run scripts/po-extract)");
+            const bool found = m->idPlural.empty() && translated(*m, po.pluralCount);
+            out << "," << jsLiteral(found ? m->forms[0] : "");
+        }
+        out << "]";
+    }
+    out << "]";
+    std::ofstream file(outPath, std::ios::trunc);
+    file << out.str();
+    if (!file) throw std::runtime_error("cannot write " + outPath);
+}
+
 int check(const std::vector<PoFile>& files) {
     int faults = 0;
     for (const PoFile& po : files)
@@ -374,6 +421,23 @@ int check(const std::vector<PoFile>& files) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "--pick") {
+        const auto bar = std::find(args.begin(), args.end(), "--");
+        if (args.size() < 3 || bar == args.end() || bar - args.begin() < 3 ||
+            bar + 1 == args.end()) {
+            std::fprintf(stderr, "usage: stripemix-pocompile --pick OUT.js TEXT... -- A.po ...\n");
+            return 2;
+        }
+        try {
+            std::vector<PoFile> files;
+            for (auto po = bar + 1; po != args.end(); ++po) files.push_back(readPo(*po));
+            writePicked(args[1], {args.begin() + 2, bar}, files);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "stripemix-pocompile: %s\n", e.what());
+            return 1;
+        }
+        return 0;
+    }
     const bool checking = !args.empty() && args[0] == "--check";
     const bool apart = !args.empty() && args[0] == "--apart";
     const std::size_t firstOut = apart ? 2 : 0;
@@ -382,7 +446,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: stripemix-pocompile OUT.cpp GLYPHS.txt A.po ...\n"
                      "       stripemix-pocompile --apart DIR OUT.cpp GLYPHS.txt A.po ...\n"
-                     "       stripemix-pocompile --check A.po ...\n");
+                     "       stripemix-pocompile --check A.po ...\n"
+                     "       stripemix-pocompile --pick OUT.js TEXT... -- A.po ...\n");
         return 2;
     }
     try {

@@ -19,6 +19,11 @@ namespace {
     N_("Your progress code: copy it and paste it on another device."),
     N_("Paste a progress code:"),
     N_("The game stopped with an error. Reload the page to play again."),
+    // Said before the game runs, from a table the build makes for the page
+    // (src/app/web/CMakeLists.txt lists them).
+    N_("Loading…"),
+    N_("This browser cannot run the game (no WebAssembly)."),
+    N_("The game could not be loaded. Reload the page to try again."),
 };
 
 // The page's language attribute follows (BCP 47 writes "pt-BR"), and its words are said again.
