@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "AllocationCount.h"
+#include "CountedFrames.h"
 #include "app/sim/HeadlessGame.h"
 #include "game/Game.h"
 #include "game/view/Mesh.h"
@@ -123,23 +123,6 @@ struct DraggingBoard {
         g.frame();
         for (int i = 0; i < 30; ++i) g.frame();  // past the pulse of the pressed dot
     }
-};
-
-// Allocations a frame over the timed frames.
-class CountedFrames {
-public:
-    explicit CountedFrames(benchmark::State& state) : state_(state), before_(allocationsSoFar()) {}
-    ~CountedFrames() {
-        const auto made = static_cast<double>(allocationsSoFar() - before_);
-        state_.counters["allocations/frame"] =
-            made / static_cast<double>(std::max<benchmark::IterationCount>(state_.iterations(), 1));
-    }
-    CountedFrames(const CountedFrames&) = delete;
-    CountedFrames& operator=(const CountedFrames&) = delete;
-
-private:
-    benchmark::State& state_;
-    std::size_t before_;
 };
 
 void BM_DragFrameWithLayoutWalk(benchmark::State& state) {

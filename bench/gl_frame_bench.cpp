@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CountedFrames.h"
 #include "EglContext.h"
 #include "app/common/GlGame.h"
 #include "engine/Camera.h"
@@ -114,6 +115,7 @@ void BM_GlFrameWhileDragging(benchmark::State& state) {
         state.SkipWithError(why.c_str());
         return;
     }
+    const CountedFrames counted(state);
     for (auto _ : state) {
         d.step();
         d.game->draw(kWidth, kHeight);
@@ -215,6 +217,7 @@ void BM_GlFrameFloor(benchmark::State& state) {
     glViewport(0, 0, kWidth, kHeight);
     glUseProgram(program);
     glEnableVertexAttribArray(0);
+    const CountedFrames counted(state);  // the driver's own, if any
     for (auto _ : state) {
         glClearColor(0.19f, 0.30f, 0.47f, 1);
         glClear(GL_COLOR_BUFFER_BIT);

@@ -75,6 +75,27 @@ TEST(FrameEndAudio, AFramesPlaysStartAfterItsDrawInOrderWithTheClipsTheyAskedFor
     EXPECT_EQ(played.sourcesMade, 2) << "each source is made on the device once";
 }
 
+TEST(FrameEndAudio, OpenedForTheFirstSoundTheDeviceWaitsThroughSilentFrames) {
+    Played played;
+    FrameEndAudio audio(opener(played), FrameEndAudio::Open::ForFirstSound);
+    const SoundClip click = clip("click");
+    auto effects = audio.createSource();
+    for (int frame = 0; frame < 3; ++frame) audio.startHeldSounds();
+    EXPECT_EQ(played.opened, 0) << "no sound asked for: no device";
+    EXPECT_FALSE(audio.sounding());
+    effects->clip = &click;
+    effects->play();
+    EXPECT_TRUE(audio.sounding()) << "a held play counts as sounding (the game stays awake)";
+    EXPECT_EQ(played.opened, 0) << "not before the draw";
+    audio.startHeldSounds();
+    EXPECT_EQ(played.opened, 1);
+    EXPECT_EQ(played.names, (std::vector<std::string>{"click"})) << "the first sound is heard";
+    effects->play();
+    audio.startHeldSounds();
+    EXPECT_EQ(played.opened, 1);
+    EXPECT_EQ(played.names, (std::vector<std::string>{"click", "click"}));
+}
+
 TEST(FrameEndAudio, ASourceGoneOrAHolderGoneTakesOnlyItsOwnSounds) {
     Played played;
     const SoundClip menu = clip("menu"), click = clip("click");

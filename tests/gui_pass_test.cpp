@@ -9,6 +9,7 @@
 #include "RectChecks.h"
 #include "ScreenTable.h"
 #include "app/sim/HeadlessGame.h"
+#include "engine/Translate.h"
 #include "game/Game.h"
 #include "game/ui/PlayControls.h"
 #include "game/view/Mesh.h"
@@ -420,6 +421,37 @@ TEST(GuiLevelLabel, GlidesWithTheTransitionAndNamesTheRightLevel) {
         }
         EXPECT_FLOAT_EQ(game.hud.animateGUIx, c.animateGUIxAfter) << c.name;
     }
+}
+
+// The corner's name is kept between frames: it must still follow the level and the language.
+TEST(GuiLevelLabel, TheCornerNameFollowsTheLevelAndTheLanguage) {
+    struct BackToEnglish {
+        ~BackToEnglish() { Language::applySetting(0); }
+    } backToEnglish;
+    const auto settingFor = [](const std::string& code) {
+        const auto& all = Language::choices();
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (code == all[i].code) return static_cast<int>(i) + 1;
+        return 0;
+    };
+    HeadlessGame g;
+    onLevelSkippingHelp(g, 1, {});
+    Game& game = g.game();
+    game.hud.animateGUIx = 0;
+    const auto cornerText = [&] {
+        pass(g);
+        const auto l = labels(g);
+        return l.size() == 1 ? l[0].text : std::string("(no single label)");
+    };
+    EXPECT_EQ(cornerText(), "level 2");
+    Language::applySetting(settingFor("fr"));
+    EXPECT_EQ(cornerText(), "niveau 2");
+    game.flow.loadLevel(4, false);
+    game.flow.setState(States::WAITING_INPUT);
+    game.hud.animateGUIx = 0;
+    EXPECT_EQ(cornerText(), "niveau 5");
+    Language::applySetting(0);
+    EXPECT_EQ(cornerText(), "level 5");
 }
 
 TEST(GuiHelp, TheImageDependsOnTheLevelAndTheFailsAndHidesTheBoard) {

@@ -10,7 +10,7 @@
 #include "engine/FilePrefs.h"
 #include "engine/Prefs.h"
 #include "game/maker/MyLevels.h"
-#include "game/maker/MyLevelsScreen.h"
+#include "game/maker/MyLevelsList.h"
 #include "game/store/ProgressMerge.h"
 #include "platform/headless/HeadlessServices.h"
 
@@ -219,14 +219,14 @@ TEST(MadeLevelRecords, EachIdentityKeepsItsLaterVersion) {
 
 // The list's renaming keys type into a draft that only Done keeps; Back drops it; Delete takes
 // the chosen level and leaves an Undo until the next action.
-TEST(MyLevelsScreen, RenameTypesADraftDoneKeepsItDeleteLeavesAnUndoUntilTheNextAction) {
+TEST(MyLevelsList, RenameTypesADraftDoneKeepsItDeleteLeavesAnUndoUntilTheNextAction) {
     MemoryPrefs prefs;
     MyLevels store(prefs);
     for (const char* name : {"first", "second", "third"}) {
         SavedLevel level = made(name, "a");
         ASSERT_EQ(store.save(level), MyLevels::Outcome::Done);
     }
-    MyLevelsScreen screen;
+    MyLevelsList screen;
     screen.refresh(store);
     std::string said;
     EXPECT_EQ(screen.key(GameKey::Down, store, said), MyLevelsAction::None);
@@ -254,11 +254,7 @@ TEST(MyLevelsScreen, RenameTypesADraftDoneKeepsItDeleteLeavesAnUndoUntilTheNextA
     EXPECT_EQ(said, "A name has 1 to 40 letters");
     screen.press("my-level-back", store, said);
 
-    const auto hasUndo = [&] {
-        for (const MyLevelsScreen::Button& b : screen.buttons(1080, 1920))
-            if (b.name == "my-level-undo") return true;
-        return false;
-    };
+    const auto hasUndo = [&] { return screen.undoable().has_value(); };
     screen.press("my-level-delete", store, said);
     EXPECT_EQ(said, "Deleted \"seco 2\"");
     EXPECT_EQ(names(store), (std::vector<std::string>{"first", "third"}));

@@ -499,7 +499,7 @@ TEST(StillSleep, AScreenChangedByATapIsDrawnBeforeTheGameSleeps) {
     level.code = "x";
     MyLevels(*game.prefs).save(level);
     for (int i = 0; i < 200; ++i) game.drawnFrame();
-    game.game().maker.openMyLevels();
+    game.game().myLevels.open();
     auto nameShown = [&]() -> std::string {
         for (const GuiCommand& c : game.gui.commands())
             if (c.kind == GuiCommand::Kind::Label && !c.text.empty() && c.text.back() == '_')
@@ -509,7 +509,7 @@ TEST(StillSleep, AScreenChangedByATapIsDrawnBeforeTheGameSleeps) {
     for (const char* button : {"my-level-rename", "my-level-key-d", "my-level-key-e"}) {
         framesUntilAsleep(game);
         ASSERT_GT(game.session().idleFor(), 0) << button << ": the game never slept";
-        const std::optional<Rect> r = game.game().maker.buttonRect(button);
+        const std::optional<Rect> r = game.game().hud.buttonRect(button);
         ASSERT_TRUE(r) << button;
         const float scale = game.game().hud.guiScale();
         const std::string before = nameShown();

@@ -47,12 +47,13 @@ std::unique_ptr<AudioSource> FrameEndAudio::createSource() {
 }
 
 void FrameEndAudio::startHeldSounds() {
-    if (!device_ && open_) {
+    if (!device_ && open_ && (when_ == Open::AfterFirstFrame || !held_.empty())) {
         device_ = open_();
         open_ = nullptr;
     }
-    std::vector<std::pair<HeldSource*, const SoundClip*>> plays;
-    plays.swap(held_);
-    if (!device_) return;
-    for (const auto& [source, clip] : plays) source->start(*device_, clip);
+    if (held_.empty()) return;
+    starting_.swap(held_);
+    if (device_)
+        for (const auto& [source, clip] : starting_) source->start(*device_, clip);
+    starting_.clear();
 }

@@ -37,11 +37,12 @@ void Game::countPlayTime(float dt) {
 void Game::update() {
     keys.run();
     maker.update();
+    myLevels.update();
     screens.step(services().time.deltaTime);
     // A screen over the menu shows instead of it; the menu waits below.
-    if (levelMenu.menu && flow.gameState == States::MENU && !maker.open())
+    if (levelMenu.menu && flow.gameState == States::MENU)
         levelMenu.menu->setActive(screens.empty());
-    if (!maker.open() && screens.empty()) flow.runStateMachine();
+    if (screens.empty()) flow.runStateMachine();
     countPlayTime(services().time.deltaTime);
 }
 
@@ -49,7 +50,6 @@ void Game::lateUpdate() { flow.frameEnded(); }
 
 void Game::onGui() {
     if (screens.guiPass(services(), hud.guiScale(), hud.guiskin)) return;
-    if (maker.guiPass()) return;
     hud.guiPass();
     menuRow.guiPass();
     band.apply();

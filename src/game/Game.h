@@ -18,12 +18,14 @@
 //   game/play/PaintAid      the paint marks, the match ring, what a refused stripe brought
 //   game/view/Motion        less motion: cuts in place of the glides, the hop and the shake
 //   game/play/GeneratedPlay levels by code, the puzzle of the day, endless play
-//   game/maker/EditorScreen the level editor and My levels, over the menu
+//   game/maker/EditorScreen the level editor, a screen over the menu
+//   game/maker/MyLevelsScreen the saved levels, likewise
 //   rules/Board             the rules themselves, as a plain value
 #pragma once
 
 #include "engine/Scene.h"
 #include "game/maker/EditorScreen.h"
+#include "game/maker/MyLevelsScreen.h"
 #include "game/play/AdPacing.h"
 #include "game/play/DragGesture.h"
 #include "game/play/GeneratedPlay.h"
@@ -61,7 +63,7 @@ public:
     MenuEntries entries{*this, flow, generated, levelMenu, view, rig, hud, sounds};
     MenuBand band{*this, rig, hud, levelMenu, entries};
     Hud hud{{*this, flow, generated, levelMenu, entries, view, aid, controls, keys, history, rig,
-             motion, maker, menuRow, screens}};
+             motion, menuRow, screens}};
     AdPacing adPacing{*this};
     PaintAid aid{*this, flow, rig};
     GeneratedPlay generated{*this, flow, levelMenu};
@@ -69,12 +71,13 @@ public:
     PlayControls controls{*this, flow, view, rig, history, hud, sounds};
     KeyboardPlay keys{{*this, flow, gesture, rig, hud, levelMenu, entries, maker, screens}};
     Motion motion;
-    EditorScreen maker{*this, flow, generated, levelMenu, hud};
     // The screens over the game, the top one taking the input (game/ui/ScreenStack).
     ScreenStack screens;
+    EditorScreen maker{*this, flow, generated, hud, screens};
+    MyLevelsScreen myLevels{*this, flow, generated, screens};
     PlayTime playTime;
     StatisticsScreen statistics{*this, generated, playTime, screens};
-    MenuRow menuRow{{*this, flow, levelMenu, rig, band, hud, maker, statistics}};
+    MenuRow menuRow{{*this, flow, levelMenu, rig, band, hud, maker, myLevels, statistics}};
     Sounds* sounds = nullptr;
     // The stored progress, read from the preferences once the game is on the scene.
     Progress progress() const;

@@ -50,6 +50,7 @@ GameScene buildGameScene(Scene& scene, const GameAssets& assets) {
     game.hud.help3NoKeysTexture = &assets.help.help3NoKeys;
     game.controls.assets = &assets;
     game.maker.assets = &assets;
+    game.myLevels.assets = &assets;
     game.generated.madeName = [&game](const std::string& code) {
         for (const SavedLevel& level : MyLevels(game.services().prefs).list())
             if (level.code == code) return level.name;

@@ -122,7 +122,7 @@ const std::vector<Scene>& scenes() {
              level.name = "A level of mine";
              level.code = "x";
              MyLevels(*g.prefs).save(level);
-             g.game().maker.openMyLevels();
+             g.game().myLevels.open();
          }},
         {"code entry", [](HeadlessGame& g) { g.session().sharing().pressButton("enter-code"); }},
         {"notice",

@@ -22,7 +22,7 @@
 #include "game/Game.h"
 #include "game/art/PanelArt.h"
 #include "game/art/TextFit.h"
-#include "game/maker/MyLevelsScreen.h"
+#include "game/maker/MyLevelsList.h"
 #include "game/store/StoredKeys.h"
 #include "platform/gl/EmbeddedFont.h"
 #include "platform/gl/FontAtlas.h"

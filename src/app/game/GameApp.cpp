@@ -101,7 +101,8 @@ bool GameApp::start() {
     // The game only once there is a window: without a display the one message says so. The
     // sound device opens after the first frame is drawn, and each frame's sounds start after
     // its draw.
-    audio_ = std::make_unique<FrameEndAudio>([this] { return OpenAlAudio::openDefault(log_); });
+    audio_ = std::make_unique<FrameEndAudio>([this] { return OpenAlAudio::openDefault(log_); },
+                                             FrameEndAudio::Open::ForFirstSound);
     GlGameOptions gameOptions;
     gameOptions.audio = audio_.get();
     gameOptions.prefsPath = prefsPath;

@@ -1,4 +1,4 @@
-// The editor's GUI pass, its pointer and keys, and its actions: test play, save, share.
+// The editor's layout, its pointer and keys, and its actions: test play, save, share.
 #include "game/maker/EditorScreen.h"
 
 #include <algorithm>
@@ -10,11 +10,11 @@
 #include "game/art/Assets.h"
 #include "game/art/PhraseText.h"
 #include "game/maker/CommonPaints.h"
+#include "game/maker/MyLevels.h"
 #include "game/play/GeneratedPlay.h"
 #include "game/play/PlayFlow.h"
 #include "game/ui/Hud.h"
-#include "game/ui/LevelMenu.h"
-#include "game/ui/MenuBand.h"
+#include "game/ui/ScreenStack.h"
 #include "game/ui/TouchTargets.h"
 #include "game/view/CameraRig.h"
 #include "game/view/Mesh.h"
@@ -26,8 +26,6 @@
 namespace {
 
 constexpr Rgba kEmptyCell{0.22f, 0.22f, 0.22f, 1}, kHoleCell{0.07f, 0.07f, 0.07f, 1};
-constexpr Rgba kPlate{0.2f, 0.4f, 0.63f, 1}, kActionPlate{1, 0.72f, 0.1f, 1};
-constexpr Rgba kChosenPlate{1, 1, 1, 1};
 constexpr Rgba kFrame{1, 1, 1, 1}, kAlikeFrame{1, 0.25f, 0.2f, 1}, kDragPath{1, 1, 1, 0.35f};
 constexpr Rgba kTargetMark{0, 0, 0, 0.45f}, kMarkBar{1, 1, 1, 0.9f};
 constexpr Rgba kEmptyDot{0.5f, 0.5f, 0.5f, 1};
@@ -49,9 +47,6 @@ std::uint8_t byte(float v) {
 
 // Dark words on a light colour, light ones on a dark colour.
 bool light(const Rgba& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b > 0.55f; }
-
-// A label whose words stand in the middle of `r` (the screen's skins centre them).
-void words(Gui& gui, const Rect& r, const std::string& text) { gui.label(r, text); }
 
 std::string cellText(Int2 c) { return std::to_string(c.x) + "," + std::to_string(c.y); }
 
@@ -122,14 +117,13 @@ const Texture* ColourImages::disc(const Rgba& c) {
     return &it->second;
 }
 
-void EditorScreen::show(Showing what) {
-    showing_ = what;
-    grid_ = {};
-    if (menu_.menu) menu_.menu->setActive(what == Showing::None);
-}
+bool EditorScreen::open() const { return screens_.showing(*this); }
 
-void EditorScreen::openEditor() {
+void EditorScreen::openEditor() { screens_.push(*this); }
+
+void EditorScreen::opened() {
     host_.services().log.info("Editor: open");
+    grid_ = {};
     message_ = {};
     // Said before the level is made, not when it cannot be saved.
     if (MyLevels(host_.services().prefs).full()) {
@@ -137,39 +131,26 @@ void EditorScreen::openEditor() {
                           {MyLevels::kMaxLevels});
         host_.services().log.info("Editor: My levels is full");
     }
-    show(Showing::Editor);
-}
-
-void EditorScreen::logMyLevels() {
-    const std::string line = myLevels_.takeLogLine();
-    if (!line.empty()) host_.services().log.info("My levels: " + line);
-}
-
-void EditorScreen::openMyLevels() {
-    host_.services().log.info("My levels: open");
-    message_ = {};
-    myLevels_.refresh(MyLevels(host_.services().prefs));
-    std::string names;
-    for (const SavedLevel& l : myLevels_.levels()) names += (names.empty() ? "" : ", ") + l.name;
-    host_.services().log.info("My levels: " + std::to_string(myLevels_.levels().size()) +
-                              (names.empty() ? "" : " (" + names + ")"));
-    show(Showing::MyLevels);
+    changed();
 }
 
 void EditorScreen::close() {
-    host_.services().log.info(showing_ == Showing::Editor ? "Editor: close" : "My levels: close");
-    returnTo_ = Showing::None;
-    show(Showing::None);
+    host_.services().log.info("Editor: close");
+    comeBack_ = false;
+    screens_.remove(*this);
 }
 
 void EditorScreen::update() {
-    if (open() || returnTo_ == Showing::None || flow_.gameState != States::MENU) return;
-    const Showing back = returnTo_;
-    returnTo_ = Showing::None;
-    if (back == Showing::Editor)
-        openEditor();
-    else
-        openMyLevels();
+    if (!comeBack_ || open() || flow_.gameState != States::MENU) return;
+    comeBack_ = false;
+    openEditor();
+}
+
+bool EditorScreen::menuKey(GameKey key) {
+    if (key != GameKey::MakeLevel || flow_.gameState != States::MENU || !screens_.empty())
+        return false;
+    openEditor();
+    return true;
 }
 
 void EditorScreen::say(const Phrase& text) {
@@ -177,65 +158,23 @@ void EditorScreen::say(const Phrase& text) {
     host_.services().log.info("Editor: " + englishText(text));
 }
 
-EditorLayout EditorScreen::layout() const {
-    const Screen& screen = host_.services().screen;
-    const float scale = hud_.guiScale();
-    return editorLayout(Hud::kGuiWidth, static_cast<float>(screen.height) / scale,
-                        model_.design().rows, model_.design().cols, touchSideInGui(screen, scale));
-}
-
-std::optional<Rect> EditorScreen::buttonRect(const std::string& name) const {
-    if (showing_ == Showing::None) return std::nullopt;
-    if (showing_ == Showing::MyLevels) {
-        const Screen& screen = host_.services().screen;
-        for (const MyLevelsScreen::Button& b :
-             myLevels_.buttons(Hud::kGuiWidth, static_cast<float>(screen.height) / hud_.guiScale()))
-            if (b.name == name) return b.rect;
-        return std::nullopt;
-    }
-    return layout().button(name);
+EditorLayout EditorScreen::placeFor(const LayoutUnits& u) const {
+    return editorLayout(u.safe.width + 2 * u.margin, u.safe.height + 2 * u.margin,
+                        model_.design().rows, model_.design().cols, u.touch);
 }
 
 std::optional<Rect> EditorScreen::cellRect(Int2 cell) const {
-    if (showing_ != Showing::Editor) return std::nullopt;
-    return layout().cellRect(cell);
+    if (!open() || placed_.cell <= 0) return std::nullopt;
+    return placed_.cellRect(cell);
 }
 
-bool EditorScreen::plate(Gui& gui, const std::string& name, const Rect& r,
-                         const std::string& text) {
-    const bool action = name == "editor-test" || name == "editor-save" || name == "editor-share" ||
-                        name == "make-level" || name == "my-level-play";
-    // The tool in use stands out as the actions do.
-    const bool chosen = name == std::string("editor-tool-") + toolName(tool_);
-    const Rgba colour = chosen ? kChosenPlate : action ? kActionPlate : kPlate;
-    const float scale = hud_.guiScale();
-    const bool hit = gui.imageButton(r, plates_.of(colour, r.width * scale, r.height * scale));
-    gui.setSkin(light(colour) ? &skins_.dark : &skins_.light);
-    words(gui, r, text);
-    return hit;
+bool EditorScreen::key(GameKey k) {
+    keyOnGrid(k);
+    changed();
+    return true;  // no key reaches the menu under it
 }
 
-bool EditorScreen::takeKey(GameKey key) {
-    if (!open()) {
-        if (key != GameKey::MakeLevel || flow_.gameState != States::MENU) return false;
-        openEditor();
-        return true;
-    }
-    if (showing_ == Showing::MyLevels) {
-        MyLevels store(host_.services().prefs);
-        std::string said;
-        const MyLevelsAction a = myLevels_.key(key, store, said);
-        if (!said.empty()) message_ = verbatim(said);  // already in the player's language
-        logMyLevels();
-        if (a == MyLevelsAction::Play && !myLevels_.levels().empty())
-            playSaved(myLevels_.levels()[static_cast<std::size_t>(myLevels_.chosen())]);
-        return true;
-    }
-    this->key(key);
-    return true;
-}
-
-void EditorScreen::key(GameKey k) {
+void EditorScreen::keyOnGrid(GameKey k) {
     const LevelDesign& d = model_.design();
     // The cursor shows from the first key that uses it, on the top left cell.
     const bool usesCursor = k == GameKey::Left || k == GameKey::Right || k == GameKey::Up ||
@@ -355,17 +294,36 @@ void EditorScreen::act(const std::string& button) {
     if (!done) say(model_.refusalPhrase());
 }
 
-void EditorScreen::pointer(const EditorLayout& l) {
+bool EditorScreen::tap(const std::string& name) {
+    act(name);
+    if (open()) changed();
+    return true;
+}
+
+void EditorScreen::step(float) { pointer(); }
+
+void EditorScreen::pointer() {
     const Services& s = host_.services();
     const Input& input = s.input;
     const float scale = hud_.guiScale();
     const Vec2 p{input.position().x / scale,
                  (static_cast<float>(s.screen.height) - input.position().y) / scale};
-    const std::optional<Int2> under = l.cellAt(p);
+    const std::optional<Int2> under = placed_.cellAt(p);
     if (input.pressedThisFrame()) grid_.pressed = under;
+    // The stripe being dragged is drawn to the cell under the pointer: a new cell, a new layout.
+    std::optional<Int2> dragTo;
+    if (grid_.pressed && input.isDown() && under && *under != *grid_.pressed &&
+        (under->x == grid_.pressed->x || under->y == grid_.pressed->y))
+        dragTo = under;
+    if (dragTo != grid_.dragTo) {
+        grid_.dragTo = dragTo;
+        changed();
+    }
     if (!input.releasedThisFrame() || !grid_.pressed) return;
     const Int2 from = *grid_.pressed;
     grid_.pressed.reset();
+    grid_.dragTo.reset();
+    changed();
     if (!under) return;
     if (*under == from) {
         if (model_.use(tool_, from))
@@ -381,7 +339,15 @@ void EditorScreen::pointer(const EditorLayout& l) {
         say(model_.refusalPhrase());
 }
 
-void EditorScreen::drawGrid(Gui& gui, const EditorLayout& l) {
+void EditorScreen::layOutGrid(Layout& layout, const EditorLayout& l) {
+    auto image = [&](const char* name, const Rect& r, const Texture* texture) {
+        LayoutElement e;
+        e.kind = "image";
+        e.name = name;
+        e.rect = r;
+        e.image = texture;
+        layout.add(std::move(e));
+    };
     const LevelDesign& d = model_.design();
     auto centred = [&](Int2 c, float share) {
         const Rect r = l.cellRect(c);
@@ -392,10 +358,10 @@ void EditorScreen::drawGrid(Gui& gui, const EditorLayout& l) {
         for (int x = 0; x < d.cols; ++x) {
             const Int2 c(x, y);
             const EditorCell kind = model_.cellAt(c);
-            gui.drawTexture(inset(l.cellRect(c), 0.02f),
-                            colours_.of(kind == EditorCell::Hole ? kHoleCell : kEmptyCell));
+            image("cell", inset(l.cellRect(c), 0.02f),
+                  colours_.of(kind == EditorCell::Hole ? kHoleCell : kEmptyCell));
             if (kind == EditorCell::Empty)
-                gui.drawTexture(centred(c, kEmptyDotShare), colours_.disc(kEmptyDot));
+                image("cell", centred(c, kEmptyDotShare), colours_.disc(kEmptyDot));
         }
     // The stripes in the order drawn, each cell's body in the paint the stripe carries there: a
     // cell a later stripe crosses shows the later one on top, so this one keeps what it had.
@@ -429,7 +395,7 @@ void EditorScreen::drawGrid(Gui& gui, const EditorLayout& l) {
                 const float a = r.y + r.height * (0.5f - (step.y > 0 ? back : ahead));
                 body = Rect{r.x + (r.width - w) / 2, a, w, r.height * (back + ahead)};
             }
-            gui.drawTexture(body, colours_.of(Pixel::rybToColor(carried)));
+            image("stripe", body, colours_.of(Pixel::rybToColor(carried)));
             if (c == st.to) break;
             c = c + step;
         }
@@ -442,55 +408,50 @@ void EditorScreen::drawGrid(Gui& gui, const EditorLayout& l) {
             if (kind != EditorCell::Start && kind != EditorCell::Target) continue;
             const std::optional<RYB> paint = model_.shownPaint(c);
             if (model_.selected() == c)
-                gui.drawTexture(centred(c, kRingShare), colours_.disc(kFrame));
-            gui.drawTexture(centred(c, kDotShare),
-                            colours_.disc(Pixel::rybToColor(paint.value_or(RYB{0, 0, 0}))));
+                image("selected", centred(c, kRingShare), colours_.disc(kFrame));
+            image("dot", centred(c, kDotShare),
+                  colours_.disc(Pixel::rybToColor(paint.value_or(RYB{0, 0, 0}))));
             if (kind == EditorCell::Target)
-                gui.drawTexture(centred(c, kTargetMarkShare), colours_.disc(kTargetMark));
+                image("target", centred(c, kTargetMarkShare), colours_.disc(kTargetMark));
         }
-    // The stripe being dragged, from its dot to the pointer, its end rounded.
-    const Services& s = host_.services();
-    if (grid_.pressed && s.input.isDown()) {
-        const float scale = hud_.guiScale();
-        const Vec2 p{s.input.position().x / scale,
-                     (static_cast<float>(s.screen.height) - s.input.position().y) / scale};
-        if (const std::optional<Int2> to = l.cellAt(p);
-            to && *to != *grid_.pressed &&
-            (to->x == grid_.pressed->x || to->y == grid_.pressed->y)) {
-            const Rect a = centred(*grid_.pressed, kStripeShare), b = centred(*to, kStripeShare);
-            const Rect body{std::min(a.x, b.x), std::min(a.y, b.y),
-                            std::max(a.x + a.width, b.x + b.width) - std::min(a.x, b.x),
-                            std::max(a.y + a.height, b.y + b.height) - std::min(a.y, b.y)};
-            const bool across = a.y == b.y;
-            const float half = a.width / 2;
-            gui.drawTexture(across
-                                ? Rect{body.x + half, body.y, body.width - 2 * half, body.height}
-                                : Rect{body.x, body.y + half, body.width, body.height - 2 * half},
-                            colours_.of(kDragPath));
-            gui.drawTexture(b, colours_.disc(kDragPath));
-        }
+    // The stripe being dragged, from its dot to the cell under the pointer, its end rounded.
+    if (grid_.pressed && grid_.dragTo) {
+        const Rect a = centred(*grid_.pressed, kStripeShare),
+                   b = centred(*grid_.dragTo, kStripeShare);
+        const Rect body{std::min(a.x, b.x), std::min(a.y, b.y),
+                        std::max(a.x + a.width, b.x + b.width) - std::min(a.x, b.x),
+                        std::max(a.y + a.height, b.y + b.height) - std::min(a.y, b.y)};
+        const bool across = a.y == b.y;
+        const float half = a.width / 2;
+        image("drag",
+              across ? Rect{body.x + half, body.y, body.width - 2 * half, body.height}
+                     : Rect{body.x, body.y + half, body.width, body.height - 2 * half},
+              colours_.of(kDragPath));
+        image("drag", b, colours_.disc(kDragPath));
     }
     // The stripes' numbers on their far dots.
     for (const NumberedStripe& st : model_.stripes()) {
         const std::optional<RYB> paint = model_.shownPaint(st.to);
-        gui.setSkin(paint && light(Pixel::rybToColor(*paint)) ? &skins_.dark : &skins_.light);
-        words(gui, l.cellRect(st.to), std::to_string(st.number));
+        const Rect cell = l.cellRect(st.to);
+        LayoutElement& number = layout.label("stripe-" + std::to_string(st.number),
+                                             std::to_string(st.number), cell, kSmallFont * l.unit);
+        number.darkWords = paint && light(Pixel::rybToColor(*paint));
     }
     auto frame = [&](Int2 c, const Rgba& colour) {
         const Rect r = l.cellRect(c);
         const float t = r.width * kFrameShare;
         const Texture* img = colours_.of(colour);
-        gui.drawTexture({r.x, r.y, r.width, t}, img);
-        gui.drawTexture({r.x, r.y + r.height - t, r.width, t}, img);
-        gui.drawTexture({r.x, r.y, t, r.height}, img);
-        gui.drawTexture({r.x + r.width - t, r.y, t, r.height}, img);
+        image("frame", {r.x, r.y, r.width, t}, img);
+        image("frame", {r.x, r.y + r.height - t, r.width, t}, img);
+        image("frame", {r.x, r.y, t, r.height}, img);
+        image("frame", {r.x + r.width - t, r.y, t, r.height}, img);
     };
     if (const auto pair = model_.alikePair()) {
         frame(pair->first, kAlikeFrame);
         frame(pair->second, kAlikeFrame);
     }
     if (grid_.stripeStart) frame(*grid_.stripeStart, kDragPath);
-    if (grid_.cursor && assets) gui.drawTexture(l.cellRect(*grid_.cursor), &assets->cursor);
+    if (grid_.cursor && assets) image("cursor", l.cellRect(*grid_.cursor), &assets->cursor);
 }
 
 std::vector<std::string> EditorScreen::panelLines() const {
@@ -525,15 +486,34 @@ std::vector<std::string> EditorScreen::panelLines() const {
     return lines;
 }
 
-void EditorScreen::drawControls(Gui& gui, const EditorLayout& l) {
+void EditorScreen::layOutControls(Layout& layout, const EditorLayout& l) {
     const LevelDesign& d = model_.design();
-    auto button = [&](const char* name, const std::string& text) {
-        if (const std::optional<Rect> r = l.button(name); r && plate(gui, name, *r, text))
-            act(name);
+    const float font = kSmallFont * l.unit;
+    auto button = [&](const std::string& name, const std::string& text) -> LayoutElement* {
+        const std::optional<Rect> r = l.button(name);
+        if (!r) return nullptr;
+        return &layout.plate(name, text, *r, font);
     };
-    gui.setSkin(&skins_.light);
-    words(gui, l.rowsLabel, withNumbers(tr("rows %d"), {d.rows}));
-    words(gui, l.colsLabel, withNumbers(tr("columns %d"), {d.cols}));
+    auto image = [&](const std::string& name, const Rect& r, const Texture* texture,
+                     bool takesTaps) {
+        LayoutElement e;
+        e.kind = takesTaps ? "button" : "image";
+        e.name = name;
+        e.rect = r;
+        if (takesTaps) e.touch = r;
+        e.image = texture;
+        layout.add(std::move(e));
+    };
+    const bool canUndo = model_.undoDepth() > 0, canRedo = model_.redoDepth() > 0;
+    image("editor-back", *l.button("editor-back"), assets ? &assets->menuTexture : nullptr, true);
+    image("editor-undo", *l.button("editor-undo"),
+          assets ? (canUndo ? &assets->undo : &assets->undoDisabled) : nullptr, true);
+    image("editor-redo", *l.button("editor-redo"),
+          assets ? (canRedo ? &assets->redo : &assets->redoDisabled) : nullptr, true);
+    if (l.title.width > 0)
+        layout.label("title", tr("Make a level"), l.title, kSmallFont * l.titleScale);
+    layout.label("rows", withNumbers(tr("rows %d"), {d.rows}), l.rowsLabel, font);
+    layout.label("cols", withNumbers(tr("columns %d"), {d.cols}), l.colsLabel, font);
     button("editor-rows-less", "-");
     button("editor-rows-more", "+");
     button("editor-cols-less", "-");
@@ -543,122 +523,52 @@ void EditorScreen::drawControls(Gui& gui, const EditorLayout& l) {
     const RYB paint = model_.paint();
     for (std::size_t i = 0; i < 3; ++i) {
         const std::string base = std::string("editor-") + names[i];
-        button((base + "-less").c_str(), "-");
-        gui.setSkin(&skins_.light);
-        words(gui, l.mixerLabels[i], withTexts(tr(amounts[i]), {decimalText(paint[i], 2)}));
-        button((base + "-more").c_str(), "+");
+        button(base + "-less", "-");
+        layout.label(names[i], withTexts(tr(amounts[i]), {decimalText(paint[i], 2)}),
+                     l.mixerLabels[i], font);
+        button(base + "-more", "+");
     }
     // The swatch with the paint marks' three bars.
-    gui.drawTexture(l.swatch, colours_.of(Pixel::rybToColor(paint)));
+    image("swatch", l.swatch, colours_.of(Pixel::rybToColor(paint)), false);
     const std::array<float, 3> bars = markBars(paint);
     const float w = l.swatch.width, foot = l.swatch.y + l.swatch.height * 0.9f;
     for (std::size_t i = 0; i < 3; ++i) {
         const float h = l.swatch.height * kMarkBarHeight * bars[i];
         const float x = l.swatch.x + w * (0.5f - 1.5f * kMarkBarWidth - kMarkBarGap +
                                           static_cast<float>(i) * (kMarkBarWidth + kMarkBarGap));
-        gui.drawTexture({x, foot - h, w * kMarkBarWidth, h}, colours_.of(kMarkBar));
+        image("swatch-bar", {x, foot - h, w * kMarkBarWidth, h}, colours_.of(kMarkBar), false);
     }
     for (std::size_t i = 0; i < palette().size(); ++i) {
         const std::string name = "editor-paint-" + std::to_string(i + 1);
         if (const std::optional<Rect> r = l.button(name))
-            if (gui.imageButton(*r, colours_.of(Pixel::rybToColor(palette()[i])))) act(name);
+            image(name, *r, colours_.of(Pixel::rybToColor(palette()[i])), true);
     }
-    button("editor-tool-dot", tr("Dot"));
-    button("editor-tool-hole", tr("Hole"));
-    button("editor-tool-clear", tr("Clear"));
-    button("editor-test", tr("Test play"));
-    button("editor-save", tr("Save"));
-    button("editor-share", tr("Share"));
-    gui.setSkin(&skins_.left);
+    for (EditorTool t : {EditorTool::Dot, EditorTool::Hole, EditorTool::Clear}) {
+        const char* words[] = {N_("Dot"), N_("Hole"), N_("Clear")};
+        LayoutElement* e =
+            button(std::string("editor-tool-") + toolName(t), tr(words[static_cast<int>(t)]));
+        // The tool in use stands out.
+        if (e) e->chosen = t == tool_;
+    }
+    for (const auto& [name, words] :
+         {std::pair<const char*, const char*>{"editor-test", N_("Test play")},
+          {"editor-save", N_("Save")},
+          {"editor-share", N_("Share")}})
+        if (LayoutElement* e = button(name, tr(words))) e->action = true;
     const std::vector<std::string> lines = panelLines();
     for (std::size_t i = 0; i < lines.size() && i < l.panel.size(); ++i)
-        words(gui, l.panel[i], lines[i]);
-    words(gui, l.message, shownText(message_));
+        layout.label("panel-" + std::to_string(i + 1), lines[i], l.panel[i], kPanelFont * l.unit);
+    layout.label("message", shownText(message_), l.message, kPanelFont * l.unit);
 }
 
-bool EditorScreen::guiPass() {
-    if (!open()) return false;
-    Gui& gui = host_.services().gui;
-    const float scale = hud_.guiScale();
-    gui.setMatrix(scale, scale);
-    skins_.light = hud_.guiskin ? *hud_.guiskin : GuiSkin{};
-    skins_.light.labelAlignment = {0.5f, 0.5f};
-    skins_.light.labelFontSize = kSmallFont;
-    skins_.dark = skins_.light;
-    skins_.dark.labelColor = {0.1f, 0.1f, 0.1f, 1};
-    skins_.left = skins_.light;
-    skins_.left.labelFontSize = kPanelFont;
+void EditorScreen::layOut(Layout& layout, const LayoutUnits& units) {
+    placed_ = placeFor(units);
+    layOutGrid(layout, placed_);
+    layOutControls(layout, placed_);
+}
 
-    if (showing_ == Showing::MyLevels) {
-        const Screen& screen = host_.services().screen;
-        MyLevels store(host_.services().prefs);
-        for (const MyLevelsScreen::Button& b :
-             myLevels_.buttons(Hud::kGuiWidth, static_cast<float>(screen.height) / scale)) {
-            bool hit = false;
-            if (b.name == "my-level-back") {
-                hit = gui.imageButton(b.rect, (assets ? &assets->menuTexture : nullptr));
-            } else if (b.name == "my-level-name") {
-                gui.setSkin(&skins_.left);
-                words(gui, b.rect, b.text);
-            } else {
-                hit = plate(gui, b.name, b.rect, b.text);
-            }
-            if (!hit) continue;
-            std::string said;
-            const MyLevelsAction a = myLevels_.press(b.name, store, said);
-            if (!said.empty()) message_ = verbatim(said);  // already in the player's language
-            logMyLevels();
-            if (a == MyLevelsAction::Back) {
-                close();
-                break;
-            }
-            if (a == MyLevelsAction::Play) {
-                playSaved(myLevels_.levels()[static_cast<std::size_t>(myLevels_.chosen())]);
-                break;
-            }
-        }
-        if (open()) {
-            gui.setSkin(&skins_.left);
-            // The title in the middle, as far from the right edge as the back button's side.
-            const float side = Hud::kEdgeMargin + 116;
-            words(gui, {side, Hud::kEdgeMargin, Hud::kGuiWidth - 2 * side, 96},
-                  myLevels_.levels().empty() ? tr("My levels: none saved yet") : tr("My levels"));
-            words(gui, {Hud::kEdgeMargin, static_cast<float>(screen.height) / scale - 60, 960, 40},
-                  shownText(message_));
-        }
-        gui.setSkin(hud_.guiskin);
-        return true;
-    }
-
-    const EditorLayout l = layout();
-    skins_.light.labelFontSize = kSmallFont * l.unit;
-    skins_.dark.labelFontSize = kSmallFont * l.unit;
-    skins_.left.labelFontSize = kPanelFont * l.unit;
-    pointer(l);
-    drawGrid(gui, l);
-    if (gui.imageButton(*l.button("editor-back"), (assets ? &assets->menuTexture : nullptr)))
-        act("editor-back");
-    if (!open()) {
-        gui.setSkin(hud_.guiskin);
-        return true;
-    }
-    if (assets) {
-        const bool canUndo = model_.undoDepth() > 0, canRedo = model_.redoDepth() > 0;
-        if (gui.imageButton(*l.button("editor-undo"),
-                            canUndo ? &assets->undo : &assets->undoDisabled))
-            act("editor-undo");
-        if (gui.imageButton(*l.button("editor-redo"),
-                            canRedo ? &assets->redo : &assets->redoDisabled))
-            act("editor-redo");
-    }
-    // The commands keep the skin's address until the frame is drawn: it lives with the screen.
-    skins_.title = skins_.light;
-    skins_.title.labelFontSize = kSmallFont * l.titleScale;
-    gui.setSkin(&skins_.title);
-    if (l.title.width > 0) words(gui, l.title, tr("Make a level"));
-    drawControls(gui, l);
-    gui.setSkin(hud_.guiskin);
-    return true;
+std::string EditorScreen::announcement(const Layout& layout) const {
+    return GameScreen::announcement(layout);
 }
 
 void EditorScreen::testPlay() {
@@ -666,8 +576,8 @@ void EditorScreen::testPlay() {
     Phrase problem = designShapePhrase(model_.design());
     if (!problem.empty()) return say(problem);
     host_.services().log.info("Editor: test play");
-    returnTo_ = Showing::Editor;
-    show(Showing::None);
+    screens_.remove(*this);
+    comeBack_ = true;
     flow_.arriveFromMenu();
     generated_.playMade(model_.level(), tr("test play"), encodeDesign(model_.design()),
                         GeneratedPlay::MadeFrom::TestPlay);
@@ -695,25 +605,4 @@ void EditorScreen::share() {
         shareCode(encodeDesign(model_.design()));
     else
         say(phrase("Share %s", {verbatim(out.link)}));
-}
-
-void EditorScreen::playSaved(const SavedLevel& level) {
-    const DesignCodeRead read = readDesignCode(level.code);
-    if (!read.design) {
-        message_ = phrase("\"%s\" cannot be read: %s", {verbatim(level.name), read.why});
-        host_.services().log.error("My levels: " + englishText(message_));
-        return;
-    }
-    if (const std::optional<DesignCheck> failed = firstFailure(checkDesign(*read.design))) {
-        message_ = phrase("\"%s\" fails %s: %s",
-                          {verbatim(level.name), checkNamePhrase(failed->name), failed->why});
-        host_.services().log.error("My levels: " + englishText(message_));
-        return;
-    }
-    host_.services().log.info("My levels: play \"" + level.name + "\"");
-    returnTo_ = Showing::MyLevels;
-    show(Showing::None);
-    flow_.arriveFromMenu();
-    generated_.playMade(levelFromDesign(*read.design), level.name, encodeDesign(*read.design),
-                        GeneratedPlay::MadeFrom::Saved);
 }

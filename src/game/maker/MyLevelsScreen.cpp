@@ -1,203 +1,221 @@
-// The saved levels' list: choosing, renaming, deleting, and where its buttons sit.
+// My levels' layout, taps and keys, and playing a saved level.
 #include "game/maker/MyLevelsScreen.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "engine/CodePoints.h"
+#include "engine/Scene.h"
+#include "engine/Services.h"
 #include "engine/Translate.h"
+#include "game/art/Assets.h"
+#include "game/art/PhraseText.h"
+#include "game/play/GeneratedPlay.h"
+#include "game/play/PlayFlow.h"
+#include "game/ui/ScreenStack.h"
+#include "rules/design/LevelDesignCode.h"
 
 namespace {
 
-constexpr float kMargin = 20, kTop = 136, kRow = 70, kGap = 10, kKey = 70;
-constexpr int kKeysPerRow = 10;
+constexpr float kTopBar = 96;  // the HUD's button side
+constexpr float kRow = 70, kKey = 70, kLine = 40;
+constexpr float kWordsShare = 0.6f;   // of a row's height
+constexpr float kShortShare = 0.25f;  // of a short screen's height, for the top bar
+// Wider than this many times its height, the list stands left of its buttons.
+constexpr float kSideBySide = 2.5f;
 
-// The characters of a UTF-8 text, each as its bytes.
-std::vector<std::string> characters(const std::string& text) {
-    std::vector<std::string> out;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t start = at;
-        if (nextCodePoint(text, at) != 0xFFFD) out.push_back(text.substr(start, at - start));
+// The side of `count` square keys in `r`, and how many go in a row: the largest that fit.
+std::pair<float, int> keyGrid(const Rect& r, int count, float gap) {
+    float best = 0;
+    int columns = 1;
+    for (int c = 1; c <= count; ++c) {
+        const int rows = (count + c - 1) / c;
+        const float side =
+            std::min((r.width - gap * static_cast<float>(c - 1)) / static_cast<float>(c),
+                     (r.height - gap * static_cast<float>(rows - 1)) / static_cast<float>(rows));
+        if (side > best) {
+            best = side;
+            columns = c;
+        }
     }
-    return out;
+    return {std::min(best, kKey), columns};
 }
 
 }  // namespace
 
-std::vector<std::string> renameKeys() {
-    // TRANSLATORS: the letters of the keyboard that renames a saved level, as small letters in
-    // the alphabet's order; digits and a space are added after them.
-    std::vector<std::string> keys = characters(tr("abcdefghijklmnopqrstuvwxyz"));
-    for (const std::string& c : characters("0123456789 ")) keys.push_back(c);
-    return keys;
+void MyLevelsScreen::open() { screens_.push(*this); }
+
+void MyLevelsScreen::leave() {
+    host_.services().log.info("My levels: close");
+    comeBack_ = false;
+    screens_.remove(*this);
 }
 
-void MyLevelsScreen::refresh(const MyLevels& store) {
-    levels_ = store.list();
-    chosen_ = std::clamp(chosen_, 0, std::max(0, static_cast<int>(levels_.size()) - 1));
+bool MyLevelsScreen::showing() const { return screens_.showing(*this); }
+
+void MyLevelsScreen::opened() {
+    Services& s = host_.services();
+    s.log.info("My levels: open");
+    message_ = {};
+    list_.refresh(MyLevels(s.prefs));
+    std::string names;
+    for (const SavedLevel& l : list_.levels()) names += (names.empty() ? "" : ", ") + l.name;
+    s.log.info("My levels: " + std::to_string(list_.levels().size()) +
+               (names.empty() ? "" : " (" + names + ")"));
+    changed();
 }
 
-MyLevelsAction MyLevelsScreen::press(const std::string& name, MyLevels& store, std::string& said) {
-    if (name == "my-level-undo") {
-        undo(store, said);
-        return MyLevelsAction::None;
-    }
-    undo_.reset();  // the Undo lasts until the next action
-    return act(name, store, said);
+void MyLevelsScreen::update() {
+    if (!comeBack_ || showing() || flow_.gameState != States::MENU) return;
+    comeBack_ = false;
+    open();
 }
 
-MyLevelsAction MyLevelsScreen::act(const std::string& name, MyLevels& store, std::string& said) {
-    const std::string row = "my-level-row-", typed = "my-level-key-";
-    if (name.rfind(row, 0) == 0) {
-        const int i = std::atoi(name.c_str() + row.size()) - 1;
-        if (i >= 0 && i < static_cast<int>(levels_.size()) && !renaming()) chosen_ = i;
-        return MyLevelsAction::None;
-    }
-    if (name == "my-level-back") {
-        if (!renaming()) return MyLevelsAction::Back;
-        draft_.reset();
-        return MyLevelsAction::None;
-    }
-    if (levels_.empty()) return MyLevelsAction::None;
-    if (renaming()) {
-        const std::string key = name.rfind(typed, 0) == 0 ? name.substr(typed.size()) : "";
-        if (name == "my-level-key-erase") {
-            // The whole last character, whatever its bytes.
-            while (!draft_->empty() && (static_cast<unsigned char>(draft_->back()) & 0xC0) == 0x80)
-                draft_->pop_back();
-            if (!draft_->empty()) draft_->pop_back();
-        } else if (!key.empty() && characters(key).size() == 1) {
-            if (draft_->size() + key.size() <= MyLevels::kMaxNameBytes) *draft_ += key;
-        } else if (name == "my-level-rename") {
-            finishRenaming(store, said);  // the key that began the renaming ends it
+void MyLevelsScreen::placeKeys(Layout& layout, Rect keys, const LayoutUnits& u) const {
+    const std::vector<std::string> letters = renameKeys();
+    const int count = static_cast<int>(letters.size()) + 1;  // and the erasing key
+    const auto [side, columns] = keyGrid(keys, count, u.gap);
+    const float font = side * kWordsShare;
+    for (int k = 0; k < count; ++k) {
+        const Rect r{keys.x + static_cast<float>(k % columns) * (side + u.gap),
+                     keys.y + static_cast<float>(k / columns) * (side + u.gap), side, side};
+        if (k == count - 1) {
+            layout.plate("my-level-key-erase", "<", r, font);
+        } else {
+            const std::string& c = letters[static_cast<std::size_t>(k)];
+            layout.plate("my-level-key-" + c, c == " " ? "_" : c, r, font);
         }
-        return MyLevelsAction::None;
     }
-    if (name == "my-level-play") return MyLevelsAction::Play;
-    if (name == "my-level-rename") draft_ = levels_[static_cast<std::size_t>(chosen_)].name;
-    if (name == "my-level-delete") remove(store, said);
-    return MyLevelsAction::None;
 }
 
-void MyLevelsScreen::finishRenaming(MyLevels& store, std::string& said) {
-    const SavedLevel level = levels_[static_cast<std::size_t>(chosen_)];
-    switch (store.rename(level, *draft_)) {
-        case MyLevels::Outcome::Done:
-            said = withTexts(tr("Renamed to \"%s\""), {*draft_});
-            logLine_ = "renamed \"" + level.name + "\" to \"" + *draft_ + "\"";
-            draft_.reset();
-            break;
-        case MyLevels::Outcome::Gone:
-            said = withTexts(tr("\"%s\" was deleted in another window"), {level.name});
-            logLine_ = "not renamed: \"" + level.name + "\" was deleted meanwhile";
-            draft_.reset();
-            break;
-        default:
-            said = tr("A name has 1 to 40 letters");
-            return;
-    }
-    refresh(store);
+void MyLevelsScreen::layOut(Layout& layout, const LayoutUnits& u) {
+    Rect body = u.safe;
+    const float bar = std::max(u.touch, std::min(kTopBar, body.height * kShortShare));
+    Rect top = takeTop(body, bar, u.gap);
+    LayoutElement back;
+    back.kind = "button";
+    back.name = "my-level-back";
+    back.rect = takeLeft(top, bar, u.gap);
+    back.touch = back.rect;
+    back.image = assets ? &assets->menuTexture : nullptr;
+    layout.add(back);
+    // The title in the middle, as clear of the right edge as of the button.
+    takeRight(top, bar, u.gap);
+    const std::vector<SavedLevel>& levels = list_.levels();
+    layout.label("title", levels.empty() ? tr("My levels: none saved yet") : tr("My levels"), top,
+                 bar * kWordsShare);
+    const float line = std::min(kLine, body.height * 0.2f);
+    const Rect message = takeBottom(body, line, u.gap);
+    layOutList(layout, body, u);
+    // Last, as the line under the list is read after it.
+    layout.label("message", shownText(message_), message, line * 0.8f);
 }
 
-void MyLevelsScreen::remove(MyLevels& store, std::string& said) {
-    const SavedLevel level = levels_[static_cast<std::size_t>(chosen_)];
-    switch (store.remove(level)) {
-        case MyLevels::Outcome::Done:
-            said = withTexts(tr("Deleted \"%s\""), {level.name});
-            logLine_ = "deleted \"" + level.name + "\" " + level.id;
-            undo_ = level;
-            break;
-        case MyLevels::Outcome::Gone:
-            said = withTexts(tr("\"%s\" was deleted in another window"), {level.name});
-            logLine_ = "not deleted: \"" + level.name + "\" was deleted meanwhile";
-            break;
-        default:
-            said = withTexts(tr("Kept \"%s\": another window changed it"), {level.name});
-            logLine_ = "not deleted: \"" + level.name + "\" was changed meanwhile";
-            break;
-    }
-    refresh(store);
-    choose(level.id);
-}
+void MyLevelsScreen::layOutList(Layout& layout, Rect body, const LayoutUnits& u) const {
+    const std::vector<SavedLevel>& levels = list_.levels();
+    if (levels.empty()) return;
 
-void MyLevelsScreen::undo(MyLevels& store, std::string& said) {
-    if (!undo_) return;
-    const SavedLevel level = *undo_;
-    undo_.reset();
-    if (store.restore(level) == MyLevels::Outcome::Full) {
-        said = tr("My levels is full: delete a level to save another");
-        logLine_ = "not brought back: My levels is full";
+    const float row = std::max(u.touch, std::min(kRow, body.height / 5));
+    const float font = row * kWordsShare;
+    const bool side = body.width > body.height * kSideBySide;
+    Rect list = body, actions = body;
+    if (side) {
+        actions = takeRight(list, (body.width - u.margin) / 2, u.margin);
+    }
+
+    if (list_.renaming()) {
+        // The name being typed and Done over the keys; on a short wide screen the keys stand
+        // right of them.
+        Rect keys = side ? actions : list;
+        Rect& head = side ? list : keys;
+        layout.label("my-level-name", list_.draft() + "_", takeTop(head, row, u.gap), font);
+        layout.plate("my-level-rename", tr("Done"), takeTop(head, row, u.gap), font);
+        placeKeys(layout, keys, u);
         return;
     }
-    said = withTexts(tr("\"%s\" is back"), {level.name});
-    logLine_ = "brought back \"" + level.name + "\" " + level.id;
-    refresh(store);
-    choose(level.id);
-}
 
-// The choice goes to the level `id` when it is on the list.
-void MyLevelsScreen::choose(const std::string& id) {
-    for (std::size_t i = 0; i < levels_.size(); ++i)
-        if (levels_[i].id == id) chosen_ = static_cast<int>(i);
-}
+    // The action buttons: a row under the list, or two by two beside it.
+    std::vector<std::pair<const char*, std::string>> buttons = {{"my-level-play", tr("Play")},
+                                                                {"my-level-rename", tr("Rename")},
+                                                                {"my-level-delete", tr("Delete")}};
+    if (list_.undoable()) buttons.push_back({"my-level-undo", tr("Undo")});
+    std::vector<Rect> places;
+    if (side) {
+        const int rows = static_cast<int>(buttons.size() + 1) / 2;
+        const Rect block = takeTop(
+            actions, row * static_cast<float>(rows) + u.gap * static_cast<float>(rows - 1), 0);
+        for (const Rect& r : rowsOf(block, rows, u.gap))
+            for (const Rect& c : columnsOf(r, 2, u.gap)) places.push_back(c);
+    } else {
+        places = columnsOf(takeBottom(list, row, u.gap), static_cast<int>(buttons.size()), u.gap);
+    }
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        LayoutElement& e = layout.plate(buttons[i].first, buttons[i].second, places[i], font);
+        e.action = i == 0;
+    }
 
-MyLevelsAction MyLevelsScreen::key(GameKey key, MyLevels& store, std::string& said) {
-    if (key == GameKey::Select)
-        return press(renaming() ? "my-level-rename" : "my-level-play", store, said);
-    undo_.reset();
-    const int n = static_cast<int>(levels_.size());
-    switch (key) {
-        case GameKey::Up:
-            if (!renaming() && n > 0) chosen_ = (chosen_ + n - 1) % n;
-            return MyLevelsAction::None;
-        case GameKey::Down:
-            if (!renaming() && n > 0) chosen_ = (chosen_ + 1) % n;
-            return MyLevelsAction::None;
-        default:
-            return MyLevelsAction::None;
+    // As many rows as there is room for, the chosen one among them.
+    const int room = std::clamp(static_cast<int>((list.height + u.gap) / (row + u.gap)), 1,
+                                MyLevelsList::kRowsShown);
+    const int first = std::max(0, list_.chosen() - room + 1);
+    for (int i = first; i < static_cast<int>(levels.size()) && i < first + room; ++i) {
+        const std::string mark = i == list_.chosen() ? "> " : "";
+        layout.plate("my-level-row-" + std::to_string(i + 1),
+                     mark + levels[static_cast<std::size_t>(i)].name, takeTop(list, row, u.gap),
+                     font);
     }
 }
 
-std::vector<MyLevelsScreen::Button> MyLevelsScreen::buttons(float width, float height) const {
-    std::vector<Button> out;
-    out.push_back({"my-level-back", "", Rect{30, kMargin, 96, 96}});
-    const float rowWidth = width - 2 * kMargin;
-    float y = kTop;
-    const int first = std::max(0, chosen_ - kRowsShown + 1);
-    for (int i = first; i < static_cast<int>(levels_.size()) && i < first + kRowsShown; ++i) {
-        const std::string mark = i == chosen_ ? "> " : "";
-        out.push_back({"my-level-row-" + std::to_string(i + 1),
-                       mark + levels_[static_cast<std::size_t>(i)].name,
-                       Rect{kMargin, y, rowWidth, kRow}});
-        y += kRow + kGap;
+void MyLevelsScreen::done(MyLevelsAction action, const std::string& said) {
+    if (!said.empty()) message_ = verbatim(said);  // already in the player's language
+    const std::string line = list_.takeLogLine();
+    if (!line.empty()) host_.services().log.info("My levels: " + line);
+    changed();
+    if (action == MyLevelsAction::Back) {
+        leave();
+    } else if (action == MyLevelsAction::Play && !list_.levels().empty()) {
+        playSaved(list_.levels()[static_cast<std::size_t>(list_.chosen())]);
     }
-    y = std::max(y, kTop + 2 * (kRow + kGap));
-    const float third = (rowWidth - 2 * kGap) / 3;
-    if (undo_)
-        out.push_back({"my-level-undo", tr("Undo"), Rect{kMargin, y + kRow + kGap, third, kRow}});
-    if (levels_.empty()) return out;
-    out.push_back({"my-level-play", tr("Play"), Rect{kMargin, y, third, kRow}});
-    out.push_back({"my-level-rename", renaming() ? tr("Done") : tr("Rename"),
-                   Rect{kMargin + third + kGap, y, third, kRow}});
-    out.push_back(
-        {"my-level-delete", tr("Delete"), Rect{kMargin + 2 * (third + kGap), y, third, kRow}});
-    if (!renaming()) return out;
-    y += kRow + kGap;
-    out.push_back({"my-level-name", *draft_ + "_", Rect{kMargin, y, rowWidth, kRow}});
-    y += kRow + kGap;
-    const float side = std::min(kKey, (rowWidth - (kKeysPerRow - 1) * kGap) / kKeysPerRow);
-    const std::vector<std::string> keys = renameKeys();
-    const std::size_t count = keys.size();
-    for (std::size_t k = 0; k <= count; ++k) {
-        const std::size_t row = k / kKeysPerRow, column = k % kKeysPerRow;
-        const float x = kMargin + static_cast<float>(column) * (side + kGap);
-        const float ky = y + static_cast<float>(row) * (side + kGap);
-        if (ky + side > height) break;
-        if (k == count) {
-            out.push_back({"my-level-key-erase", "<", Rect{x, ky, side, side}});
-        } else {
-            const std::string& c = keys[k];
-            out.push_back({"my-level-key-" + c, c == " " ? "_" : c, Rect{x, ky, side, side}});
-        }
+}
+
+bool MyLevelsScreen::tap(const std::string& name) {
+    MyLevels store(host_.services().prefs);
+    std::string said;
+    const MyLevelsAction a = list_.press(name, store, said);
+    done(a, said);
+    return true;
+}
+
+bool MyLevelsScreen::key(GameKey key) {
+    if (key == GameKey::Menu || key == GameKey::Cancel) return tap("my-level-back");
+    MyLevels store(host_.services().prefs);
+    std::string said;
+    const MyLevelsAction a = list_.key(key, store, said);
+    done(a, said);
+    return true;  // no key reaches the menu under it
+}
+
+std::string MyLevelsScreen::announcement(const Layout& layout) const {
+    return GameScreen::announcement(layout);
+}
+
+void MyLevelsScreen::playSaved(const SavedLevel& level) {
+    Services& s = host_.services();
+    const DesignCodeRead read = readDesignCode(level.code);
+    if (!read.design) {
+        message_ = phrase("\"%s\" cannot be read: %s", {verbatim(level.name), read.why});
+        s.log.error("My levels: " + englishText(message_));
+        return;
     }
-    return out;
+    if (const std::optional<DesignCheck> failed = firstFailure(checkDesign(*read.design))) {
+        message_ = phrase("\"%s\" fails %s: %s",
+                          {verbatim(level.name), checkNamePhrase(failed->name), failed->why});
+        s.log.error("My levels: " + englishText(message_));
+        return;
+    }
+    s.log.info("My levels: play \"" + level.name + "\"");
+    screens_.remove(*this);
+    comeBack_ = true;
+    flow_.arriveFromMenu();
+    generated_.playMade(levelFromDesign(*read.design), level.name, encodeDesign(*read.design),
+                        GeneratedPlay::MadeFrom::Saved);
 }

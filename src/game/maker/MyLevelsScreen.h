@@ -1,64 +1,57 @@
-// "My levels" on screen: the saved levels in a list, one chosen, and Play, Rename and Delete for
-// it. Renaming types on letter keys drawn on the screen, so a mouse, a finger and the arrow keys
-// all reach them. A deletion leaves an Undo until the next action. The screen says what to do;
-// the editor's screen does it.
+// My levels on the stack of screens: the saved levels in a list, one chosen, with Play, Rename
+// and Delete for it (and Undo after a deletion), the renaming keys while a name is typed, and a
+// line saying what became of the last action. Opened from the menu's row; a level played from
+// it comes back to it when its play ends in the menu.
 #pragma once
 
-#include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "engine/Gui.h"
-#include "engine/Keys.h"
-#include "game/maker/MyLevels.h"
+#include "game/maker/MyLevelsList.h"
+#include "game/ui/GameScreen.h"
+#include "rules/Phrase.h"
 
-// What a tap or key on the list asks for.
-enum class MyLevelsAction { None, Play, Back };
+class Component;
+class GeneratedPlay;
+class PlayFlow;
+class ScreenStack;
+struct GameAssets;
 
-class MyLevelsScreen {
+class MyLevelsScreen : public GameScreen {
 public:
-    static constexpr int kRowsShown = 6;
+    MyLevelsScreen(const Component& host, PlayFlow& flow, GeneratedPlay& generated,
+                   ScreenStack& screens)
+        : host_(host), flow_(flow), generated_(generated), screens_(screens) {}
 
-    // The list as the store has it now; the choice stays where it can.
-    void refresh(const MyLevels& store);
-    const std::vector<SavedLevel>& levels() const { return levels_; }
-    int chosen() const { return chosen_; }
-    bool renaming() const { return draft_.has_value(); }
-    const std::string& draft() const { return *draft_; }
-    // The level the Undo on screen brings back.
-    const std::optional<SavedLevel>& undoable() const { return undo_; }
-    // What the last press or key did, for the log (English); empty once taken.
-    std::string takeLogLine() { return std::exchange(logLine_, std::string()); }
+    // The back button's image; set when the scene is built.
+    const GameAssets* assets = nullptr;
 
-    // A button of the list by its name ("my-level-play", ...; "my-level-row-N" for row N,
-    // "my-level-key-X" for the renaming keys); what the editor's screen must do about it. `said`
-    // is what the player is told.
-    MyLevelsAction press(const std::string& name, MyLevels& store, std::string& said);
-    MyLevelsAction key(GameKey key, MyLevels& store, std::string& said);
+    void open();
+    void leave();
+    bool showing() const;
+    // Each frame: a saved level's play that ended in the menu comes back here.
+    void update();
+    const MyLevelsList& list() const { return list_; }
+    // The line under the list, in English (the player reads it in their language).
+    std::string message() const { return englishText(message_); }
 
-    // The buttons and their places in GUI units, on a screen `width` x `height`, with the
-    // words on each.
-    struct Button {
-        std::string name, text;
-        Rect rect;
-    };
-    std::vector<Button> buttons(float width, float height) const;
+    const char* name() const override { return "my-levels"; }
+    void opened() override;
+    void layOut(Layout& layout, const LayoutUnits& units) override;
+    bool tap(const std::string& name) override;
+    bool key(GameKey key) override;
+    std::string announcement(const Layout& layout) const override;
 
 private:
-    MyLevelsAction act(const std::string& name, MyLevels& store, std::string& said);
-    void remove(MyLevels& store, std::string& said);
-    void undo(MyLevels& store, std::string& said);
-    void finishRenaming(MyLevels& store, std::string& said);
-    void choose(const std::string& id);
+    void done(MyLevelsAction action, const std::string& said);
+    void playSaved(const SavedLevel& level);
+    void layOutList(Layout& layout, Rect body, const LayoutUnits& units) const;
+    void placeKeys(Layout& layout, Rect keys, const LayoutUnits& u) const;
 
-    std::vector<SavedLevel> levels_;
-    int chosen_ = 0;
-    std::optional<std::string> draft_;  // the name being typed
-    std::optional<SavedLevel> undo_;
-    std::string logLine_;
+    const Component& host_;
+    PlayFlow& flow_;
+    GeneratedPlay& generated_;
+    ScreenStack& screens_;
+    MyLevelsList list_;
+    Phrase message_;
+    bool comeBack_ = false;  // a level played from here ends back here
 };
-
-// The letters the renaming keys type, in their order on screen; " " is the space key.
-// The renaming keys: the language's letters, the digits and a space, one character each (UTF-8).
-std::vector<std::string> renameKeys();

@@ -61,7 +61,6 @@ bool onScreen(const Rect& r, const Screen& s) {
 // The screen a command was drawn for: its own where it says, else the one showing.
 std::string screenOf(Game& game, const GuiCommand& c) {
     if (c.screen && *c.screen) return c.screen;
-    if (game.maker.open()) return game.maker.buttonRect("editor-back") ? "editor" : "my-levels";
     switch (game.flow.gameState) {
         case States::MENU:
         case States::LOAD_MENU:
@@ -85,12 +84,6 @@ std::string nameOf(Session& session, const GuiCommand& c, const Frame& f) {
         if (const std::optional<Rect> r = session.sharing().buttonRect(name);
             r && near(f.fromGuiUnits(*r, scale), drawn))
             return name;
-    // The editor's screens first: their back button lies where the menu button does.
-    if (game.maker.open())
-        for (const std::string& name : buttonNames())
-            if (const std::optional<Rect> r = game.maker.buttonRect(name);
-                r && near(f.fromGuiUnits(*r, scale), drawn))
-                return name;
     for (const std::string& name : buttonNames())
         if (const std::optional<Rect> r = game.hud.buttonRect(name);
             r && near(f.fromGuiUnits(*r, scale), drawn))
@@ -330,7 +323,7 @@ std::vector<DrawnElement> drawnLayout(Session& session, const TextWidth& width) 
     const Frame f{static_cast<float>(screen.height)};
     addBoard(game, out, f);
     addEditorGrid(game, out, f);
-    if (!game.maker.open() &&
+    if (game.screens.empty() &&
         (game.flow.gameState == States::MENU || game.flow.gameState == States::LOAD_MENU))
         addMenu(game, out, f, screen, measure);
     addGuiCommands(session, out, f, measure);

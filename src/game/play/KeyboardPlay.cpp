@@ -55,7 +55,7 @@ void KeyboardPlay::run() {
     std::vector<GameKey> keys;
     keys.swap(queued_);
     for (GameKey key : keys) {
-        if (g.screens.key(key) || g.maker.takeKey(key)) continue;
+        if (g.screens.key(key) || g.maker.menuKey(key)) continue;
         switch (g.flow.gameState) {
             case States::WAITING_INPUT:
                 playKey(key);

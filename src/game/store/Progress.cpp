@@ -1,7 +1,10 @@
 // The stored keys of the player's progress and setting.
 #include "game/store/Progress.h"
 
+#include <cstddef>
+#include <deque>
 #include <limits>
+#include <utility>
 
 #include "engine/Prefs.h"
 #include "game/store/StoredKeys.h"
@@ -13,8 +16,18 @@ constexpr int kSoundOff = 0;
 
 }  // namespace
 
-std::string Progress::completionKey(int levelI) {
-    return std::string(StoredKeys::kCompletionPrefix) + std::to_string(levelI);
+// Made once a level and kept: the frames ask for them many times each, and a key that long
+// would be allocated anew each time.
+const std::string& Progress::completionKey(int levelI) {
+    static std::deque<std::string> keys;
+    static const std::string none;
+    if (levelI < 0) return none;
+    while (keys.size() <= static_cast<std::size_t>(levelI)) {
+        std::string key(StoredKeys::kCompletionPrefix);
+        key.append(std::to_string(keys.size()));
+        keys.push_back(std::move(key));
+    }
+    return keys[static_cast<std::size_t>(levelI)];
 }
 
 bool Progress::isSolved(int levelI) const { return prefs_.has(completionKey(levelI)); }

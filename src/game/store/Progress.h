@@ -10,7 +10,7 @@ class Progress {
 public:
     explicit Progress(Prefs& prefs) : prefs_(prefs) {}
 
-    static std::string completionKey(int levelI);
+    static const std::string& completionKey(int levelI);
     bool isSolved(int levelI) const;
     void markSolved(int levelI);
     // Counts this start; the count stops at the largest int. Returns the new count.

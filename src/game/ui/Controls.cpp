@@ -2,10 +2,11 @@
 #include "game/ui/Controls.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/Services.h"
 #include "game/maker/EditorLayout.h"
-#include "game/maker/MyLevelsScreen.h"
+#include "game/maker/MyLevelsList.h"
 #include "game/play/GeneratedPlay.h"
 #include "game/play/History.h"
 #include "game/play/PaintAid.h"
@@ -438,7 +439,7 @@ std::vector<Control> makeControls() {
     for (const char* name : {"my-level-play", "my-level-rename", "my-level-delete", "my-level-back",
                              "my-level-undo", "my-level-key-erase"})
         table.push_back(tapOnly(name));
-    for (int i = 1; i <= MyLevelsScreen::kRowsShown; ++i)
+    for (int i = 1; i <= MyLevelsList::kRowsShown; ++i)
         table.push_back(tapOnly("my-level-row-" + std::to_string(i)));
     return table;
 }
@@ -476,13 +477,16 @@ std::vector<std::string> buttonNames() {
     return names;
 }
 
-std::vector<const Control*> playButtons() { return buttonsOf(ControlButton::Play); }
+const std::vector<const Control*>& playButtons() { return buttonsOf(ControlButton::Play); }
 
-std::vector<const Control*> buttonsOf(ControlButton kind) {
-    std::vector<const Control*> buttons;
-    for (const Control& c : controls())
-        if (c.button == kind) buttons.push_back(&c);
-    return buttons;
+// Grouped once: the frames ask for these many times each.
+const std::vector<const Control*>& buttonsOf(ControlButton kind) {
+    static const auto byKind = [] {
+        std::array<std::vector<const Control*>, kControlButtonKinds> kinds;
+        for (const Control& c : controls()) kinds[static_cast<std::size_t>(c.button)].push_back(&c);
+        return kinds;
+    }();
+    return byKind[static_cast<std::size_t>(kind)];
 }
 
 const Control* controlNamed(const std::string& name) {

@@ -3,6 +3,7 @@
 // key and button names, --help and README's key table are made from it.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ enum class ControlButton {
                 // stack (game/ui/ScreenStack)
     Overlay,    // the sharing overlay's (game/play/SharingOverlay): pills, solved card, code entry
 };
+constexpr std::size_t kControlButtonKinds = static_cast<std::size_t>(ControlButton::Overlay) + 1;
 
 struct ControlKey {
     std::string chord;  // "ctrl+shift+z", as chordText writes it
@@ -83,9 +85,9 @@ const Control* controlForChord(const KeyChord& chord, unsigned from);
 // The names a replay's tap-button takes, in the table's order, and "notice".
 std::vector<std::string> buttonNames();
 // The play screen's buttons, in the table's order (their places go by it).
-std::vector<const Control*> playButtons();
+const std::vector<const Control*>& playButtons();
 // The buttons of one kind, in the table's order.
-std::vector<const Control*> buttonsOf(ControlButton kind);
+const std::vector<const Control*>& buttonsOf(ControlButton kind);
 // The buttons the menu's focus reaches besides the level discs, in the table's order.
 std::vector<std::string> menuFocusNames();
 // The key names a replay's key takes, in the table's order ("z", "ctrl+z", ...).

@@ -76,8 +76,22 @@ std::optional<Rect> CornerLabel::rectFor(const std::string& text) const {
     return std::nullopt;
 }
 
+// A catalogue level's name is kept until the level or the language changes: no text is built
+// a frame.
+const std::string& CornerLabel::shownText() {
+    if (generated_.active()) {
+        shownLevel_ = -1;
+        shown_ = text();
+    } else if (shownLevel_ != flow_.currentLevelI || shownLanguage_ != Language::generation()) {
+        shownLevel_ = flow_.currentLevelI;
+        shownLanguage_ = Language::generation();
+        shown_ = text();
+    }
+    return shown_;
+}
+
 void CornerLabel::guiPass(Gui& gui) {
-    const std::string shown = text();
+    const std::string& shown = shownText();
     const std::optional<Rect> r = rectFor(shown);
     if (!r) return;
     if (hud_.guiskin) skin_ = *hud_.guiskin;

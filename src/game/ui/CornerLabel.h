@@ -29,6 +29,7 @@ public:
 
 private:
     std::optional<Rect> rectFor(const std::string& text) const;
+    const std::string& shownText();
 
     const Component& host_;
     const PlayFlow& flow_;
@@ -36,4 +37,6 @@ private:
     const Hud& hud_;
     const PlayControls& controls_;
     GuiSkin skin_;
+    std::string shown_;
+    int shownLevel_ = -1, shownLanguage_ = -1;
 };

@@ -6,7 +6,6 @@
 
 #include "engine/Services.h"
 #include "engine/Translate.h"
-#include "game/maker/EditorScreen.h"
 #include "game/play/GeneratedPlay.h"
 #include "game/play/KeyboardPlay.h"
 #include "game/play/PaintAid.h"
@@ -79,7 +78,6 @@ std::optional<Rect> Hud::buttonRect(const std::string& name) const {
             case ControlButton::Play:
                 return g.controls.buttonRect(name);
             case ControlButton::Editor:
-                return g.maker.buttonRect(name);
             case ControlButton::Screen:
                 if (g.screens.layout()) return g.screens.layout()->rect(name);
                 return g.menuRow.rect(name);
@@ -89,7 +87,8 @@ std::optional<Rect> Hud::buttonRect(const std::string& name) const {
         }
     }
     // My levels' renaming keys are the language's letters, named by them.
-    if (name.rfind("my-level-key-", 0) == 0) return g.maker.buttonRect(name);
+    if (name.rfind("my-level-key-", 0) == 0 && g.screens.layout())
+        return g.screens.layout()->rect(name);
     return std::nullopt;
 }
 
@@ -100,9 +99,7 @@ std::vector<Rect> Hud::playScreenButtonRects() const {
     return rects;
 }
 
-bool Hud::menuOnTop() const {
-    return g.flow.gameState == States::MENU && !g.maker.open() && g.screens.empty();
-}
+bool Hud::menuOnTop() const { return g.flow.gameState == States::MENU && g.screens.empty(); }
 
 float Hud::guiScale() const {
     return static_cast<float>(g.host.services().screen.width) / kGuiWidth;

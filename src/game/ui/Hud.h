@@ -15,7 +15,6 @@ class BoardView;
 class MenuRow;
 class ScreenStack;
 class CameraRig;
-class EditorScreen;
 class Motion;
 class Component;
 class GeneratedPlay;
@@ -47,7 +46,6 @@ struct HudParts {
     const History& history;
     const CameraRig& rig;
     const Motion& motion;
-    const EditorScreen& maker;
     const MenuRow& menuRow;
     const ScreenStack& screens;
 };

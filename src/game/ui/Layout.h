@@ -52,6 +52,8 @@ struct LayoutElement {
     float fontSize = 0;              // a label's or a plate's words, fitted to their place
     const Texture* image = nullptr;  // a button's image; a plate without one is a rounded box
     bool action = false;             // a plate in the action colour (Play, Save)
+    bool chosen = false;             // a plate picked among its neighbours (the tool in use)
+    bool darkWords = false;          // words on a light colour
     bool container = false;          // encloses others (a card, a panel, the board's area)
     bool scrolls = false;            // moves with the menu's scroll
 };

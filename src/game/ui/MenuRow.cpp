@@ -8,6 +8,7 @@
 #include "engine/Translate.h"
 #include "game/maker/EditorScreen.h"
 #include "game/maker/MyLevels.h"
+#include "game/maker/MyLevelsScreen.h"
 #include "game/play/PlayFlow.h"
 #include "game/ui/Hud.h"
 #include "game/ui/Layout.h"
@@ -42,7 +43,7 @@ const RowEntry kRow[] = {
      [](const MenuRowParts& g) { g.maker.openEditor(); }},
     {"my-levels", N_("My levels"), false,
      [](const MenuRowParts& g) { return MyLevels(g.host.services().prefs).count() > 0; },
-     [](const MenuRowParts& g) { g.maker.openMyLevels(); }},
+     [](const MenuRowParts& g) { g.myLevels.open(); }},
     {"statistics", N_("Statistics"), false, always,
      [](const MenuRowParts& g) { g.statistics.open(); }},
 };
@@ -60,7 +61,7 @@ std::vector<std::string> MenuRow::shown() const {
 }
 
 std::optional<Rect> MenuRow::rect(const std::string& name) const {
-    if (g.flow.gameState != States::MENU || g.maker.open()) return std::nullopt;
+    if (g.flow.gameState != States::MENU) return std::nullopt;
     Camera* camera = g.rig.cam();
     const LevelMenu& menu = g.levelMenu;
     if (!camera || !menu.menu || !menu.menu_mesh || !menu.menu->activeInHierarchy())
@@ -94,7 +95,7 @@ bool MenuRow::open(const std::string& name) {
 }
 
 void MenuRow::guiPass() {
-    if (g.flow.gameState != States::MENU || g.maker.open()) return;
+    if (g.flow.gameState != States::MENU) return;
     Gui& gui = g.host.services().gui;
     const GuiSkin* before = gui.skin();
     const float scale = g.hud.guiScale();

@@ -15,6 +15,7 @@
 class CameraRig;
 class Component;
 class EditorScreen;
+class MyLevelsScreen;
 class Hud;
 class LevelMenu;
 class MenuBand;
@@ -29,6 +30,7 @@ struct MenuRowParts {
     const MenuBand& band;
     const Hud& hud;
     EditorScreen& maker;
+    MyLevelsScreen& myLevels;
     StatisticsScreen& statistics;
 };
 

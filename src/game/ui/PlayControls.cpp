@@ -37,7 +37,7 @@ Rect PlayControls::boardRectAt(float size) const {
 }
 
 std::optional<Rect> PlayControls::buttonRect(const std::string& name) const {
-    const std::vector<const Control*> buttons = playButtons();
+    const std::vector<const Control*>& buttons = playButtons();
     for (std::size_t i = 0; i < buttons.size(); ++i)
         if (buttons[i]->name == name) return buttonRectAt(i, boardRect());
     return std::nullopt;
@@ -104,7 +104,7 @@ Rect PlayControls::buttonRectAt(std::size_t index, const std::optional<Rect>& bo
 
 void PlayControls::guiPass(Gui& gui, const ControlParts& parts, const NamedTouchAreas& areas) {
     if (!assets) return;
-    const std::vector<const Control*> buttons = playButtons();
+    const std::vector<const Control*>& buttons = playButtons();
     const std::vector<Rect> rects = buttonRects();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const Control& c = *buttons[i];

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr Rgba kPlate{0.2f, 0.4f, 0.63f, 1}, kActionPlate{1, 0.72f, 0.1f, 1};
+constexpr Rgba kChosenPlate{1, 1, 1, 1};
 constexpr Color kLightWords{1, 1, 1, 1}, kDarkWords{0.1f, 0.1f, 0.1f, 1};
 
 }  // namespace
@@ -59,7 +60,8 @@ void ScreenStack::layOut(Entry& entry, Services& services, float pixelsPerGui,
     for (const LayoutElement& e : entry.layout.elements()) {
         GuiSkin s = skin ? *skin : GuiSkin{};
         s.labelFontSize = e.fontSize;
-        s.labelColor = e.kind == "plate" && e.action ? kDarkWords : kLightWords;
+        const bool lightPlate = e.kind == "plate" && (e.action || e.chosen);
+        s.labelColor = lightPlate || e.darkWords ? kDarkWords : kLightWords;
         s.labelAlignment = {0.5f, 0.5f};
         entry.skins.push_back(s);
     }
@@ -81,10 +83,10 @@ bool ScreenStack::guiPass(Services& services, float pixelsPerGui, const GuiSkin*
         const LayoutElement& e = elements[i];
         gui.setSkin(&entry.skins[i]);
         if (e.kind == "plate" || e.kind == "button") {
-            const Texture* image =
-                e.image ? e.image
-                        : plates_.of(e.action ? kActionPlate : kPlate, e.rect.width * pixelsPerGui,
-                                     e.rect.height * pixelsPerGui);
+            const Rgba& colour = e.chosen ? kChosenPlate : e.action ? kActionPlate : kPlate;
+            const Texture* image = e.image ? e.image
+                                           : plates_.of(colour, e.rect.width * pixelsPerGui,
+                                                        e.rect.height * pixelsPerGui);
             gui.nameNext(e.name);
             if (gui.imageButton(e.rect, image, e.touch.value_or(e.rect))) tapped = e.name;
             if (!e.text.empty()) gui.label(e.rect, e.text);

@@ -43,11 +43,6 @@ void main() {
 }
 )";
 
-struct MeshVertex {
-    float x, y, z;
-    std::uint8_t r, g, b, a;
-};
-
 std::uint8_t channel(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
@@ -89,15 +84,16 @@ void SceneRenderer::upload(const EngineMesh& mesh, GpuMesh& gpu) {
     if (!gpu.indices) glGenBuffers(1, &gpu.indices);
     gpu.version = mesh.version;
     const std::size_t n = mesh.vertices.size();
-    std::vector<MeshVertex> vertices(n);
+    std::vector<MeshVertex>& vertices = uploadVertices_;
+    vertices.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         const Vec3& p = mesh.vertices[i];
         Color c = i < mesh.colors.size() ? mesh.colors[i] : Color{1, 1, 1, 1};
         vertices[i] = {p.x, p.y, p.z, channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
     }
     // Whole triangles whose indices all name a vertex; anything else is left out.
-    std::vector<std::uint32_t> indices;
-    indices.reserve(mesh.triangles.size());
+    std::vector<std::uint32_t>& indices = uploadIndices_;
+    indices.clear();
     for (std::size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
         bool valid = true;
         for (std::size_t k = 0; k < 3; ++k) {
@@ -113,7 +109,8 @@ void SceneRenderer::upload(const EngineMesh& mesh, GpuMesh& gpu) {
     if (n <= kMaxShortIndexedVertices) {
         // ES 2 guarantees 16-bit indices only.
         gpu.indexed = true;
-        std::vector<std::uint16_t> shortIndices(indices.begin(), indices.end());
+        std::vector<std::uint16_t>& shortIndices = uploadShortIndices_;
+        shortIndices.assign(indices.begin(), indices.end());
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(MeshVertex)),
                      vertices.data(), GL_DYNAMIC_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
@@ -123,7 +120,8 @@ void SceneRenderer::upload(const EngineMesh& mesh, GpuMesh& gpu) {
     } else {
         // Too many vertices for 16-bit indices: the triangles are spelled out instead.
         gpu.indexed = false;
-        std::vector<MeshVertex> expanded(indices.size());
+        std::vector<MeshVertex>& expanded = uploadExpanded_;
+        expanded.resize(indices.size());
         for (std::size_t i = 0; i < indices.size(); ++i) expanded[i] = vertices[indices[i]];
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(expanded.size() * sizeof(MeshVertex)),
                      expanded.data(), GL_DYNAMIC_DRAW);

@@ -38,6 +38,10 @@ public:
     std::size_t verticesDrawn() const { return verticesDrawn_; }
 
 private:
+    struct MeshVertex {
+        float x, y, z;
+        std::uint8_t r, g, b, a;
+    };
     struct GpuMesh {
         GLuint vertices = 0, indices = 0;
         std::uint64_t version = ~std::uint64_t{0};
@@ -67,5 +71,9 @@ private:
     Color backdropUnder_;
     TextLayouts layouts_;
     std::vector<QuadVertex> scratch_;
+    // An upload's buffers, kept so that once grown an upload allocates nothing.
+    std::vector<MeshVertex> uploadVertices_, uploadExpanded_;
+    std::vector<std::uint32_t> uploadIndices_;
+    std::vector<std::uint16_t> uploadShortIndices_;
     std::size_t verticesDrawn_ = 0;
 };
