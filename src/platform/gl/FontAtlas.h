@@ -49,6 +49,11 @@ public:
                const std::vector<LanguageFont>& languageFonts = {});
     bool ready() const { return ready_; }
 
+    // A language's own font that came after the build (the page fetches it when the language is
+    // chosen), kept for the run; false (logged) when it cannot be read. Packed when the language
+    // is next shown, at once when it shows already.
+    bool addLanguageFont(const std::string& code, std::vector<unsigned char> ttf, Log& log);
+
     // Packs the letters of the language `code`'s own font, or lets those of the last one go when
     // it has none; true when the atlas's pixels changed (they are to be uploaded again). A
     // language font that cannot be read is logged once, and its letters draw as "?".
@@ -59,7 +64,7 @@ public:
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
     int height() const { return height_; }
 
-    // The glyph for a character; unknown characters draw as "?".
+    // The glyph for a character; one no font has draws as the replacement mark.
     const Glyph& atlasGlyph(char32_t ch, bool padlockForH) const;
 
     float textWidth(const std::string& text, float lineHeight, bool padlockForH = false) const;
@@ -88,6 +93,8 @@ private:
     // The font that draws `codepoint` and its scale for a line `lineHeight` pixels high: the
     // game's font, else the shown language's, else another language's that has it.
     std::pair<const FontInfo*, float> faceFor(int codepoint, float lineHeight) const;
+    // `codepoint`, or the replacement mark where no font has it (painted as the atlas draws).
+    int drawable(int codepoint) const;
     const LanguageFace* languageFace(const std::string& code) const;
 
     std::unique_ptr<FontInfo> info_;
