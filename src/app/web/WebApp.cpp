@@ -221,7 +221,7 @@ bool WebApp::frame() {
     languages_.update();
     if (!firstFrameDrawn_ && languages_.fetching()) {
         lastFrameMs_ = now;
-        return;
+        return true;
     }
     const float dt =
         static_cast<float>(std::clamp((now - lastFrameMs_) / 1000.0, 0.0, kLongestFrameSeconds));
