@@ -62,6 +62,10 @@ FontAtlas::~FontAtlas() = default;
 bool FontAtlas::build(const unsigned char* ttf, unsigned long size, Log& log,
                       const std::vector<LanguageFont>& languageFonts) {
     ready_ = false;
+    released_ = false;
+    ttf_ = ttf;
+    ttfSize_ = size;
+    if (&languageFonts != &languageFonts_) languageFonts_ = languageFonts;
     languages_.clear();
     languageGlyphs_.clear();
     languageShown_.clear();
@@ -204,8 +208,31 @@ const FontAtlas::LanguageFace* FontAtlas::languageFace(const std::string& code) 
     return nullptr;
 }
 
+void FontAtlas::releasePixels() {
+    if (!ready_) return;
+    std::vector<std::uint8_t>().swap(pixels_);
+    released_ = true;
+}
+
+// Packing is deterministic: the same fonts give every glyph the place it had.
+bool FontAtlas::restorePixels(Log& log) {
+    if (!released_) return ready_;
+    const std::string shown = languageShown_;
+    if (!build(ttf_, ttfSize_, log, languageFonts_)) return false;
+    if (!shown.empty()) showLanguage(shown, log);
+    return true;
+}
+
 bool FontAtlas::showLanguage(const std::string& code, Log& log) {
     if (!ready_ || code == languageShown_) return false;
+    const bool wasReleased = released_;
+    if (wasReleased && !restorePixels(log)) return false;
+    const bool changed = switchLanguage(code, log);
+    if (wasReleased && !changed) releasePixels();  // nothing to upload: they may go again
+    return changed;
+}
+
+bool FontAtlas::switchLanguage(const std::string& code, Log& log) {
     languageShown_ = code;
     const bool hadLetters = height_ != kAtlasHeight;
     languageGlyphs_.clear();
