@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/replay/ScreenPoints.h"
+#include "game/maker/MyLevels.h"
 #include "play_fixture.h"
 
 namespace {
@@ -184,6 +185,57 @@ TEST(Announcer, TheMenuAndItsFocusedEntryAreSaid) {
     g.session().pressKey(GameKey::Select);
     g.frames(3);
     EXPECT_EQ(texts(said.take()), (std::vector<std::string>{"Paint marks: on"}));
+}
+
+// Tab walks every entry of the menu, each said as it is reached: the toggles, the plates, the
+// row of screens (My levels only once a level is kept), the code pill, then the discs. Enter on
+// a screen's entry opens it and it is said; leaving it says the menu and the focus again.
+TEST(Announcer, TabReachesEveryMenuEntryAndEachIsSaid) {
+    const std::vector<std::string> before{
+        "Sound: on",           "Paint marks: off",          "Puzzle of the day", "Endless puzzles",
+        "Endless puzzle size", "Endless puzzle difficulty", "Language: English", "Make a level"};
+    const std::vector<std::string> after{"Statistics", "Enter a code", "Level 1, open"};
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "a level kept" : "no level kept");
+        HeadlessGame g;
+        g.screen = {1080, 1920};
+        if (kept) {
+            SavedLevel level;
+            level.name = "Mine";
+            level.code = "x";
+            ASSERT_EQ(MyLevels(*g.prefs).save(level), MyLevels::Outcome::Done);
+        }
+        g.create();
+        Announcer& said = addAnnouncer(g.session());
+        g.frames(120);
+        said.take();
+        std::vector<std::string> want = before;
+        if (kept) want.emplace_back("My levels");
+        want.insert(want.end(), after.begin(), after.end());
+        for (std::size_t i = 0; i < want.size(); ++i) {
+            g.session().pressKey(GameKey::FocusNext);
+            g.frames(2);
+        }
+        EXPECT_EQ(texts(said.take()), want);
+
+        g.session().pressKey(GameKey::FocusPrevious);
+        g.frames(2);
+        g.session().pressKey(GameKey::FocusPrevious);
+        g.frames(2);
+        said.take();  // back on Statistics
+        g.session().pressKey(GameKey::Select);
+        g.frames(4);
+        const std::vector<std::string> opened = texts(said.take());
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0].rfind("Statistics. Levels solved: 0 / ", 0), 0u) << opened[0];
+        // Tab does nothing under the screen; Esc leaves it.
+        g.session().pressKey(GameKey::FocusNext);
+        g.frames(2);
+        EXPECT_TRUE(said.take().empty());
+        g.session().pressKey(GameKey::Menu);
+        g.frames(4);
+        EXPECT_EQ(texts(said.take()), (std::vector<std::string>{"Level menu.", "Statistics"}));
+    }
 }
 
 // What shows over the game is said when it comes: the help screen a level opens with, a notice

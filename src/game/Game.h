@@ -69,7 +69,8 @@ public:
     GeneratedPlay generated{*this, flow, levelMenu};
     History history{flow, view};
     PlayControls controls{*this, flow, view, rig, history, hud, sounds};
-    KeyboardPlay keys{{*this, flow, gesture, rig, hud, levelMenu, entries, maker, screens}};
+    KeyboardPlay keys{
+        {*this, flow, gesture, rig, hud, levelMenu, entries, maker, screens, menuRow}};
     Motion motion;
     // The screens over the game, the top one taking the input (game/ui/ScreenStack).
     ScreenStack screens;

@@ -163,15 +163,6 @@ struct Known {
     const char* other;
 };
 const Known kNotMendedYet[] = {
-    // The editor's and My levels' buttons are smaller than a fingertip on most screens, and My
-    // levels' buttons leave a very short screen.
-    {"editor", Rule::Touch, "editor-*", ""},
-    // On a wide screen the editor's title has no room between its back and undo buttons, and
-    // on a very short one the grid does not fit.
-    {"editor", Rule::Clear, "editor-*", "label"},
-    {"editor", Rule::Whole, "grid", ""},
-    {"my levels", Rule::Touch, "my-level-*", ""},
-    {"my levels", Rule::Whole, "my-level-*", ""},
     // The menu's plates take taps on no more than their drawing.
     {"*", Rule::Touch, "daily", ""},
     {"*", Rule::Touch, "endless*", ""},

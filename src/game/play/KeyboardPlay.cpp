@@ -12,6 +12,7 @@
 #include "game/ui/Hud.h"
 #include "game/ui/LevelMenu.h"
 #include "game/ui/MenuEntries.h"
+#include "game/ui/MenuRow.h"
 #include "game/ui/ScreenStack.h"
 #include "game/view/CameraRig.h"
 #include "rules/Levels.h"
@@ -56,6 +57,8 @@ void KeyboardPlay::run() {
     keys.swap(queued_);
     for (GameKey key : keys) {
         if (g.screens.key(key) || g.maker.menuKey(key)) continue;
+        // What the screen on top does not take does nothing under it.
+        if (!g.screens.empty()) continue;
         switch (g.flow.gameState) {
             case States::WAITING_INPUT:
                 playKey(key);
@@ -141,10 +144,10 @@ void KeyboardPlay::menuKey(GameKey key) {
     }
     if (key == GameKey::Home) {
         // Back to the top: the first of the menu's buttons.
-        const std::vector<std::string> buttons = menuFocusNames();
+        const std::vector<std::string> buttons = focusNames();
         focus.reset();
         buttonFocus = buttons.front();
-        g.levelMenu.showLevel(0);
+        g.levelMenu.showTop();
         return;
     }
     // End reaches the last level from a button too.
@@ -184,8 +187,26 @@ void KeyboardPlay::menuKey(GameKey key) {
     g.levelMenu.showLevel(*focus);
 }
 
+std::vector<std::string> KeyboardPlay::focusNames() const {
+    std::vector<std::string> names;
+    const std::vector<std::string> row = g.menuRow.shown();
+    for (const std::string& name : menuFocusNames()) {
+        const Control* c = controlNamed(name);
+        if (c && c->button == ControlButton::Screen &&
+            std::find(row.begin(), row.end(), name) == row.end())
+            continue;
+        names.push_back(name);
+    }
+    return names;
+}
+
+std::optional<Rect> KeyboardPlay::buttonRect(const std::string& name) const {
+    if (std::optional<Rect> r = g.hud.buttonRect(name)) return r;
+    return overlayRect ? overlayRect(name) : std::nullopt;
+}
+
 void KeyboardPlay::cycleFocus(int step) {
-    const std::vector<std::string> buttons = menuFocusNames();
+    const std::vector<std::string> buttons = focusNames();
     const int count = static_cast<int>(buttons.size()) + Levels::levelCount();
     int at = -1;
     if (buttonFocus)
@@ -197,7 +218,7 @@ void KeyboardPlay::cycleFocus(int step) {
     if (at < static_cast<int>(buttons.size())) {
         focus.reset();
         buttonFocus = buttons[static_cast<std::size_t>(at)];
-        g.levelMenu.showLevel(0);
+        g.levelMenu.showTop();
     } else {
         buttonFocus.reset();
         focus = at - static_cast<int>(buttons.size());
@@ -207,7 +228,9 @@ void KeyboardPlay::cycleFocus(int step) {
 
 void KeyboardPlay::selectInMenu() {
     if (buttonFocus) {
-        if (g.entries.activate(*buttonFocus)) return;
+        if (g.entries.activate(*buttonFocus) || g.menuRow.open(*buttonFocus) ||
+            (pressOverlay && pressOverlay(*buttonFocus)))
+            return;
         // The toggles act through their buttons, as a tap on them does.
         g.hud.press(*buttonFocus);
         return;
@@ -240,7 +263,7 @@ void KeyboardPlay::guiPass(Gui& gui, float scale) {
         cells = 0.8f;
     } else if (state == States::MENU && buttonFocus) {
         // A focused button gets the ring stretched around it.
-        if (const std::optional<Rect> r = g.hud.buttonRect(*buttonFocus)) {
+        if (const std::optional<Rect> r = buttonRect(*buttonFocus)) {
             constexpr float kAround = 12;
             gui.drawTexture(
                 {r->x - kAround, r->y - kAround, r->width + 2 * kAround, r->height + 2 * kAround},

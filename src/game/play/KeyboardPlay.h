@@ -5,6 +5,7 @@
 // the keys move a focus over the level discs and the menu's buttons.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ class DragGesture;
 class Hud;
 class LevelMenu;
 class MenuEntries;
+class MenuRow;
 class PlayFlow;
 
 // What keyboard play asks of the game's other parts, by the names the game gives them; `host`
@@ -36,6 +38,7 @@ struct KeyboardPlayParts {
     MenuEntries& entries;
     EditorScreen& maker;
     ScreenStack& screens;
+    MenuRow& menuRow;
 };
 
 class KeyboardPlay {
@@ -51,6 +54,10 @@ public:
     std::optional<int> focus;
     // Or the menu's focused button ("sound", "daily", ...): Tab and Home reach them.
     std::optional<std::string> buttonFocus;
+    // The code pill is drawn over the game by the session: where it is and its press, which
+    // the session gives.
+    std::function<std::optional<Rect>(const std::string&)> overlayRect;
+    std::function<bool(const std::string&)> pressOverlay;
 
     // A key of the game came from a keyboard.
     void keyboardInUse() { keyboardUsed = true; }
@@ -72,6 +79,10 @@ private:
     void menuKey(GameKey key);
     // Tab (step 1) and Shift+Tab (-1) over the menu's buttons, then its discs, round again.
     void cycleFocus(int step);
+    // The menu's buttons the focus reaches now, in their order (My levels only once a level
+    // is kept).
+    std::vector<std::string> focusNames() const;
+    std::optional<Rect> buttonRect(const std::string& name) const;
     // Space or Enter in the menu: the focused disc or button, or with no focus the first open
     // level not yet solved.
     void selectInMenu();

@@ -36,6 +36,13 @@ void Session::start() {
     useToday();
     sharing_.attach(game().generated, game().flow, game().hud);
     game().maker.shareCode = [this](const std::string& code) { sharing_.share(code); };
+    // The menu's focus reaches the code pill too.
+    game().keys.overlayRect = [this](const std::string& name) {
+        return name == "enter-code" ? sharing_.buttonRect(name) : std::nullopt;
+    };
+    game().keys.pressOverlay = [this](const std::string& name) {
+        return name == "enter-code" && sharing_.pressButton(name);
+    };
     scene_.start();
     started_ = true;
     steppedScreen_ = services_.screen;

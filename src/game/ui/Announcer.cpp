@@ -48,6 +48,7 @@ std::string focusText(const std::string& button, Prefs& prefs) {
     if (button == "make-level") return tr("Make a level");
     if (button == "my-levels") return tr("My levels");
     if (button == "enter-code") return tr("Enter a code");
+    if (button == "statistics") return tr("Statistics");
     return button;
 }
 
@@ -209,6 +210,11 @@ void Announcer::shownChanges(const Seen& was, const Seen& is) {
             say(Kind::Shown, is.card);
     }
     if (!screens_) return;
+    // The last screen gone, the menu under it shows again: said with its focus.
+    if (was.screen && !is.screen && is.state == States::MENU) {
+        say(Kind::Menu, tr("Level menu."));
+        focusChanged(is);
+    }
     if (is.screen != was.screen || is.screenContent != was.screenContent)
         screenWait_ = is.screen ? 1 : -1;  // said once the stack has laid it out
     else if (screenWait_ > 0)

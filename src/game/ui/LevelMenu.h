@@ -74,6 +74,8 @@ public:
     void wheel(float steps);
     // Scrolls the menu just far enough that level index `levelI`'s disc shows.
     void showLevel(int levelI);
+    // Scrolls the menu back to its top, where its plates and row of screens show.
+    void showTop();
     // Where the disc of level index `levelI` is in the world, as the menu stands now.
     Vec3 discPosition(int levelI) const;
     // The world x of the middles of the menu's column `column` (0 to 4).

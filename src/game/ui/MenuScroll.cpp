@@ -42,3 +42,9 @@ void LevelMenu::showLevel(int levelI) {
     scrollDelta = 0;
     menu->setPosition({0, root, 0});
 }
+
+void LevelMenu::showTop() {
+    if (!menu) return;
+    scrollDelta = 0;
+    menu->setPosition({0, 0, 0});
+}
