@@ -221,7 +221,8 @@ TEST(FontAtlas, ReleasedPixelsComeBackAsTheyWere) {
     font.releasePixels();
     EXPECT_FALSE(font.showLanguage("fr", log)) << "nothing changes on the GPU";
     EXPECT_TRUE(font.pixels().empty()) << "so the pixels stay released";
-    EXPECT_EQ(font.atlasGlyph('A', false).t0, a.t0 * 2) << "the same texels, the atlas half as high";
+    EXPECT_EQ(font.atlasGlyph('A', false).t0, a.t0 * 2)
+        << "the same texels, the atlas half as high";
     EXPECT_EQ(log.count("error"), 0);
 }
 
