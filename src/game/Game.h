@@ -8,7 +8,8 @@
 //   game/ui/LevelMenu       the level-select menu
 //   game/ui/MenuEntries     the title, progress, puzzle of the day and endless above the menu
 //   game/ui/MenuBand        the band over the menu's top that keeps it clear of the toggles
-//   game/ui/Hud             on-screen buttons, the level label, help screens
+//   game/ui/Hud             on-screen buttons, the level label
+//   game/ui/HelpScreen      the help screens' cards, on the screen stack
 //   game/ui/CornerLabel     the level's name kept small in a corner during play (the HUD's)
 //   game/play/History       undo, redo and restart on the board value
 //   game/ui/PlayControls    the undo, redo, restart and hint buttons
@@ -36,6 +37,7 @@
 #include "game/play/PlayView.h"
 #include "game/store/PlayTime.h"
 #include "game/store/Progress.h"
+#include "game/ui/HelpScreen.h"
 #include "game/ui/Hud.h"
 #include "game/ui/LevelMenu.h"
 #include "game/ui/MenuBand.h"
@@ -78,6 +80,7 @@ public:
     MyLevelsScreen myLevels{*this, flow, generated, screens};
     PlayTime playTime;
     StatisticsScreen statistics{*this, generated, playTime, screens};
+    HelpScreen help{flow, keys, hud, screens};
     MenuRow menuRow{{*this, flow, levelMenu, rig, band, hud, maker, myLevels, statistics}};
     Sounds* sounds = nullptr;
     // The stored progress, read from the preferences once the game is on the scene.

@@ -178,10 +178,8 @@ const Known kNotMendedYet[] = {
     // less than a fingertip.
     {"*", Rule::Touch, "next", ""},
     {"*", Rule::Touch, "sound", ""},
-    // The cards' buttons are painted into them at the card's scale.
-    {"solved card", Rule::Touch, "solved-*", ""},
+    // The code entry's buttons are painted into its card at the card's scale.
     {"code entry", Rule::Touch, "entry-*", ""},
-    {"play, 9x9 generated", Rule::Touch, "share", ""},
 };
 
 bool nameMatches(const std::string& pattern, const std::string& name) {

@@ -148,7 +148,7 @@ void EditorScreen::update() {
 }
 
 bool EditorScreen::menuKey(GameKey key) {
-    if (key != GameKey::MakeLevel || flow_.gameState != States::MENU || !screens_.empty())
+    if (key != GameKey::MakeLevel || flow_.gameState != States::MENU || screens_.covering())
         return false;
     openEditor();
     return true;

@@ -57,8 +57,9 @@ void KeyboardPlay::run() {
     keys.swap(queued_);
     for (GameKey key : keys) {
         if (g.screens.key(key) || g.maker.menuKey(key)) continue;
-        // What the screen on top does not take does nothing under it.
-        if (!g.screens.empty()) continue;
+        // What a whole screen on top does not take does nothing under it; under a card (the
+        // help, the solved card) the game takes it.
+        if (g.screens.covering()) continue;
         switch (g.flow.gameState) {
             case States::WAITING_INPUT:
                 playKey(key);

@@ -59,6 +59,7 @@ struct LayoutElement {
     bool darkWords = false;          // words on a light colour
     bool container = false;          // encloses others (a card, a panel, the board's area)
     bool scrolls = false;            // moves with the menu's scroll
+    bool painted = false;            // a button painted into its card's image: it draws nothing
 };
 
 // A screen's elements as last laid out, by name, with what they were laid out for: laid out

@@ -42,9 +42,18 @@ std::optional<Rect> ShareButtons::rect(const std::string& name) const {
     return std::nullopt;
 }
 
+std::optional<Rect> ShareButtons::touchRect(const std::string& name) const {
+    const std::optional<Rect> drawn = rect(name);
+    if (!drawn) return std::nullopt;
+    std::optional<Rect> area;
+    if (name == kNames[0]) area = hud_.touchRect("prev");
+    if (name == kNames[1]) area = hud_.touchRect("next");
+    return area.value_or(*drawn);
+}
+
 std::string ShareButtons::at(Vec2 gui) const {
     for (const char* name : kNames) {
-        const std::optional<Rect> r = rect(name);
+        const std::optional<Rect> r = touchRect(name);
         if (r && r->contains(gui)) return name;
     }
     return {};

@@ -22,6 +22,9 @@ public:
 
     // "share", "skip" or "enter-code" where it shows now, in GUI units.
     std::optional<Rect> rect(const std::string& name) const;
+    // Where a tap reaches it: Share and Skip on the touch areas of the previous and next
+    // buttons whose places they take.
+    std::optional<Rect> touchRect(const std::string& name) const;
     // The button under `gui`, or empty.
     std::string at(Vec2 gui) const;
     void guiPass(Gui& gui) const;
