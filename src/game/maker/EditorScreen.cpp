@@ -138,7 +138,7 @@ void EditorScreen::opened() {
     openedAs_ = content();
 }
 
-void EditorScreen::close() {
+void EditorScreen::backToMenu() {
     host_.services().log.info("Editor: close");
     comeBack_ = false;
     screens_.remove(*this);
@@ -315,7 +315,7 @@ void EditorScreen::act(const std::string& button) {
     const LevelDesign& d = model_.design();
     bool done = true;
     if (button == "editor-back") {
-        close();
+        backToMenu();
         return;
     } else if (button == "stripe" && grid_.stripeStart && grid_.cursor) {
         const Int2 from = *grid_.stripeStart;
