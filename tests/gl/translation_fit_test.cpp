@@ -93,6 +93,8 @@ const Message kMessages[] = {
     {"Hint", Where::Image, TextPlace::HelpControl},
     {"Tap or press a key to continue", Where::Image, TextPlace::NoticeHint},
     {"Speech is not available: speech-dispatcher is missing.", Where::Image, TextPlace::NoticeText},
+    {"The language could not be loaded. Check the connection and try again.", Where::Image,
+     TextPlace::NoticeText},
     {"The progress file %s is read-only, so progress made now is not kept.",
      Where::Image,
      TextPlace::NoticeText,

@@ -21,7 +21,7 @@ namespace {
 
 constexpr float kSame = 0.5f;  // pixels two rectangles' edges may differ by and be one place
 
-const char* const kOverlayButtons[] = {"share",       "skip",       "enter-code",  "solved-share",
+const char* const kOverlayButtons[] = {"share",       "skip",       "solved-share",
                                        "solved-next", "entry-open", "entry-cancel"};
 const char* const kMenuPlates[] = {"daily", "endless", "endless-size", "endless-difficulty",
                                    "language"};
@@ -246,7 +246,7 @@ void addMenu(Game& game, std::vector<DrawnElement>& out, const Frame& f, const S
             e.name = name;
             e.text = menuWords(game, name);
             e.rect = f.fromGuiUnits(*rect, scale);
-            e.touch = e.rect;
+            e.touch = f.fromGuiUnits(game.menuTouch.rect(name).value_or(*rect), scale);
             e.scrolls = true;
             if (onScreen(e.rect, s)) out.push_back(std::move(e));
         }

@@ -57,6 +57,15 @@ void Notices::post(const Phrase& text) {
     if (!wasShowing) cameOnScreen();
 }
 
+void Notices::postAgain(const Phrase& text) {
+    if (text.empty()) return;
+    for (std::size_t i = shown_; i < cards_.size(); ++i)
+        if (cards_[i].text == text) return;
+    const bool wasShowing = showing();
+    cards_.push_back({text});
+    if (!wasShowing) cameOnScreen();
+}
+
 std::string Notices::text() const {
     return showing() ? shownText(cards_[shown_].text) : std::string();
 }

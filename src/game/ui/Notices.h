@@ -35,6 +35,9 @@ public:
     // again. It is logged in English and shown in the language chosen when it is drawn, so a
     // card on screen follows a change of language at once.
     void post(const Phrase& text);
+    // The same, but shown again when shown before and gone: news of something that can happen
+    // again (a file that could not be fetched). Not while the same card shows or waits.
+    void postAgain(const Phrase& text);
     bool showing() const { return shown_ < cards_.size(); }
     // The text of the card on screen in the language shown; empty when none shows.
     std::string text() const;
