@@ -43,6 +43,7 @@
 #include "game/ui/MenuBand.h"
 #include "game/ui/MenuEntries.h"
 #include "game/ui/MenuRow.h"
+#include "game/ui/MenuTouch.h"
 #include "game/ui/PlayControls.h"
 #include "game/ui/ScreenStack.h"
 #include "game/ui/StatisticsScreen.h"
@@ -61,7 +62,8 @@ public:
     DragGesture gesture{*this, flow, view, rig, aid, history};
     BoardView view{*this, flow, rig, aid};
     CameraRig rig{*this, flow, levelMenu, hud, controls};
-    LevelMenu levelMenu{{*this, flow, entries, rig, view, hud, band, sounds, motion}};
+    LevelMenu levelMenu{
+        {*this, flow, entries, rig, view, hud, band, sounds, motion, menuTouch, menuRow}};
     MenuEntries entries{*this, flow, generated, levelMenu, view, rig, hud, sounds};
     MenuBand band{*this, rig, hud, levelMenu, entries};
     Hud hud{{*this, flow, generated, levelMenu, entries, view, aid, controls, keys, history, rig,
@@ -81,7 +83,10 @@ public:
     PlayTime playTime;
     StatisticsScreen statistics{*this, generated, playTime, screens};
     HelpScreen help{flow, keys, hud, screens};
-    MenuRow menuRow{{*this, flow, levelMenu, rig, band, hud, maker, myLevels, statistics}};
+    MenuRow menuRow{
+        {*this, flow, levelMenu, rig, band, hud, maker, myLevels, statistics, menuTouch}};
+    // Where a tap reaches each of the menu's plates.
+    MenuTouch menuTouch{*this, rig, levelMenu, menuRow, hud};
     Sounds* sounds = nullptr;
     // The stored progress, read from the preferences once the game is on the scene.
     Progress progress() const;

@@ -163,21 +163,6 @@ struct Known {
     const char* other;
 };
 const Known kNotMendedYet[] = {
-    // The menu's plates take taps on no more than their drawing.
-    {"*", Rule::Touch, "daily", ""},
-    {"*", Rule::Touch, "endless*", ""},
-    {"*", Rule::Touch, "language", ""},
-    {"*", Rule::Touch, "make-level", ""},
-    {"*", Rule::Touch, "statistics", ""},
-    {"*", Rule::Touch, "enter-code", ""},
-    // The pill over the menu's lower right corner lies over the discs and the row that pass
-    // under it.
-    {"*", Rule::Clear, "level-*", "enter-code"},
-    {"*", Rule::Clear, "statistics", "enter-code"},
-    // On the narrowest screens the top buttons beside each other leave the one at the edge
-    // less than a fingertip.
-    {"*", Rule::Touch, "next", ""},
-    {"*", Rule::Touch, "sound", ""},
     // The code entry's buttons are painted into its card at the card's scale.
     {"code entry", Rule::Touch, "entry-*", ""},
 };

@@ -21,7 +21,7 @@ namespace {
 
 constexpr float kSame = 0.5f;  // pixels two rectangles' edges may differ by and be one place
 
-const char* const kOverlayButtons[] = {"share",       "skip",       "enter-code",  "solved-share",
+const char* const kOverlayButtons[] = {"share",       "skip",       "solved-share",
                                        "solved-next", "entry-open", "entry-cancel"};
 const char* const kMenuPlates[] = {"daily", "endless", "endless-size", "endless-difficulty",
                                    "language"};
@@ -153,6 +153,7 @@ void addGuiCommands(Session& session, std::vector<DrawnElement>& out, const Fram
             continue;
         e.kind = button ? "button" : "image";
         e.name = nameOf(session, c, f);
+        if (c.texture && c.texture->words) e.text = c.texture->words();
         if (button) e.touch = f.fromGui(c.touch, c.scale);
         // The overlay's pills are drawn as images and take taps where they lie.
         for (const char* name : kOverlayButtons)
@@ -242,7 +243,7 @@ void addMenu(Game& game, std::vector<DrawnElement>& out, const Frame& f, const S
             e.name = name;
             e.text = menuWords(game, name);
             e.rect = f.fromGuiUnits(*rect, scale);
-            e.touch = e.rect;
+            e.touch = f.fromGuiUnits(game.menuTouch.rect(name).value_or(*rect), scale);
             e.scrolls = true;
             if (onScreen(e.rect, s)) out.push_back(std::move(e));
         }

@@ -2,6 +2,7 @@
 #include "game/play/KeyboardPlay.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Services.h"
 #include "game/maker/EditorScreen.h"
@@ -191,12 +192,19 @@ void KeyboardPlay::menuKey(GameKey key) {
 std::vector<std::string> KeyboardPlay::focusNames() const {
     std::vector<std::string> names;
     const std::vector<std::string> row = g.menuRow.shown();
-    for (const std::string& name : menuFocusNames()) {
+    const std::vector<std::string> focusable = menuFocusNames();
+    bool rowAdded = false;
+    for (const std::string& name : focusable) {
         const Control* c = controlNamed(name);
-        if (c && c->button == ControlButton::Screen &&
-            std::find(row.begin(), row.end(), name) == row.end())
+        if (!c || c->button != ControlButton::Screen) {
+            names.push_back(name);
             continue;
-        names.push_back(name);
+        }
+        // The row's plates in the order they show in, those it shows now.
+        if (std::exchange(rowAdded, true)) continue;
+        for (const std::string& shown : row)
+            if (std::find(focusable.begin(), focusable.end(), shown) != focusable.end())
+                names.push_back(shown);
     }
     return names;
 }

@@ -37,6 +37,7 @@ void Session::start() {
     sharing_.attach(game().generated, game().flow, game().hud, game().screens);
     notices_.attach(game().screens);
     game().maker.shareCode = [this](const std::string& code) { sharing_.share(code); };
+    game().menuRow.enterCode = [this] { sharing_.pressButton("enter-code"); };
     // The menu's focus reaches the code pill too.
     game().keys.overlayRect = [this](const std::string& name) {
         return name == "enter-code" ? sharing_.buttonRect(name) : std::nullopt;

@@ -41,7 +41,7 @@ void SharingOverlay::attach(GeneratedPlay& generated, const PlayFlow& flow, cons
     entry_.painter = assets_.paintPanel;
     generated_ = &generated;
     flow_ = &flow;
-    pills_.emplace(flow, generated, hud, assets_, services_.screen);
+    pills_.emplace(flow, generated, hud, assets_);
     card_.attach(screens, [this](const std::string& name) { pressButton(name); });
     generated.onSolved = [this](const SolvedResult& result) {
         entry_.close();

@@ -1,6 +1,7 @@
 // What lies over the game for sharing and codes: the solved card, the game's own code entry
-// and the share, skip and "Enter a code" pills. It takes the presses and keys meant for them
-// before the game sees them, and opens every level by code through one path (openCode).
+// and the share and skip pills, and the press on the menu's "Enter a code" plate. It takes the
+// presses and keys meant for them before the game sees them, and opens every level by code through
+// one path (openCode).
 #pragma once
 
 #include <optional>

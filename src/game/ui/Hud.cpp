@@ -43,19 +43,25 @@ HelpShown helpShown(int levelI, int fails) {
 
 Rect Hud::topButtonRect(TopButton button) const {
     const float b = kButtonBaseSize * UIScale;
+    // On the narrowest screens a fingertip is wider than a button and its share of the gap:
+    // the inner neighbour of the button at the edge (marks, previous) moves away until the
+    // edge one's touch area, from half the gap out to the screen's edge, is a fingertip wide.
+    const float touch = touchSideInGui(g.host.services().screen, guiScale());
+    auto gapFor = [&](float reach, float least) { return std::max(least, 2 * (touch - reach)); };
+    const float soundX = kGuiWidth - b - kEdgeMargin, nextX = kGuiWidth - kNextButtonFromRight;
     switch (button) {
         case TopButton::Sound:
-            return Rect{kGuiWidth - b - kEdgeMargin, kEdgeMargin, b, b};
+            return Rect{soundX, kEdgeMargin, b, b};
         case TopButton::Marks:
-            return Rect{kGuiWidth - 2 * (b + kEdgeMargin), kEdgeMargin, b, b};
+            return Rect{soundX - gapFor(kGuiWidth - soundX, kEdgeMargin) - b, kEdgeMargin, b, b};
         case TopButton::Menu:
             return Rect{kMenuButtonX, kEdgeMargin, b, b};
         case TopButton::Prev:
-            return Rect{kGuiWidth - kNextButtonFromRight - b, kEdgeMargin, b, b};
+            return Rect{nextX - gapFor(kGuiWidth - nextX, 0) - b, kEdgeMargin, b, b};
         case TopButton::Next:
             break;
     }
-    return Rect{kGuiWidth - kNextButtonFromRight, kEdgeMargin, b, b};
+    return Rect{nextX, kEdgeMargin, b, b};
 }
 
 std::optional<Rect> Hud::buttonRect(const std::string& name) const {
