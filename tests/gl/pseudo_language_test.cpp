@@ -4,6 +4,7 @@
 // to grow in a translation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -62,11 +63,6 @@ bool languageName(const std::string& text) {
 bool throughTheCatalogue(const std::string& text) {
     return text.find("\u00ab") != std::string::npos || languageFree(text) || languageName(text);
 }
-
-// A place already too narrow for its English words, so that a longer translation is drawn
-// below 0.6 of its size there: the endless difficulty plate ("medium" at 0.71 of its size).
-// Left to the menu's layout; every other place must fit.
-constexpr const char* kShortDifficultyPlate = "menu_endless-difficulty";
 
 // The walk: the menu with a card over it, the editor with a level made in it and saved, My
 // levels and its renaming keys, the statistics, the code entry, level 1's help and its play
@@ -165,8 +161,14 @@ private:
             next = 2;
             texts.emplace_back(e.screen + " " + e.name, e.text);
         }
+        // A card's words come a line each, each its own message.
         for (const auto& [name, text] : texts)
-            if (!throughTheCatalogue(text)) bare.insert(name + ": " + text);
+            for (std::size_t from = 0; from <= text.size();) {
+                const std::size_t end = std::min(text.find('\n', from), text.size());
+                const std::string line = text.substr(from, end - from);
+                if (!throughTheCatalogue(line)) bare.insert(name + ": " + line);
+                from = end + 1;
+            }
         for (const GuiCommand& c : g_.gui.commands()) {
             if (c.kind != GuiCommand::Kind::Label || !c.skin || c.text.empty() || c.rect.width <= 0)
                 continue;
@@ -180,8 +182,7 @@ private:
             if (!throughTheCatalogue(label->text)) bare.insert(object->name() + ": " + label->text);
             const float width =
                 font.textWidth(label->text, label->characterSize, label->hAsPadlock);
-            if (label->maxWidth > 0 && width * 0.6f > label->maxWidth &&
-                object->name() != kShortDifficultyPlate)
+            if (label->maxWidth > 0 && width * 0.6f > label->maxWidth)
                 cramped.insert(object->name() + ": " + label->text);
         }
         const std::string notice = g_.session().notices().text();
