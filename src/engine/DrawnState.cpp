@@ -51,8 +51,7 @@ namespace {
 
 bool onlyAMesh(const SceneObject& object) {
     for (const auto& component : object.components())
-        if (!component->as<MeshFilter>() && !component->as<MeshRenderer>())
-            return false;
+        if (!component->as<MeshFilter>() && !component->as<MeshRenderer>()) return false;
     return true;
 }
 
