@@ -250,11 +250,15 @@ bool WebApp::frame() {
     // the last picture drawn.
     const bool resized = canvas_.width() != drawnWidth_ || canvas_.height() != drawnHeight_;
     const bool redraw = life_->takeRedraw();
-    if (changed || resized || redraw || !firstFrameDrawn_) draw();
-    audio_.startHeldSounds();
+    const bool firstFrame = !firstFrameDrawn_;
+    if (changed || resized || redraw || firstFrame) draw();
+    // The first picture goes to the screen before the sound device opens (a browser's audio
+    // context takes some 30 ms to make): the device opens, and any sound asked for plays, one
+    // frame later, and the game stays awake for that frame.
+    if (!firstFrame) audio_.startHeldSounds();
     // A still game asks for no frames until something can change.
     const double idle = session.idleFor();
-    if (idle > 0 && firstFrameDrawn_ && !boardText_->busy()) {
+    if (idle > 0 && !firstFrame && !boardText_->busy()) {
         sleep(idle);
         return false;
     }

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "engine/Log.h"
@@ -54,41 +56,39 @@ void setFiltering(bool mipmapped) {
 // row's pair averaged, then the two rows, halves rounding up), so pictures come out the same
 // without the driver's slow first mipmap of each format.
 void uploadLevels(GLenum format, int channels, int width, int height,
-                  std::vector<std::uint8_t> pixels) {
+                  const std::uint8_t* pixels) {
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format,
-                 GL_UNSIGNED_BYTE, pixels.data());
+                 GL_UNSIGNED_BYTE, pixels);
     const bool mipmapped = isPowerOfTwo(width) && isPowerOfTwo(height);
     setFiltering(mipmapped);
-    if (!mipmapped) return;
-    std::vector<std::uint8_t> smaller;
+    if (!mipmapped || (width == 1 && height == 1)) return;
+    // Two buffers the size of level 1, written in turn through plain pointers: the page's
+    // size-optimized library code would fill and index a vector a byte at a time.
+    const auto c = static_cast<std::size_t>(channels);
+    const std::size_t first = static_cast<std::size_t>(std::max(width / 2, 1)) *
+                              static_cast<std::size_t>(std::max(height / 2, 1)) * c;
+    std::unique_ptr<std::uint8_t[]> buffers[2] = {std::make_unique<std::uint8_t[]>(first),
+                                                  std::make_unique<std::uint8_t[]>(first)};
+    const std::uint8_t* above = pixels;
     for (int level = 1; width > 1 || height > 1; ++level) {
         const int w = std::max(width / 2, 1), h = std::max(height / 2, 1);
-        smaller.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) *
-                           static_cast<std::size_t>(channels),
-                       0);
-        const int dx = width > 1 ? 1 : 0, dy = height > 1 ? 1 : 0;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                for (int k = 0; k < channels; ++k) {
-                    auto at = [&](int sx, int sy) -> unsigned {
-                        return pixels[(static_cast<std::size_t>(sy) *
-                                           static_cast<std::size_t>(width) +
-                                       static_cast<std::size_t>(sx)) *
-                                          static_cast<std::size_t>(channels) +
-                                      static_cast<std::size_t>(k)];
-                    };
-                    const int x0 = x * 2, y0 = y * 2;
-                    const auto half = [](unsigned p, unsigned q) { return (p + q + 1) / 2; };
-                    const unsigned mean = half(half(at(x0, y0), at(x0 + dx, y0)),
-                                               half(at(x0, y0 + dy), at(x0 + dx, y0 + dy)));
-                    smaller[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
-                             static_cast<std::size_t>(x)) *
-                                static_cast<std::size_t>(channels) +
-                            static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(mean);
-                }
+        std::uint8_t* out = buffers[level % 2].get();
+        const std::size_t right = width > 1 ? c : 0;
+        const std::size_t down = height > 1 ? static_cast<std::size_t>(width) * c : 0;
+        const auto half = [](unsigned p, unsigned q) { return (p + q + 1) / 2; };
+        for (int y = 0; y < h; ++y) {
+            const std::uint8_t* row = above + static_cast<std::size_t>(y) * 2 * down;
+            std::uint8_t* to = out + static_cast<std::size_t>(y) * static_cast<std::size_t>(w) * c;
+            for (int x = 0; x < w; ++x) {
+                const std::uint8_t* at = row + static_cast<std::size_t>(x) * 2 * right;
+                for (std::size_t k = 0; k < c; ++k)
+                    *to++ = static_cast<std::uint8_t>(half(half(at[k], at[k + right]),
+                                                           half(at[k + down], at[k + down + right])));
+            }
+        }
         glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(format), w, h, 0, format,
-                     GL_UNSIGNED_BYTE, smaller.data());
-        pixels.swap(smaller);
+                     GL_UNSIGNED_BYTE, out);
+        above = out;
         width = w;
         height = h;
     }
@@ -165,7 +165,7 @@ GLuint TexturedQuads::texture(const Texture* image) {
         glGenTextures(1, &id);
         glBindTexture(GL_TEXTURE_2D, id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        uploadLevels(GL_RGBA, 4, source->width, source->height, std::move(premultiplied));
+        uploadLevels(GL_RGBA, 4, source->width, source->height, premultiplied.data());
     }
     textures_[image] = {id, frame_, source == &painted && image->letGoWhenHidden,
                         source == &painted ? Language::generation() : -1};
@@ -192,7 +192,7 @@ GLuint TexturedQuads::uploadAlpha(const std::vector<std::uint8_t>& alpha, int wi
     owned_.push_back(id);
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    uploadLevels(GL_ALPHA, 1, width, height, alpha);
+    uploadLevels(GL_ALPHA, 1, width, height, alpha.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     return id;
 }
