@@ -13,6 +13,7 @@
 
 #include "engine/Gui.h"
 #include "game/art/PlateArt.h"
+#include "game/ui/MenuEntries.h"
 
 class CameraRig;
 class Component;
@@ -23,7 +24,6 @@ class LevelMenu;
 class MenuBand;
 class MenuTouch;
 class PlayFlow;
-struct WorldBox;
 class StatisticsScreen;
 
 struct MenuRowParts {
