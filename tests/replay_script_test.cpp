@@ -63,6 +63,7 @@ TEST(ReplayScript, MalformedLinesAreNamedAndNothingIsKept) {
         {"dump layout 2\n", "line 1: dump takes 0 number(s), got 1"},
         {"tap-button home\n",
          "line 1: tap-button takes menu, next, prev, sound, marks, undo, redo, restart, hint, "
+         "speech, "
          "daily, endless, endless-size, endless-difficulty, language, make-level, editor-test, "
          "editor-save, editor-share, share, skip, enter-code, solved-share, solved-next, "
          "entry-open, "

@@ -78,7 +78,8 @@ public:
     MyLevelsScreen myLevels{*this, flow, generated, screens};
     PlayTime playTime;
     StatisticsScreen statistics{*this, generated, playTime, screens};
-    MenuRow menuRow{{*this, flow, levelMenu, rig, band, hud, maker, myLevels, statistics}};
+    MenuRow menuRow{
+        {*this, flow, levelMenu, rig, band, hud, maker, myLevels, statistics, controls}};
     Sounds* sounds = nullptr;
     // The stored progress, read from the preferences once the game is on the scene.
     Progress progress() const;

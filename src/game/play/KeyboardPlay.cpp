@@ -188,14 +188,17 @@ void KeyboardPlay::menuKey(GameKey key) {
 }
 
 std::vector<std::string> KeyboardPlay::focusNames() const {
+    // The row's entries that show, in the row's order, where the first of them comes.
     std::vector<std::string> names;
-    const std::vector<std::string> row = g.menuRow.shown();
+    bool rowAdded = false;
     for (const std::string& name : menuFocusNames()) {
         const Control* c = controlNamed(name);
-        if (c && c->button == ControlButton::Screen &&
-            std::find(row.begin(), row.end(), name) == row.end())
-            continue;
-        names.push_back(name);
+        if (!c || c->button != ControlButton::Screen) {
+            names.push_back(name);
+        } else if (!rowAdded) {
+            rowAdded = true;
+            for (const std::string& entry : g.menuRow.shown()) names.push_back(entry);
+        }
     }
     return names;
 }

@@ -14,6 +14,7 @@
 #include "game/ui/Layout.h"
 #include "game/ui/LevelMenu.h"
 #include "game/ui/MenuBand.h"
+#include "game/ui/PlayControls.h"
 #include "game/ui/StatisticsScreen.h"
 #include "game/view/CameraRig.h"
 #include "game/view/Mesh.h"
@@ -34,6 +35,8 @@ struct RowEntry {
     bool action;        // the action colour
     bool (*shows)(const MenuRowParts&);
     void (*open)(const MenuRowParts&);
+    // Words that follow a state (the speech toggle's), in place of `words`.
+    const char* (*wordsNow)(const MenuRowParts&) = nullptr;
 };
 
 bool always(const MenuRowParts&) { return true; }
@@ -46,6 +49,12 @@ const RowEntry kRow[] = {
      [](const MenuRowParts& g) { g.myLevels.open(); }},
     {"statistics", N_("Statistics"), false, always,
      [](const MenuRowParts& g) { g.statistics.open(); }},
+    {"speech", N_("Speech off"), false,
+     [](const MenuRowParts& g) { return g.controls.speech.has_value(); },
+     [](const MenuRowParts& g) { g.controls.speechToggles += 1; },
+     [](const MenuRowParts& g) {
+         return g.controls.speech.value_or(false) ? N_("Speech on") : N_("Speech off");
+     }},
 };
 
 }  // namespace
@@ -112,7 +121,7 @@ void MenuRow::guiPass() {
         skin = g.hud.guiskin ? *g.hud.guiskin : GuiSkin{};
         skin.labelAlignment = {0.5f, 0.5f};
         if (e.action) skin.labelColor = kDarkWords;
-        const std::string words = tr(e.words);
+        const std::string words = tr(e.wordsNow ? e.wordsNow(g) : e.words);
         skin.labelFontSize =
             fittedFontSize(words, kWords, {0, 0, r->width * kWordsShare, r->height * kWordsShare});
         gui.setSkin(&skin);

@@ -1,6 +1,7 @@
 // The menu's row of other screens, between the day's plate and the first row of discs: "Make a
-// level", "My levels" once one is saved, "Statistics". Each is a rounded plate that opens its
-// screen; the row scrolls with the menu and hides while under the band at the top. A new screen
+// level", "My levels" once one is saved, "Statistics", and the desktop's speech toggle where
+// speech can work. Each is a rounded plate that opens its screen (the toggle turns speech on or
+// off); the row scrolls with the menu and hides while under the band at the top. A new screen
 // reached from the menu is a line of the row's table (MenuRow.cpp).
 #pragma once
 
@@ -19,6 +20,7 @@ class MyLevelsScreen;
 class Hud;
 class LevelMenu;
 class MenuBand;
+class PlayControls;
 class PlayFlow;
 class StatisticsScreen;
 
@@ -32,6 +34,7 @@ struct MenuRowParts {
     EditorScreen& maker;
     MyLevelsScreen& myLevels;
     StatisticsScreen& statistics;
+    PlayControls& controls;
 };
 
 class MenuRow {
