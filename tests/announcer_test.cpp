@@ -188,8 +188,8 @@ TEST(Announcer, TheMenuAndItsFocusedEntryAreSaid) {
 }
 
 // Tab walks every entry of the menu, each said as it is reached: the toggles, the plates, the
-// row of screens (My levels only once a level is kept, the speech toggle only where speech can
-// work), the code pill, then the discs. Enter on a screen's entry opens it and it is said;
+// row (My levels only once a level is kept, the code entry, the speech toggle only where speech
+// can work), then the discs. Enter on a screen's entry opens it and it is said;
 // leaving it says the menu and the focus again.
 TEST(Announcer, TabReachesEveryMenuEntryAndEachIsSaid) {
     const std::vector<std::string> before{
@@ -201,10 +201,10 @@ TEST(Announcer, TabReachesEveryMenuEntryAndEachIsSaid) {
         std::vector<std::string> row;  // after Make a level
     };
     const Case cases[] = {
-        {false, std::nullopt, {"Statistics"}},
-        {true, std::nullopt, {"My levels", "Statistics"}},
-        {false, false, {"Statistics", "Speech off"}},
-        {true, true, {"My levels", "Statistics", "Speech on"}},
+        {false, std::nullopt, {"Statistics", "Enter a code"}},
+        {true, std::nullopt, {"My levels", "Statistics", "Enter a code"}},
+        {false, false, {"Statistics", "Enter a code", "Speech off"}},
+        {true, true, {"My levels", "Statistics", "Enter a code", "Speech on"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row.back());
@@ -223,7 +223,7 @@ TEST(Announcer, TabReachesEveryMenuEntryAndEachIsSaid) {
         said.take();
         std::vector<std::string> want = before;
         want.insert(want.end(), c.row.begin(), c.row.end());
-        want.insert(want.end(), {"Enter a code", "Level 1, open"});
+        want.emplace_back("Level 1, open");
         for (std::size_t i = 0; i < want.size(); ++i) {
             g.session().pressKey(GameKey::FocusNext);
             g.frames(2);
@@ -252,8 +252,11 @@ TEST(Announcer, TabReachesEveryMenuEntryAndEachIsSaid) {
         // Enter on the speech toggle asks the front end to turn speech over, as its key does.
         if (c.speech) {
             const int toggles = g.game().controls.speechToggles;
-            g.session().pressKey(GameKey::FocusNext);
-            g.frames(2);
+            for (int i = 0; i < 2; ++i) {
+                g.session().pressKey(GameKey::FocusNext);
+                g.frames(2);
+            }
+            ASSERT_EQ(g.game().keys.buttonFocus, std::optional<std::string>("speech"));
             g.session().pressKey(GameKey::Select);
             g.frames(2);
             EXPECT_EQ(g.game().controls.speechToggles, toggles + 1);

@@ -1,7 +1,7 @@
 // Where the editor's parts sit: on every screen of the table and grids of every size, each
-// button and cell is whole on the screen, none covers another, the buttons a finger presses
-// again and again (the size and mixer steps, the tools) are at least the touch size, and a
-// point in a cell finds that cell.
+// button and cell is whole on the screen, none covers another, every button is at least the
+// touch size, the panel has room for a few lines read with ease, and a point in a cell finds
+// that cell.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +9,7 @@
 
 #include "ScreenTable.h"
 #include "game/maker/EditorLayout.h"
-#include "game/ui/TouchTargets.h"
+#include "game/ui/Layout.h"
 
 namespace {
 
@@ -31,20 +31,17 @@ TEST(EditorLayout, EveryButtonAndCellIsWholeOnScreenAndNoneCoversAnother) {
         for (const auto& [rows, cols] : grids) {
             const float scale = static_cast<float>(t.width) / 1000;
             const float h = static_cast<float>(t.height) / scale;
-            const float touch = touchSideInGui(t.screen(), scale);
-            const EditorLayout l = editorLayout(1000, h, rows, cols, touch);
+            const LayoutUnits u = LayoutUnits::of(t.screen(), scale);
+            const float touch = u.touch;
+            const EditorLayout l = editorLayout(u.safe, u.touch, u.gap, rows, cols);
             const std::string where =
                 t.name() + " grid " + std::to_string(rows) + "x" + std::to_string(cols);
-            for (const auto& [name, r] : l.buttons) {
-                const bool stepped = name.find("-less") != std::string::npos ||
-                                     name.find("-more") != std::string::npos ||
-                                     name.rfind("editor-tool-", 0) == 0;
-                if (stepped) {
-                    EXPECT_TRUE(r.width >= touch - 0.01f && r.height >= touch - 0.01f)
-                        << where << ": " << name << " is " << r.width << " x " << r.height
-                        << ", the touch size " << touch;
-                }
-            }
+            for (const auto& [name, r] : l.buttons)
+                EXPECT_TRUE(r.width >= touch - 0.01f && r.height >= touch - 0.01f)
+                    << where << ": " << name << " is " << r.width << " x " << r.height
+                    << ", the touch size " << touch;
+            EXPECT_GE(l.panel.height, 4 * l.line) << where;
+            EXPECT_GE(l.panel.width, 3 * touch) << where;
             std::vector<std::pair<std::string, Rect>> parts = l.buttons;
             for (const char* name : kEditorButtons)
                 EXPECT_TRUE(l.button(name)) << where << ": no " << name;
@@ -58,8 +55,11 @@ TEST(EditorLayout, EveryButtonAndCellIsWholeOnScreenAndNoneCoversAnother) {
                 }
             EXPECT_FALSE(l.cellAt({l.gridX - 1, l.gridY})) << where;
             if (l.title.width > 0) parts.push_back({"title", l.title});
-            for (const Rect& line : l.panel) parts.push_back({"panel line", line});
-            parts.push_back({"message", l.message});
+            parts.push_back({"panel", l.panel});
+            parts.push_back({"swatch", l.swatch});
+            parts.push_back({"rows label", l.rowsLabel});
+            parts.push_back({"columns label", l.colsLabel});
+            for (const Rect& r : l.mixerLabels) parts.push_back({"mixer label", r});
             for (std::size_t i = 0; i < parts.size(); ++i) {
                 EXPECT_TRUE(inside(parts[i].second, 1000, h)) << where << ": " << parts[i].first;
                 for (std::size_t j = i + 1; j < parts.size(); ++j)

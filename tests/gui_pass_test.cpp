@@ -67,6 +67,13 @@ void pass(HeadlessGame& g, std::optional<Rect> pressAt = std::nullopt) {
     g.input.endFrame();
 }
 
+// The game's whole GUI pass on its own: the HUD's and the help card over it.
+void gamePass(HeadlessGame& g) {
+    g.gui.beginPass(g.input, g.screen);
+    g.game().onGui();
+    g.input.endFrame();
+}
+
 std::optional<GuiCommand> commandAt(const HeadlessGame& g, GuiCommand::Kind kind, Rect rect) {
     for (const GuiCommand& c : g.gui.commands())
         if (c.kind == kind && sameRect(c.rect, rect)) return c;
@@ -477,7 +484,7 @@ TEST(GuiHelp, TheImageDependsOnTheLevelAndTheFailsAndHidesTheBoard) {
         game.flow.setState(States::SHOW_HELP);
         game.flow.fails = c.fails;
         if (c.keyboard) g.session().key(KeyChord{"h"}, kWindowKeys);
-        pass(g);
+        gamePass(g);
         const auto& commands = g.gui.commands();
         ASSERT_FALSE(commands.empty());
         const GuiCommand& top = commands.back();  // drawn above the buttons
@@ -506,7 +513,7 @@ TEST(GuiHelp, TheImageIsTheLargestCentredSquareClearOfTheTopButtons) {
         g.screen = {c.width, c.height};
         onLevelSkippingHelp(g, 1, {0});
         g.game().flow.setState(States::SHOW_HELP);
-        pass(g);
+        gamePass(g);
         const Rect r = g.gui.commands().back().rect;
         EXPECT_FLOAT_EQ(r.x, c.square.x) << c.width << "x" << c.height;
         EXPECT_FLOAT_EQ(r.y, c.square.y) << c.width << "x" << c.height;

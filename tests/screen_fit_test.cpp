@@ -202,11 +202,14 @@ TEST(ScreenFit, TheMenuShowsItsColumnsAndTitleWholeAndKeepsClearOfWhatSitsOverIt
         float rule = s.width > s.height ? 6.0f : 7.0f;
         if (r < 0.5f) rule += 2;
         if (r > 1) rule = rule * static_cast<float>(s.height) / static_cast<float>(s.width);
-        const bool ruleFits = 3.5f <= rule * r + 1e-5f && 2.5f <= rule;
+        // Half the menu's height at rest: its title's top above the camera, or its first row's
+        // bottom below it.
+        const float halfHeight = std::max(LevelMenu::topAtRest(), 2.5f);
+        const bool ruleFits = 3.5f <= rule * r + 1e-5f && halfHeight <= rule;
         if (ruleFits) {
             EXPECT_EQ(size, rule);
         } else {
-            EXPECT_NEAR(size, std::max(3.5f / r, 2.5f), 1e-5f);
+            EXPECT_NEAR(size, std::max(3.5f / r, halfHeight), 1e-5f);
         }
 
         // At rest: the first row whole, the rows below whole across, the title on the screen,

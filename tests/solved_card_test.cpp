@@ -1,10 +1,12 @@
 // The solved card and the code entry: what they say, and which presses they take from the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 
+#include "ScreenTable.h"
 #include "app/replay/ScreenPoints.h"
 #include "app/sim/HeadlessGame.h"
 #include "engine/TextLabel.h"
@@ -12,6 +14,7 @@
 #include "game/Game.h"
 #include "game/maker/MyLevels.h"
 #include "game/store/StoredKeys.h"
+#include "game/ui/Notices.h"
 #include "game/ui/ShareTexts.h"
 #include "game/ui/SolvedCard.h"
 
@@ -157,6 +160,65 @@ TEST(SolvedCard, APressOnItStaysItsOwnAndAPressBesideItGoesOnToTheGame) {
         g.frame();
         EXPECT_FALSE(card.showing()) << width;
         EXPECT_TRUE(logged(g, "CLICK: 0")) << width;
+    }
+}
+
+// Share and Next are painted into the card at its scale, smaller than a fingertip on a small
+// card: a tap lands on each within a fingertip's reach of its drawing, and acts when it lifts,
+// at every screen of the table.
+TEST(SolvedCard, ItsButtonsTakeAFingertipsTapAndActWhenItLifts) {
+    for (const TableScreen& table : kScreenTable) {
+        for (const char* button : {"solved-share", "solved-next"}) {
+            HeadlessGame g;
+            g.screen = table.screen();
+            g.create();
+            runUntil(g, States::MENU);
+            g.game().generated.onSolved(endlessResult());
+            g.frame();
+            const SolvedCard& card = g.session().sharing().solvedCard();
+            const Rect drawn = *card.buttonRect(button);
+            // The point a fingertip's half side above the drawing's middle, or its top where
+            // the drawing is taller than that.
+            const float s = g.game().hud.guiScale();
+            const float reach = std::max(drawn.height / 2 - 1, g.screen.touchPixels / s / 2 - 1);
+            const float x = drawn.x + drawn.width / 2, y = drawn.y + drawn.height / 2 - reach;
+            g.session().pointerDown(x * s, static_cast<float>(g.screen.height) - y * s);
+            g.frame();
+            EXPECT_TRUE(card.showing()) << table.name() << " " << button;
+            EXPECT_FALSE(logged(g, "Share level code 10Z7-9E7Q: copied")) << table.name();
+            g.session().pointerUp();
+            g.frame();
+            const bool share = std::string(button) == "solved-share";
+            EXPECT_EQ(logged(g, "Share level code 10Z7-9E7Q: copied"), share)
+                << table.name() << " " << button;
+            EXPECT_EQ(card.showing(), share) << table.name() << " " << button;
+            EXPECT_EQ(g.game().flow.gameState, States::MENU) << table.name();
+        }
+    }
+}
+
+// The cards lie in their layers whichever came first: a notice over the solved card takes the
+// first tap, and the card under it the next.
+TEST(SolvedCard, LiesUnderANoticeWhicheverCameFirst) {
+    for (const bool noticeFirst : {false, true}) {
+        HeadlessGame g;
+        g.create();
+        runUntil(g, States::MENU);
+        Notices& notices = g.session().notices();
+        if (noticeFirst) notices.post(verbatim("Progress could not be kept."));
+        g.game().generated.onSolved(endlessResult());
+        if (!noticeFirst) notices.post(verbatim("Progress could not be kept."));
+        g.frame();
+        EXPECT_EQ(g.game().screens.top(), &notices) << noticeFirst;
+        EXPECT_EQ(g.game().screens.covering(), nullptr) << "the game goes on under the cards";
+        const SolvedCard& card = g.session().sharing().solvedCard();
+        const Rect next = *card.buttonRect("solved-next");
+        pressAtGui(g, {next.x + next.width / 2, next.y + next.height / 2});
+        EXPECT_FALSE(notices.showing()) << noticeFirst;
+        EXPECT_TRUE(card.showing()) << noticeFirst;
+        pressAtGui(g, {next.x + next.width / 2, next.y + next.height / 2});
+        EXPECT_FALSE(card.showing()) << noticeFirst;
+        EXPECT_TRUE(g.game().screens.empty()) << noticeFirst;
     }
 }
 

@@ -1,6 +1,7 @@
 // node web/dist.mjs BUILD DIR [--build-tag TEXT]: writes the folder a static host serves from the
 // web build in BUILD: the page as index.html, the js, wasm and icons (the manifest's, the tab's,
-// the home screen's) under names that carry a hash of their bytes (cached for good), the
+// the home screen's) and the languages' files (BUILD/lang/ja.cat as lang-ja.HASH.cat) under
+// names that carry a hash of their bytes (cached for good), the
 // manifest, the offline worker (sw.js) that caches this build, the licences (LICENSES.txt), and
 // a .gz and a .br beside each
 // file they make smaller. DIR, when it is an earlier such
@@ -41,6 +42,16 @@ export function makeDist(build, dir, { buildTag = '' } = {}) {
   const read = (name) => readFileSync(join(build, name));
   const hashed = {};
   const files = new Map();  // name in the folder -> bytes
+  // The languages' messages and fonts the page fetches when one is chosen; the worker keeps
+  // each as it is fetched, not at its install.
+  const languageDir = join(build, 'lang');
+  const languageFiles = existsSync(languageDir) ? readdirSync(languageDir).filter((n) => /^[a-z]{2,3}(_[A-Z]{2})?\.(cat|ttf)$/.test(n)).sort() : [];
+  const languageNames = {};
+  for (const name of languageFiles) {
+    const bytes = readFileSync(join(languageDir, name));
+    languageNames[`lang/${name}`] = hashedName(`lang-${name}`, bytes);
+    files.set(languageNames[`lang/${name}`], bytes);
+  }
   for (const [name, bytes] of [
     ['stripemix.js', read('stripemix.js')],
     ['stripemix.wasm', read('stripemix.wasm')],
@@ -74,7 +85,7 @@ export function makeDist(build, dir, { buildTag = '' } = {}) {
   };
   files.set('manifest.webmanifest', Buffer.from(JSON.stringify(manifest, null, 2) + '\n'));
 
-  const pageFiles = { 'stripemix.js': hashed['stripemix.js'], 'stripemix.wasm': hashed['stripemix.wasm'], 'sw.js': 'sw.js' };
+  const pageFiles = { 'stripemix.js': hashed['stripemix.js'], 'stripemix.wasm': hashed['stripemix.wasm'], 'sw.js': 'sw.js', ...languageNames };
   let page = read('stripemix.html').toString();
   const marked = page.replace('{/*files*/}', JSON.stringify(pageFiles))
     .replace('src="stripemix.js"', `src="${hashed['stripemix.js']}"`)
@@ -88,13 +99,15 @@ export function makeDist(build, dir, { buildTag = '' } = {}) {
 
   // The worker's build name covers every byte of the build, so any change makes a new cache. It
   // caches what the game needs to start and the icons, so the tab and an install offline have
-  // theirs.
-  const cached = ['./', ...[...files.keys()].filter((n) => n !== 'index.html')];
+  // theirs, and each language's files once the page has fetched them.
+  const keptWhenFetched = Object.values(languageNames);
+  const cached = ['./', ...[...files.keys()].filter((n) => n !== 'index.html' && !keptWhenFetched.includes(n))];
   const everything = createHash('sha256');
   for (const [name, bytes] of [...files].sort()) everything.update(name).update(bytes);
   const worker = readFileSync(join(WEB, 'sw.js'), 'utf8')
     .replace('@BUILD@', everything.digest('hex').slice(0, 12))
-    .replace('@FILES@', JSON.stringify(cached));
+    .replace('@FILES@', JSON.stringify(cached))
+    .replace('@KEPT_WHEN_FETCHED@', JSON.stringify(keptWhenFetched));
   files.set('sw.js', Buffer.from(worker));
   // The licences that travel with the game: its own (MIT) and those of the fonts compiled into
   // the wasm, as the Debian package's copyright file gives them.

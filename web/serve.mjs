@@ -23,6 +23,8 @@ const TYPES = {
   '.wasm': 'application/wasm',
   '.png': 'image/png',
   '.webmanifest': 'application/manifest+json',
+  '.cat': 'application/octet-stream',  // a language's messages
+  '.ttf': 'font/ttf',
 };
 
 // "stripemix.0123456789ab.wasm": the name changes with the bytes, so it may be kept for good.

@@ -2,10 +2,12 @@
 // icons of this build under a cache named after the build; the activation deletes the caches of other
 // builds. The page is asked of the network first (so a new build is found at the next start) and
 // taken from the cache when there is no network; the hashed files never change, so they come
-// from the cache.
+// from the cache. A language's files are not cached at the install but when the page first
+// fetches them, so the page plays offline in every language it has shown.
 // Progress is in local storage, never here.
 const BUILD = '@BUILD@';
 const FILES = @FILES@;
+const KEPT_WHEN_FETCHED = @KEPT_WHEN_FETCHED@;
 const CACHE = `stripemix-${BUILD}`;
 const PAGE = FILES[0];
 
@@ -56,7 +58,12 @@ async function answer(request) {
       throw offline;
     }
   }
-  return (await cache.match(request)) ?? fetch(request);
+  const kept = await cache.match(request);
+  if (kept) return kept;
+  const response = await fetch(request);
+  const name = new URL(request.url).pathname.split('/').pop();
+  if (response.ok && KEPT_WHEN_FETCHED.includes(name)) await cache.put(request, response.clone());
+  return response;
 }
 
 self.addEventListener('fetch', (event) => {

@@ -14,7 +14,7 @@ struct Catalogue {
     const char* code;                          // "de", "pt_BR"
     const char* name;                          // the language's own name for itself
     unsigned long (*plural)(unsigned long n);  // the form for a count
-    const CatalogueMessage* messages;
+    const CatalogueMessage* messages;  // null when they are in a file of their own (the page's)
     std::size_t count;
     const char* decimalSign;  // between a number's whole part and its decimals: "." or ","
     const char32_t* letters;  // its translations' letters beyond ASCII, in code point order

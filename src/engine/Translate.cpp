@@ -3,17 +3,30 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <unordered_map>
 
+#include "engine/CatalogueFile.h"
 #include "engine/CatalogueTable.h"
 #include "engine/CodePoints.h"
 
 namespace {
 
+// A language's messages read from their own file: the table's entry with the messages pointing
+// into the file's bytes, which stay for the run (tr() hands out pointers into them).
+struct LoadedCatalogue {
+    CatalogueFile file;
+    Catalogue catalogue{};
+};
+
 struct Shown {
     std::string system = "en";
     std::string code = "en";
+    std::string asked = "en";              // the setting's language, shown once its messages are in
+    std::string failed;                    // asked for, but its file could not be had
     const Catalogue* catalogue = nullptr;  // null for English
+    std::map<std::string, std::unique_ptr<LoadedCatalogue>> loaded;
     int generation = 0;
     bool pseudo = false;
     // Each message's pseudo-language text, made once: tr() hands out pointers into it.
@@ -25,10 +38,18 @@ Shown& shown() {
     return s;
 }
 
+// The language's catalogue: its messages may not be in yet (null messages).
 const Catalogue* catalogueOf(const std::string& code) {
+    if (const auto it = shown().loaded.find(code); it != shown().loaded.end())
+        return &it->second->catalogue;
     for (std::size_t i = 0; i < kCatalogueCount; ++i)
         if (code == kCatalogues[i].code) return &kCatalogues[i];
     return nullptr;
+}
+
+bool waitsForFile(const std::string& code) {
+    const Catalogue* c = catalogueOf(code);
+    return c && !c->messages;
 }
 
 const CatalogueMessage* find(const char* english) {
@@ -48,6 +69,9 @@ const CatalogueMessage* find(const char* english) {
 }
 
 void show(const std::string& code) {
+    shown().asked = code;
+    shown().failed.clear();
+    if (waitsForFile(code)) return;
     if (code != shown().code) ++shown().generation;
     shown().code = code;
     shown().catalogue = catalogueOf(code);
@@ -200,11 +224,39 @@ int nextSetting() {
     const std::vector<Choice>& all = choices();
     std::size_t at = 0;
     for (std::size_t i = 0; i < all.size(); ++i)
-        if (shown().code == all[i].code) at = i;
+        if (shown().asked == all[i].code) at = i;
     return static_cast<int>((at + 1) % all.size()) + 1;
 }
 
 const std::string& current() { return shown().code; }
+
+std::string waiting() {
+    const Shown& s = shown();
+    return s.asked != s.code && s.asked != s.failed && waitsForFile(s.asked) ? s.asked : "";
+}
+
+std::string loadFile(const std::string& code, std::string bytes) {
+    const Catalogue* table = nullptr;
+    for (std::size_t i = 0; i < kCatalogueCount; ++i)
+        if (code == kCatalogues[i].code) table = &kCatalogues[i];
+    if (!table) return "the game has no such language";
+    if (!waitsForFile(code)) return "";  // in already
+    auto loaded = std::make_unique<LoadedCatalogue>();
+    loaded->file.bytes = std::move(bytes);
+    if (std::string fault = readCatalogueFile(code, loaded->file); !fault.empty()) return fault;
+    static const CatalogueMessage kNoMessages{};  // a language with none translated yet
+    const std::vector<CatalogueMessage>& messages = loaded->file.messages;
+    loaded->catalogue = *table;
+    loaded->catalogue.messages = messages.empty() ? &kNoMessages : messages.data();
+    loaded->catalogue.count = messages.size();
+    shown().loaded[code] = std::move(loaded);
+    if (shown().asked == code) show(code);
+    return "";
+}
+
+void fileFailed(const std::string& code) {
+    if (shown().asked == code) shown().failed = code;
+}
 
 int generation() { return shown().generation; }
 

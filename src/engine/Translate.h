@@ -53,11 +53,27 @@ const std::string& system();
 // The stored setting's number into the language shown: 0 (or a number of no language) is the
 // system's.
 void applySetting(int setting);
-// The setting for the language after the one shown now, English again after the last: what a
-// tap on the menu's language plate stores.
+// The setting for the language after the one last asked for (the one shown, unless another
+// waits for its file or could not be had), English again after the last: what a tap on the
+// menu's language plate stores.
 int nextSetting();
 // The language shown now, and its own name.
 const std::string& current();
+
+// The page keeps each language's messages in a file of their own, fetched when the language is
+// chosen (the desktop has them all built in). A language chosen before its file is in is asked
+// for but not shown: the one shown before stays until the file comes, or for good when it
+// cannot be had.
+// The language asked for whose file is not in yet, or "" when none waits for one (none, or it
+// could not be had).
+std::string waiting();
+// Takes in the file of the language `code` (made by stripemix-pocompile --apart): "" when taken,
+// and the language shows if it is the one asked for; otherwise what is wrong with the bytes, and
+// nothing changes.
+std::string loadFile(const std::string& code, std::string bytes);
+// The file of the language `code` could not be had: it waits no more, the language shown stays.
+// Choosing it again asks for it again.
+void fileFailed(const std::string& code);
 // Counts the changes of the language shown: an image painted with words is painted again when
 // this is not what it was when it was painted.
 int generation();

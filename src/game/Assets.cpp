@@ -4,7 +4,6 @@
 #include "game/art/GameArt.h"
 #include "game/art/PanelArt.h"
 #include "game/ui/Controls.h"
-#include "game/ui/ShareTexts.h"
 
 namespace {
 
@@ -44,7 +43,6 @@ void makeAssets(GameAssets& a, bool withMedia, const GlyphSource* font) {
         {&a.cursor, "cursor"},
         {&a.shareButton, "share"},
         {&a.skipButton, "skip"},
-        {&a.codeButton, "enter-code"},
         {&a.textPlate, "text-plate"},
     };
     for (auto [texture, name] : textures) texture->name = name;
@@ -73,11 +71,6 @@ void makeAssets(GameAssets& a, bool withMedia, const GlyphSource* font) {
         paintPanel(texture, font, text);
     };
     paintShareButtons(a);
-    a.codeButton.width = kPillWidth;
-    a.codeButton.height = kPillHeight;
-    a.codeButton.paint = [font](Texture& into) {
-        paintPill(into, font, tr(ShareTexts::kEnterCode));
-    };
     paintBackground(a.background);
     synthesizeClips(a);
 }

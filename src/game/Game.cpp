@@ -41,16 +41,20 @@ void Game::update() {
     screens.step(services().time.deltaTime);
     // A screen over the menu shows instead of it; the menu waits below.
     if (levelMenu.menu && flow.gameState == States::MENU)
-        levelMenu.menu->setActive(screens.empty());
-    if (screens.empty()) flow.runStateMachine();
+        levelMenu.menu->setActive(!screens.covering());
+    if (!screens.covering()) flow.runStateMachine();
     countPlayTime(services().time.deltaTime);
 }
 
 void Game::lateUpdate() { flow.frameEnded(); }
 
 void Game::onGui() {
+    help.follow();
     if (screens.guiPass(services(), hud.guiScale(), hud.guiskin)) return;
     hud.guiPass();
+    // The help card lies over the play screen's buttons, under every other card.
+    screens.cardPass(services(), hud.guiScale(), hud.guiskin, HelpScreen::kLayer,
+                     HelpScreen::kLayer);
     menuRow.guiPass();
     band.apply();
 }

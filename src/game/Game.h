@@ -8,7 +8,8 @@
 //   game/ui/LevelMenu       the level-select menu
 //   game/ui/MenuEntries     the title, progress, puzzle of the day and endless above the menu
 //   game/ui/MenuBand        the band over the menu's top that keeps it clear of the toggles
-//   game/ui/Hud             on-screen buttons, the level label, help screens
+//   game/ui/Hud             on-screen buttons, the level label
+//   game/ui/HelpScreen      the help screens' cards, on the screen stack
 //   game/ui/CornerLabel     the level's name kept small in a corner during play (the HUD's)
 //   game/play/History       undo, redo and restart on the board value
 //   game/ui/PlayControls    the undo, redo, restart and hint buttons
@@ -36,11 +37,13 @@
 #include "game/play/PlayView.h"
 #include "game/store/PlayTime.h"
 #include "game/store/Progress.h"
+#include "game/ui/HelpScreen.h"
 #include "game/ui/Hud.h"
 #include "game/ui/LevelMenu.h"
 #include "game/ui/MenuBand.h"
 #include "game/ui/MenuEntries.h"
 #include "game/ui/MenuRow.h"
+#include "game/ui/MenuTouch.h"
 #include "game/ui/PlayControls.h"
 #include "game/ui/ScreenStack.h"
 #include "game/ui/StatisticsScreen.h"
@@ -59,7 +62,8 @@ public:
     DragGesture gesture{*this, flow, view, rig, aid, history};
     BoardView view{*this, flow, rig, aid};
     CameraRig rig{*this, flow, levelMenu, hud, controls};
-    LevelMenu levelMenu{{*this, flow, entries, rig, view, hud, band, sounds, motion}};
+    LevelMenu levelMenu{
+        {*this, flow, entries, rig, view, hud, band, sounds, motion, menuTouch, menuRow}};
     MenuEntries entries{*this, flow, generated, levelMenu, view, rig, hud, sounds};
     MenuBand band{*this, rig, hud, levelMenu, entries};
     Hud hud{{*this, flow, generated, levelMenu, entries, view, aid, controls, keys, history, rig,
@@ -78,8 +82,11 @@ public:
     MyLevelsScreen myLevels{*this, flow, generated, screens};
     PlayTime playTime;
     StatisticsScreen statistics{*this, generated, playTime, screens};
+    HelpScreen help{flow, keys, hud, screens};
     MenuRow menuRow{
-        {*this, flow, levelMenu, rig, band, hud, maker, myLevels, statistics, controls}};
+        {*this, flow, levelMenu, rig, band, hud, maker, myLevels, statistics, menuTouch, controls}};
+    // Where a tap reaches each of the menu's plates.
+    MenuTouch menuTouch{*this, rig, levelMenu, menuRow, hud};
     Sounds* sounds = nullptr;
     // The stored progress, read from the preferences once the game is on the scene.
     Progress progress() const;

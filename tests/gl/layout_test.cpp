@@ -163,34 +163,8 @@ struct Known {
     const char* other;
 };
 const Known kNotMendedYet[] = {
-    // The editor's and My levels' buttons are smaller than a fingertip on most screens, and My
-    // levels' buttons leave a very short screen.
-    {"editor", Rule::Touch, "editor-*", ""},
-    // On a wide screen the editor's title has no room between its back and undo buttons, and
-    // on a very short one the grid does not fit.
-    {"editor", Rule::Clear, "editor-*", "label"},
-    {"editor", Rule::Whole, "grid", ""},
-    {"my levels", Rule::Touch, "my-level-*", ""},
-    {"my levels", Rule::Whole, "my-level-*", ""},
-    // The menu's plates take taps on no more than their drawing.
-    {"*", Rule::Touch, "daily", ""},
-    {"*", Rule::Touch, "endless*", ""},
-    {"*", Rule::Touch, "language", ""},
-    {"*", Rule::Touch, "make-level", ""},
-    {"*", Rule::Touch, "statistics", ""},
-    {"*", Rule::Touch, "enter-code", ""},
-    // The pill over the menu's lower right corner lies over the discs and the row that pass
-    // under it.
-    {"*", Rule::Clear, "level-*", "enter-code"},
-    {"*", Rule::Clear, "statistics", "enter-code"},
-    // On the narrowest screens the top buttons beside each other leave the one at the edge
-    // less than a fingertip.
-    {"*", Rule::Touch, "next", ""},
-    {"*", Rule::Touch, "sound", ""},
-    // The cards' buttons are painted into them at the card's scale.
-    {"solved card", Rule::Touch, "solved-*", ""},
+    // The code entry's buttons are painted into its card at the card's scale.
     {"code entry", Rule::Touch, "entry-*", ""},
-    {"play, 9x9 generated", Rule::Touch, "share", ""},
 };
 
 bool nameMatches(const std::string& pattern, const std::string& name) {

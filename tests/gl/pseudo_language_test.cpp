@@ -63,12 +63,10 @@ bool throughTheCatalogue(const std::string& text) {
     return text.find("\u00ab") != std::string::npos || languageFree(text) || languageName(text);
 }
 
-// Two places already too narrow for their English words, so that a longer translation is drawn
-// below 0.6 of its size there: the endless difficulty plate ("medium" at 0.71 of its size) and
-// the editor's title between its buttons on a square screen ("Make a level" at 0.76). Left to
-// the menu's and the editor's layouts; every other place must fit.
+// A place already too narrow for its English words, so that a longer translation is drawn
+// below 0.6 of its size there: the endless difficulty plate ("medium" at 0.71 of its size).
+// Left to the menu's layout; every other place must fit.
 constexpr const char* kShortDifficultyPlate = "menu_endless-difficulty";
-constexpr const char* kShortEditorTitle = "Make a level";
 
 // The walk: the menu with a card over it, the editor with a level made in it and saved, My
 // levels and its renaming keys, the statistics, the code entry, level 1's help and its play
@@ -151,15 +149,29 @@ public:
 private:
     void look() {
         const FontAtlas& font = gameFont();
+        // Words wrapped over several lines are read whole: the lines after the first named
+        // as it is, "-2", "-3" and on after its name.
+        std::vector<std::pair<std::string, std::string>> texts;  // a name, its words
+        std::string head;
+        int next = 0;
         for (const DrawnElement& e : drawnLayout(g_.session())) {
             screens.insert(e.screen);
-            if (!throughTheCatalogue(e.text)) bare.insert(e.screen + " " + e.name + ": " + e.text);
+            if (!texts.empty() && e.name == head + "-" + std::to_string(next)) {
+                texts.back().second.append(" ").append(e.text);
+                ++next;
+                continue;
+            }
+            head = e.name;
+            next = 2;
+            texts.emplace_back(e.screen + " " + e.name, e.text);
         }
+        for (const auto& [name, text] : texts)
+            if (!throughTheCatalogue(text)) bare.insert(name + ": " + text);
         for (const GuiCommand& c : g_.gui.commands()) {
             if (c.kind != GuiCommand::Kind::Label || !c.skin || c.text.empty() || c.rect.width <= 0)
                 continue;
             const float width = font.textWidth(c.text, c.skin->labelFontSize);
-            if (width * 0.6f > c.rect.width && c.text != tr(kShortEditorTitle))
+            if (width * 0.6f > c.rect.width)
                 cramped.insert(std::string(c.screen) + " " + c.name + ": " + c.text);
         }
         for (const auto& object : g_.scene().objects()) {

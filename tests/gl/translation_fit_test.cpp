@@ -95,6 +95,8 @@ const Message kMessages[] = {
     {"Speech is not available: speech-dispatcher is missing.", Where::Image, TextPlace::NoticeText},
     {"Speech is not available: the speech server did not start.", Where::Image,
      TextPlace::NoticeText},
+    {"The language could not be loaded. Check the connection and try again.", Where::Image,
+     TextPlace::NoticeText},
     {"The progress file %s is read-only, so progress made now is not kept.",
      Where::Image,
      TextPlace::NoticeText,

@@ -2,7 +2,7 @@
 // sends it: the exact files, hashed names wired into the page and the worker, compressed copies,
 // cache lifetimes, and a folder of other files left alone.
 import assert from 'node:assert/strict';
-import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { copyFileSync, cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -89,6 +89,33 @@ describe('the deployable folder', () => {
     for (const name of ['stripemix.js', 'stripemix.wasm', ...ICONS.map((n) => `icons/${n}`)]) copyFileSync(join(build, name), join(raw, name));
     copyFileSync(join(WEB, 'index.html'), join(raw, 'stripemix.html'));
     assert.throws(() => makeDist(raw, join(top, 'raw-dist')), /carries no version/);
+  });
+
+  test('the languages\' files go under hashed names the page knows, kept by the worker only once fetched', () => {
+    const withLanguages = join(top, 'with-languages');
+    const out = join(top, 'with-languages-dist');
+    cpSync(build, withLanguages, { recursive: true });
+    mkdirSync(join(withLanguages, 'lang'));
+    writeFileSync(join(withLanguages, 'lang', 'ja.cat'), 'stripemix-catalogue 1\nja\u00000\u0000');
+    writeFileSync(join(withLanguages, 'lang', 'ja.ttf'), Buffer.from([0, 1, 0, 0, 9, 9]));
+    writeFileSync(join(withLanguages, 'lang', 'pt_BR.cat'), 'stripemix-catalogue 1\npt_BR\u00000\u0000');
+    writeFileSync(join(withLanguages, 'lang', 'notes.txt'), 'not a language\n');
+    makeDist(withLanguages, out);
+    const files = readdirSync(out);
+    const named = (pattern) => files.find((n) => pattern.test(n));
+    const cat = named(/^lang-ja\.[0-9a-f]{12}\.cat$/), ttf = named(/^lang-ja\.[0-9a-f]{12}\.ttf$/);
+    const pt = named(/^lang-pt_BR\.[0-9a-f]{12}\.cat$/);
+    assert.ok(cat && ttf && pt, files.join(' '));
+    assert.ok(!files.some((n) => /notes/.test(n)), 'only languages\' files go');
+    const page = readFileSync(join(out, 'index.html'), 'utf8');
+    for (const [file, hashed] of [['lang/ja.cat', cat], ['lang/ja.ttf', ttf], ['lang/pt_BR.cat', pt]])
+      assert.ok(page.includes(`"${file}":"${hashed}"`), file);
+    const worker = readFileSync(join(out, 'sw.js'), 'utf8');
+    const installed = JSON.parse(/const FILES = (.*);/.exec(worker)[1]);
+    const kept = JSON.parse(/const KEPT_WHEN_FETCHED = (.*);/.exec(worker)[1]);
+    assert.deepEqual(kept.sort(), [cat, ttf, pt].sort());
+    assert.ok(!installed.some((n) => n.startsWith('lang-')), 'the install fetches no language');
+    assert.doesNotMatch(worker, /@KEPT_WHEN_FETCHED@/);
   });
 
   test('a folder holding other files is refused and keeps them', () => {

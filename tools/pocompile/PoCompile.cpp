@@ -5,6 +5,10 @@
 //                                                         GLYPHS-<code>.txt beside it holds one
 //                                                         language's (a font of its own is cut
 //                                                         to them)
+//   stripemix-pocompile --apart DIR OUT.cpp GLYPHS.txt A.po ...  the same, but each language's
+//                                                         messages go into DIR/<code>.cat, a
+//                                                         file of its own read when the language
+//                                                         is chosen, and the table keeps the rest
 //   stripemix-pocompile --check A.po B.po ...             lists untranslated and fuzzy entries;
 //                                                         exit 1 when there is any
 //   stripemix-pocompile --pick OUT.js TEXT... -- A.po ...  the translations of a few texts as a
@@ -270,11 +274,35 @@ std::string languageGlyphPath(const std::string& glyphPath, const std::string& c
                         : glyphPath + "-" + code;
 }
 
+// A language's messages as a file of their own, as the game's loadFile() reads it: a first line
+// naming the format, then the code, the count and each message (its number of forms, its
+// English text, its forms), every field ending in a NUL.
+void writeApart(const std::string& path, const PoFile& po,
+                const std::vector<const Message*>& kept) {
+    std::string out = "stripemix-catalogue 1\n";
+    const auto field = [&out](const std::string& text) {
+        if (text.find('\0') != std::string::npos)
+            throw std::runtime_error("a message holds a NUL character");
+        out.append(text).push_back('\0');
+    };
+    field(po.code);
+    field(std::to_string(kept.size()));
+    for (const Message* m : kept) {
+        field(std::to_string(m->forms.size()));
+        field(m->id);
+        for (const std::string& form : m->forms) field(form);
+    }
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << out;
+    if (!file) throw std::runtime_error("cannot write " + path);
+}
+
 void writeTable(const std::string& outPath, const std::string& glyphPath,
-                const std::vector<PoFile>& files) {
+                const std::vector<PoFile>& files, const std::string& apartDir) {
     std::ostringstream out;
     std::set<std::string> glyphs;
     std::map<std::string, std::set<std::string>> languageGlyphs;
+    const bool inTable = apartDir.empty();  // the messages in the table, else in files apart
     out << "// Made from po/*.po by stripemix-pocompile at build time; do not edit.\n"
         << "#include \"engine/CatalogueTable.h\"\n\n"
         << "// The plural rules are gettext's, written as C, which spells some without the\n"
@@ -290,18 +318,21 @@ void writeTable(const std::string& outPath, const std::string& glyphPath,
             if (translated(m, po.pluralCount)) kept.push_back(&m);
         std::sort(kept.begin(), kept.end(),
                   [](const Message* a, const Message* b) { return a->id < b->id; });
-        out << "const CatalogueMessage kMessages_" << id << "[] = {\n";
+        if (!inTable) writeApart(apartDir + "/" + po.code + ".cat", po, kept);
+        if (inTable) out << "const CatalogueMessage kMessages_" << id << "[] = {\n";
         for (const Message* m : kept) {
-            out << "    {" << literal(m->id) << ", {";
+            if (inTable) out << "    {" << literal(m->id) << ", {";
             for (std::size_t i = 0; i < m->forms.size(); ++i) {
-                out << (i ? ", " : "") << literal(m->forms[i]);
+                if (inTable) out << (i ? ", " : "") << literal(m->forms[i]);
                 addGlyphs(glyphs, m->forms[i]);
                 addGlyphs(languageGlyphs[po.code], m->forms[i]);
             }
-            out << "}, " << m->forms.size() << "},\n";
+            if (inTable) out << "}, " << m->forms.size() << "},\n";
         }
-        if (kept.empty()) out << "    {\"\", {\"\"}, 1},\n";
-        out << "};\n\n";
+        if (inTable) {
+            if (kept.empty()) out << "    {\"\", {\"\"}, 1},\n";
+            out << "};\n\n";
+        }
         addGlyphs(glyphs, po.name);
         addGlyphs(languageGlyphs[po.code], po.name);
         out << "const char32_t kLetters_" << id << "[] = {";
@@ -311,9 +342,13 @@ void writeTable(const std::string& outPath, const std::string& glyphPath,
     out << "}  // namespace\n\nconst Catalogue kCatalogues[] = {\n";
     for (const PoFile& po : files) {
         const std::string id = identifier(po.code);
-        out << "    {" << literal(po.code) << ", " << literal(po.name) << ", plural_" << id
-            << ", kMessages_" << id << ", sizeof kMessages_" << id << " / sizeof kMessages_" << id
-            << "[0], " << literal(po.decimalSign) << ", kLetters_" << id << ", "
+        out << "    {" << literal(po.code) << ", " << literal(po.name) << ", plural_" << id;
+        if (inTable)
+            out << ", kMessages_" << id << ", sizeof kMessages_" << id << " / sizeof kMessages_"
+                << id << "[0], ";
+        else
+            out << ", nullptr, 0, ";
+        out << literal(po.decimalSign) << ", kLetters_" << id << ", "
             << languageGlyphs[po.code].size() << "},\n";
     }
     out << "};\nconst std::size_t kCatalogueCount = " << files.size() << ";\n\n";
@@ -404,10 +439,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     const bool checking = !args.empty() && args[0] == "--check";
-    const std::size_t firstPo = checking ? 1 : 2;
+    const bool apart = !args.empty() && args[0] == "--apart";
+    const std::size_t firstOut = apart ? 2 : 0;
+    const std::size_t firstPo = checking ? 1 : firstOut + 2;
     if (args.size() <= firstPo) {
         std::fprintf(stderr,
                      "usage: stripemix-pocompile OUT.cpp GLYPHS.txt A.po ...\n"
+                     "       stripemix-pocompile --apart DIR OUT.cpp GLYPHS.txt A.po ...\n"
                      "       stripemix-pocompile --check A.po ...\n"
                      "       stripemix-pocompile --pick OUT.js TEXT... -- A.po ...\n");
         return 2;
@@ -416,7 +454,7 @@ int main(int argc, char** argv) {
         std::vector<PoFile> files;
         for (std::size_t i = firstPo; i < args.size(); ++i) files.push_back(readPo(args[i]));
         if (checking) return check(files);
-        writeTable(args[0], args[1], files);
+        writeTable(args[firstOut], args[firstOut + 1], files, apart ? args[1] : "");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "stripemix-pocompile: %s\n", e.what());
         return 1;

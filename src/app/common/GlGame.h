@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/common/GameFiles.h"
@@ -93,6 +94,10 @@ public:
     const GameAssets& assets() const { return assets_; }
     const GameScene& built() const { return session_.built(); }
     const FontAtlas& font() const { return font_; }
+    // A language's own font fetched when the language is chosen; false (logged) when unreadable.
+    bool addLanguageFont(const std::string& code, std::vector<unsigned char> ttf) {
+        return font_.addLanguageFont(code, std::move(ttf), *log_);
+    }
     std::size_t verticesDrawn() const;
 
 private:

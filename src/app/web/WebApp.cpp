@@ -217,6 +217,13 @@ void WebApp::frame() {
         lastFrameMs_ = now;
         return;
     }
+    // The page opens in the player's language: when its files are on their way, "Loading…"
+    // stays and the game waits for them (or for their failure, and then opens in English).
+    languages_.update();
+    if (!firstFrameDrawn_ && languages_.fetching()) {
+        lastFrameMs_ = now;
+        return;
+    }
     const float dt =
         static_cast<float>(std::clamp((now - lastFrameMs_) / 1000.0, 0.0, kLongestFrameSeconds));
     lastFrameMs_ = now;
@@ -228,6 +235,7 @@ void WebApp::frame() {
     game_.screen().touchPixels = static_cast<float>(kTouchCssPixels * canvas_.pixelsPerCssX());
     game_.game().motion.asked = pageAsksLessMotion();
     const bool changed = session.frame(dt);
+    languages_.update();  // a language chosen in this frame sends for its files
     back_->update();
     boardText_->update();
     speech_->update();

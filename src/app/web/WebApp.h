@@ -7,6 +7,7 @@
 #include "app/common/GlGame.h"
 #include "app/web/PageBack.h"
 #include "app/web/PageBoardText.h"
+#include "app/web/PageLanguages.h"
 #include "app/web/PageLife.h"
 #include "app/web/PageLinks.h"
 #include "app/web/PageSpeech.h"
@@ -40,6 +41,7 @@ public:
     GlGame& game() { return game_; }
     const WebCanvas& canvas() const { return canvas_; }
     PageBoardText& boardText() { return *boardText_; }
+    PageLanguages& languages() { return languages_; }
 
 private:
     void openPageCode();
@@ -62,6 +64,7 @@ private:
     ProgressButtons progressButtons_;
     std::unique_ptr<PageLinks> links_;
     PageTexts pageTexts_;
+    PageLanguages languages_{game_, log_};
     int context_ = 0;
     double lastFrameMs_ = 0;
     bool firstFrameDrawn_ = false;

@@ -49,7 +49,7 @@ struct GameAssets : TopButtonImages, PlayButtonImages {
     SoundClips clips;
     // Sharing a generated level and skipping an endless one (round, in the previous and next
     // buttons' places), and the menu's pill for entering a code.
-    Texture shareButton, skipButton, codeButton;
+    Texture shareButton, skipButton;
     // Paints a panel (the solved card, the code entry); unset without media.
     std::function<void(Texture&, const PanelText&)> paintPanel;
     // Paints a notice card saying a text (the cards' texts come at run time); unset without

@@ -1,4 +1,5 @@
-// The editor's layout: a top bar, the grid as large as it can be, and the rows of controls.
+// The editor's layout: a top bar, the grid as large as it can be, the controls packed in rows
+// and the live panel's place.
 #include "game/maker/EditorLayout.h"
 
 #include <algorithm>
@@ -6,112 +7,211 @@
 
 namespace {
 
-constexpr float kMargin = 20;
-constexpr float kTopButton = 96;   // the HUD's button side (64 at a UI scale of 1.5)
+constexpr float kTopButton = 96;   // the HUD's button side
 constexpr float kTopShare = 0.2f;  // of a short screen's height at most, for the top bar
-constexpr float kGap = 10;
-constexpr float kRowHeight = 70, kActionHeight = 90, kPanelLine = 34, kMessageHeight = 40;
+constexpr float kRowHeight = 70;
+constexpr float kWordsShare = 0.43f;  // of a row's height, the controls' words
+constexpr float kTitleShare = 0.32f;  // of the top bar's height, the title's words
+constexpr float kMaxTitleFont = 40;
+// The smallest line of words read with ease, as a share of the touch size (a fingertip is
+// about three such lines).
+constexpr float kReadable = 0.35f;
+constexpr float kPanelLine = 34;
+constexpr int kPanelLines = 8;        // the panel's room, in lines, where it can have it
+constexpr int kPanelLinesBeside = 4;  // the least under the controls before it goes beside them
+constexpr float kTitleLines = 1.4f;   // the title's least height, in lines read with ease
 constexpr float kMinGrid = 240;
-// The words beside a mixer's buttons need this much room (times the unit), or the three
-// paints go one under the other.
-constexpr float kMixerLabel = 190;
-// A screen less tall than this (in GUI units) puts the controls beside the grid.
-constexpr float kTallEnough = 1100;
-// A column of controls at least this wide beside the grid splits in two where one would be
-// squeezed below kSplitUnder.
-constexpr float kSplitWidth = 760;
-constexpr float kSplitUnder = 0.75f;
-constexpr float kMinUnit = 0.2f;
-constexpr float kMinTitle = 160;
+constexpr float kWideGridShare = 0.45f;  // of the width at most, for the grid beside the rest
+constexpr float kMinPanelWidth = 4;      // touch sizes, for the panel beside the controls
 
-// The parts that make the level, in a column from (x, y), `width` across, each row's height
-// times `unit`, the buttons no smaller than `touch`: "rows 5 [-] [+]  columns 5 [-] [+]", the
-// mixer, the swatch and palette, the tools. Returns the column's foot.
-float placeMaking(EditorLayout& l, float x, float y, float width, float unit, float touch) {
-    auto add = [&l](const std::string& name, Rect r) { l.buttons.push_back({name, r}); };
-    const float h = std::max(kRowHeight * unit, touch);
-    const float gap = kGap * unit;
-    const float half = (width - gap) / 2;
-    for (int side = 0; side < 2; ++side) {
-        const float x0 = x + static_cast<float>(side) * (half + gap);
-        const float label = std::max(0.0f, half - 2 * (h + gap));
-        (side == 0 ? l.rowsLabel : l.colsLabel) = Rect{x0, y, label, h};
-        const std::string what = side == 0 ? "rows" : "cols";
-        add("editor-" + what + "-less", Rect{x0 + label + gap, y, h, h});
-        add("editor-" + what + "-more", Rect{x0 + label + 2 * gap + h, y, h, h});
-    }
-    y += h + gap;
-    // The mixer: "[-] red 0.35 [+]" for each paint, side by side where the words have room.
-    const char* paints[] = {"red", "yellow", "blue"};
-    const float third = (width - 2 * gap) / 3;
-    const bool across = third - 2 * h >= kMixerLabel * unit;
-    for (std::size_t i = 0; i < 3; ++i) {
-        const float x0 = across ? x + static_cast<float>(i) * (third + gap) : x;
-        const float w = across ? third : width;
-        add(std::string("editor-") + paints[i] + "-less", Rect{x0, y, h, h});
-        l.mixerLabels[i] = Rect{x0 + h, y, w - 2 * h, h};
-        add(std::string("editor-") + paints[i] + "-more", Rect{x0 + w - h, y, h, h});
-        if (!across) y += h + gap;
-    }
-    if (across) y += h + gap;
-    // The swatch with its marks, then the palette.
-    const float row = kRowHeight * unit;
-    l.swatch = Rect{x, y, row, row};
-    const float swatchSide = std::min(row, (width - row - 2 * gap) / kPaletteSize - gap);
-    for (int i = 0; i < kPaletteSize; ++i)
-        add("editor-paint-" + std::to_string(i + 1),
-            Rect{x + row + 2 * gap + static_cast<float>(i) * (swatchSide + gap),
-                 y + (row - swatchSide) / 2, swatchSide, swatchSide});
-    y += row + gap;
-    // What a tap on a cell does: put a dot, make a hole, clear it.
-    const char* tools[] = {"editor-tool-dot", "editor-tool-hole", "editor-tool-clear"};
+// One thing in a row of controls: a square button `h` a side, or a label or plate at least
+// `width` wide that takes a share of the row's room left over.
+struct Item {
+    std::string name;
+    bool square;
+    float width;
+};
+using Group = std::vector<Item>;  // what stays together in one row
+
+std::vector<Group> controlGroups(float h) {
+    const float label = 2 * h;
+    std::vector<Group> groups;
+    for (const char* what : {"rows", "cols"})
+        groups.push_back({{std::string(what) + "-label", false, label},
+                          {std::string("editor-") + what + "-less", true, h},
+                          {std::string("editor-") + what + "-more", true, h}});
+    for (const char* paint : {"red", "yellow", "blue"})
+        groups.push_back({{std::string("editor-") + paint + "-less", true, h},
+                          {std::string(paint) + "-label", false, label},
+                          {std::string("editor-") + paint + "-more", true, h}});
+    // The swatch and the palette, in two halves that share a row where they have room.
+    Group first{{"swatch", true, h}}, second;
+    for (int i = 1; i <= kPaletteSize; ++i)
+        (i <= kPaletteSize / 2 ? first : second)
+            .push_back({"editor-paint-" + std::to_string(i), true, h});
+    groups.push_back(first);
+    groups.push_back(second);
+    groups.push_back({{"editor-tool-dot", false, 1.6f * h},
+                      {"editor-tool-hole", false, 1.6f * h},
+                      {"editor-tool-clear", false, 1.6f * h}});
+    groups.push_back({{"editor-test", false, label},
+                      {"editor-save", false, label},
+                      {"editor-share", false, label}});
+    return groups;
+}
+
+float widthOf(const Group& g, float gap) {
+    float w = 0;
+    for (const Item& i : g) w += i.width;
+    return w + gap * static_cast<float>(g.size() - 1);
+}
+
+void place(EditorLayout& l, const std::string& name, const Rect& r) {
+    const char* paints[] = {"red-label", "yellow-label", "blue-label"};
+    if (name == "rows-label") return void(l.rowsLabel = r);
+    if (name == "cols-label") return void(l.colsLabel = r);
+    if (name == "swatch") return void(l.swatch = r);
     for (std::size_t i = 0; i < 3; ++i)
-        add(tools[i], Rect{x + static_cast<float>(i) * (third + gap), y, third, h});
-    return y + h;
+        if (name == paints[i]) return void(l.mixerLabels[i] = r);
+    l.buttons.push_back({name, r});
 }
 
-// Test play, Save and Share, the live panel and the message line, likewise. Returns the foot.
-float placeOutcome(EditorLayout& l, float x, float y, float width, float unit, float touch) {
-    const float gap = kGap * unit;
-    const float third = (width - 2 * gap) / 3;
-    const float h = std::max(kActionHeight * unit, touch);
-    const char* actions[] = {"editor-test", "editor-save", "editor-share"};
-    for (std::size_t i = 0; i < 3; ++i)
-        l.buttons.push_back(
-            {actions[i], Rect{x + static_cast<float>(i) * (third + gap), y, third, h}});
-    y += h + gap;
-    for (Rect& line : l.panel) {
-        line = Rect{x, y, width, kPanelLine * unit};
-        y += kPanelLine * unit;
+// The groups in rows `h` high down `area` from its top, as many in a row as fit, the row's
+// room left over shared among its labels and plates; into `l` unless it is null. The height
+// used, or a negative number where a group is wider than the area.
+float packGroups(const std::vector<Group>& groups, const Rect& area, float h, float gap,
+                 EditorLayout* l) {
+    const float between = 2 * gap;
+    float y = area.y;
+    for (std::size_t i = 0; i < groups.size();) {
+        float used = widthOf(groups[i], gap);
+        if (used > area.width + 0.01f) return -1;
+        std::size_t end = i + 1;
+        while (end < groups.size() &&
+               used + between + widthOf(groups[end], gap) <= area.width + 0.01f)
+            used += between + widthOf(groups[end++], gap);
+        float flexible = 0;
+        for (std::size_t g = i; g < end; ++g)
+            for (const Item& item : groups[g])
+                if (!item.square) flexible += item.width;
+        const float spare = std::max(0.0f, area.width - used);
+        float x = area.x;
+        for (std::size_t g = i; g < end; ++g) {
+            for (const Item& item : groups[g]) {
+                const float w = item.square || flexible <= 0
+                                    ? item.width
+                                    : item.width + spare * item.width / flexible;
+                if (l) place(*l, item.name, Rect{x, y, w, h});
+                x += w + gap;
+            }
+            x += between - gap;
+        }
+        y += h + gap;
+        i = end;
     }
-    y += gap;
-    l.message = Rect{x, y, width, kMessageHeight * unit};
-    return y + kMessageHeight * unit;
+    return y - area.y - gap;
 }
 
-// The controls from (x, y) in `width` across, in one column or (`split`) two; their height.
-float placeControls(EditorLayout& l, float x, float y, float width, float unit, float touch,
-                    bool split) {
-    if (!split) {
-        const float foot = placeMaking(l, x, y, width, unit, touch);
-        return placeOutcome(l, x, foot + kGap * unit, width, unit, touch) - y;
+void placeGrid(EditorLayout& l, const Rect& area) {
+    const auto rows = static_cast<float>(std::max(l.rows, 1));
+    const auto cols = static_cast<float>(std::max(l.cols, 1));
+    l.cell = std::max(0.0f, std::min(area.width / cols, area.height / rows));
+    l.gridX = area.x + (area.width - l.cell * cols) / 2;
+    l.gridY = area.y + (area.height - l.cell * rows) / 2;
+}
+
+// One column: the top bar, the grid, the controls and the panel under them.
+EditorLayout tall(const Rect& safe, float touch, float gap, EditorLayout l) {
+    const float bar = std::max(touch, std::min(kTopButton, safe.height * kTopShare));
+    const float h = std::max(touch, kRowHeight);
+    l.font = h * kWordsShare;
+    const Rect back{safe.x, safe.y, bar, bar};
+    const Rect redo{safe.x + safe.width - bar, safe.y, bar, bar};
+    const Rect undo{redo.x - gap - bar, safe.y, bar, bar};
+    l.buttons.push_back({"editor-back", back});
+    l.buttons.push_back({"editor-undo", undo});
+    l.buttons.push_back({"editor-redo", redo});
+    // The title in the middle of the screen, as clear of the left edge as of the right.
+    const float side = 2 * bar + 2 * gap;
+    l.title = Rect{safe.x + side, safe.y, std::max(0.0f, safe.width - 2 * side), bar};
+    l.titleFont = std::min(kMaxTitleFont, bar * kTitleShare);
+
+    const std::vector<Group> groups = controlGroups(h);
+    const float controls = packGroups(groups, safe, h, gap, nullptr);
+    const float panel = std::max(kPanelLines * l.line, kPanelLines * kPanelLine);
+    const float top = safe.y + bar + gap;
+    const float grid =
+        std::min(safe.width, safe.y + safe.height - top - controls - panel - 2 * gap);
+    if (controls < 0 || grid <= 0) {
+        l.cell = 0;
+        return l;
     }
-    const float half = (width - 2 * kMargin) / 2;
-    const float a = placeMaking(l, x, y, half, unit, touch);
-    const float b = placeOutcome(l, x + half + 2 * kMargin, y, half, unit, touch);
-    return std::max(a, b) - y;
+    placeGrid(l, Rect{safe.x, top, safe.width, grid});
+    l.gridY = top;  // the controls close under it
+    const float below = top + l.cell * static_cast<float>(l.rows) + gap;
+    packGroups(groups, Rect{safe.x, below, safe.width, controls}, h, gap, &l);
+    const float panelTop = below + controls + gap;
+    l.panel = Rect{safe.x, panelTop, safe.width, safe.y + safe.height - panelTop};
+    return l;
 }
 
-float controlsHeight(float width, float unit, float touch, bool split) {
-    EditorLayout scratch;
-    return placeControls(scratch, 0, 0, width, unit, touch, split);
-}
-
-// The largest unit up to 1 at which the controls fit `height` (the smallest tried otherwise).
-float unitFor(float width, float height, float touch, bool split) {
-    float unit = 1;
-    while (unit > kMinUnit && controlsHeight(width, unit, touch, split) > height) unit -= 0.025f;
-    return unit;
+// The grid at most `gridSide` wide on the left under back, undo and redo; the title, the
+// controls in rows `h` high and the panel on the right, the panel beside the controls where it
+// has no room under them. No layout (a cell of 0) where that does not fit.
+EditorLayout wide(const Rect& safe, float touch, float gap, float gridSide, float h,
+                  EditorLayout l) {
+    const float bar = std::max(touch, std::min(kTopButton, safe.height * kTopShare));
+    const float left = std::max(gridSide, 3 * bar + 2 * gap);
+    l.cell = 0;
+    l.font = h * kWordsShare;
+    const Rect back{safe.x, safe.y, bar, bar};
+    const Rect redo{safe.x + left - bar, safe.y, bar, bar};
+    const Rect undo{redo.x - gap - bar, safe.y, bar, bar};
+    const Rect right{safe.x + left + 2 * gap, safe.y, safe.width - left - 2 * gap, safe.height};
+    float titleLine = 0;
+    if (right.width <= 0) return l;
+    const std::vector<Group> groups = controlGroups(h);
+    float controls = packGroups(groups, right, h, gap, nullptr);
+    if (controls < 0) return l;
+    // The title over the rest as large as the room left allows, but never under a line of
+    // words read with ease.
+    const float titleLeast = l.line * kTitleLines, titleMost = std::min(bar, kTopButton / 2);
+    Rect area = right, panel;
+    if (titleLeast + controls + 2 * gap + kPanelLinesBeside * l.line <= right.height) {
+        titleLine = std::clamp(right.height - controls - 2 * gap - kPanelLines * l.line, titleLeast,
+                               titleMost);
+        area.y += titleLine + gap;
+        area.height -= titleLine + gap;
+        panel = Rect{area.x, area.y + controls + gap, area.width, area.height - controls - gap};
+    } else {
+        // The narrowest column of controls that fits, the panel in the rest.
+        const float room = right.height - titleLeast - gap;
+        const float widest = area.width - kMinPanelWidth * touch - 2 * gap;
+        float fits = -1;
+        for (float w = widest; w > 0; w -= std::max(gap, widest / 50)) {
+            const float used = packGroups(groups, Rect{area.x, area.y, w, room}, h, gap, nullptr);
+            if (used < 0 || used > room) break;
+            fits = w;
+            controls = used;
+        }
+        if (fits < 0) return l;
+        titleLine = std::clamp(right.height - controls - gap, titleLeast, titleMost);
+        area.y += titleLine + gap;
+        area.height -= titleLine + gap;
+        panel = Rect{area.x + fits + 2 * gap, area.y, area.width - fits - 2 * gap, area.height};
+        area.width = fits;
+    }
+    const float room = area.height;
+    if (controls > room) return l;
+    l.buttons.push_back({"editor-back", back});
+    l.buttons.push_back({"editor-undo", undo});
+    l.buttons.push_back({"editor-redo", redo});
+    l.title = Rect{right.x, right.y, right.width, titleLine};
+    l.titleFont = std::min(kMaxTitleFont, titleLine * 0.8f);
+    packGroups(groups, area, h, gap, &l);
+    l.panel = panel;
+    placeGrid(l, Rect{safe.x, safe.y + bar + gap, left, safe.height - bar - gap});
+    return l;
 }
 
 }  // namespace
@@ -135,68 +235,26 @@ std::optional<Int2> EditorLayout::cellAt(Vec2 p) const {
     return Int2(static_cast<int>(fx), static_cast<int>(fy));
 }
 
-EditorLayout editorLayout(float guiWidth, float guiHeight, int rows, int cols, float touch) {
-    EditorLayout l;
-    l.rows = rows;
-    l.cols = cols;
-    // The top bar's buttons as the HUD's, on a short screen no taller than a share of it (and
-    // never under the touch size).
-    const float topButton = std::min(kTopButton, std::max(touch, guiHeight * kTopShare));
-    const float top = kMargin + topButton + kMargin;
-    l.buttons.push_back({"editor-back", Rect{kMargin, kMargin, topButton, topButton}});
-    l.buttons.push_back(
-        {"editor-redo", Rect{guiWidth - kMargin - topButton, kMargin, topButton, topButton}});
-    l.buttons.push_back({"editor-undo", Rect{guiWidth - kMargin - 2 * topButton - kGap, kMargin,
-                                             topButton, topButton}});
-    float gridSide = 0, gridLeft = kMargin;
-    if (guiHeight >= kTallEnough) {
-        const float width = guiWidth - 2 * kMargin;
-        const float room =
-            guiHeight - top - kMargin - controlsHeight(width, 1, touch, false) - kMargin;
-        gridSide = std::clamp(room, kMinGrid, width);
-        const float below = top + gridSide + kMargin;
-        l.unit = unitFor(width, guiHeight - below - kMargin, touch, false);
-        placeControls(l, kMargin, below, width, l.unit, touch, false);
-        gridLeft = (guiWidth - gridSide) / 2;
-    } else {
-        gridSide = std::min(guiHeight - top - kMargin, guiWidth * 0.45f);
-        // The top bar's undo and redo end over the grid's right edge, clear of the back button
-        // over a small grid; the controls stand right of both.
-        const float undoX =
-            std::max(kMargin + gridSide - 2 * topButton - kGap, kMargin + topButton + kGap);
-        l.buttons[2].second.x = undoX;
-        l.buttons[1].second.x = undoX + topButton + kGap;
-        const float right =
-            std::max(kMargin + gridSide + 2 * kMargin, undoX + 2 * topButton + kGap + kMargin);
-        const float width = guiWidth - right - kMargin;
-        const float height = guiHeight - 2 * kMargin;
-        // A narrow column takes smaller rows and words, as a tall screen's would be across it;
-        // a wide one beside a short grid takes two columns rather than words too small to read.
-        const float across = width / (guiWidth - 2 * kMargin);
-        bool split = false;
-        l.unit = std::min(unitFor(width, height, touch, false), across);
-        if (width >= kSplitWidth && l.unit < kSplitUnder)
-            if (const float two = std::min(unitFor(width, height, touch, true), 1.0f);
-                two > l.unit) {
-                l.unit = two;
-                split = true;
-            }
-        placeControls(l, right, kMargin, width, l.unit, touch, split);
-    }
-    // The title in the middle of the screen, between the back button and undo; where undo
-    // stands left of the middle, in what lies between them.
-    const float backRight = kMargin + topButton + kGap;
-    const float undoLeft = l.button("editor-undo")->x - kGap;
-    const float half = std::max(0.0f, std::min(guiWidth / 2 - backRight, undoLeft - guiWidth / 2));
-    l.title = Rect{guiWidth / 2 - half, kMargin, 2 * half, topButton};
-    if (half < kTopButton)
-        l.title = Rect{backRight, kMargin, std::max(0.0f, undoLeft - backRight), topButton};
-    l.titleScale = guiHeight >= kTallEnough ? 1 : std::min(l.unit, topButton / kTopButton);
-    // Where the top bar has no room for it (a short wide screen), the title goes: the screen
-    // shows what the menu's plate said.
-    if (l.title.width < kMinTitle) l.title = Rect{};
-    l.cell = gridSide / static_cast<float>(std::max({rows, cols, 1}));
-    l.gridX = gridLeft + (gridSide - l.cell * static_cast<float>(cols)) / 2;
-    l.gridY = top + (gridSide - l.cell * static_cast<float>(rows)) / 2;
-    return l;
+EditorLayout editorLayout(const Rect& safe, float touch, float gap, int rows, int cols) {
+    EditorLayout base;
+    base.rows = rows;
+    base.cols = cols;
+    base.line = kReadable * touch;
+    const EditorLayout column = tall(safe, touch, gap, base);
+    // Beside the rest: the largest grid that leaves the controls room, their rows as high as
+    // that leaves them.
+    const float most = std::min(safe.height, safe.width * kWideGridShare);
+    const float highest = std::max(touch, std::min(kRowHeight, safe.height / 6));
+    const float step = std::max(1.0f, (highest - touch) / 4);
+    for (float grid = most; grid > 0; grid -= std::max(1.0f, most / 40))
+        for (float h = highest; h >= touch - 0.01f; h -= step) {
+            const EditorLayout l = wide(safe, touch, gap, grid, h, base);
+            if (l.cell <= 0) continue;
+            // The one column where its grid is as large and large enough.
+            const bool columnWins =
+                column.cell >= l.cell &&
+                column.cell * static_cast<float>(std::max(rows, cols)) >= kMinGrid;
+            return columnWins ? column : l;
+        }
+    return column;
 }

@@ -1,7 +1,8 @@
-// Where the editor's parts sit on the screen, in GUI units (1000 across, origin top left): the
-// grid, its size buttons, the paint mixer and palette, the tools, the live panel and the action
-// buttons.
-// One column on a tall screen, the grid on the left of the rest on a wide one.
+// Where the editor's parts sit on the screen, in GUI units (origin top left): the top bar (back,
+// title, undo, redo), the grid, its size buttons, the paint mixer and palette, the tools, the
+// action buttons and the live panel's place. On a tall screen one column, the grid over the
+// controls; on a wide one the grid on the left of them, and the panel beside them where it has
+// no room under them. Every button is at least the touch size.
 #pragma once
 
 #include <array>
@@ -22,16 +23,16 @@ inline constexpr const char* kEditorButtons[] = {
     "editor-tool-dot",  "editor-tool-hole",   "editor-tool-clear",
 };
 inline constexpr int kPaletteSize = 8;  // "editor-paint-1" to "editor-paint-8"
-inline constexpr int kPanelLines = 7;
 
 struct EditorLayout {
-    float unit = 1;  // how much the rows and their words were squeezed to fit (1: not at all)
-    float titleScale = 1;
-    Rect title, message;
+    float font = 0;       // the words on the controls and beside them
+    float titleFont = 0;  // the title's
+    float line = 0;       // the smallest line of words still read with ease
+    Rect title;           // empty where the top bar has no room for it
     Rect rowsLabel, colsLabel;
     std::array<Rect, 3> mixerLabels;  // red, yellow, blue amounts
     Rect swatch;
-    std::array<Rect, kPanelLines> panel;
+    Rect panel;  // the live panel's lines and the message line under them
     float gridX = 0, gridY = 0, cell = 0;
     int rows = 0, cols = 0;
     std::vector<std::pair<std::string, Rect>> buttons;
@@ -42,5 +43,6 @@ struct EditorLayout {
     std::optional<Int2> cellAt(Vec2 p) const;
 };
 
-// On a screen `guiWidth` x `guiHeight` GUI units, with every button at least `touch` a side.
-EditorLayout editorLayout(float guiWidth, float guiHeight, int rows, int cols, float touch = 0);
+// Within `safe` (the screen less its margins), neighbours `gap` apart, every button at least
+// `touch` a side, for a grid of `rows` x `cols`.
+EditorLayout editorLayout(const Rect& safe, float touch, float gap, int rows, int cols);

@@ -34,7 +34,8 @@ constexpr float kDotShare = 1 / 1.5f, kStripeShare = 1 / 1.5f;
 constexpr float kTargetMarkShare = 0.2f, kRingShare = 0.86f, kEmptyDotShare = 0.1f;
 constexpr int kDiscImageSide = 64;
 constexpr float kFrameShare = 0.06f;
-constexpr float kSmallFont = 30, kPanelFont = 26;
+constexpr float kPanelFont = 26;
+constexpr float kLineShare = 1.25f;  // a line's height, of its words'
 
 Rect inset(const Rect& r, float share) {
     const float dx = r.width * share, dy = r.height * share;
@@ -147,7 +148,7 @@ void EditorScreen::update() {
 }
 
 bool EditorScreen::menuKey(GameKey key) {
-    if (key != GameKey::MakeLevel || flow_.gameState != States::MENU || !screens_.empty())
+    if (key != GameKey::MakeLevel || flow_.gameState != States::MENU || screens_.covering())
         return false;
     openEditor();
     return true;
@@ -159,8 +160,7 @@ void EditorScreen::say(const Phrase& text) {
 }
 
 EditorLayout EditorScreen::placeFor(const LayoutUnits& u) const {
-    return editorLayout(u.safe.width + 2 * u.margin, u.safe.height + 2 * u.margin,
-                        model_.design().rows, model_.design().cols, u.touch);
+    return editorLayout(u.safe, u.touch, u.gap, model_.design().rows, model_.design().cols);
 }
 
 std::optional<Rect> EditorScreen::cellRect(Int2 cell) const {
@@ -434,7 +434,7 @@ void EditorScreen::layOutGrid(Layout& layout, const EditorLayout& l) {
         const std::optional<RYB> paint = model_.shownPaint(st.to);
         const Rect cell = l.cellRect(st.to);
         LayoutElement& number = layout.label("stripe-" + std::to_string(st.number),
-                                             std::to_string(st.number), cell, kSmallFont * l.unit);
+                                             std::to_string(st.number), cell, cell.height * 0.4f);
         number.darkWords = paint && light(Pixel::rybToColor(*paint));
     }
     auto frame = [&](Int2 c, const Rgba& colour) {
@@ -454,13 +454,16 @@ void EditorScreen::layOutGrid(Layout& layout, const EditorLayout& l) {
     if (grid_.cursor && assets) image("cursor", l.cellRect(*grid_.cursor), &assets->cursor);
 }
 
-std::vector<std::string> EditorScreen::panelLines() const {
+std::vector<std::string> EditorScreen::panelLines(bool brief) const {
     const std::vector<DesignCheck>& checks = model_.checks();
     std::vector<std::string> lines;
     auto line = [&](const char* name, const char* yes, const char* no) {
         const DesignCheck* c = findCheck(checks, name);
         // TRANSLATORS: a check's outcome ("solvable: yes"), then its reason.
-        if (c)
+        if (!c) return;
+        if (brief)
+            lines.emplace_back(tr(c->passed ? yes : no));
+        else
             lines.push_back(
                 withTexts(tr("%s - %s"), {tr(c->passed ? yes : no), shownText(c->why)}));
     };
@@ -488,7 +491,7 @@ std::vector<std::string> EditorScreen::panelLines() const {
 
 void EditorScreen::layOutControls(Layout& layout, const EditorLayout& l) {
     const LevelDesign& d = model_.design();
-    const float font = kSmallFont * l.unit;
+    const float font = l.font;
     auto button = [&](const std::string& name, const std::string& text) -> LayoutElement* {
         const std::optional<Rect> r = l.button(name);
         if (!r) return nullptr;
@@ -510,8 +513,7 @@ void EditorScreen::layOutControls(Layout& layout, const EditorLayout& l) {
           assets ? (canUndo ? &assets->undo : &assets->undoDisabled) : nullptr, true);
     image("editor-redo", *l.button("editor-redo"),
           assets ? (canRedo ? &assets->redo : &assets->redoDisabled) : nullptr, true);
-    if (l.title.width > 0)
-        layout.label("title", tr("Make a level"), l.title, kSmallFont * l.titleScale);
+    if (l.title.width > 0) layout.label("title", tr("Make a level"), l.title, l.titleFont);
     layout.label("rows", withNumbers(tr("rows %d"), {d.rows}), l.rowsLabel, font);
     layout.label("cols", withNumbers(tr("columns %d"), {d.cols}), l.colsLabel, font);
     button("editor-rows-less", "-");
@@ -555,10 +557,59 @@ void EditorScreen::layOutControls(Layout& layout, const EditorLayout& l) {
           {"editor-save", N_("Save")},
           {"editor-share", N_("Share")}})
         if (LayoutElement* e = button(name, tr(words))) e->action = true;
-    const std::vector<std::string> lines = panelLines();
-    for (std::size_t i = 0; i < lines.size() && i < l.panel.size(); ++i)
-        layout.label("panel-" + std::to_string(i + 1), lines[i], l.panel[i], kPanelFont * l.unit);
-    layout.label("message", shownText(message_), l.message, kPanelFont * l.unit);
+    layOutPanel(layout, l);
+}
+
+// The panel's lines and the message under them, each wrapped to the panel's width: as large
+// as they fit, down to the smallest line read with ease; where even that leaves too little
+// room, the checks without their reasons, then as many lines as there is room for.
+void EditorScreen::layOutPanel(Layout& layout, const EditorLayout& l) {
+    struct Line {
+        std::string name, text;
+    };
+    const std::string message = shownText(message_);
+    const Rect& panel = l.panel;
+    const float smallest = std::min(kPanelFont, l.line / kLineShare);
+    std::vector<Line> shown;
+    float font = smallest;
+    for (const bool brief : {false, true}) {
+        std::vector<std::pair<std::string, std::string>> texts;
+        const std::vector<std::string> checks = panelLines(brief);
+        for (std::size_t i = 0; i < checks.size(); ++i)
+            texts.emplace_back("panel-" + std::to_string(i + 1), checks[i]);
+        if (!message.empty()) texts.emplace_back("message", message);
+        for (font = kPanelFont; font >= smallest * 0.999f; font *= 0.9f) {
+            shown.clear();
+            for (const auto& [name, text] : texts) {
+                const std::vector<std::string> cut = wrappedLines(text, font, panel.width);
+                for (std::size_t j = 0; j < cut.size(); ++j)
+                    shown.push_back({j == 0 ? name : name + "-" + std::to_string(j + 1), cut[j]});
+            }
+            if (static_cast<float>(shown.size()) * font * kLineShare <= panel.height) break;
+        }
+        if (static_cast<float>(shown.size()) * font * kLineShare <= panel.height) break;
+        font = smallest;
+    }
+    const float lineHeight = font * kLineShare;
+    const auto room = static_cast<std::size_t>(std::max(0.0f, panel.height / lineHeight));
+    if (shown.size() > room) {
+        // The message is what the last action did: it stays, the checks give way.
+        const auto isMessage = [](const Line& s) { return s.name.rfind("message", 0) == 0; };
+        const auto messageLines =
+            static_cast<std::size_t>(std::count_if(shown.begin(), shown.end(), isMessage));
+        const std::size_t checksRoom = room > messageLines ? room - messageLines : 0;
+        std::vector<Line> kept;
+        for (const Line& s : shown)
+            if (!isMessage(s) && kept.size() < checksRoom) kept.push_back(s);
+        for (const Line& s : shown)
+            if (isMessage(s) && kept.size() < room) kept.push_back(s);
+        shown = kept;
+    }
+    float y = panel.y;
+    for (const Line& s : shown) {
+        layout.label(s.name, s.text, Rect{panel.x, y, panel.width, lineHeight}, font);
+        y += lineHeight;
+    }
 }
 
 void EditorScreen::layOut(Layout& layout, const LayoutUnits& units) {

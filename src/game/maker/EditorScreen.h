@@ -64,7 +64,8 @@ public:
     // The line under the editor, in English (the player reads it in their language).
     std::string message() const { return englishText(message_); }
     // The lines of the live panel as they stand.
-    std::vector<std::string> panelLines() const;
+    // The lines of the live panel as they stand; `brief`, each check without its reason.
+    std::vector<std::string> panelLines(bool brief = false) const;
 
     const char* name() const override { return "editor"; }
     void opened() override;
@@ -82,6 +83,7 @@ private:
     void pointer();
     void layOutGrid(Layout& layout, const EditorLayout& l);
     void layOutControls(Layout& layout, const EditorLayout& l);
+    void layOutPanel(Layout& layout, const EditorLayout& l);
     void testPlay();
     void save();
     void share();

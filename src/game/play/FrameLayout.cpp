@@ -21,7 +21,7 @@ namespace {
 
 constexpr float kSame = 0.5f;  // pixels two rectangles' edges may differ by and be one place
 
-const char* const kOverlayButtons[] = {"share",       "skip",       "enter-code",  "solved-share",
+const char* const kOverlayButtons[] = {"share",       "skip",       "solved-share",
                                        "solved-next", "entry-open", "entry-cancel"};
 const char* const kMenuPlates[] = {"daily", "endless", "endless-size", "endless-difficulty",
                                    "language"};
@@ -154,9 +154,10 @@ void addGuiCommands(Session& session, std::vector<DrawnElement>& out, const Fram
         e.kind = button ? "button" : "image";
         e.name = nameOf(session, c, f);
         if (button) e.touch = f.fromGui(c.touch, c.scale);
+        // The overlay's pills are drawn as images and take taps where they lie.
         for (const char* name : kOverlayButtons)
-            if (e.name == name)
-                if (const std::optional<Rect> r = session.sharing().buttonRect(name)) {
+            if (!button && e.name == name)
+                if (const std::optional<Rect> r = session.sharing().touchRect(name)) {
                     e.kind = "button";
                     e.touch = f.fromGuiUnits(*r, game.hud.guiScale());
                 }
@@ -171,17 +172,16 @@ std::string menuWords(const Game& game, const std::string& name) {
     return label ? label->text : std::string();
 }
 
-// The solved card's and the code entry's buttons, painted into their cards.
+// The code entry's buttons, painted into its card (the solved card's are its layout's).
 void addCardButtons(Session& session, std::vector<DrawnElement>& out, const Frame& f) {
     const float scale = session.game().hud.guiScale();
     for (const char* name : kOverlayButtons) {
         const std::string n = name;
-        const bool solved = n.compare(0, 7, "solved-") == 0, entry = n.compare(0, 6, "entry-") == 0;
-        if (!solved && !entry) continue;
+        if (n.compare(0, 6, "entry-") != 0) continue;
         const std::optional<Rect> r = session.sharing().buttonRect(n);
         if (!r) continue;
         DrawnElement e;
-        e.screen = solved ? "solved-card" : "code-entry";
+        e.screen = "code-entry";
         e.kind = "button";
         e.name = n;
         e.rect = f.fromGuiUnits(*r, scale);
@@ -242,7 +242,7 @@ void addMenu(Game& game, std::vector<DrawnElement>& out, const Frame& f, const S
             e.name = name;
             e.text = menuWords(game, name);
             e.rect = f.fromGuiUnits(*rect, scale);
-            e.touch = e.rect;
+            e.touch = f.fromGuiUnits(game.menuTouch.rect(name).value_or(*rect), scale);
             e.scrolls = true;
             if (onScreen(e.rect, s)) out.push_back(std::move(e));
         }
@@ -323,7 +323,7 @@ std::vector<DrawnElement> drawnLayout(Session& session, const TextWidth& width) 
     const Frame f{static_cast<float>(screen.height)};
     addBoard(game, out, f);
     addEditorGrid(game, out, f);
-    if (game.screens.empty() &&
+    if (!game.screens.covering() &&
         (game.flow.gameState == States::MENU || game.flow.gameState == States::LOAD_MENU))
         addMenu(game, out, f, screen, measure);
     addGuiCommands(session, out, f, measure);

@@ -2,6 +2,7 @@
 #include "game/play/KeyboardPlay.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Services.h"
 #include "game/maker/EditorScreen.h"
@@ -57,8 +58,9 @@ void KeyboardPlay::run() {
     keys.swap(queued_);
     for (GameKey key : keys) {
         if (g.screens.key(key) || g.maker.menuKey(key)) continue;
-        // What the screen on top does not take does nothing under it.
-        if (!g.screens.empty()) continue;
+        // What a whole screen on top does not take does nothing under it; under a card (the
+        // help, the solved card) the game takes it.
+        if (g.screens.covering()) continue;
         switch (g.flow.gameState) {
             case States::WAITING_INPUT:
                 playKey(key);
@@ -188,17 +190,21 @@ void KeyboardPlay::menuKey(GameKey key) {
 }
 
 std::vector<std::string> KeyboardPlay::focusNames() const {
-    // The row's entries that show, in the row's order, where the first of them comes.
     std::vector<std::string> names;
+    const std::vector<std::string> row = g.menuRow.shown();
+    const std::vector<std::string> focusable = menuFocusNames();
     bool rowAdded = false;
-    for (const std::string& name : menuFocusNames()) {
+    for (const std::string& name : focusable) {
         const Control* c = controlNamed(name);
         if (!c || c->button != ControlButton::Screen) {
             names.push_back(name);
-        } else if (!rowAdded) {
-            rowAdded = true;
-            for (const std::string& entry : g.menuRow.shown()) names.push_back(entry);
+            continue;
         }
+        // The row's plates in the order they show in, those it shows now.
+        if (std::exchange(rowAdded, true)) continue;
+        for (const std::string& shown : row)
+            if (std::find(focusable.begin(), focusable.end(), shown) != focusable.end())
+                names.push_back(shown);
     }
     return names;
 }

@@ -34,8 +34,10 @@ void Session::start() {
     notices_.painter = assets_.paintNotice;
     built_ = buildGameScene(scene_, assets_);
     useToday();
-    sharing_.attach(game().generated, game().flow, game().hud);
+    sharing_.attach(game().generated, game().flow, game().hud, game().screens);
+    notices_.attach(game().screens);
     game().maker.shareCode = [this](const std::string& code) { sharing_.share(code); };
+    game().menuRow.enterCode = [this] { sharing_.pressButton("enter-code"); };
     // The menu's focus reaches the code pill too.
     game().keys.overlayRect = [this](const std::string& name) {
         return name == "enter-code" ? sharing_.buttonRect(name) : std::nullopt;
@@ -90,9 +92,11 @@ void Session::step(float dt) {
         scene_.frame();
         sharing_.afterGuiPass();
         legend_.afterFrame(game().aid.marksOn());
-        services_.gui.setScreen("notice");
-        notices_.afterGuiPass();
-        services_.gui.setScreen("");
+        notices_.watchStore();
+        // The solved card and the notices over everything the frame drew.
+        Game& g = game();
+        g.screens.cardPass(services_, g.hud.guiScale(), g.hud.guiskin, SolvedCard::kLayer,
+                           Notices::kLayer);
     }
     input.endFrame();
     if (releaseHeldBack_) {
@@ -207,12 +211,21 @@ void Session::pointerDown(float x, float y) {
         return;
     }
     if (started_ && !services_.ads.showing() && !services_.input.isDown() &&
-        sharing_.press({x, y})) {
-        pointerTakenByNotice_ = true;  // the rest of this touch is the overlay's too
+        (pressCard(x, y) || sharing_.press({x, y}))) {
+        pointerTakenByNotice_ = true;  // the rest of this touch is the card's or overlay's too
         services_.input.setTouchCount(0);
         return;
     }
     services_.input.pointerDown(x, y);
+}
+
+bool Session::pressCard(float x, float y) {
+    Game& g = game();
+    const float scale = g.hud.guiScale();
+    if (!(scale > 0)) return false;
+    // GUI units run from the top left; the pointer's pixels from the bottom left.
+    const Vec2 gui{x / scale, (static_cast<float>(services_.screen.height) - y) / scale};
+    return g.screens.pressCard(services_, scale, g.hud.guiskin, gui);
 }
 
 void Session::pointerMove(float x, float y) {
@@ -231,6 +244,7 @@ void Session::pointerUp() {
     sleep_.inputSinceLastFrame = true;
     if (std::exchange(pointerTakenByNotice_, false)) {
         sharing_.release();
+        if (started_) game().screens.releaseCard();
         return;
     }
     if (services_.input.pressedThisFrame())

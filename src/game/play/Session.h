@@ -102,6 +102,8 @@ public:
 private:
     void useToday();
     bool noticeTakesInput() const;
+    // A press at (x, y) screen pixels on the card on top of the screen stack, if it takes it.
+    bool pressCard(float x, float y);
     void pressButtonOf(const Control& control);
     bool stillState() const;
     void catchUpSleep();

@@ -34,13 +34,15 @@ const char* outcomeWord(LevelLinks::Outcome outcome) {
 SharingOverlay::SharingOverlay(Services& services, Notices& notices, const GameAssets& assets)
     : services_(services), notices_(notices), assets_(assets), card_(services), entry_(services) {}
 
-void SharingOverlay::attach(GeneratedPlay& generated, const PlayFlow& flow, const Hud& hud) {
+void SharingOverlay::attach(GeneratedPlay& generated, const PlayFlow& flow, const Hud& hud,
+                            ScreenStack& screens) {
     // The assets are made by now, whichever came first at construction.
     card_.painter = assets_.paintPanel;
     entry_.painter = assets_.paintPanel;
     generated_ = &generated;
     flow_ = &flow;
-    pills_.emplace(flow, generated, hud, assets_, services_.screen);
+    pills_.emplace(flow, generated, hud, assets_);
+    card_.attach(screens, [this](const std::string& name) { pressButton(name); });
     generated.onSolved = [this](const SolvedResult& result) {
         entry_.close();
         card_.show(result);
@@ -90,22 +92,6 @@ bool SharingOverlay::press(Vec2 pixels) {
         }
         return true;
     }
-    if (card_.showing()) {
-        switch (card_.pressAt(gui)) {
-            case SolvedCard::Press::Share:
-                pressed_ = "solved-share";
-                return true;
-            case SolvedCard::Press::Next:
-                pressed_ = "solved-next";
-                return true;
-            case SolvedCard::Press::Card:
-                return true;
-            case SolvedCard::Press::Outside:
-                // The card goes, and the press is the game's: the menu or the level behind.
-                card_.hide();
-                break;
-        }
-    }
     pressed_ = pills_ ? pills_->at(gui) : std::string();
     return !pressed_.empty();
 }
@@ -149,6 +135,10 @@ std::optional<Rect> SharingOverlay::buttonRect(const std::string& name) const {
     if (name.compare(0, 7, "solved-") == 0) return card_.buttonRect(name);
     if (name.compare(0, 6, "entry-") == 0) return entry_.buttonRect(name);
     return pills_ ? pills_->rect(name) : std::nullopt;
+}
+
+std::optional<Rect> SharingOverlay::touchRect(const std::string& name) const {
+    return pills_ ? pills_->touchRect(name) : std::nullopt;
 }
 
 bool SharingOverlay::pressButton(const std::string& name) {
@@ -205,8 +195,6 @@ void SharingOverlay::afterGuiPass() {
     const float scale = static_cast<float>(services_.screen.width) / Hud::kGuiWidth;
     gui.setMatrix(scale, scale);
     pills_->guiPass(gui);
-    gui.setScreen("solved-card");
-    card_.afterGuiPass();
     gui.setScreen("code-entry");
     entry_.afterGuiPass();
     gui.setScreen("");

@@ -1,6 +1,7 @@
 // What lies over the game for sharing and codes: the solved card, the game's own code entry
-// and the share, skip and "Enter a code" pills. It takes the presses and keys meant for them
-// before the game sees them, and opens every level by code through one path (openCode).
+// and the share and skip pills, and the press on the menu's "Enter a code" plate. It takes the
+// presses and keys meant for them before the game sees them, and opens every level by code through
+// one path (openCode).
 #pragma once
 
 #include <optional>
@@ -17,6 +18,7 @@ class GeneratedPlay;
 class Hud;
 class Notices;
 class PlayFlow;
+class ScreenStack;
 struct GameAssets;
 struct Services;
 
@@ -24,8 +26,10 @@ class SharingOverlay {
 public:
     SharingOverlay(Services& services, Notices& notices, const GameAssets& assets);
 
-    // The game's parts, once the scene is built; a solved level's card shows from then on.
-    void attach(GeneratedPlay& generated, const PlayFlow& flow, const Hud& hud);
+    // The game's parts, once the scene is built; a solved level's card shows from then on, on
+    // the game's screen stack.
+    void attach(GeneratedPlay& generated, const PlayFlow& flow, const Hud& hud,
+                ScreenStack& screens);
 
     LevelLinks links;
 
@@ -41,7 +45,8 @@ public:
 
     // A press at `pixels` (origin bottom-left): true when the overlay took it. A button acts
     // when that touch lifts (release()): a browser lets a page share or copy, or raise the
-    // keyboard, only inside a release, never inside a touch's start.
+    // keyboard, only inside a release, never inside a touch's start. The solved card takes its
+    // presses as a screen of the stack, before these (ScreenStack::pressCard).
     bool press(Vec2 pixels);
     void release();
     // A key, with the control it is in the table (or null): true when the overlay took it.
@@ -51,6 +56,8 @@ public:
     // Where a button of the overlay is, by name ("share", "skip", "enter-code",
     // "solved-share", "solved-next", "entry-open", "entry-cancel"), in GUI units.
     std::optional<Rect> buttonRect(const std::string& name) const;
+    // Where a tap reaches one of the pills ("share", "skip", "enter-code"), in GUI units.
+    std::optional<Rect> touchRect(const std::string& name) const;
     // Presses one of them by name; false when it does not show.
     bool pressButton(const std::string& name);
 

@@ -16,6 +16,7 @@
 #include "game/play/Session.h"
 #include "game/store/Progress.h"
 #include "game/ui/BoardText.h"
+#include "game/ui/HelpScreen.h"
 #include "game/ui/Hud.h"
 #include "game/ui/LevelMenu.h"
 #include "game/ui/PaintNames.h"
@@ -123,8 +124,9 @@ Announcer::Seen Announcer::now() const {
         for (const LaidStripe& laid : flow_.board->stripes())
             if (!laid.deleted) s.present.push_back({laid.from, laid.to});
     s.card = cardText(s.typed);
-    if (screens_ && screens_->top()) {
-        s.screen = screens_->top();
+    // The cards over the game are said as cards, above; the screen is the whole one under them.
+    if (screens_ && screens_->covering()) {
+        s.screen = screens_->covering();
         s.screenContent = s.screen->content();
     }
     return s;
@@ -175,21 +177,7 @@ void Announcer::stateChanges(const Seen& was, const Seen& is) {
 }
 
 std::string Announcer::helpText() const {
-    std::string text;
-    switch (helpShown(flow_.currentLevelI, flow_.fails)) {
-        case HelpShown::HowToDraw:
-            text = tr("Press on a dot and drag along its row or column to the next dot.");
-            break;
-        case HelpShown::StripesMix:
-            text = tr("Stripes mix where they cross and the mix flows on, so order matters.");
-            break;
-        case HelpShown::MatchTheDot:
-            text = tr("A stripe stays only if the colour arriving matches the far dot.");
-            text.append(" ").append(tr("Undo")).append(", ").append(tr("Restart"));
-            text.append(", ").append(tr("Hint")).append(".");
-            break;
-    }
-    return text + " " + tr("Tap to continue");
+    return helpCardText(helpShown(flow_.currentLevelI, flow_.fails));
 }
 
 // A card over the game (a notice, the paint marks' legend, the solved card, the code entry) or
@@ -233,11 +221,12 @@ std::string Announcer::cardText(std::optional<std::string>& typed) const {
         for (const std::string& b : t.buttons) out.append(out.empty() ? "" : ". ").append(b);
         return out + ".";
     };
+    // The cards say what they show whether or not they have been laid out yet.
+    static const Layout kNotLaidOut;
     const Notices& notices = session_->notices();
-    if (notices.showing()) return notices.text();
+    if (notices.showing()) return notices.announcement(kNotLaidOut);
     const SharingOverlay& sharing = session_->sharing();
-    if (sharing.solvedCard().showing())
-        return joined(SolvedCard::textFor(sharing.solvedCard().result()));
+    if (sharing.solvedCard().showing()) return sharing.solvedCard().announcement(kNotLaidOut);
     if (sharing.codeEntry().isOpen()) {
         typed = sharing.codeEntry().typed();
         PanelText entry;

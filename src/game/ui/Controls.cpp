@@ -374,7 +374,7 @@ std::vector<Control> makeControls() {
          "K",
          "endless play: skip to a new puzzle (counted as skipped)"},
         {"enter-code",
-         B::Overlay,
+         B::Screen,
          GameKey::None,
          KeyOutcome::Taken,
          {key("o")},
@@ -510,7 +510,7 @@ void pressButtonOf(Gui& gui, const GameAssets& assets, const Control& control) {
 
 std::vector<std::string> menuFocusNames() {
     // In the order they sit: the toggles along the top, the menu's plates, the row of screens
-    // under them, the code pill in the corner.
+    // under them (Enter a code among them; KeyboardPlay takes the row's own order).
     std::vector<std::string> names;
     for (ControlButton kind : {ControlButton::MenuTop, ControlButton::MenuEntry,
                                ControlButton::Screen, ControlButton::Overlay})

@@ -35,6 +35,17 @@ public:
     // False while something on it moves; a change stands still once it has been drawn.
     virtual bool still() const { return true; }
 
+    // A card over the game (a help screen, the solved card, a notice): the game and the screen
+    // under it go on running and showing, and it is drawn over them after the frame's GUI pass.
+    virtual bool overGame() const { return false; }
+    // Where a card lies among the cards: one of a higher layer stays over it, whichever came
+    // first.
+    virtual int layer() const { return 0; }
+    // A press on a card as it comes down: `on` is the element under it that takes taps, else
+    // the card's own element under it, else empty (outside the card). True when the touch is the
+    // card's and the game sees none of it; a tap on an element reaches tap() when it lifts.
+    virtual bool pressed(const std::string& /*on*/) { return true; }
+
     // What it shows, as a number that changes whenever that does (changed()).
     std::uint64_t content() const { return content_; }
 

@@ -1,4 +1,4 @@
-// The GUI pass: sound toggle, menu/next/previous buttons, the sliding level label, help screens.
+// The GUI pass: sound toggle, menu/next/previous buttons, the sliding level label.
 #include "game/ui/Hud.h"
 
 #include <algorithm>
@@ -43,19 +43,25 @@ HelpShown helpShown(int levelI, int fails) {
 
 Rect Hud::topButtonRect(TopButton button) const {
     const float b = kButtonBaseSize * UIScale;
+    // On the narrowest screens a fingertip is wider than a button and its share of the gap:
+    // the inner neighbour of the button at the edge (marks, previous) moves away until the
+    // edge one's touch area, from half the gap out to the screen's edge, is a fingertip wide.
+    const float touch = touchSideInGui(g.host.services().screen, guiScale());
+    auto gapFor = [&](float reach, float least) { return std::max(least, 2 * (touch - reach)); };
+    const float soundX = kGuiWidth - b - kEdgeMargin, nextX = kGuiWidth - kNextButtonFromRight;
     switch (button) {
         case TopButton::Sound:
-            return Rect{kGuiWidth - b - kEdgeMargin, kEdgeMargin, b, b};
+            return Rect{soundX, kEdgeMargin, b, b};
         case TopButton::Marks:
-            return Rect{kGuiWidth - 2 * (b + kEdgeMargin), kEdgeMargin, b, b};
+            return Rect{soundX - gapFor(kGuiWidth - soundX, kEdgeMargin) - b, kEdgeMargin, b, b};
         case TopButton::Menu:
             return Rect{kMenuButtonX, kEdgeMargin, b, b};
         case TopButton::Prev:
-            return Rect{kGuiWidth - kNextButtonFromRight - b, kEdgeMargin, b, b};
+            return Rect{nextX - gapFor(kGuiWidth - nextX, 0) - b, kEdgeMargin, b, b};
         case TopButton::Next:
             break;
     }
-    return Rect{kGuiWidth - kNextButtonFromRight, kEdgeMargin, b, b};
+    return Rect{nextX, kEdgeMargin, b, b};
 }
 
 std::optional<Rect> Hud::buttonRect(const std::string& name) const {
@@ -99,10 +105,15 @@ std::vector<Rect> Hud::playScreenButtonRects() const {
     return rects;
 }
 
-bool Hud::menuOnTop() const { return g.flow.gameState == States::MENU && g.screens.empty(); }
+bool Hud::menuOnTop() const { return g.flow.gameState == States::MENU && !g.screens.covering(); }
 
 float Hud::guiScale() const {
     return static_cast<float>(g.host.services().screen.width) / kGuiWidth;
+}
+
+float Hud::guiHeight() const {
+    const float scale = guiScale();
+    return scale > 0 ? static_cast<float>(g.host.services().screen.height) / scale : 0;
 }
 
 void Hud::guiPass() {
@@ -159,15 +170,8 @@ void Hud::guiPass() {
                       levelLabel(g.flow.currentLevelI + 1));
             break;
         case States::SHOW_HELP: {
+            // The card over it is the help screen's (game/ui/HelpScreen).
             g.view.show(false);
-            // The help names keys only once the keyboard is in use.
-            const Texture* help3 =
-                g.keys.keyboardUsed || !help3NoKeysTexture ? help3Texture : help3NoKeysTexture;
-            const HelpShown help = helpShown(g.flow.currentLevelI, g.flow.fails);
-            const Texture* image = help == HelpShown::HowToDraw    ? help1Texture
-                                   : help == HelpShown::StripesMix ? help2Texture
-                                                                   : help3;
-            gui.drawTexture(helpCardRect(), image);
             break;
         }
         case States::FAIL_ANIMATION:
@@ -183,27 +187,6 @@ void Hud::guiPass() {
         default:
             break;
     }
-}
-
-Rect Hud::helpCardRect() const {
-    const Screen& screen = g.host.services().screen;
-    const float scale = guiScale();
-    const float w = static_cast<float>(screen.width) / scale;
-    const float h = static_cast<float>(screen.height) / scale;
-    // The largest square, in the middle of the screen.
-    const float m = std::min(w, h);
-    const Rect square{(w - m) / 2, (h - m) / 2, m, m};
-    const Rect top[] = {topButtonRect(TopButton::Menu), topButtonRect(TopButton::Prev),
-                        topButtonRect(TopButton::Next)};
-    const bool clear = std::none_of(std::begin(top), std::end(top), [&](const Rect& r) {
-        return std::min(r.x + r.width, square.x + square.width) > std::max(r.x, square.x) &&
-               std::min(r.y + r.height, square.y + square.height) > std::max(r.y, square.y);
-    });
-    if (clear) return square;
-    // Where the top buttons would lie under it, it goes below them.
-    const float bar = kEdgeMargin + kButtonBaseSize * UIScale + kEdgeMargin;
-    const float side = std::max(0.0f, std::min(w, h - bar));
-    return Rect{(w - side) / 2, bar + (h - bar - side) / 2, side, side};
 }
 
 void Hud::topButtons(Gui& gui, ControlButton kind, const ControlParts& parts,

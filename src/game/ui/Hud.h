@@ -1,5 +1,6 @@
 // The on-screen buttons (menu, previous, next, the sound toggle in the menu), the level label
-// that slides in and out, and the help screens. The GUI is 1000 units wide.
+// that slides in and out, and the help screens' images (game/ui/HelpScreen draws them). The GUI is
+// 1000 units wide.
 #pragma once
 
 #include <optional>
@@ -84,11 +85,10 @@ public:
     std::vector<Rect> playScreenButtonRects() const;
     // Whether the menu is the screen on top: no editor, My levels or other screen over it.
     bool menuOnTop() const;
-    // Where a help screen's card lies: the largest square in the middle of the screen, or
-    // below the top buttons where it would lie over them.
-    Rect helpCardRect() const;
     // Screen pixels per GUI unit.
     float guiScale() const;
+    // The screen's height in GUI units.
+    float guiHeight() const;
     // Where a tap reaches a button of the screen shown now, by name as buttonRect takes them:
     // its drawing grown towards a fingertip's size (TouchTargets). Empty for a button not shown.
     std::optional<Rect> touchRect(const std::string& name) const;

@@ -5,7 +5,9 @@
 #include "game/ui/Hud.h"
 #include "game/ui/LevelMenu.h"
 #include "game/ui/MenuEntries.h"
+#include "game/ui/MenuRow.h"
 #include "game/ui/PlayControls.h"
+#include "game/ui/ScreenStack.h"
 #include "game/ui/TouchTargets.h"
 #include "game/view/CameraRig.h"
 
@@ -71,5 +73,9 @@ NamedTouchAreas Hud::namedTouchAreas() const {
 }
 
 std::optional<Rect> Hud::touchRect(const std::string& name) const {
+    // The menu's row keeps its own areas, with the menu's plates.
+    const Control* c = controlNamed(name);
+    if (c && c->button == ControlButton::Screen && !g.screens.layout())
+        return g.menuRow.touchRect(name);
     return areaNamed(namedTouchAreas(), name);
 }

@@ -106,6 +106,45 @@ float fittedFontSize(const std::string& text, float fontSize, const Rect& place)
     return std::max(0.0f, size);
 }
 
+std::vector<std::string> wrappedLines(const std::string& text, float fontSize, float width) {
+    std::vector<std::string> lines;
+    std::string line;
+    auto add = [&](const std::string& piece, const char* between) {
+        std::string longer = line;
+        if (!longer.empty()) longer.append(between);
+        longer.append(piece);
+        if (line.empty() || textWidth(longer, fontSize) <= width) {
+            line = std::move(longer);
+            return;
+        }
+        lines.push_back(std::move(line));
+        line = piece;
+    };
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find(' ', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(at, end - at);
+        at = end + 1;
+        if (word.empty()) continue;
+        if (textWidth(word, fontSize) <= width) {
+            add(word, " ");
+            continue;
+        }
+        // Too wide for a line: its characters go on as far as each line has room.
+        add("", " ");
+        for (std::size_t c = 0; c < word.size();) {
+            std::size_t next = c + 1;
+            while (next < word.size() && (static_cast<unsigned char>(word[next]) & 0xC0) == 0x80)
+                ++next;
+            add(word.substr(c, next - c), "");
+            c = next;
+        }
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    return lines;
+}
+
 bool Layout::stale(const Screen& screen, std::uint64_t content) const {
     return screen.width != width_ || screen.height != height_ || content != content_ ||
            Language::current() != language_;

@@ -41,6 +41,9 @@ Rect insetBy(const Rect& r, float by);
 float textWidth(const std::string& text, float fontSize);
 // `fontSize`, or smaller where the text is wider than `place` (or a line taller than it).
 float fittedFontSize(const std::string& text, float fontSize, const Rect& place);
+// `text` cut into lines no wider than `width` at `fontSize`, between words; a word wider than a
+// line (or a script written without spaces) between its characters.
+std::vector<std::string> wrappedLines(const std::string& text, float fontSize, float width);
 
 // One thing a screen lays out, in GUI units: where it is drawn, where a tap reaches it.
 struct LayoutElement {
@@ -56,6 +59,7 @@ struct LayoutElement {
     bool darkWords = false;          // words on a light colour
     bool container = false;          // encloses others (a card, a panel, the board's area)
     bool scrolls = false;            // moves with the menu's scroll
+    bool painted = false;            // a button painted into its card's image: it draws nothing
 };
 
 // A screen's elements as last laid out, by name, with what they were laid out for: laid out

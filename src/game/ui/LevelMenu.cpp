@@ -10,6 +10,8 @@
 #include "game/play/PlayFlow.h"
 #include "game/play/Sounds.h"
 #include "game/store/Progress.h"
+#include "game/ui/MenuRow.h"
+#include "game/ui/MenuTouch.h"
 #include "game/view/BoardView.h"
 #include "game/view/CameraRig.h"
 #include "game/view/Easing.h"
@@ -248,8 +250,11 @@ void LevelMenu::handleMenu() {
                 const int col = wholeCells(p.x / g.rig.gridSpacing + 0.5f);
                 const int row = wholeCells(std::fabs(p.y / g.rig.gridSpacing - 0.5f));
                 const int level = row * kMenuColumns + col;
+                // A tap in a plate's area is the plate's, and a drag from one scrolls.
+                const std::string plate = g.touch.at(p);
+                if (!plate.empty() && !g.entries.activate(plate)) g.row.open(plate);
                 const bool opens =
-                    !g.entries.tap(p) && level >= 0 && level < Levels::levelCount() &&
+                    plate.empty() && level >= 0 && level < Levels::levelCount() &&
                     (level == 0 || Progress(g.host.services().prefs).isSolved(level - 1));
                 if (opens) {
                     const int levelRow = level / kMenuColumns;

@@ -15,6 +15,8 @@ class Motion;
 class CameraRig;
 class Hud;
 class MenuBand;
+class MenuRow;
+class MenuTouch;
 class Mesh;
 class PlayFlow;
 class Prefs;
@@ -40,6 +42,8 @@ struct LevelMenuParts {
     const MenuBand& band;
     Sounds* const& sounds;
     const Motion& motion;
+    const MenuTouch& touch;
+    MenuRow& row;
 };
 
 class LevelMenu {

@@ -28,14 +28,17 @@
 namespace {
 
 // Places in the menu mesh's frame, where disc 1's middle is the origin and the five columns
-// run from x 0 to 6; the first row's discs reach up to y 0.5. The widest screens show the menu
-// only up to y 4.5 at its top, and the tallest only x 0.1 to 5.9.
+// run from x 0 to 6; the first row's discs reach up to y 0.5. The tallest screens show only x
+// 0.1 to 5.9. The rows of plates lie far enough apart that each plate's touch area is a
+// fingertip high on the smallest phones (a fingertip is then almost a world unit): the row of
+// screens at 1, the size and difficulty at 1.97, the day's and endless play's at 2.99, the
+// language at 3.765.
 constexpr float kMiddleX = 3;
-constexpr Vec3 kTitleAt{kMiddleX, 4.05f, -0.1f};
+constexpr Vec3 kTitleAt{kMiddleX, 4.39f, -0.1f};
 constexpr float kTitleSize = 0.6f;
-constexpr Vec3 kProgressAt{kMiddleX, 3.5f, -0.1f};
+constexpr Vec3 kProgressAt{kMiddleX, 3.765f, -0.1f};
 constexpr float kProgressSize = 0.3f;
-constexpr float kStreakDrop = 0.75f;  // the streak, under the day's plate
+constexpr float kStreakDrop = 1.02f;  // the streak, under the day's plate, beside the size
 constexpr float kEntrySize = 0.3f, kStreakSize = 0.28f;
 constexpr float kLabelNearer = -0.1f;
 constexpr int kPlateSides = 32;
@@ -52,12 +55,12 @@ struct Plate {
 // The day's plate on the left with its streak under it; endless on the right with its size
 // and difficulty under it.
 constexpr std::array<Plate, 5> kPlates{{
-    {MenuEntry::Daily, "daily", {1.55f, 2.75f, 0}, 2.9f, 0.7f},
-    {MenuEntry::Endless, "endless", {4.55f, 2.75f, 0}, 2.7f, 0.7f},
-    {MenuEntry::EndlessSize, "endless-size", {3.825f, 2.0f, 0}, 1.25f, 0.6f},
-    {MenuEntry::EndlessDifficulty, "endless-difficulty", {5.275f, 2.0f, 0}, 1.25f, 0.6f},
+    {MenuEntry::Daily, "daily", {1.55f, 2.99f, 0}, 2.9f, 0.7f},
+    {MenuEntry::Endless, "endless", {4.55f, 2.99f, 0}, 2.7f, 0.7f},
+    {MenuEntry::EndlessSize, "endless-size", {3.825f, 1.97f, 0}, 1.25f, 0.6f},
+    {MenuEntry::EndlessDifficulty, "endless-difficulty", {5.275f, 1.97f, 0}, 1.25f, 0.6f},
     // The language, to the right of the progress line.
-    {MenuEntry::Language, "language", {5.2f, 3.5f, 0}, 1.3f, 0.45f},
+    {MenuEntry::Language, "language", {5.2f, 3.765f, 0}, 1.3f, 0.45f},
 }};
 constexpr float kLanguageSize = 0.22f;
 // A plate's words are made smaller where they would reach nearer its ends than this.
@@ -238,15 +241,13 @@ std::string MenuEntries::difficultyLine() const {
 
 std::string MenuEntries::languageLine() const { return Language::currentName(); }
 
-bool MenuEntries::tap(Vec3 p) {
-    for (const Plate& plate : kPlates) {
-        if (std::fabs(p.x - plate.centre.x) <= plate.width / 2 &&
-            std::fabs(p.y - plate.centre.y) <= plate.height / 2) {
-            activate(plate.entry);
-            return true;
-        }
-    }
-    return false;
+std::vector<std::pair<const char*, WorldBox>> MenuEntries::plateBoxes() {
+    std::vector<std::pair<const char*, WorldBox>> out;
+    out.reserve(kPlates.size());
+    for (const Plate& p : kPlates)
+        out.emplace_back(p.name, WorldBox{p.centre.x - p.width / 2, p.centre.y - p.height / 2,
+                                          p.centre.x + p.width / 2, p.centre.y + p.height / 2});
+    return out;
 }
 
 void MenuEntries::activate(MenuEntry entry) {

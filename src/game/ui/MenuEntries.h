@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Gui.h"
@@ -49,8 +50,6 @@ public:
     void createMesh(Scene& scene);
     // The texts and plates as the stored progress stands; each time the menu opens.
     void refresh();
-    // A tap at `p` in the menu mesh's frame: opens or changes the entry there. True on a hit.
-    bool tap(Vec3 p);
     void activate(MenuEntry entry);
     // The same by the entry's name ("daily", ...); false for no entry of that name.
     bool activate(const std::string& name);
@@ -62,6 +61,8 @@ public:
 
     // How high the title reaches in the menu mesh's frame.
     static float topInMeshFrame();
+    // The plates as drawn in the menu mesh's frame, by name.
+    static std::vector<std::pair<const char*, WorldBox>> plateBoxes();
     // Where the words and plates are in the world with the menu at rest (its root at 0), the
     // words as wide as their letters can be.
     std::vector<WorldBox> boxesAtRest() const;

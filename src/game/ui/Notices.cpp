@@ -9,6 +9,7 @@
 #include "engine/Services.h"
 #include "game/art/PhraseText.h"
 #include "game/ui/Hud.h"
+#include "game/ui/ScreenStack.h"
 
 namespace {
 
@@ -42,10 +43,24 @@ Notices::Notices(Services& services) : services_(services) {
     dim_.rgba = {0, 0, 0, kDimAlpha};
 }
 
+void Notices::attach(ScreenStack& screens) {
+    screens_ = &screens;
+    if (showing()) screens.push(*this);
+}
+
 void Notices::post(const Phrase& text) {
     if (text.empty()) return;
     for (const Card& card : cards_)
         if (card.text == text) return;
+    const bool wasShowing = showing();
+    cards_.push_back({text});
+    if (!wasShowing) cameOnScreen();
+}
+
+void Notices::postAgain(const Phrase& text) {
+    if (text.empty()) return;
+    for (std::size_t i = shown_; i < cards_.size(); ++i)
+        if (cards_[i].text == text) return;
     const bool wasShowing = showing();
     cards_.push_back({text});
     if (!wasShowing) cameOnScreen();
@@ -73,12 +88,19 @@ void Notices::dismiss() {
     if (!showing()) return;
     services_.log.info("Notice dismissed");
     ++shown_;
-    if (showing()) cameOnScreen();
+    if (showing())
+        cameOnScreen();
+    else if (screens_)
+        screens_->remove(*this);
 }
 
-void Notices::cameOnScreen() { services_.log.info("Notice: " + englishText(cards_[shown_].text)); }
+void Notices::cameOnScreen() {
+    services_.log.info("Notice: " + englishText(cards_[shown_].text));
+    changed();
+    if (screens_ && !screens_->showing(*this)) screens_->push(*this);
+}
 
-void Notices::afterGuiPass() {
+void Notices::watchStore() {
     for (const PrefsTrouble& trouble :
          {services_.prefs.setAsideNotice(), services_.prefs.notKept()}) {
         if (trouble.message.empty()) continue;
@@ -86,14 +108,33 @@ void Notices::afterGuiPass() {
         for (const std::string& t : trouble.texts) texts.push_back(verbatim(t));
         post(phrase(trouble.message.c_str(), texts, trouble.numbers));
     }
+}
+
+void Notices::layOut(Layout& layout, const LayoutUnits& /*units*/) {
     const std::optional<Rect> r = rect();
     if (!r) return;
     const Screen& screen = services_.screen;
     const float scale = static_cast<float>(screen.width) / Hud::kGuiWidth;
-    services_.gui.setMatrix(scale, scale);
-    services_.gui.drawTexture({0, 0, Hud::kGuiWidth, static_cast<float>(screen.height) / scale},
-                              &dim_);
-    services_.gui.drawTexture(*r, image());
+    LayoutElement dim;
+    dim.kind = "image";
+    dim.name = dim_.name;
+    dim.rect = Rect{0, 0, Hud::kGuiWidth, static_cast<float>(screen.height) / scale};
+    dim.image = &dim_;
+    dim.container = true;
+    layout.add(dim);
+    // Laid out again when the language changes, and the card painted again in it.
+    LayoutElement card;
+    card.kind = "image";
+    card.name = "notice";
+    card.rect = *r;
+    card.image = image();
+    card.container = true;
+    layout.add(card);
+}
+
+bool Notices::pressed(const std::string& /*on*/) {
+    dismiss();
+    return true;
 }
 
 std::optional<Rect> Notices::rect() const {

@@ -10,13 +10,18 @@
 
 #include "engine/Gui.h"
 #include "game/art/GameArt.h"
+#include "game/ui/GameScreen.h"
 #include "rules/Phrase.h"
 
+class ScreenStack;
 struct Services;
 
-class Notices {
+class Notices : public GameScreen {
 public:
     explicit Notices(Services& services);
+
+    // The stack the cards show on, once the game is on the scene; a card waiting then shows.
+    void attach(ScreenStack& screens);
 
     // The card's image size in pixels.
     static constexpr int kCardWidth = kNoticeCardWidth;
@@ -30,6 +35,9 @@ public:
     // again. It is logged in English and shown in the language chosen when it is drawn, so a
     // card on screen follows a change of language at once.
     void post(const Phrase& text);
+    // The same, but shown again when shown before and gone: news of something that can happen
+    // again (a file that could not be fetched). Not while the same card shows or waits.
+    void postAgain(const Phrase& text);
     bool showing() const { return shown_ < cards_.size(); }
     // The text of the card on screen in the language shown; empty when none shows.
     std::string text() const;
@@ -37,11 +45,20 @@ public:
     void dismiss();
 
     // After every frame's GUI pass: a store that set a damaged file aside or says it will not
-    // keep what is set gets its card, and the card on screen is drawn over everything the pass
-    // drew.
-    void afterGuiPass();
+    // keep what is set gets its card.
+    void watchStore();
     // Where the card is in GUI units, when one shows.
     std::optional<Rect> rect() const;
+
+    // Over everything, the screen under it dimmed.
+    const char* name() const override { return "notice"; }
+    bool overGame() const override { return true; }
+    int layer() const override { return kLayer; }
+    static constexpr int kLayer = 2;
+    void layOut(Layout& layout, const LayoutUnits& units) override;
+    // Any press takes the card away, and the touch is its own.
+    bool pressed(const std::string& on) override;
+    std::string announcement(const Layout& /*layout*/) const override { return text(); }
 
 private:
     struct Card {
@@ -54,6 +71,7 @@ private:
     const Texture* image();
 
     Services& services_;
+    ScreenStack* screens_ = nullptr;
     // Every card of the run, in order; those before `shown_` were dismissed. They stay, so no
     // card's image ever takes the address of another's that a renderer may still hold.
     std::deque<Card> cards_;

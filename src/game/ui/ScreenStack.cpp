@@ -2,6 +2,7 @@
 #include "game/ui/ScreenStack.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Services.h"
 
@@ -26,7 +27,11 @@ void ScreenStack::push(GameScreen& screen) {
     if (showing(screen)) remove(screen);
     Entry e;
     e.screen = &screen;
-    entries_.push_back(std::move(e));
+    // A whole screen goes under the cards; a card under those of a higher layer.
+    auto at = entries_.begin() + static_cast<std::ptrdiff_t>(firstCard());
+    if (screen.overGame())
+        while (at != entries_.end() && at->screen->layer() <= screen.layer()) ++at;
+    entries_.insert(at, std::move(e));
     screen.opened();
 }
 
@@ -36,10 +41,22 @@ void ScreenStack::remove(GameScreen& screen) {
     if (it == entries_.end()) return;
     leaving_.push_back(std::move(*it));
     entries_.erase(it);
+    if (pressedCard_ == &screen) pressedCard_ = nullptr;
     screen.closed();
 }
 
 GameScreen* ScreenStack::top() const { return entries_.empty() ? nullptr : entries_.back().screen; }
+
+std::size_t ScreenStack::firstCard() const {
+    std::size_t i = 0;
+    while (i < entries_.size() && !entries_[i].screen->overGame()) ++i;
+    return i;
+}
+
+GameScreen* ScreenStack::covering() const {
+    const std::size_t cards = firstCard();
+    return cards == 0 ? nullptr : entries_[cards - 1].screen;
+}
 
 bool ScreenStack::showing(const GameScreen& screen) const {
     return std::any_of(entries_.begin(), entries_.end(),
@@ -47,7 +64,7 @@ bool ScreenStack::showing(const GameScreen& screen) const {
 }
 
 void ScreenStack::step(float dt) {
-    if (GameScreen* s = top()) s->step(dt);
+    if (GameScreen* s = covering()) s->step(dt);
 }
 
 void ScreenStack::layOut(Entry& entry, Services& services, float pixelsPerGui,
@@ -67,10 +84,8 @@ void ScreenStack::layOut(Entry& entry, Services& services, float pixelsPerGui,
     }
 }
 
-bool ScreenStack::guiPass(Services& services, float pixelsPerGui, const GuiSkin* skin) {
-    leaving_.clear();
-    if (entries_.empty()) return false;
-    Entry& entry = entries_.back();
+std::string ScreenStack::draw(Entry& entry, Services& services, float pixelsPerGui,
+                              const GuiSkin* skin) {
     GameScreen& screen = *entry.screen;
     if (entry.layout.stale(services.screen, screen.content()))
         layOut(entry, services, pixelsPerGui, skin);
@@ -83,10 +98,12 @@ bool ScreenStack::guiPass(Services& services, float pixelsPerGui, const GuiSkin*
         const LayoutElement& e = elements[i];
         gui.setSkin(&entry.skins[i]);
         if (e.kind == "plate" || e.kind == "button") {
+            // A card's buttons painted into its image take taps and draw nothing of their own.
             const Rgba& colour = e.chosen ? kChosenPlate : e.action ? kActionPlate : kPlate;
-            const Texture* image = e.image ? e.image
-                                           : plates_.of(colour, e.rect.width * pixelsPerGui,
-                                                        e.rect.height * pixelsPerGui);
+            const Texture* image =
+                e.image || e.painted
+                    ? e.image
+                    : plates_.of(colour, e.rect.width * pixelsPerGui, e.rect.height * pixelsPerGui);
             gui.nameNext(e.name);
             if (gui.imageButton(e.rect, image, e.touch.value_or(e.rect))) tapped = e.name;
             if (!e.text.empty()) gui.label(e.rect, e.text);
@@ -100,9 +117,64 @@ bool ScreenStack::guiPass(Services& services, float pixelsPerGui, const GuiSkin*
     }
     gui.setScreen("");
     entry.drawn = screen.content();
+    return tapped;
+}
+
+bool ScreenStack::guiPass(Services& services, float pixelsPerGui, const GuiSkin* skin) {
+    leaving_.clear();
+    const std::size_t cards = firstCard();
+    if (cards == 0) return false;
+    Entry& entry = entries_[cards - 1];
+    GameScreen& screen = *entry.screen;
+    const std::string tapped = draw(entry, services, pixelsPerGui, skin);
     // The tap's screen may close, and the entry with it: it is handled last.
     if (!tapped.empty()) screen.tap(tapped);
     return true;
+}
+
+void ScreenStack::cardPass(Services& services, float pixelsPerGui, const GuiSkin* skin, int lowest,
+                           int highest) {
+    // The passes drawn after it go on with the matrix and skin they had.
+    Gui& gui = services.gui;
+    const Vec2 matrix = gui.matrix();
+    const GuiSkin* skinBefore = gui.skin();
+    for (std::size_t i = firstCard(); i < entries_.size(); ++i) {
+        const int layer = entries_[i].screen->layer();
+        // A card's presses come through pressCard, never through the GUI pass.
+        if (layer >= lowest && layer <= highest) draw(entries_[i], services, pixelsPerGui, skin);
+    }
+    gui.setMatrix(matrix.x, matrix.y);
+    gui.setSkin(skinBefore);
+}
+
+bool ScreenStack::pressCard(Services& services, float pixelsPerGui, const GuiSkin* skin, Vec2 gui) {
+    pressedCard_ = nullptr;
+    if (entries_.empty() || !entries_.back().screen->overGame()) return false;
+    Entry& entry = entries_.back();
+    GameScreen& card = *entry.screen;
+    if (entry.layout.stale(services.screen, card.content()))
+        layOut(entry, services, pixelsPerGui, skin);
+    const std::vector<LayoutElement>& elements = entry.layout.elements();
+    std::string on;
+    bool button = false;
+    for (auto e = elements.rbegin(); e != elements.rend() && !button; ++e)
+        if (e->touch && e->touch->contains(gui)) {
+            on = e->name;
+            button = true;
+        }
+    for (auto e = elements.rbegin(); e != elements.rend() && on.empty(); ++e)
+        if (e->container && e->rect.contains(gui)) on = e->name;
+    if (!card.pressed(on)) return false;
+    if (button && showing(card)) {
+        pressedCard_ = &card;
+        pressedElement_ = on;
+    }
+    return true;
+}
+
+void ScreenStack::releaseCard() {
+    GameScreen* card = std::exchange(pressedCard_, nullptr);
+    if (card && showing(*card)) card->tap(pressedElement_);
 }
 
 bool ScreenStack::key(GameKey key) {
@@ -114,9 +186,20 @@ bool ScreenStack::still() const {
     if (!leaving_.empty()) return false;
     for (const Entry& e : entries_)
         if (!e.screen->still()) return false;
-    return entries_.empty() || entries_.back().drawn == entries_.back().screen->content();
+    // The topmost whole screen and the cards over it are the ones drawn.
+    const std::size_t cards = firstCard();
+    for (std::size_t i = cards == 0 ? 0 : cards - 1; i < entries_.size(); ++i)
+        if (entries_[i].drawn != entries_[i].screen->content()) return false;
+    return true;
 }
 
 const Layout* ScreenStack::layout() const {
-    return entries_.empty() ? nullptr : &entries_.back().layout;
+    const std::size_t cards = firstCard();
+    return cards == 0 ? nullptr : &entries_[cards - 1].layout;
+}
+
+const Layout* ScreenStack::layoutOf(const GameScreen& screen) const {
+    for (const Entry& e : entries_)
+        if (e.screen == &screen) return &e.layout;
+    return nullptr;
 }

@@ -1,9 +1,7 @@
-// Where the share, skip and code-entry pills sit and when they show.
+// Where the share and skip pills and the code entry's plate take presses, and when.
 #include "game/ui/ShareButtons.h"
 
-#include "engine/Screen.h"
 #include "game/art/Assets.h"
-#include "game/art/PanelArt.h"
 #include "game/play/GeneratedPlay.h"
 #include "game/play/PlayFlow.h"
 #include "game/ui/Hud.h"
@@ -22,29 +20,30 @@ bool ShareButtons::inPlay() const {
 
 bool ShareButtons::inMenu() const { return hud_.menuOnTop(); }
 
-// The menu's pill: a top button high, three wide, in the lower right corner (the top edge has
-// the toggles, and on the page its own progress buttons).
-Rect ShareButtons::codePill() const {
-    const Rect menu = hud_.topButtonRect(Hud::TopButton::Menu);
-    const float height = menu.height, width = height * kPillWidth / kPillHeight;
-    const float guiHeight = static_cast<float>(screen_.height) / hud_.guiScale();
-    return Rect{Hud::kGuiWidth - Hud::kEdgeMargin - width, guiHeight - Hud::kEdgeMargin - height,
-                width, height};
-}
-
 std::optional<Rect> ShareButtons::rect(const std::string& name) const {
     // In the previous and next buttons' places, which a generated level never uses (and
     // which the board's fit keeps clear).
     if (name == kNames[0] && inPlay()) return hud_.topButtonRect(Hud::TopButton::Prev);
     if (name == kNames[1] && inPlay() && generated_.source == LevelSource::Endless)
         return hud_.topButtonRect(Hud::TopButton::Next);
-    if (name == kNames[2] && inMenu()) return codePill();
+    // The code entry's plate is the menu's row's; the overlay takes its press.
+    if (name == kNames[2] && inMenu()) return hud_.buttonRect(name);
     return std::nullopt;
+}
+
+std::optional<Rect> ShareButtons::touchRect(const std::string& name) const {
+    const std::optional<Rect> drawn = rect(name);
+    if (!drawn) return std::nullopt;
+    std::optional<Rect> area;
+    if (name == kNames[0]) area = hud_.touchRect("prev");
+    if (name == kNames[1]) area = hud_.touchRect("next");
+    if (name == kNames[2]) area = hud_.touchRect(name);
+    return area.value_or(*drawn);
 }
 
 std::string ShareButtons::at(Vec2 gui) const {
     for (const char* name : kNames) {
-        const std::optional<Rect> r = rect(name);
+        const std::optional<Rect> r = touchRect(name);
         if (r && r->contains(gui)) return name;
     }
     return {};
@@ -52,8 +51,7 @@ std::string ShareButtons::at(Vec2 gui) const {
 
 void ShareButtons::guiPass(Gui& gui) const {
     const std::pair<const char*, const Texture*> pills[] = {{kNames[0], &assets_.shareButton},
-                                                            {kNames[1], &assets_.skipButton},
-                                                            {kNames[2], &assets_.codeButton}};
+                                                            {kNames[1], &assets_.skipButton}};
     for (const auto& [name, texture] : pills)
         if (const std::optional<Rect> r = rect(name)) gui.drawTexture(*r, texture);
 }

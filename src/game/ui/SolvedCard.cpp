@@ -2,11 +2,14 @@
 #include "game/ui/SolvedCard.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Services.h"
 #include "game/ui/Hud.h"
 #include "game/ui/PanelPlace.h"
+#include "game/ui/ScreenStack.h"
 #include "game/ui/ShareTexts.h"
+#include "game/ui/TouchTargets.h"
 #include "rules/Utf8.h"
 #include "rules/generator/LevelGenerator.h"
 
@@ -62,8 +65,15 @@ PanelText SolvedCard::textFor(const SolvedResult& r, bool inEnglish) {
     return text;
 }
 
+void SolvedCard::attach(ScreenStack& screens, std::function<void(const std::string&)> pressButton) {
+    screens_ = &screens;
+    pressButton_ = std::move(pressButton);
+}
+
 void SolvedCard::show(const SolvedResult& result) {
     result_ = result;
+    changed();
+    if (screens_) screens_->push(*this);
     const PanelText text = textFor(result);
     Texture& image = images_.emplace_back();
     image.name = "solved-card";
@@ -81,6 +91,7 @@ void SolvedCard::show(const SolvedResult& result) {
 void SolvedCard::hide() {
     if (!result_) return;
     result_.reset();
+    if (screens_) screens_->remove(*this);
     services_.log.info("Solved card closed");
 }
 
@@ -101,14 +112,51 @@ std::optional<Rect> SolvedCard::buttonRect(const std::string& name) const {
     return std::nullopt;
 }
 
-SolvedCard::Press SolvedCard::pressAt(Vec2 gui) const {
+void SolvedCard::layOut(Layout& layout, const LayoutUnits& units) {
     const std::optional<Rect> card = rect();
-    if (!card || !card->contains(gui)) return Press::Outside;
-    if (buttonRect(kButtons[0])->contains(gui)) return Press::Share;
-    if (buttonRect(kButtons[1])->contains(gui)) return Press::Next;
-    return Press::Card;
+    if (!card || images_.empty()) return;
+    LayoutElement e;
+    e.kind = "image";
+    e.name = "solved-card";
+    e.rect = *card;
+    e.image = &images_.back();
+    e.container = true;
+    layout.add(e);
+    // The buttons are painted at the card's scale; a tap reaches each on a fingertip's size.
+    TouchLayout touch;
+    for (const char* name : kButtons) touch.buttons.push_back(*buttonRect(name));
+    touch.screen =
+        Rect{0, 0, units.safe.x * 2 + units.safe.width, units.safe.y * 2 + units.safe.height};
+    touch.side = units.touch;
+    const std::vector<Rect> areas = touchAreas(touch);
+    for (int i = 0; i < kButtonCount; ++i) {
+        LayoutElement b;
+        b.kind = "button";
+        b.name = kButtons[i];
+        b.rect = touch.buttons[static_cast<std::size_t>(i)];
+        b.touch = areas[static_cast<std::size_t>(i)];
+        b.painted = true;
+        layout.add(b);
+    }
 }
 
-void SolvedCard::afterGuiPass() {
-    if (const std::optional<Rect> r = rect()) drawPanel(services_, *r, images_.back());
+bool SolvedCard::pressed(const std::string& on) {
+    if (!on.empty()) return true;
+    hide();
+    return false;
+}
+
+bool SolvedCard::tap(const std::string& name) {
+    if (!pressButton_ || !buttonRect(name)) return false;
+    pressButton_(name);
+    return true;
+}
+
+std::string SolvedCard::announcement(const Layout& /*layout*/) const {
+    if (!result_) return "";
+    const PanelText t = textFor(*result_);
+    std::string out = t.title;
+    for (const std::string& line : t.lines) out.append(out.empty() ? "" : ". ").append(line);
+    for (const std::string& b : t.buttons) out.append(out.empty() ? "" : ". ").append(b);
+    return out + ".";
 }

@@ -44,6 +44,7 @@ struct FontAtlas::FontInfo {
 struct FontAtlas::LanguageFace {
     std::string code;
     const unsigned char* data = nullptr;
+    std::vector<unsigned char> owned;  // the bytes of a font that came after the build
     FontInfo info;
 };
 
@@ -195,6 +196,23 @@ bool FontAtlas::packOthers(const unsigned char* ttf) {
         others_[static_cast<char32_t>(codePoints[i])] = {
             q.x0, q.y0, q.x1, q.y1, q.s0, q.t0 + below, q.s1, q.t1 + below, x};
     }
+    return true;
+}
+
+bool FontAtlas::addLanguageFont(const std::string& code, std::vector<unsigned char> ttf, Log& log) {
+    auto face = std::make_unique<LanguageFace>();
+    face->code = code;
+    face->owned = std::move(ttf);
+    face->data = face->owned.data();
+    if (!readFont(face->info.font, face->data, face->owned.size())) {
+        log.error("The font of the language " + code + " cannot be read");
+        return false;
+    }
+    languages_.erase(std::remove_if(languages_.begin(), languages_.end(),
+                                    [&code](const auto& f) { return f->code == code; }),
+                     languages_.end());
+    languages_.push_back(std::move(face));
+    if (languageShown_ == code) languageShown_.clear();  // packed again at the next showLanguage
     return true;
 }
 

@@ -49,6 +49,11 @@ public:
                const std::vector<LanguageFont>& languageFonts = {});
     bool ready() const { return ready_; }
 
+    // A language's own font that came after the build (the page fetches it when the language is
+    // chosen), kept for the run; false (logged) when it cannot be read. Packed when the language
+    // is next shown, at once when it shows already.
+    bool addLanguageFont(const std::string& code, std::vector<unsigned char> ttf, Log& log);
+
     // Packs the letters of the language `code`'s own font, or lets those of the last one go when
     // it has none; true when the atlas's pixels changed (they are to be uploaded again). A
     // language font that cannot be read is logged once, and its letters draw as "?".
