@@ -42,10 +42,12 @@ TEST(SimManual, DocumentsEveryReplayCommandAndNoOther) {
 // manual cannot show a command with more or fewer values than the parser wants.
 TEST(SimManual, EveryReplayCommandAsDocumentedParses) {
     const std::map<std::string, std::string> samples{
-        {"W", "100"}, {"H", "200"}, {"KEY", "audio"}, {"VALUE", "0"},       {"S", "0.5"},
-        {"N", "3"},   {"X", "10"},  {"Y", "20"},      {"C", "1"},           {"R", "2"},
-        {"C0", "0"},  {"R0", "0"},  {"C1", "2"},      {"R1", "0"},          {"L", "0"},
-        {"DY", "-1"}, {"M", "5"},   {"D", "17"},      {"TEXT", "1NB4KABP"}, {"layout", "layout"},
+        {"W", "100"},      {"H", "200"}, {"KEY", "audio"},     {"VALUE", "0"},
+        {"S", "0.5"},      {"N", "3"},   {"X", "10"},          {"Y", "20"},
+        {"C", "1"},        {"R", "2"},   {"C0", "0"},          {"R0", "0"},
+        {"C1", "2"},       {"R1", "0"},  {"L", "0"},           {"DY", "-1"},
+        {"M", "5"},        {"D", "17"},  {"TEXT", "1NB4KABP"}, {"layout", "layout"},
+        {"CODE", "pt_BR"},
     };
     const std::map<std::string, std::string> names{{"tap-button", "hint"}, {"key", "ctrl+z"}};
     for (const TermRow& row : replaySection().rows) {

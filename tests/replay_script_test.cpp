@@ -13,6 +13,7 @@
 #include "app/sim/HeadlessGame.h"
 #include "app/sim/Replay.h"
 #include "engine/TextLabel.h"
+#include "engine/Translate.h"
 #include "game/Game.h"
 
 namespace {
@@ -82,6 +83,9 @@ TEST(ReplayScript, MalformedLinesAreNamedAndNothingIsKept) {
         {"today 2024 13 1\n", "line 1: today needs a real date: year (1970 to 9999), month, day"},
         {"today 1969 12 31\n", "line 1: today needs a real date: year (1970 to 9999), month, day"},
         {"today 2024 5\n", "line 1: today takes 3 number(s), got 2"},
+        {"language pt-BR\n",
+         "line 1: language takes en, de, fr, es, pt_BR, it, nl, pl, tr, ru, uk, "
+         "ja, zh_CN or ko"},
         {"drag-cells 0 0 1\n", "line 1: drag-cells takes 4-5 number(s), got 3"},
         {"wait nan\n", "line 1: wait: 'nan' is not a number"},
         // Numbers past what the player can take: each command has its range.
@@ -117,6 +121,18 @@ TEST(ReplayScript, MalformedLinesAreNamedAndNothingIsKept) {
         auto parsed = parseReplayScript(c.script);
         EXPECT_EQ(parsed.error, c.error) << c.script;
         EXPECT_TRUE(parsed.commands.empty()) << c.script;
+    }
+}
+
+// A language is named by its catalogue's code as po/LINGUAS writes it, English by "en".
+TEST(ReplayScript, LanguageTakesTheCodesOfTheGamesLanguages) {
+    for (const Language::Choice& choice : Language::choices())
+        EXPECT_EQ(
+            parseReplayScript(std::string("language ").append(choice.code).append("\n")).error, "")
+            << choice.code;
+    for (const char* wrong : {"pt-BR", "DE", "english", "xx"}) {
+        const std::string error = parseReplayScript(std::string("language ") + wrong + "\n").error;
+        EXPECT_EQ(error.compare(0, 27, "line 1: language takes en, "), 0) << wrong << ": " << error;
     }
 }
 

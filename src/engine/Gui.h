@@ -24,12 +24,15 @@ struct Rect {
 // An image; pixels are RGBA8, row 0 at the top. Headless runs may leave them empty. An image
 // may come without pixels but with a painter that fills a Texture of its size; the renderer
 // paints it when it first draws it and keeps only what it uploaded, and lets a large, seldom
-// shown one (`letGoWhenHidden`) go again after a frame without it.
+// shown one (`letGoWhenHidden`) go again after a frame without it. A painted image that holds
+// words is painted again after a change of language, and says its words (a line each) for the
+// layout dump in the language shown now.
 struct Texture {
     std::string name;
     int width = 0, height = 0;
     std::vector<std::uint8_t> rgba;
     std::function<void(Texture&)> paint;
+    std::function<std::string()> words;
     bool letGoWhenHidden = false;
 };
 

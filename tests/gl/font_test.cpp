@@ -9,6 +9,7 @@
 #include "GlTestGame.h"
 #include "platform/gl/EmbeddedFont.h"
 #include "platform/gl/FontAtlas.h"
+#include "platform/gl/NameLetters.h"
 #include "platform/gl/TextLayouts.h"
 
 TEST(FontAtlas, PacksTheEmbeddedFontWithAPadlockForH) {
@@ -24,7 +25,26 @@ TEST(FontAtlas, PacksTheEmbeddedFontWithAPadlockForH) {
     // Padlock texels lie in the atlas, below the packed glyphs.
     EXPECT_GT(padlock.t0, font.atlasGlyph('g', false).t1);
     EXPECT_LE(padlock.t1, 1.0f);
-    EXPECT_EQ(&font.atlasGlyph(200, false), &font.atlasGlyph('?', false));
+}
+
+// A name a player gives draws its letters: Latin, Romanian, Greek, Cyrillic, and a letter no
+// font has draws the replacement mark, which no one takes for a letter (nor for a "?").
+TEST(FontAtlas, PacksTheLettersANameMayHoldAndMarksAnyOther) {
+    LinesLog log;
+    FontAtlas font;
+    ASSERT_TRUE(font.build(kEmbeddedFont, kEmbeddedFontSize, log));
+    const FontAtlas::Glyph* mark = &font.atlasGlyph(kReplacementMark, false);
+    ASSERT_NE(mark, &font.atlasGlyph('?', false));
+    EXPECT_GT(mark->x1 - mark->x0, 0) << "the mark is drawn";
+    for (const char32_t letter : {U'ø', U'Ł', U'ğ', U'ő', U'ș', U'Ω', U'ώ', U'Ђ', U'ї', U'€', U'–'})
+        EXPECT_NE(&font.atlasGlyph(letter, false), mark) << static_cast<unsigned>(letter);
+    for (const char32_t missing : {U'\u0531', U'\u05D0', U'\u0E01', U'\U0001F600'})
+        EXPECT_EQ(&font.atlasGlyph(missing, false), mark) << static_cast<unsigned>(missing);
+    // Painted into an image (a card, a help screen) it is the same mark.
+    const GlyphImage painted = font.glyph(0x0531, 56), wanted = font.glyph(kReplacementMark, 56);
+    EXPECT_TRUE(painted.coverage == wanted.coverage && painted.width == wanted.width);
+    EXPECT_GT(painted.width, 0);
+    EXPECT_EQ(font.advance(0x0531, 56), font.advance(kReplacementMark, 56));
 }
 
 TEST(FontAtlas, LaysTextOutAroundItsMiddle) {
@@ -89,8 +109,8 @@ TEST(TextLayouts, GiveTheFontsLayoutAndFollowEveryChangeOfTextSizeOrPlace) {
     EXPECT_EQ(&layouts.layout("level 4", {1, 2}, 0.5f, 0.5f, true, true), kept);
 }
 
-// The font compiled in is cut to printable ASCII and the translations' letters; it draws exactly
-// what the whole font draws.
+// The font compiled in is cut to printable ASCII, the letters of names and the translations'; it
+// draws exactly what the whole font draws.
 TEST(FontAtlas, TheCutFontDrawsWhatTheWholeFontDraws) {
     std::ifstream in(STRIPEMIX_FULL_FONT, std::ios::binary);
     if (!in) GTEST_SKIP() << "no " << STRIPEMIX_FULL_FONT;
@@ -145,7 +165,7 @@ TEST(FontAtlas, ALanguagesOwnLettersArePackedWhileItIsShown) {
     LinesLog log;
     FontAtlas font;
     ASSERT_TRUE(font.build(kEmbeddedFont, kEmbeddedFontSize, log, languageFonts()));
-    const FontAtlas::Glyph* fallback = &font.atlasGlyph('?', false);
+    const FontAtlas::Glyph* fallback = &font.atlasGlyph(kReplacementMark, false);
     const std::vector<std::uint8_t> latin = font.pixels();
     const FontAtlas::Glyph a = font.atlasGlyph('A', false);
     EXPECT_FALSE(font.showLanguage("de", log)) << "German needs nothing more";
@@ -187,7 +207,7 @@ TEST(FontAtlas, ALanguagesOwnLettersArePackedWhileItIsShown) {
     EXPECT_GT(font.advance(U'퍼', 56), 0.8f * font.advance('M', 56));
 }
 
-TEST(FontAtlas, ALanguageFontThatCannotBeReadLeavesItsLettersAsQuestionMarks) {
+TEST(FontAtlas, ALanguageFontThatCannotBeReadLeavesItsLettersAsReplacementMarks) {
     LinesLog log;
     FontAtlas font;
     const unsigned char junk[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
@@ -195,7 +215,7 @@ TEST(FontAtlas, ALanguageFontThatCannotBeReadLeavesItsLettersAsQuestionMarks) {
     EXPECT_EQ(log.count("error"), 1) << "said once, at the start";
     EXPECT_FALSE(font.showLanguage("ja", log));
     EXPECT_EQ(font.height(), FontAtlas::kAtlasHeight);
-    EXPECT_EQ(&font.atlasGlyph(U'日', false), &font.atlasGlyph('?', false));
+    EXPECT_EQ(&font.atlasGlyph(U'日', false), &font.atlasGlyph(kReplacementMark, false));
     EXPECT_EQ(font.textWidth("abc", 40), font.textWidth("abc", 40));
     EXPECT_EQ(log.count("error"), 1);
 }

@@ -4,6 +4,7 @@
 // to grow in a translation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -165,8 +166,14 @@ private:
             next = 2;
             texts.emplace_back(e.screen + " " + e.name, e.text);
         }
+        // A card's words come a line each, each its own message.
         for (const auto& [name, text] : texts)
-            if (!throughTheCatalogue(text)) bare.insert(name + ": " + text);
+            for (std::size_t from = 0; from <= text.size();) {
+                const std::size_t end = std::min(text.find('\n', from), text.size());
+                const std::string line = text.substr(from, end - from);
+                if (!throughTheCatalogue(line)) bare.insert(name + ": " + line);
+                from = end + 1;
+            }
         for (const GuiCommand& c : g_.gui.commands()) {
             if (c.kind != GuiCommand::Kind::Label || !c.skin || c.text.empty() || c.rect.width <= 0)
                 continue;

@@ -12,6 +12,8 @@
 #include "GlTestGame.h"
 #include "app/common/GlGame.h"
 #include "engine/Translate.h"
+#include "game/Game.h"
+#include "game/play/Session.h"
 #include "platform/gl/TexturedQuads.h"
 
 namespace {
@@ -142,6 +144,62 @@ TEST(TexturePainting, AnImagePaintedWithWordsIsPaintedAgainAfterALanguageChange)
     Language::applySetting(0);
     quads.texture(&pill);
     EXPECT_EQ(paints, 3);
+}
+
+// The image named `name` the last frame drew, or null.
+const Texture* drawnImage(GlTestGame& t, const std::string& name) {
+    for (const GuiCommand& c : t.game().scene().services().gui.commands())
+        if (c.texture && c.texture->name == name) return c.texture;
+    return nullptr;
+}
+
+std::vector<std::uint8_t> paintedPixels(const Texture& image) {
+    Texture into;
+    into.width = image.width;
+    into.height = image.height;
+    image.paint(into);
+    return into.rgba;
+}
+
+// The cards over the game (the code entry, the solved card) make their words when painted: a
+// card open when the language changes is painted again as one opened in the new language is.
+TEST(TexturePainting, TheCardsOverTheGamePaintTheLanguageShownNowNotTheOneTheyOpenedIn) {
+    GlTestGame t(540, 960);
+    SKIP_WITHOUT_GL(t);
+    const int german = 2;
+    t.replay("today 2024 5 17\nwait 1.4\nkey o\nframes 2\n");
+    SolvedResult solved;
+    solved.daily = true;
+    solved.code = "1NB4KABP";
+    solved.date = {2024, 5, 17};
+    solved.streak = solved.bestStreak = 1;
+    for (const char* card : {"code-entry", "solved-card"}) {
+        SCOPED_TRACE(card);
+        if (std::string(card) == "solved-card") {
+            t.replay("key escape\nframes 2\n");
+            t.game().game().generated.onSolved(solved);
+            t.steps(2);
+        }
+        const Texture* image = drawnImage(t, card);
+        ASSERT_TRUE(image && image->paint);
+        const std::vector<std::uint8_t> english = paintedPixels(*image);
+        Language::applySetting(german);
+        t.steps(1);
+        const std::vector<std::uint8_t> switched = paintedPixels(*image);
+        EXPECT_NE(switched, english) << "still painted in English";
+        // Opened again in German: the same picture.
+        if (std::string(card) == "code-entry") {
+            t.replay("key escape\nframes 2\nkey o\nframes 2\n");
+        } else {
+            t.game().game().generated.onSolved(solved);
+            t.steps(2);
+        }
+        const Texture* reopened = drawnImage(t, card);
+        ASSERT_TRUE(reopened && reopened->paint);
+        EXPECT_EQ(paintedPixels(*reopened), switched);
+        Language::applySetting(0);
+        t.steps(1);
+    }
 }
 
 }  // namespace

@@ -130,6 +130,7 @@ describe('the language on the page', () => {
       release();
       await waitForFirstFrame(page);
       assert.equal(await page.getAttribute('html', 'lang'), b.lang, 'the game chose the same language');
+      assert.deepEqual(errors, []);
 
       await page.unroute('**/stripemix*.wasm');
       await page.route('**/stripemix*.wasm', (route) => route.fulfill({ status: 404, body: 'gone' }));
@@ -141,7 +142,6 @@ describe('the language on the page', () => {
       await page.reload();
       await page.waitForFunction((text) => document.getElementById('status').textContent === text, b.noWasm);
       assert.ok(await page.isVisible('#status'));
-      assert.deepEqual(errors.filter((e) => !/WebAssembly/.test(e)), []);
       await context.close();
     });
   }

@@ -1,6 +1,7 @@
-// stripemix-fontcut IN.ttf OUT.ttf FIRST LAST [CHARS.txt]: cuts a TrueType font down to the
-// glyphs of the characters FIRST..LAST (code points, decimal), those of the UTF-8 text in
-// CHARS.txt (the translations' characters), and the glyphs they are built from. The
+// stripemix-fontcut IN.ttf OUT.ttf FIRST LAST [FIRST LAST ...] [CHARS.txt]: cuts a TrueType font
+// down to the glyphs of the characters FIRST..LAST of each range (code points, decimal; those
+// the font lacks are left out), those of the UTF-8 text in CHARS.txt (the translations'
+// characters), and the glyphs they are built from. The
 // outlines, metrics and units stay as they were, so text draws exactly as with the whole
 // font; glyphs are numbered anew, lose their hinting instructions (which the game never runs),
 // and the character map lists those characters alone. Kept:
@@ -326,19 +327,34 @@ Bytes readFile(const char* path) {
     return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+bool wholeNumber(const char* text) {
+    if (!*text) return false;
+    for (const char* c = text; *c; ++c)
+        if (*c < '0' || *c > '9') return false;
+    return true;
+}
+
 int main(int argc, char** argv) {
-    if (argc != 5 && argc != 6) {
-        std::fprintf(stderr, "usage: stripemix-fontcut IN.ttf OUT.ttf FIRST LAST [CHARS.txt]\n");
+    // The ranges' numbers, then at most one character list.
+    int numbers = 0;
+    while (3 + numbers < argc && wholeNumber(argv[3 + numbers])) ++numbers;
+    const bool listed = 3 + numbers < argc;
+    if (numbers == 0 || numbers % 2 != 0 || 3 + numbers + (listed ? 1 : 0) != argc) {
+        std::fprintf(stderr,
+                     "usage: stripemix-fontcut IN.ttf OUT.ttf FIRST LAST [FIRST LAST ...] "
+                     "[CHARS.txt]\n");
         return 2;
     }
     try {
         const Bytes data = readFile(argv[1]);
         std::set<std::uint32_t> codePoints;
-        const auto first = static_cast<std::uint32_t>(std::atol(argv[3])),
-                   last = static_cast<std::uint32_t>(std::atol(argv[4]));
-        for (std::uint32_t c = first; c <= last; ++c) codePoints.insert(c);
-        if (argc == 6)
-            for (std::uint32_t c : codePointsOf(readFile(argv[5]))) codePoints.insert(c);
+        for (int i = 0; i < numbers; i += 2) {
+            const auto first = static_cast<std::uint32_t>(std::atol(argv[3 + i])),
+                       last = static_cast<std::uint32_t>(std::atol(argv[4 + i]));
+            for (std::uint32_t c = first; c <= last; ++c) codePoints.insert(c);
+        }
+        if (listed)
+            for (std::uint32_t c : codePointsOf(readFile(argv[3 + numbers]))) codePoints.insert(c);
         const Bytes out = cut(data, codePoints);
         std::ofstream file(argv[2], std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(out.data()),

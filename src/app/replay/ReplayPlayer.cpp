@@ -5,8 +5,10 @@
 
 #include "app/replay/ScreenPoints.h"
 #include "engine/Prefs.h"
+#include "engine/Translate.h"
 #include "game/Game.h"
 #include "game/play/Session.h"
+#include "game/store/StoredKeys.h"
 
 namespace {
 
@@ -143,6 +145,19 @@ void ReplayPlayer::begin(const ReplayCommand& c) {
     } else if (c.name == "type") {
         const std::string text = c.word;
         frames_.push_back([&session, text] { session.sharing().typeText(text); });
+    } else if (c.name == "language") {
+        // As a progress code pasted on the page does: stored, and shown at once over whatever
+        // is open, the menu under it too.
+        const std::vector<Language::Choice>& choices = Language::choices();
+        int setting = 1;
+        for (std::size_t i = 0; i < choices.size(); ++i)
+            if (choices[i].code == c.word) setting = static_cast<int>(i) + 1;
+        frames_.push_back([this, &session, setting] {
+            target_.prefs().set(StoredKeys::kLanguage, setting);
+            Language::applySetting(setting);
+            Game& game = session.game();
+            if (game.levelMenu.menu && game.levelMenu.menu->activeSelf()) game.entries.refresh();
+        });
     } else if (c.name == "scroll") {
         const float steps = number(0);
         frames_.push_back([&session, steps] { session.scroll(steps); });

@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/Translate.h"
 #include "game/ui/Controls.h"
 #include "rules/Utf8.h"
 
@@ -51,6 +52,7 @@ const std::map<std::string, Shape>& shapes() {
         {"resume", {0, 0, false}},     {"quit", {0, 0, false}},      {"dump", {0, 0, false}},
         {"key", {0, 0, true}},         {"scroll", {1, 1, false}},    {"today", {3, 3, false}},
         {"tap-cell", {2, 2, false}},   {"relaunch", {0, 0, false}},  {"type", {0, 0, true}},
+        {"language", {0, 0, true}},
     };
     return table;
 }
@@ -120,6 +122,12 @@ std::string check(const ReplayCommand& c) {
     if (c.name == "today" && !realDate(n[0], n[1], n[2]))
         return "today needs a real date: year (1970 to 9999), month, day";
     if (c.name == "key" && !replayKey(c.word)) return "key takes " + listed(replayKeyNames());
+    if (c.name == "language") {
+        std::vector<std::string> codes;
+        for (const Language::Choice& choice : Language::choices()) codes.push_back(choice.code);
+        if (std::find(codes.begin(), codes.end(), c.word) == codes.end())
+            return "language takes " + listed(codes);
+    }
     if (c.name == "scroll" && !(std::fabs(n[0]) <= kMaxWheelSteps))
         return "scroll needs wheel steps from " + str(-kMaxWheelSteps) + " to " +
                str(kMaxWheelSteps);
@@ -136,7 +144,7 @@ double framesTaken(const ReplayCommand& c, double dt) {
         return 1;
     if (c.name == "tap" || c.name == "tap-level" || c.name == "tap-button" || c.name == "tap-cell")
         return 2;
-    if (c.name == "key" || c.name == "scroll" || c.name == "type") return 1;
+    if (c.name == "key" || c.name == "scroll" || c.name == "type" || c.name == "language") return 1;
     if (c.name == "drag-cells") return (n.size() == 5 ? n[4] : kReplayDragSteps) + 2;
     return 0;
 }

@@ -156,6 +156,10 @@ const ProgramDoc& simManual() {
                  {"type TEXT",
                   "type TEXT (letters and digits) into the code entry while it is open; one "
                   "frame"},
+                 {"language CODE",
+                  "show the game in language CODE (en, or a code of po/LINGUAS: de, pt_BR...) "
+                  "from the next frame over whatever is open, and store it, as a progress code "
+                  "pasted on the page does; one frame"},
                  {"scroll DY",
                   "turn the mouse wheel DY steps over the menu, upwards when positive (-1000 "
                   "to 1000)"},

@@ -41,6 +41,17 @@ void pillShape(ArtCanvas& c, Rect box, Color color) {
 
 }  // namespace
 
+std::string panelWords(const PanelText& text) {
+    std::string out = text.title;
+    auto line = [&out](const std::string& words) {
+        out.append(out.empty() ? "" : "\n").append(words);
+    };
+    if (text.hasField) line(text.field);
+    for (const std::string& l : text.lines) line(l);
+    for (const std::string& b : text.buttons) line(b);
+    return out;
+}
+
 Rect panelButtonBox(int index, int count) {
     const float left = kMargin + kButtonSide, right = kWidth - kMargin - kButtonSide;
     const float n = static_cast<float>(count < 1 ? 1 : count);

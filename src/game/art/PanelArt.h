@@ -22,6 +22,9 @@ struct PanelText {
     std::vector<std::string> buttons;  // left to right along the card's foot
 };
 
+// Its words a line each: the title, the field, the lines, the buttons.
+std::string panelWords(const PanelText& text);
+
 // Button `index` of `count` along the foot of a panel, in the panel's pixels.
 Rect panelButtonBox(int index, int count);
 // A panel saying `text`, kPanelWidth x kPanelHeight; without a font, the card and its buttons.

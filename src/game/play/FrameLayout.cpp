@@ -153,6 +153,7 @@ void addGuiCommands(Session& session, std::vector<DrawnElement>& out, const Fram
             continue;
         e.kind = button ? "button" : "image";
         e.name = nameOf(session, c, f);
+        if (c.texture && c.texture->words) e.text = c.texture->words();
         if (button) e.touch = f.fromGui(c.touch, c.scale);
         // The overlay's pills are drawn as images and take taps where they lie.
         for (const char* name : kOverlayButtons)

@@ -97,18 +97,23 @@ void CodeEntry::changed() {
     } else {
         shown = typed_;
     }
-    PanelText text;
-    text.title = tr(ShareTexts::kEntryTitle);
-    text.hasField = true;
-    text.field = shown + "_";
-    text.lines = {tr(ShareTexts::kEntryHint)};
-    text.buttons = {tr(ShareTexts::kOpen), tr(ShareTexts::kCancel)};
+    // The words are made when painted, so a change of language repaints them in the new one.
+    auto text = [field = shown + "_"] {
+        PanelText t;
+        t.title = tr(ShareTexts::kEntryTitle);
+        t.hasField = true;
+        t.field = field;
+        t.lines = {tr(ShareTexts::kEntryHint)};
+        t.buttons = {tr(ShareTexts::kOpen), tr(ShareTexts::kCancel)};
+        return t;
+    };
     Texture& image = images_.emplace_back();
     image.name = "code-entry";
     image.width = kPanelWidth;
     image.height = kPanelHeight;
     image.letGoWhenHidden = true;
-    if (painter) image.paint = [paint = painter, text](Texture& into) { paint(into, text); };
+    if (painter) image.paint = [paint = painter, text](Texture& into) { paint(into, text()); };
+    image.words = [text] { return panelWords(text()); };
     services_.log.info("Code entry: " + (asLevelCode(typed_) ? shown : typed_));
 }
 

@@ -74,13 +74,15 @@ void SolvedCard::show(const SolvedResult& result) {
     result_ = result;
     changed();
     if (screens_) screens_->push(*this);
-    const PanelText text = textFor(result);
     Texture& image = images_.emplace_back();
     image.name = "solved-card";
     image.width = kPanelWidth;
     image.height = kPanelHeight;
     image.letGoWhenHidden = true;
-    if (painter) image.paint = [paint = painter, text](Texture& into) { paint(into, text); };
+    // The words are made when painted, so a change of language repaints them in the new one.
+    if (painter)
+        image.paint = [paint = painter, result](Texture& into) { paint(into, textFor(result)); };
+    image.words = [result] { return panelWords(textFor(result)); };
     std::string said;
     // The log keeps English whatever the screen shows.
     for (const std::string& line : textFor(result, true).lines)

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/CatalogueTable.h"
 #include "engine/CodePoints.h"
 #include "engine/Log.h"
 #include "engine/Translate.h"
+#include "platform/gl/NameLetters.h"
 
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb_rect_pack.h>
@@ -21,7 +23,9 @@ constexpr int kCharCount = 95;
 constexpr int kOversample = 2;
 constexpr int kLanguageOversample = 1;  // a language font's many letters at their plain size
 constexpr int kPadlockStrip = 160;      // atlas rows kept below the packed glyphs for the padlock
-constexpr unsigned char kFallback = '?';
+constexpr int kNamedOversample = 1;     // the letters only names use, at their plain size
+constexpr int kReplacement = kReplacementMark;
+constexpr unsigned char kFallback = '?';  // where even the replacement mark is missing
 
 float segmentDistance(float px, float py, float ax, float ay, float bx, float by) {
     float abx = bx - ax, aby = by - ay, apx = px - ax, apy = py - ay;
@@ -79,7 +83,7 @@ bool FontAtlas::build(const unsigned char* ttf, unsigned long size, Log& log,
             languages_.push_back(std::move(face));
         else
             log.error(std::string("The font of the language ") + f.code +
-                      " cannot be read: its letters will show as \"?\"");
+                      " cannot be read: its letters will show as replacement marks");
     }
     emPerLine_ = stbtt_ScaleForPixelHeight(&info_->font, 1) /
                  stbtt_ScaleForMappingEmToPixels(&info_->font, 1);
@@ -164,38 +168,56 @@ void FontAtlas::paintPadlock(int left, int top, float emPixels) {
     padlock_.advance = zero.advance;
 }
 
-// The translations' letters beyond ASCII, packed into the atlas's lower square.
+// The letters beyond ASCII, packed into the atlas's lower square: the translations' at the
+// oversampling ASCII has, then the other letters a name may hold (NameLetters.h) at their plain
+// size.
 bool FontAtlas::packOthers(const unsigned char* ttf) {
     others_.clear();
-    std::vector<int> codePoints;
-    for (std::size_t i = 0; i < kCatalogueLetterCount; ++i)
-        if (stbtt_FindGlyphIndex(&info_->font, static_cast<int>(kCatalogueLetters[i])) != 0)
-            codePoints.push_back(static_cast<int>(kCatalogueLetters[i]));
-    if (codePoints.empty()) return true;
-    std::vector<stbtt_packedchar> packed(codePoints.size());
-    stbtt_pack_range range{};
-    range.font_size = kBakeLineHeight;
-    range.array_of_unicode_codepoints = codePoints.data();
-    range.num_chars = static_cast<int>(codePoints.size());
-    range.chardata_for_range = packed.data();
+    std::vector<int> translated, named;
+    std::set<int> seen;
+    for (std::size_t i = 0; i < kCatalogueLetterCount; ++i) {
+        const int c = static_cast<int>(kCatalogueLetters[i]);
+        if (stbtt_FindGlyphIndex(&info_->font, c) != 0 && seen.insert(c).second)
+            translated.push_back(c);
+    }
+    for (const auto& [first, last] : kNameLetters)
+        for (int c = first; c <= last; ++c)
+            if (stbtt_FindGlyphIndex(&info_->font, c) != 0 && seen.insert(c).second)
+                named.push_back(c);
+    std::vector<int>* const lists[] = {&translated, &named};
+    const int oversampling[] = {kOversample, kNamedOversample};
+    std::vector<stbtt_packedchar> packed[2];
     stbtt_pack_context pack;
     std::uint8_t* lower = pixels_.data() + static_cast<std::size_t>(kAtlasSize) * kAtlasSize;
     if (!stbtt_PackBegin(&pack, lower, kAtlasSize, kAtlasHeight - kAtlasSize, kAtlasSize, 1,
                          nullptr))
         return false;
-    stbtt_PackSetOversampling(&pack, kOversample, kOversample);
-    const bool ok = stbtt_PackFontRanges(&pack, ttf, 0, &range, 1) != 0;
+    bool ok = true;
+    for (int k = 0; k < 2 && ok; ++k) {
+        std::vector<int>& codePoints = *lists[k];
+        if (codePoints.empty()) continue;
+        packed[k].resize(codePoints.size());
+        stbtt_pack_range range{};
+        range.font_size = kBakeLineHeight;
+        range.array_of_unicode_codepoints = codePoints.data();
+        range.num_chars = static_cast<int>(codePoints.size());
+        range.chardata_for_range = packed[k].data();
+        stbtt_PackSetOversampling(&pack, static_cast<unsigned>(oversampling[k]),
+                                  static_cast<unsigned>(oversampling[k]));
+        ok = stbtt_PackFontRanges(&pack, ttf, 0, &range, 1) != 0;
+    }
     stbtt_PackEnd(&pack);
     if (!ok) return false;
     const float below = static_cast<float>(kAtlasSize) / kAtlasHeight;
-    for (std::size_t i = 0; i < codePoints.size(); ++i) {
-        float x = 0, y = 0;
-        stbtt_aligned_quad q;
-        stbtt_GetPackedQuad(packed.data(), kAtlasSize, kAtlasHeight, static_cast<int>(i), &x, &y,
-                            &q, 0);
-        others_[static_cast<char32_t>(codePoints[i])] = {
-            q.x0, q.y0, q.x1, q.y1, q.s0, q.t0 + below, q.s1, q.t1 + below, x};
-    }
+    for (int k = 0; k < 2; ++k)
+        for (std::size_t i = 0; i < lists[k]->size(); ++i) {
+            float x = 0, y = 0;
+            stbtt_aligned_quad q;
+            stbtt_GetPackedQuad(packed[k].data(), kAtlasSize, kAtlasHeight, static_cast<int>(i), &x,
+                                &y, &q, 0);
+            others_[static_cast<char32_t>((*lists[k])[i])] = {
+                q.x0, q.y0, q.x1, q.y1, q.s0, q.t0 + below, q.s1, q.t1 + below, x};
+        }
     return true;
 }
 
@@ -231,7 +253,7 @@ bool FontAtlas::showLanguage(const std::string& code, Log& log) {
         if (packLanguage(*face)) return true;
         languageGlyphs_.clear();
         log.error("The font atlas is too small for the letters of " + code +
-                  ": they will show as \"?\"");
+                  ": they will show as replacement marks");
     }
     setHeight(kAtlasHeight);
     return hadLetters;
@@ -306,6 +328,8 @@ const FontAtlas::Glyph& FontAtlas::atlasGlyph(char32_t ch, bool padlockForH) con
     if (other != others_.end()) return other->second;
     const auto language = languageGlyphs_.find(ch);
     if (language != languageGlyphs_.end()) return language->second;
+    const auto replacement = others_.find(kReplacement);
+    if (replacement != others_.end()) return replacement->second;
     return ascii_[static_cast<std::size_t>(kFallback - kFirstChar)];
 }
 
@@ -349,9 +373,17 @@ std::pair<const FontAtlas::FontInfo*, float> FontAtlas::faceFor(int codepoint,
     return {info_.get(), stbtt_ScaleForPixelHeight(&info_->font, lineHeight)};
 }
 
+int FontAtlas::drawable(int codepoint) const {
+    if (stbtt_FindGlyphIndex(&info_->font, codepoint) != 0) return codepoint;
+    for (const auto& face : languages_)
+        if (stbtt_FindGlyphIndex(&face->info.font, codepoint) != 0) return codepoint;
+    return stbtt_FindGlyphIndex(&info_->font, kReplacement) != 0 ? kReplacement : kFallback;
+}
+
 GlyphImage FontAtlas::glyph(int codepoint, float lineHeight) const {
     GlyphImage image;
     if (!ready_) return image;
+    codepoint = drawable(codepoint);
     const auto [face, scale] = faceFor(codepoint, lineHeight);
     unsigned char* bitmap = stbtt_GetCodepointBitmap(
         &face->font, scale, scale, codepoint, &image.width, &image.height, &image.left, &image.top);
@@ -367,6 +399,7 @@ GlyphImage FontAtlas::glyph(int codepoint, float lineHeight) const {
 
 float FontAtlas::advance(int codepoint, float lineHeight) const {
     if (!ready_) return 0;
+    codepoint = drawable(codepoint);
     const auto [face, scale] = faceFor(codepoint, lineHeight);
     int advanceWidth = 0, bearing = 0;
     stbtt_GetCodepointHMetrics(&face->font, codepoint, &advanceWidth, &bearing);

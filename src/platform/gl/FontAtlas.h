@@ -64,7 +64,7 @@ public:
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
     int height() const { return height_; }
 
-    // The glyph for a character; unknown characters draw as "?".
+    // The glyph for a character; one no font has draws as the replacement mark.
     const Glyph& atlasGlyph(char32_t ch, bool padlockForH) const;
 
     float textWidth(const std::string& text, float lineHeight, bool padlockForH = false) const;
@@ -93,6 +93,8 @@ private:
     // The font that draws `codepoint` and its scale for a line `lineHeight` pixels high: the
     // game's font, else the shown language's, else another language's that has it.
     std::pair<const FontInfo*, float> faceFor(int codepoint, float lineHeight) const;
+    // `codepoint`, or the replacement mark where no font has it (painted as the atlas draws).
+    int drawable(int codepoint) const;
     const LanguageFace* languageFace(const std::string& code) const;
 
     std::unique_ptr<FontInfo> info_;
