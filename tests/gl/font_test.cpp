@@ -207,6 +207,45 @@ TEST(FontAtlas, ALanguagesOwnLettersArePackedWhileItIsShown) {
     EXPECT_GT(font.advance(U'퍼', 56), 0.8f * font.advance('M', 56));
 }
 
+// Once uploaded the pixels may go; packed again they are what they were, glyphs in place, and a
+// language shown meanwhile brings them back as a fresh atlas showing it would have them.
+TEST(FontAtlas, ReleasedPixelsComeBackAsTheyWere) {
+    if (!hasLanguageFont("ja") || !hasLanguageFont("ko")) GTEST_SKIP() << "no ja or ko font";
+    LinesLog log;
+    const auto shown = [&](const std::string& code) {
+        FontAtlas fresh;
+        EXPECT_TRUE(fresh.build(kEmbeddedFont, kEmbeddedFontSize, log, languageFonts()));
+        fresh.showLanguage(code, log);
+        return fresh.pixels();
+    };
+    FontAtlas font;
+    ASSERT_TRUE(font.build(kEmbeddedFont, kEmbeddedFontSize, log, languageFonts()));
+    ASSERT_TRUE(font.showLanguage("ja", log));
+    const std::vector<std::uint8_t> japanese = font.pixels();
+    const FontAtlas::Glyph day = font.atlasGlyph(U'日', false), a = font.atlasGlyph('A', false);
+
+    font.releasePixels();
+    EXPECT_TRUE(font.pixels().empty());
+    EXPECT_EQ(font.atlasGlyph(U'日', false).t0, day.t0) << "the glyphs keep their places";
+    ASSERT_TRUE(font.restorePixels(log));
+    EXPECT_TRUE(font.pixels() == japanese);
+    EXPECT_EQ(font.atlasGlyph(U'日', false).s0, day.s0);
+    EXPECT_EQ(font.atlasGlyph('A', false).t0, a.t0);
+
+    font.releasePixels();
+    ASSERT_TRUE(font.showLanguage("ko", log)) << "to be uploaded";
+    EXPECT_TRUE(font.pixels() == shown("ko"));
+    font.releasePixels();
+    ASSERT_TRUE(font.showLanguage("de", log)) << "the atlas shrinks: to be uploaded";
+    EXPECT_TRUE(font.pixels() == shown("de"));
+    font.releasePixels();
+    EXPECT_FALSE(font.showLanguage("fr", log)) << "nothing changes on the GPU";
+    EXPECT_TRUE(font.pixels().empty()) << "so the pixels stay released";
+    EXPECT_EQ(font.atlasGlyph('A', false).t0, a.t0 * 2)
+        << "the same texels, the atlas half as high";
+    EXPECT_EQ(log.count("error"), 0);
+}
+
 TEST(FontAtlas, ALanguageFontThatCannotBeReadLeavesItsLettersAsReplacementMarks) {
     LinesLog log;
     FontAtlas font;
@@ -217,7 +256,9 @@ TEST(FontAtlas, ALanguageFontThatCannotBeReadLeavesItsLettersAsReplacementMarks)
     EXPECT_EQ(font.height(), FontAtlas::kAtlasHeight);
     EXPECT_EQ(&font.atlasGlyph(U'日', false), &font.atlasGlyph(kReplacementMark, false));
     EXPECT_EQ(font.textWidth("abc", 40), font.textWidth("abc", 40));
-    EXPECT_EQ(log.count("error"), 1);
+    font.releasePixels();
+    EXPECT_TRUE(font.restorePixels(log));
+    EXPECT_EQ(log.count("error"), 1) << "not said again when the pixels are packed again";
 }
 
 // Each language's font is cut to its letters; they draw exactly what the whole font draws.

@@ -64,11 +64,6 @@ bool throughTheCatalogue(const std::string& text) {
     return text.find("\u00ab") != std::string::npos || languageFree(text) || languageName(text);
 }
 
-// A place already too narrow for its English words, so that a longer translation is drawn
-// below 0.6 of its size there: the endless difficulty plate ("medium" at 0.71 of its size).
-// Left to the menu's layout; every other place must fit.
-constexpr const char* kShortDifficultyPlate = "menu_endless-difficulty";
-
 // The walk: the menu with a card over it, the editor with a level made in it and saved, My
 // levels and its renaming keys, the statistics, the code entry, level 1's help and its play
 // with a wrong stripe, and the menu again.
@@ -187,8 +182,7 @@ private:
             if (!throughTheCatalogue(label->text)) bare.insert(object->name() + ": " + label->text);
             const float width =
                 font.textWidth(label->text, label->characterSize, label->hAsPadlock);
-            if (label->maxWidth > 0 && width * 0.6f > label->maxWidth &&
-                object->name() != kShortDifficultyPlate)
+            if (label->maxWidth > 0 && width * 0.6f > label->maxWidth)
                 cramped.insert(object->name() + ": " + label->text);
         }
         const std::string notice = g_.session().notices().text();

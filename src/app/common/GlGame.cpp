@@ -51,9 +51,13 @@ bool GlGame::restoreGraphics() {
 bool GlGame::makeRenderers() {
     renderers_.quads = std::make_unique<TexturedQuads>();
     if (!renderers_.quads->init(*log_)) return false;
-    GLuint fontTexture = font_.ready() ? renderers_.quads->uploadAlpha(
-                                             font_.pixels(), FontAtlas::kAtlasSize, font_.height())
-                                       : 0;
+    GLuint fontTexture = 0;
+    if (font_.ready() && font_.restorePixels(*log_)) {
+        fontTexture =
+            renderers_.quads->uploadAlpha(font_.pixels(), FontAtlas::kAtlasSize, font_.height());
+        // The texture holds them now; they are packed again should it be lost.
+        font_.releasePixels();
+    }
     renderers_.scene = std::make_unique<SceneRenderer>(*renderers_.quads, font_, fontTexture);
     if (!renderers_.scene->init(*log_)) return false;
     renderers_.gui = std::make_unique<GuiRenderer>(*renderers_.quads, font_, fontTexture);

@@ -53,12 +53,13 @@ struct Plate {
 };
 
 // The day's plate on the left with its streak under it; endless on the right with its size
-// and difficulty under it.
+// and difficulty under it, across the same width. The size says a few digits in every language;
+// the difficulty takes the rest, for words as long as "abbordabile" and "przystępny".
 constexpr std::array<Plate, 5> kPlates{{
     {MenuEntry::Daily, "daily", {1.55f, 2.99f, 0}, 2.9f, 0.7f},
     {MenuEntry::Endless, "endless", {4.55f, 2.99f, 0}, 2.7f, 0.7f},
-    {MenuEntry::EndlessSize, "endless-size", {3.825f, 1.97f, 0}, 1.25f, 0.6f},
-    {MenuEntry::EndlessDifficulty, "endless-difficulty", {5.275f, 1.97f, 0}, 1.25f, 0.6f},
+    {MenuEntry::EndlessSize, "endless-size", {3.725f, 1.97f, 0}, 1.05f, 0.6f},
+    {MenuEntry::EndlessDifficulty, "endless-difficulty", {5.175f, 1.97f, 0}, 1.45f, 0.6f},
     // The language, to the right of the progress line.
     {MenuEntry::Language, "language", {5.2f, 3.765f, 0}, 1.3f, 0.45f},
 }};

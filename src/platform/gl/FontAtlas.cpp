@@ -67,6 +67,10 @@ FontAtlas::~FontAtlas() = default;
 bool FontAtlas::build(const unsigned char* ttf, unsigned long size, Log& log,
                       const std::vector<LanguageFont>& languageFonts) {
     ready_ = false;
+    released_ = false;
+    ttf_ = ttf;
+    ttfSize_ = size;
+    if (&languageFonts != &languageFonts_) languageFonts_ = languageFonts;
     languages_.clear();
     languageGlyphs_.clear();
     languageShown_.clear();
@@ -244,8 +248,41 @@ const FontAtlas::LanguageFace* FontAtlas::languageFace(const std::string& code) 
     return nullptr;
 }
 
+void FontAtlas::releasePixels() {
+    if (!ready_) return;
+    std::vector<std::uint8_t>().swap(pixels_);
+    released_ = true;
+}
+
+// Packing is deterministic: the same fonts give every glyph the place it had.
+bool FontAtlas::restorePixels(Log& log) {
+    if (!released_) return ready_;
+    // A font that could not be read was said to be so when the atlas was first built.
+    class Quiet : public Log {
+    public:
+        void info(const std::string&) override {}
+        void warning(const std::string&) override {}
+        void error(const std::string&) override {}
+    } quiet;
+    const std::string shown = languageShown_;
+    if (!build(ttf_, ttfSize_, quiet, languageFonts_)) {
+        log.error("The font atlas could not be packed again: text will not show");
+        return false;
+    }
+    if (!shown.empty()) switchLanguage(shown, quiet);
+    return true;
+}
+
 bool FontAtlas::showLanguage(const std::string& code, Log& log) {
     if (!ready_ || code == languageShown_) return false;
+    const bool wasReleased = released_;
+    if (wasReleased && !restorePixels(log)) return false;
+    const bool changed = switchLanguage(code, log);
+    if (wasReleased && !changed) releasePixels();  // nothing to upload: they may go again
+    return changed;
+}
+
+bool FontAtlas::switchLanguage(const std::string& code, Log& log) {
     languageShown_ = code;
     const bool hadLetters = height_ != kAtlasHeight;
     languageGlyphs_.clear();

@@ -62,6 +62,12 @@ public:
 
     // One alpha byte per texel, kAtlasSize wide and height() high, row 0 at the top.
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    // Once the atlas is on the GPU its pixels may go (2 MB, 4 with a language's own font);
+    // the glyphs' places stay. restorePixels() packs them again, as they were, before another
+    // upload; showLanguage() does so itself. False (logged) where the fonts cannot be packed.
+    void releasePixels();
+    bool restorePixels(Log& log);
+    bool pixelsReleased() const { return released_; }
     int height() const { return height_; }
 
     // The glyph for a character; one no font has draws as the replacement mark.
@@ -89,6 +95,7 @@ private:
     void paintPadlock(int left, int top, float emPixels);
     bool packOthers(const unsigned char* ttf);
     bool packLanguage(const LanguageFace& face);
+    bool switchLanguage(const std::string& code, Log& log);
     void setHeight(int height);
     // The font that draws `codepoint` and its scale for a line `lineHeight` pixels high: the
     // game's font, else the shown language's, else another language's that has it.
@@ -97,6 +104,11 @@ private:
     int drawable(int codepoint) const;
     const LanguageFace* languageFace(const std::string& code) const;
 
+    // What build() was given, for packing the pixels again.
+    const unsigned char* ttf_ = nullptr;
+    unsigned long ttfSize_ = 0;
+    std::vector<LanguageFont> languageFonts_;
+    bool released_ = false;
     std::unique_ptr<FontInfo> info_;
     std::vector<std::unique_ptr<LanguageFace>> languages_;
     bool ready_ = false;
