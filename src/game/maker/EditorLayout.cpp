@@ -240,7 +240,7 @@ EditorLayout editorLayout(const Rect& safe, float touch, float gap, int rows, in
     base.rows = rows;
     base.cols = cols;
     base.line = kReadable * touch;
-    const EditorLayout column = tall(safe, touch, gap, base);
+    EditorLayout column = tall(safe, touch, gap, base);
     // Beside the rest: the largest grid that leaves the controls room, their rows as high as
     // that leaves them.
     const float most = std::min(safe.height, safe.width * kWideGridShare);

@@ -135,7 +135,7 @@ void EditorScreen::opened() {
     changed();
 }
 
-void EditorScreen::close() {
+void EditorScreen::backToMenu() {
     host_.services().log.info("Editor: close");
     comeBack_ = false;
     screens_.remove(*this);
@@ -246,7 +246,7 @@ void EditorScreen::act(const std::string& button) {
     const LevelDesign& d = model_.design();
     bool done = true;
     if (button == "editor-back") {
-        close();
+        backToMenu();
         return;
     } else if (button == "stripe" && grid_.stripeStart && grid_.cursor) {
         const Int2 from = *grid_.stripeStart;

@@ -51,7 +51,7 @@ public:
     bool open() const;
     void openEditor();
     // Back to the menu.
-    void close();
+    void backToMenu();
     // Each frame: a test play that ended in the menu comes back here.
     void update();
     // "make-level" in the menu opens the editor; true when it did.

@@ -76,8 +76,10 @@ void MyLevelsScreen::placeKeys(Layout& layout, Rect keys, const LayoutUnits& u) 
     const auto [side, columns] = keyGrid(keys, count, u.gap);
     const float font = side * kWordsShare;
     for (int k = 0; k < count; ++k) {
-        const Rect r{keys.x + static_cast<float>(k % columns) * (side + u.gap),
-                     keys.y + static_cast<float>(k / columns) * (side + u.gap), side, side};
+        const int column = k % columns;
+        const int row = k / columns;
+        const Rect r{keys.x + static_cast<float>(column) * (side + u.gap),
+                     keys.y + static_cast<float>(row) * (side + u.gap), side, side};
         if (k == count - 1) {
             layout.plate("my-level-key-erase", "<", r, font);
         } else {
