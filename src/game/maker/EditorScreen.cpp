@@ -13,7 +13,9 @@
 #include "game/maker/MyLevels.h"
 #include "game/play/GeneratedPlay.h"
 #include "game/play/PlayFlow.h"
+#include "game/ui/Announcer.h"
 #include "game/ui/Hud.h"
+#include "game/ui/PaintNames.h"
 #include "game/ui/ScreenStack.h"
 #include "game/ui/TouchTargets.h"
 #include "game/view/CameraRig.h"
@@ -133,6 +135,7 @@ void EditorScreen::opened() {
         host_.services().log.info("Editor: My levels is full");
     }
     changed();
+    openedAs_ = content();
 }
 
 void EditorScreen::backToMenu() {
@@ -156,6 +159,7 @@ bool EditorScreen::menuKey(GameKey key) {
 
 void EditorScreen::say(const Phrase& text) {
     message_ = text;
+    messageNew_ = !text.empty();
     host_.services().log.info("Editor: " + englishText(text));
 }
 
@@ -169,9 +173,74 @@ std::optional<Rect> EditorScreen::cellRect(Int2 cell) const {
 }
 
 bool EditorScreen::key(GameKey k) {
+    const std::vector<std::string> before = sentences();
     keyOnGrid(k);
-    changed();
+    if (open()) saidChanges(before);
     return true;  // no key reaches the menu under it
+}
+
+void EditorScreen::saidChanges(const std::vector<std::string>& before) {
+    changes_.clear();
+    const std::vector<std::string> now = sentences();
+    for (const std::string& s : now)
+        // What the action said (the message, last) is said again, even in the same words.
+        if (std::find(before.begin(), before.end(), s) == before.end() ||
+            (messageNew_ && &s == &now.back()))
+            changes_.append(changes_.empty() ? "" : " ").append(s);
+    messageNew_ = false;
+    changed();
+}
+
+std::vector<std::string> EditorScreen::sentences() const {
+    const LevelDesign& d = model_.design();
+    auto cell = [](Int2 c) {
+        return std::vector<std::string>{std::to_string(c.y + 1), std::to_string(c.x + 1)};
+    };
+    auto paintName = [](const std::optional<RYB>& paint) {
+        return paint ? paintWordsText(plainWords(*paint)) : std::string();
+    };
+    const char* tools[] = {N_("Dot"), N_("Hole"), N_("Clear")};
+    std::vector<std::string> said = {
+        std::string(tr("Make a level")) + ".",
+        fillIn(tr("The grid has {1} rows and {2} columns."),
+               {std::to_string(d.rows), std::to_string(d.cols)}),
+        fillIn(tr("Tool: {1}."), {tr(tools[static_cast<int>(tool_)])}),
+    };
+    if (grid_.cursor) {
+        const Int2 c = *grid_.cursor;
+        std::vector<std::string> values = cell(c);
+        values.push_back(paintName(model_.shownPaint(c)));
+        switch (model_.cellAt(c)) {
+            case EditorCell::Empty:
+                said.push_back(fillIn(tr("Cursor at row {1}, column {2}: empty."), values));
+                break;
+            case EditorCell::Hole:
+                said.push_back(fillIn(tr("Cursor at row {1}, column {2}: a hole."), values));
+                break;
+            case EditorCell::Start:
+                said.push_back(
+                    fillIn(tr("Cursor at row {1}, column {2}: a start dot, {3}."), values));
+                break;
+            case EditorCell::Target:
+                said.push_back(
+                    fillIn(tr("Cursor at row {1}, column {2}: a target dot, {3}."), values));
+                break;
+        }
+    }
+    if (grid_.stripeStart) {
+        said.push_back(
+            fillIn(tr("A stripe starts at row {1}, column {2}."), cell(*grid_.stripeStart)));
+    }
+    if (const std::optional<Int2> dot = model_.selected()) {
+        std::vector<std::string> values = cell(*dot);
+        values.push_back(paintName(model_.shownPaint(*dot)));
+        said.push_back(
+            fillIn(tr("The swatches paint the dot at row {1}, column {2}: {3}."), values));
+    }
+    said.push_back(fillIn(tr("Brush: {1}."), {paintName(model_.paint())}));
+    for (const std::string& line : panelLines()) said.push_back(line + ".");
+    if (!message_.empty()) said.push_back(shownText(message_) + ".");
+    return said;
 }
 
 void EditorScreen::keyOnGrid(GameKey k) {
@@ -295,8 +364,9 @@ void EditorScreen::act(const std::string& button) {
 }
 
 bool EditorScreen::tap(const std::string& name) {
+    const std::vector<std::string> before = sentences();
     act(name);
-    if (open()) changed();
+    if (open()) saidChanges(before);
     return true;
 }
 
@@ -317,24 +387,31 @@ void EditorScreen::pointer() {
         dragTo = under;
     if (dragTo != grid_.dragTo) {
         grid_.dragTo = dragTo;
+        changes_.clear();  // the drawing moves; nothing to say until the stripe is let go
         changed();
     }
     if (!input.releasedThisFrame() || !grid_.pressed) return;
     const Int2 from = *grid_.pressed;
     grid_.pressed.reset();
     grid_.dragTo.reset();
-    changed();
-    if (!under) return;
-    if (*under == from) {
+    const std::vector<std::string> before = sentences();
+    if (under) letGo(from, *under);
+    saidChanges(before);
+}
+
+// A press on `from` let go on `to`: a tap uses the tool there, a drag draws a stripe.
+void EditorScreen::letGo(Int2 from, Int2 to) {
+    const Services& s = host_.services();
+    if (to == from) {
         if (model_.use(tool_, from))
             s.log.info("Editor: tap " + cellText(from) + " (" + toolName(tool_) + ")");
         else
             say(model_.refusalPhrase());
         return;
     }
-    if (model_.drawStripe(from, *under))
+    if (model_.drawStripe(from, to))
         s.log.info("Editor: stripe " + std::to_string(model_.design().stripes.size()) + ": " +
-                   cellText(from) + " to " + cellText(*under));
+                   cellText(from) + " to " + cellText(to));
     else
         say(model_.refusalPhrase());
 }
@@ -618,8 +695,11 @@ void EditorScreen::layOut(Layout& layout, const LayoutUnits& units) {
     layOutControls(layout, placed_);
 }
 
-std::string EditorScreen::announcement(const Layout& layout) const {
-    return GameScreen::announcement(layout);
+std::string EditorScreen::announcement(const Layout&) const {
+    if (content() != openedAs_) return changes_;
+    std::string whole;
+    for (const std::string& s : sentences()) whole.append(whole.empty() ? "" : " ").append(s);
+    return whole;
 }
 
 void EditorScreen::testPlay() {

@@ -77,10 +77,16 @@ public:
 
 private:
     EditorLayout placeFor(const LayoutUnits& units) const;
+    // What a screen reader says of the editor, a sentence each: the title, the grid, the tool,
+    // the cursor's cell, the dot being painted, the brush, the checks and the message.
+    std::vector<std::string> sentences() const;
+    // After an action: it is said what changed, the sentences `before` it lacked.
+    void saidChanges(const std::vector<std::string>& before);
     void say(const Phrase& text);
     void keyOnGrid(GameKey key);
     void act(const std::string& button);
     void pointer();
+    void letGo(Int2 from, Int2 to);
     void layOutGrid(Layout& layout, const EditorLayout& l);
     void layOutControls(Layout& layout, const EditorLayout& l);
     void layOutPanel(Layout& layout, const EditorLayout& l);
@@ -104,5 +110,8 @@ private:
     } grid_;
     EditorLayout placed_;  // where the grid was last laid out
     Phrase message_;
+    std::uint64_t openedAs_ = 0;  // the content it opened with, said whole
+    std::string changes_;         // what the last action changed, said after it
+    bool messageNew_ = false;     // the last action put a message
     ColourImages colours_;
 };

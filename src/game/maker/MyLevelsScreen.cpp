@@ -11,6 +11,7 @@
 #include "game/art/PhraseText.h"
 #include "game/play/GeneratedPlay.h"
 #include "game/play/PlayFlow.h"
+#include "game/ui/Announcer.h"
 #include "game/ui/ScreenStack.h"
 #include "rules/design/LevelDesignCode.h"
 
@@ -62,6 +63,7 @@ void MyLevelsScreen::opened() {
     s.log.info("My levels: " + std::to_string(list_.levels().size()) +
                (names.empty() ? "" : " (" + names + ")"));
     changed();
+    openedAs_ = content();
 }
 
 void MyLevelsScreen::update() {
@@ -167,52 +169,88 @@ void MyLevelsScreen::layOutList(Layout& layout, Rect body, const LayoutUnits& u)
     }
 }
 
-void MyLevelsScreen::done(MyLevelsAction action, const std::string& said) {
-    if (!said.empty()) message_ = verbatim(said);  // already in the player's language
+void MyLevelsScreen::done(MyLevelsAction action, const std::string& said,
+                          const std::vector<std::string>& before) {
+    bool told = !said.empty();
+    if (told) message_ = verbatim(said);  // already in the player's language
     const std::string line = list_.takeLogLine();
     if (!line.empty()) host_.services().log.info("My levels: " + line);
-    changed();
-    if (action == MyLevelsAction::Back) {
-        leave();
-    } else if (action == MyLevelsAction::Play && !list_.levels().empty()) {
-        playSaved(list_.levels()[static_cast<std::size_t>(list_.chosen())]);
+    if (action == MyLevelsAction::Back) return leave();
+    if (action == MyLevelsAction::Play && !list_.levels().empty()) {
+        if (playSaved(list_.levels()[static_cast<std::size_t>(list_.chosen())])) return;
+        told = true;  // why it cannot be played
     }
+    changes_.clear();
+    const std::vector<std::string> now = sentences();
+    for (const std::string& s : now)
+        // What the action told (the message, last) is said again, even in the same words.
+        if (std::find(before.begin(), before.end(), s) == before.end() ||
+            (told && &s == &now.back()))
+            changes_.append(changes_.empty() ? "" : " ").append(s);
+    changed();
 }
 
 bool MyLevelsScreen::tap(const std::string& name) {
     MyLevels store(host_.services().prefs);
+    const std::vector<std::string> before = sentences();
     std::string said;
     const MyLevelsAction a = list_.press(name, store, said);
-    done(a, said);
+    done(a, said, before);
     return true;
 }
 
 bool MyLevelsScreen::key(GameKey key) {
     if (key == GameKey::Menu || key == GameKey::Cancel) return tap("my-level-back");
     MyLevels store(host_.services().prefs);
+    const std::vector<std::string> before = sentences();
     std::string said;
     const MyLevelsAction a = list_.key(key, store, said);
-    done(a, said);
+    done(a, said, before);
     return true;  // no key reaches the menu under it
 }
 
-std::string MyLevelsScreen::announcement(const Layout& layout) const {
-    return GameScreen::announcement(layout);
+std::vector<std::string> MyLevelsScreen::sentences() const {
+    const std::vector<SavedLevel>& levels = list_.levels();
+    std::vector<std::string> said;
+    if (levels.empty()) {
+        said.push_back(std::string(tr("My levels: none saved yet")) + ".");
+    } else {
+        said.push_back(std::string(tr("My levels")) + ".");
+        said.push_back(
+            trn("%d level saved.", "%d levels saved.", static_cast<long>(levels.size())));
+    }
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        said.push_back(fillIn(tr("Level {1}: {2}."), {std::to_string(i + 1), levels[i].name}));
+    if (!levels.empty())
+        said.push_back(
+            fillIn(tr("Chosen: {1}."), {levels[static_cast<std::size_t>(list_.chosen())].name}));
+    if (list_.renaming())
+        said.push_back(
+            fillIn(tr("Its new name: {1}."), {list_.draft().empty() ? "-" : list_.draft()}));
+    if (!message_.empty()) said.push_back(shownText(message_) + ".");
+    return said;
 }
 
-void MyLevelsScreen::playSaved(const SavedLevel& level) {
+std::string MyLevelsScreen::announcement(const Layout&) const {
+    if (content() != openedAs_) return changes_;
+    std::string whole;
+    for (const std::string& s : sentences()) whole.append(whole.empty() ? "" : " ").append(s);
+    return whole;
+}
+
+bool MyLevelsScreen::playSaved(const SavedLevel& level) {
     Services& s = host_.services();
     const DesignCodeRead read = readDesignCode(level.code);
     if (!read.design) {
         message_ = phrase("\"%s\" cannot be read: %s", {verbatim(level.name), read.why});
         s.log.error("My levels: " + englishText(message_));
-        return;
+        return false;
     }
     if (const std::optional<DesignCheck> failed = firstFailure(checkDesign(*read.design))) {
         message_ = phrase("\"%s\" fails %s: %s",
                           {verbatim(level.name), checkNamePhrase(failed->name), failed->why});
         s.log.error("My levels: " + englishText(message_));
-        return;
+        return false;
     }
     s.log.info("My levels: play \"" + level.name + "\"");
     screens_.remove(*this);
@@ -220,4 +258,5 @@ void MyLevelsScreen::playSaved(const SavedLevel& level) {
     flow_.arriveFromMenu();
     generated_.playMade(levelFromDesign(*read.design), level.name, encodeDesign(*read.design),
                         GeneratedPlay::MadeFrom::Saved);
+    return true;
 }

@@ -4,7 +4,9 @@
 // it comes back to it when its play ends in the menu.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/maker/MyLevelsList.h"
 #include "game/ui/GameScreen.h"
@@ -42,8 +44,13 @@ public:
     std::string announcement(const Layout& layout) const override;
 
 private:
-    void done(MyLevelsAction action, const std::string& said);
-    void playSaved(const SavedLevel& level);
+    void done(MyLevelsAction action, const std::string& said,
+              const std::vector<std::string>& before);
+    // What a screen reader says of the list, a sentence each: the title, the levels (which is
+    // chosen), the name being typed, the message.
+    std::vector<std::string> sentences() const;
+    // False, saying why, where the level cannot be played.
+    bool playSaved(const SavedLevel& level);
     void layOutList(Layout& layout, Rect body, const LayoutUnits& units) const;
     void placeKeys(Layout& layout, Rect keys, const LayoutUnits& u) const;
 
@@ -53,5 +60,7 @@ private:
     ScreenStack& screens_;
     MyLevelsList list_;
     Phrase message_;
-    bool comeBack_ = false;  // a level played from here ends back here
+    bool comeBack_ = false;       // a level played from here ends back here
+    std::uint64_t openedAs_ = 0;  // the content it opened with, said whole
+    std::string changes_;         // what the last action changed, said after it
 };

@@ -209,7 +209,9 @@ void Announcer::shownChanges(const Seen& was, const Seen& is) {
         --screenWait_;
     else if (screenWait_ == 0 && is.screen && screens_->layout()) {
         screenWait_ = -1;
-        say(Kind::Shown, is.screen->announcement(*screens_->layout()));
+        // A change with nothing to say (a drag's drawing) goes unsaid.
+        if (std::string text = is.screen->announcement(*screens_->layout()); !text.empty())
+            say(Kind::Shown, std::move(text));
     }
 }
 
