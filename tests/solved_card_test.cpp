@@ -17,6 +17,7 @@
 #include "game/ui/Notices.h"
 #include "game/ui/ShareTexts.h"
 #include "game/ui/SolvedCard.h"
+#include "rules/generator/LevelCode.h"
 
 namespace {
 
@@ -220,6 +221,31 @@ TEST(SolvedCard, LiesUnderANoticeWhicheverCameFirst) {
         EXPECT_FALSE(card.showing()) << noticeFirst;
         EXPECT_TRUE(g.game().screens.empty()) << noticeFirst;
     }
+}
+
+// On a narrow screen Share, in the previous button's place, is drawn smaller than a fingertip:
+// it takes a tap on the whole of that button's touch area, as the previous button does.
+TEST(SharePill, TakesATapOnThePreviousButtonsTouchArea) {
+    HeadlessGame g;
+    g.screen = {320, 1000};
+    g.create();
+    runUntil(g, States::MENU);
+    GeneratorParams p;
+    p.size = 9;
+    p.difficulty = 3;
+    p.seed = 7;
+    ASSERT_TRUE(g.game().generated.playCode(levelCode(p)).empty());
+    runUntil(g, States::WAITING_INPUT);
+    const Rect drawn = *g.session().sharing().buttonRect("share");
+    const Rect touch = *g.game().hud.touchRect("prev");
+    ASSERT_GT(touch.height, drawn.height + 2);
+    // Inside the touch area, below the drawing.
+    const Vec2 at{drawn.x + drawn.width / 2, (drawn.y + drawn.height + touch.y + touch.height) / 2};
+    pressAtGui(g, at);
+    bool shared = false;
+    for (const Event& e : g.recorder.ofKind("log"))
+        shared = shared || e.text.rfind("Share level code " + levelCode(p), 0) == 0;
+    EXPECT_TRUE(shared);
 }
 
 TEST(CodeEntry, TakesBothKindsOfCodeAsTyped) {

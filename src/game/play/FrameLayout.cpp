@@ -119,6 +119,7 @@ Rect labelWords(const GuiCommand& c, const Frame& f, const TextWidth& measure) {
 void addGuiCommands(Session& session, std::vector<DrawnElement>& out, const Frame& f,
                     const TextWidth& measure) {
     Game& game = session.game();
+    const Screen& screen = session.scene().services().screen;
     for (const GuiCommand& c : session.scene().services().gui.commands()) {
         DrawnElement e;
         e.screen = screenOf(game, c);
@@ -146,9 +147,12 @@ void addGuiCommands(Session& session, std::vector<DrawnElement>& out, const Fram
         if (e.rect.width <= 0 || e.rect.height <= 0) continue;
         const bool button = c.kind == GuiCommand::Kind::Button;
         // An image drawn within one listed before it is a part of that one's drawing (the
-        // editor's dots in their cells, the swatch's bars).
+        // editor's dots in their cells, the swatch's bars); a shade over the whole screen (a
+        // notice's) holds the card drawn on it, not its drawing.
+        const Rect whole{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
         if (!button && std::any_of(out.begin(), out.end(), [&](const DrawnElement& p) {
-                return p.screen == e.screen && p.kind != "label" && within(p.rect, e.rect);
+                return p.screen == e.screen && p.kind != "label" && within(p.rect, e.rect) &&
+                       !within(p.rect, whole);
             }))
             continue;
         e.kind = button ? "button" : "image";
