@@ -3,7 +3,8 @@
 // builds. The page is asked of the network first (so a new build is found at the next start) and
 // taken from the cache when there is no network; the hashed files never change, so they come
 // from the cache. A language's files are not cached at the install but when the page first
-// fetches them, so the page plays offline in every language it has shown.
+// fetches them, so the page plays offline in every language it has shown; an update's install
+// fetches its own files of the languages the cache it replaces kept.
 // Progress is in local storage, never here.
 const BUILD = '@BUILD@';
 const FILES = @FILES@;
@@ -21,6 +22,7 @@ async function install() {
     if (!response.ok) throw new Error(`${file}: ${response.status} ${response.statusText}`);
     return response;
   }));
+  const languages = await languagesShownBefore();
   const page = await answers[0].clone().text();
   // The icons are the manifest's to name; the js and wasm are enough to tell the build.
   const missing = FILES.slice(1).filter((file) => !file.endsWith('.png') && !page.includes(file));
@@ -28,11 +30,37 @@ async function install() {
   try {
     const cache = await caches.open(CACHE);
     await Promise.all(FILES.map((file, i) => cache.put(file, answers[i])));
+    await Promise.all(languages.map(([file, response]) => cache.put(file, response)));
   } catch (e) {
     await caches.delete(CACHE);
     throw e;
   }
   await self.skipWaiting();
+}
+
+// The language (as "ja") of a language file's name, "lang-ja.0123456789ab.cat".
+const languageOf = (name) => /^lang-([A-Za-z_]+)\.[0-9a-f]{12}\.(cat|ttf)$/.exec(name)?.[1];
+
+// This build's files of the languages an earlier build's cache kept (those the page has shown),
+// fetched so that the page stays playable offline in them after the update, as [file, answer];
+// one that does not come is fetched when it is next chosen, as any other.
+async function languagesShownBefore() {
+  const shown = new Set();
+  for (const name of await caches.keys()) {
+    if (!name.startsWith('stripemix-') || name === CACHE) continue;
+    for (const request of await (await caches.open(name)).keys())
+      shown.add(languageOf(new URL(request.url).pathname.split('/').pop()));
+  }
+  const files = KEPT_WHEN_FETCHED.filter((file) => shown.has(languageOf(file)));
+  const answers = await Promise.all(files.map(async (file) => {
+    try {
+      const response = await fetch(new Request(file, { cache: 'reload' }));
+      return response.ok ? response : null;
+    } catch {
+      return null;
+    }
+  }));
+  return files.map((file, i) => [file, answers[i]]).filter(([, response]) => response);
 }
 
 self.addEventListener('install', (event) => {

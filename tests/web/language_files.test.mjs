@@ -50,7 +50,8 @@ describe('the languages\' files', () => {
     // The first frame drawn is already Japanese: the page waited for the files.
     assert.equal(await said(japanese.page, 'Endless'), 'エンドレス');
     await waitForState(japanese.page, 'MENU', 20000);
-    assert.deepEqual(languageFiles(japanese.requests).sort(), ['ja.cat', 'ja.ttf']);
+    // (A first visit's worker takes the page over meanwhile and has them once more, to keep.)
+    assert.deepEqual([...new Set(languageFiles(japanese.requests))].sort(), ['ja.cat', 'ja.ttf']);
     assert.deepEqual(japanese.errors, []);
     await japanese.context.close();
   });

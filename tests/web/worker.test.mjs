@@ -19,7 +19,7 @@ const top = mkdtempSync(join(tmpdir(), 'stripemix-worker-'));
 const nextBuild = join(top, 'next-build');
 const nextDist = join(top, 'next-dist');
 mkdirSync(nextBuild);
-for (const name of ['stripemix.html', 'stripemix.wasm', 'icons']) cpSync(join(BUILD, name), join(nextBuild, name), { recursive: true });
+for (const name of ['stripemix.html', 'stripemix.wasm', 'icons', 'lang']) cpSync(join(BUILD, name), join(nextBuild, name), { recursive: true });
 writeFileSync(join(nextBuild, 'stripemix.js'), readFileSync(join(BUILD, 'stripemix.js'), 'utf8') + '\n// the next build\n');
 makeDist(nextBuild, nextDist, { buildTag: 'next' });
 
@@ -152,6 +152,49 @@ describe('the offline worker installs only a whole build', () => {
     } finally {
       await context.close();
       await new Promise((done) => server.close(done));
+    }
+  });
+
+  test('an update keeps the languages the page has shown: offline after it, the page still opens in Japanese', { timeout: 120000 }, async () => {
+    const site = join(top, 'languages');
+    serveBuild(site, DIST);
+    const local = await startServer(site);
+    const context = await env.browser.newContext(PORTRAIT);
+    // A Japanese browser, but for the visit that finds the update: it shows English and fetches
+    // no language, so only the new worker's install can keep Japanese.
+    await context.addInitScript(() => {
+      const language = location.search === '?english' ? 'en' : 'ja';
+      Object.defineProperty(navigator, 'language', { get: () => language });
+      Object.defineProperty(navigator, 'languages', { get: () => [language] });
+    });
+    const kept = (page, cache) => page.evaluate(async (n) => (await (await caches.open(n)).keys())
+      .map((r) => new URL(r.url).pathname).filter((p) => /\/lang-ja\./.test(p)).length, cache);
+    try {
+      const page = await context.newPage();
+      await page.goto(local.url);
+      await waitForFirstFrame(page);
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 20000 });
+      await waitForCaches(page, [FIRST.cache]);
+      // Japanese came before the worker took the page over: it is fetched again through it.
+      for (const until = Date.now() + 20000; await kept(page, FIRST.cache) < 2; await page.waitForTimeout(100))
+        assert.ok(Date.now() < until, 'the worker kept Japanese');
+
+      serveBuild(site, nextDist);
+      await page.goto(`${local.url}?english`);
+      await waitForFirstFrame(page);
+      await waitForCaches(page, [NEXT.cache]);
+      assert.equal(await kept(page, NEXT.cache), 2, 'the new build keeps its own files of Japanese');
+
+      await context.setOffline(true);
+      await page.goto(local.url);
+      await waitForFirstFrame(page);
+      assert.equal(await page.getAttribute('meta[name=stripemix-build]', 'content'), 'next');
+      await waitForState(page, 'MENU');
+      assert.equal(await page.evaluate(() => Module.ccall('stripemix_page_text', 'string', ['string'], ['Endless'])), 'エンドレス');
+      assert.equal(await page.evaluate(() => Module.ccall('stripemix_notice', 'string', [], [])), '');
+    } finally {
+      await context.close();
+      await new Promise((done) => local.server.close(done));
     }
   });
 });

@@ -26,9 +26,9 @@ constexpr const char* kNotLoaded =
 // A file that neither comes nor fails in this long is given up: the page does not wait for ever.
 constexpr double kGiveUpMs = 20000;
 
-// Fetches `name` (under its hashed name in a deployed folder) and hands the bytes or the
-// failure to the game by `request`. Each file fetched is fetched once more when the offline
-// worker takes the page over, so that the worker keeps it even when it came before the worker.
+// Fetches `name` (under its hashed name in a deployed folder), or takes the answer the page
+// asked for before the game ran, and hands the bytes or the failure to the game by `request`;
+// the page has the offline worker keep each file that came (web/index.html).
 // (JavaScript below: the formatter would split its === and !==.)
 // clang-format off
 EM_JS(void, stripemix_fetch_language_file, (const char* name, int request, double giveUpMs), {
@@ -36,31 +36,33 @@ EM_JS(void, stripemix_fetch_language_file, (const char* name, int request, doubl
     const url = (typeof stripemixFiles === "object" && stripemixFiles[file]) || file;
     Module.stripemixFetched = Module.stripemixFetched || {};
     Module.stripemixFetchFailures = Module.stripemixFetchFailures || {};
-    if (!Module.stripemixLanguageFiles) {
-        Module.stripemixLanguageFiles = [];
-        if (navigator.serviceWorker) {
-            navigator.serviceWorker.addEventListener("controllerchange", function() {
-                Module.stripemixLanguageFiles.forEach(function(u) { fetch(u).catch(function() {}); });
-            });
-        }
-    }
-    const stop = typeof AbortController === "function" ? new AbortController() : null;
-    const timer = setTimeout(function() { if (stop) stop.abort(); }, giveUpMs);
-    fetch(url, stop ? { signal: stop.signal } : {})
-        .then(function(response) {
-            if (!response.ok) throw new Error("the server answered " + response.status);
-            return response.arrayBuffer();
-        })
-        .then(function(body) {
-            clearTimeout(timer);
-            Module.stripemixLanguageFiles.push(url);
-            Module.stripemixFetched[request] = new Uint8Array(body);
-            Module["_stripemix_language_file_fetched"](request, body.byteLength);
-        }, function(e) {
-            clearTimeout(timer);
-            Module.stripemixFetchFailures[request] = url + ": " + String((e && e.message) || e);
-            Module["_stripemix_language_file_failed"](request);
-        });
+    const early = typeof stripemixEarlyFiles === "object" ? stripemixEarlyFiles[file] : undefined;
+    if (early) delete stripemixEarlyFiles[file];
+    const controlled = early ? early.controlled
+                             : !!(navigator.serviceWorker && navigator.serviceWorker.controller);
+    const stop = !early && typeof AbortController === "function" ? new AbortController() : null;
+    let timer = 0;
+    const late = new Promise(function(_, reject) {
+        timer = setTimeout(function() {
+            if (stop) stop.abort();
+            reject(new Error("no answer in " + giveUpMs / 1000 + " s"));
+        }, giveUpMs);
+    });
+    const answer = early ? early.answer : fetch(url, stop ? { signal: stop.signal } : {});
+    const body = answer.then(function(response) {
+        if (!response.ok) throw new Error("the server answered " + response.status);
+        return response.arrayBuffer();
+    });
+    Promise.race([body, late]).then(function(bytes) {
+        clearTimeout(timer);
+        if (typeof stripemixKeepLanguageFile === "function") stripemixKeepLanguageFile(url, controlled);
+        Module.stripemixFetched[request] = new Uint8Array(bytes);
+        Module["_stripemix_language_file_fetched"](request, bytes.byteLength);
+    }, function(e) {
+        clearTimeout(timer);
+        Module.stripemixFetchFailures[request] = url + ": " + String((e && e.message) || e);
+        Module["_stripemix_language_file_failed"](request);
+    });
 });
 // clang-format on
 
