@@ -215,14 +215,12 @@ TEST(ScreenFit, TheMenuShowsItsColumnsAndTitleWholeAndKeepsClearOfWhatSitsOverIt
         // At rest: the first row whole, the rows below whole across, the title on the screen,
         // and the discs below the entries.
         const Vec3 eye = camera.position();
-        std::vector<Rect> shownAtRest;
         float entriesBottom = 0;
         for (const char* name :
              {"daily", "endless", "endless-size", "endless-difficulty", "language"}) {
             const Rect e = *game.hud.buttonRect(name);
             EXPECT_TRUE(inside(e, s)) << name << " at " << describe(e);
             entriesBottom = std::max(entriesBottom, e.y + e.height);
-            shownAtRest.push_back(e);
         }
         // The title's line, as wide as its letters can be.
         const Rect titleBox = guiRect(s, eye, size, game.entries.boxesAtRest().front());
@@ -234,16 +232,36 @@ TEST(ScreenFit, TheMenuShowsItsColumnsAndTitleWholeAndKeepsClearOfWhatSitsOverIt
             EXPECT_GT(disc.y, entriesBottom) << "disc " << level + 1;
             if (level < LevelMenu::kMenuColumns) {
                 EXPECT_TRUE(inside(disc, s)) << "disc " << level + 1 << " at " << describe(disc);
-                shownAtRest.push_back(disc);
             }
         }
 
-        // The band covers the toggles and hides nothing the menu shows at rest, with or without
-        // the page's buttons over the top left (as the browser lays them out, in its pixels).
-        for (bool page : {false, true}) {
-            SCOPED_TRACE(page ? "with the page's buttons" : "the toggles alone");
-            if (page) game.band.pageControls = Rect{0, 0, 277, 59};
+        // The band covers the toggles and hides nothing the menu shows at rest, its title
+        // included, with or without the page's buttons over the top left (as the browser lays
+        // them out, in its pixels: on a desktop, and on a phone whose buttons are larger).
+        const std::optional<Rect> pages[] = {
+            std::nullopt, Rect{0, 0, 277, 59},
+            Rect{0, 0, 0.42f * static_cast<float>(s.width), 0.2f * static_cast<float>(s.height)}};
+        for (const std::optional<Rect>& pageButtons : pages) {
+            const bool page = pageButtons.has_value();
+            SCOPED_TRACE(page ? "with the page's buttons " + describe(*pageButtons)
+                              : std::string("the toggles alone"));
+            game.band.pageControls = pageButtons;
             g.frame();
+            // The menu drawn smaller where the page's buttons would hide some of it.
+            const float sized = camera.orthographicSize;
+            if (page) {
+                EXPECT_GE(sized, size);
+            } else {
+                EXPECT_EQ(sized, size);
+            }
+            std::vector<Rect> shownAtRest;
+            for (const char* name :
+                 {"daily", "endless", "endless-size", "endless-difficulty", "language"})
+                shownAtRest.push_back(*game.hud.buttonRect(name));
+            for (int level = 0; level < LevelMenu::kMenuColumns; ++level)
+                shownAtRest.push_back(
+                    guiBox(s, eye, sized, game.levelMenu.discPosition(level), 0.5f));
+            shownAtRest.push_back(guiRect(s, eye, sized, game.entries.boxesAtRest().front()));
             const std::vector<Rect> areas = game.band.areas();
             EXPECT_EQ(camera.backgroundOnly.size(), areas.size());
             // Upright screens keep their title far below the toggles: one band across.
@@ -253,7 +271,9 @@ TEST(ScreenFit, TheMenuShowsItsColumnsAndTitleWholeAndKeepsClearOfWhatSitsOverIt
             }
             std::vector<Rect> covered{*game.hud.buttonRect("sound"), *game.hud.buttonRect("marks")};
             const float scale = game.hud.guiScale();
-            if (page) covered.push_back(Rect{0, 0, 277 / scale, 59 / scale});
+            if (page)
+                covered.push_back(
+                    Rect{0, 0, pageButtons->width / scale, pageButtons->height / scale});
             for (const Rect& c : covered)
                 EXPECT_TRUE(std::any_of(areas.begin(), areas.end(),
                                         [&](const Rect& a) { return holds(a, c); }))
@@ -262,9 +282,6 @@ TEST(ScreenFit, TheMenuShowsItsColumnsAndTitleWholeAndKeepsClearOfWhatSitsOverIt
                 for (const Rect& shown : shownAtRest)
                     EXPECT_FALSE(overlaps(a, shown))
                         << "the band at " << describe(a) << " hides " << describe(shown);
-            if (!page) {
-                for (const Rect& a : areas) EXPECT_FALSE(overlaps(a, titleBox)) << "the title";
-            }
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/Camera.h"
 #include "engine/Services.h"
 #include "engine/Translate.h"
 #include "game/play/GeneratedPlay.h"
@@ -18,6 +19,7 @@
 #include "game/ui/PlayControls.h"
 #include "game/ui/ScreenStack.h"
 #include "game/view/BoardView.h"
+#include "game/view/CameraRig.h"
 #include "game/view/Easing.h"
 #include "game/view/Motion.h"
 #include "rules/Levels.h"
@@ -52,8 +54,11 @@ Rect Hud::topButtonRect(TopButton button) const {
     switch (button) {
         case TopButton::Sound:
             return Rect{soundX, kEdgeMargin, b, b};
-        case TopButton::Marks:
-            return Rect{soundX - gapFor(kGuiWidth - soundX, kEdgeMargin) - b, kEdgeMargin, b, b};
+        case TopButton::Marks: {
+            const Rect beside{soundX - gapFor(kGuiWidth - soundX, kEdgeMargin) - b, kEdgeMargin, b,
+                              b};
+            return marksUnderSound(beside) ? Rect{soundX, 2 * kEdgeMargin + b, b, b} : beside;
+        }
         case TopButton::Menu:
             return Rect{kMenuButtonX, kEdgeMargin, b, b};
         case TopButton::Prev:
@@ -62,6 +67,23 @@ Rect Hud::topButtonRect(TopButton button) const {
             break;
     }
     return Rect{nextX, kEdgeMargin, b, b};
+}
+
+bool Hud::marksUnderSound(const Rect& beside) const {
+    const Screen& screen = g.host.services().screen;
+    const Camera* camera = g.rig.cameraRef;
+    if (!camera || screen.width <= screen.height || screen.height <= 0) return false;
+    const float b = kButtonBaseSize * UIScale;
+    const float guiHeight = static_cast<float>(screen.height) / guiScale();
+    if (guiHeight < 2 * b + 3 * kEdgeMargin) return false;
+    // The right edge of the menu's last column, the menu under the camera at the origin.
+    const float perGui = 2 * camera->orthographicSize * static_cast<float>(screen.width) /
+                         static_cast<float>(screen.height) / kGuiWidth;
+    const float columns =
+        kGuiWidth / 2 +
+        (g.levelMenu.columnX(LevelMenu::kMenuColumns - 1) + LevelMenu::kDiscRadius) / perGui;
+    const float soundX = kGuiWidth - b - kEdgeMargin;
+    return beside.x - kEdgeMargin < columns && soundX - kEdgeMargin >= columns;
 }
 
 std::optional<Rect> Hud::buttonRect(const std::string& name) const {

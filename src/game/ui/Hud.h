@@ -103,6 +103,10 @@ public:
     void press(const std::string& name) const;
 
 private:
+    // On a screen lying on its side, the menu's columns of discs would pass under the marks
+    // toggle beside the sound toggle but leave the sound toggle clear: the marks toggle goes
+    // under the sound toggle, so that the band over the toggles cuts no column.
+    bool marksUnderSound(const Rect& beside) const;
     // The top buttons of one kind from the controls table, each in the look its row gives; a
     // press does the row's action.
     void topButtons(Gui& gui, ControlButton kind, const ControlParts& parts,

@@ -10,6 +10,7 @@
 #include "game/play/PlayFlow.h"
 #include "game/play/Sounds.h"
 #include "game/store/Progress.h"
+#include "game/ui/MenuBand.h"
 #include "game/ui/MenuRow.h"
 #include "game/ui/MenuTouch.h"
 #include "game/view/BoardView.h"
@@ -140,7 +141,13 @@ float LevelMenu::sizeToShowWhole(float size) const {
         g.rig.gridSpacing * static_cast<float>(kMenuColumns - 1) / 2 + kDiscSize / 2;
     const float firstRowBottom = LevelMenu::kMenuMeshOffset.y - kDiscSize / 2;
     const float halfHeight = std::max(topAtRest(), -firstRowBottom);
-    return std::max({size, halfWidth / ratio, halfHeight});
+    float whole = std::max({size, halfWidth / ratio, halfHeight});
+    // The page's own buttons over the top left hide nothing of the menu at rest: it is drawn
+    // smaller, a step at a time, until it lies clear of them.
+    constexpr float kStep = 1.05f;
+    constexpr int kMostSteps = 40;
+    for (int i = 0; i < kMostSteps && g.band.pageControlsCoverTheMenuAt(whole); ++i) whole *= kStep;
+    return whole;
 }
 
 void LevelMenu::createMesh(Scene& scene) {
@@ -151,12 +158,15 @@ void LevelMenu::createMesh(Scene& scene) {
     menuMeshObject.setParent(menu);
 }
 
-void LevelMenu::enableMenu() {
+float LevelMenu::openingSize() const {
     const Screen& screen = g.host.services().screen;
+    return screen.width > screen.height ? kLandscapeMenuSize : kPortraitMenuSize;
+}
+
+void LevelMenu::enableMenu() {
     const Prefs& prefs = g.host.services().prefs;
     g.rig.cam()->setPosition({0, 0, kMenuCameraZ});
-    g.rig.setCameraSize(true,
-                        screen.width > screen.height ? kLandscapeMenuSize : kPortraitMenuSize);
+    g.rig.setCameraSize(true, openingSize());
 
     menu_mesh->clear();
     const int n = Levels::levelCount();

@@ -92,6 +92,8 @@ public:
     // `size`, or more where needed: the five columns whole across the screen and, at rest,
     // everything from the title down to the first row's discs whole between top and bottom.
     float sizeToShowWhole(float size) const;
+    // The camera's size the menu opens at, before sizeToShowWhole.
+    float openingSize() const;
 
 private:
     void restoreBoard();

@@ -24,12 +24,23 @@ std::vector<Rect> MenuBand::corners() const {
         bottom = std::max(bottom, r.y + r.height + margin);
     }
     std::vector<Rect> out{Rect{left, 0, Hud::kGuiWidth - left, bottom}};
-    if (pageControls && pageControls->width > 0 && pageControls->height > 0) {
-        const float scale = hud_.guiScale();
-        out.push_back(Rect{0, 0, (pageControls->x + pageControls->width) / scale + margin,
-                           (pageControls->y + pageControls->height) / scale + margin});
-    }
+    if (const std::optional<Rect> page = pageCorner()) out.push_back(*page);
     return out;
+}
+
+std::optional<Rect> MenuBand::pageCorner() const {
+    if (!pageControls || !(pageControls->width > 0) || !(pageControls->height > 0))
+        return std::nullopt;
+    const float scale = hud_.guiScale();
+    if (!(scale > 0)) return std::nullopt;
+    const float margin = Hud::kEdgeMargin;
+    return Rect{0, 0, (pageControls->x + pageControls->width) / scale + margin,
+                (pageControls->y + pageControls->height) / scale + margin};
+}
+
+bool MenuBand::pageControlsCoverTheMenuAt(float size) const {
+    const std::optional<Rect> page = pageCorner();
+    return page && rig_.cameraRef && coversTheMenuAtRest(*page, size);
 }
 
 float MenuBand::depth() const {
@@ -59,10 +70,10 @@ std::vector<Rect> MenuBand::areas() const {
     return out;
 }
 
-float MenuBand::worldPerGui() const {
+float MenuBand::worldPerGui(float size) const {
     const Screen& screen = host_.services().screen;
-    return 2 * rig_.cameraRef->orthographicSize * static_cast<float>(screen.width) /
-           static_cast<float>(screen.height) / Hud::kGuiWidth;
+    return 2 * (size > 0 ? size : rig_.cameraRef->orthographicSize) *
+           static_cast<float>(screen.width) / static_cast<float>(screen.height) / Hud::kGuiWidth;
 }
 
 Rect MenuBand::widenedToAGap(const Rect& corner) const {
@@ -83,8 +94,8 @@ Rect MenuBand::widenedToAGap(const Rect& corner) const {
     return corner;
 }
 
-bool MenuBand::coversTheMenuAtRest(const Rect& area) const {
-    const float perGui = worldPerGui();
+bool MenuBand::coversTheMenuAtRest(const Rect& area, float size) const {
+    const float perGui = worldPerGui(size);
     const Screen& screen = host_.services().screen;
     const float guiHeight = static_cast<float>(screen.height) / hud_.guiScale();
     const WorldBox a{
@@ -105,6 +116,14 @@ void MenuBand::apply() {
     if (!menu || !menu->activeInHierarchy() || screen.width <= 0 || screen.height <= 0) {
         camera->backgroundOnly.clear();
         return;
+    }
+    const std::optional<Rect> page = pageCorner();
+    const bool same =
+        page.has_value() == sizedFor_.has_value() &&
+        (!page || (page->width == sizedFor_->width && page->height == sizedFor_->height));
+    if (!same) {
+        sizedFor_ = page;
+        rig_.setCameraSize(true, levelMenu_.openingSize());
     }
     const float scale = hud_.guiScale();
     const auto w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);

@@ -33,8 +33,12 @@ public:
     std::vector<Rect> areas() const;
     // How far down from the top the lowest of them reaches, in GUI units.
     float depth() const;
-    // Hands those parts to the camera while the menu shows, and none otherwise.
+    // Hands those parts to the camera while the menu shows, and none otherwise; when the
+    // page's controls came or went, the menu's camera is sized again (LevelMenu keeps the menu
+    // at rest clear of them).
     void apply();
+    // Whether the page's controls would hide any of the menu at rest with the camera at `size`.
+    bool pageControlsCoverTheMenuAt(float size) const;
 
 private:
     // The corners the toggles and the page's controls take, margins included.
@@ -42,13 +46,17 @@ private:
     // A corner whose inner edge would cut down through a column of discs, widened to the gap
     // beyond that column, so that the discs leave it by its lower edge as they leave the band.
     Rect widenedToAGap(const Rect& corner) const;
-    // Whether a part of the screen would hide any of the menu as it shows at rest.
-    bool coversTheMenuAtRest(const Rect& area) const;
-    float worldPerGui() const;
+    // Whether a part of the screen would hide any of the menu as it shows at rest (with the
+    // camera at `size`, or as it is).
+    bool coversTheMenuAtRest(const Rect& area, float size = 0) const;
+    float worldPerGui(float size = 0) const;
+    // The page's controls' corner, margin included, in GUI units; empty without them.
+    std::optional<Rect> pageCorner() const;
 
     const Component& host_;
     CameraRig& rig_;
     const Hud& hud_;
     const LevelMenu& levelMenu_;
     const MenuEntries& entries_;
+    std::optional<Rect> sizedFor_;  // the page's controls the menu's camera was last sized for
 };
