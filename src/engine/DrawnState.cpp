@@ -47,18 +47,38 @@ private:
 
 }  // namespace
 
-std::uint64_t drawnStateFingerprint(const Scene& scene, const Gui& gui, const Input& input,
-                                    const Screen& screen) {
+namespace {
+
+bool onlyAMesh(const SceneObject& object) {
+    for (const auto& component : object.components())
+        if (!dynamic_cast<const MeshFilter*>(component.get()) &&
+            !dynamic_cast<const MeshRenderer*>(component.get()))
+            return false;
+    return true;
+}
+
+std::uint64_t fingerprintOf(const Scene& scene, const Gui& gui, const Input& input,
+                            const Screen& screen, bool besideMeshes) {
     Fingerprint f;
     f.add(screen.width), f.add(screen.height);
     // A button is drawn tinted while the pointer holds it down.
     f.add(input.isDown());
-    if (input.isDown()) f.add(input.position());
+    if (input.isDown() && !besideMeshes) f.add(input.position());
+    if (input.isDown() && besideMeshes) {
+        const Vec2 p{input.position().x, static_cast<float>(screen.height) - input.position().y};
+        for (const GuiCommand& c : gui.commands()) {
+            if (c.kind != GuiCommand::Kind::Button) continue;
+            const float x0 = c.rect.x * c.scale.x, y0 = c.rect.y * c.scale.y;
+            const float x1 = x0 + c.rect.width * c.scale.x, y1 = y0 + c.rect.height * c.scale.y;
+            f.add(p.x >= x0 && p.x < x1 && p.y >= y0 && p.y < y1);
+        }
+    }
     for (const auto& object : scene.objects()) {
         const bool active = object->activeInHierarchy();
         f.add(active);
         if (!active) continue;
-        f.add(object->position()), f.add(object->localScale);
+        if (!besideMeshes || !onlyAMesh(*object))
+            f.add(object->position()), f.add(object->localScale);
         for (const auto& component : object->components()) {
             f.add(component->enabled);
             if (const auto* camera = dynamic_cast<const Camera*>(component.get())) {
@@ -67,7 +87,8 @@ std::uint64_t drawnStateFingerprint(const Scene& scene, const Gui& gui, const In
                 for (const ViewRect& r : camera->backgroundOnly)
                     f.add(r.x), f.add(r.y), f.add(r.width), f.add(r.height);
             } else if (const auto* filter = dynamic_cast<const MeshFilter*>(component.get())) {
-                f.add(&filter->mesh), f.add(filter->mesh.version);
+                f.add(&filter->mesh);
+                if (!besideMeshes) f.add(filter->mesh.version);
             } else if (const auto* label = dynamic_cast<const TextLabel*>(component.get())) {
                 f.add(label->text), f.add(label->characterSize), f.add(label->color),
                     f.add(label->anchorOffset);
@@ -83,4 +104,16 @@ std::uint64_t drawnStateFingerprint(const Scene& scene, const Gui& gui, const In
             f.add(c.skin->labelFontSize), f.add(c.skin->labelColor), f.add(c.skin->labelAlignment);
     }
     return f.value();
+}
+
+}  // namespace
+
+std::uint64_t drawnStateFingerprint(const Scene& scene, const Gui& gui, const Input& input,
+                                    const Screen& screen) {
+    return fingerprintOf(scene, gui, input, screen, false);
+}
+
+std::uint64_t drawnStateBesideMeshes(const Scene& scene, const Gui& gui, const Input& input,
+                                     const Screen& screen) {
+    return fingerprintOf(scene, gui, input, screen, true);
 }

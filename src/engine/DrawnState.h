@@ -13,3 +13,9 @@ struct Screen;
 
 std::uint64_t drawnStateFingerprint(const Scene& scene, const Gui& gui, const Input& input,
                                     const Screen& screen);
+// The same, leaving out the drawn meshes' contents and the places of the objects that hold
+// nothing but a mesh, and taking the buttons held down rather than the pointer: two frames
+// with the same figure differ at most where a mesh lies in one of them (the window redraws
+// only there).
+std::uint64_t drawnStateBesideMeshes(const Scene& scene, const Gui& gui, const Input& input,
+                                     const Screen& screen);

@@ -1,6 +1,9 @@
 // The real backend's services, start-up and frame step.
 #include "app/common/GlGame.h"
 
+#include <string>
+
+#include "engine/DrawnState.h"
 #include "engine/Translate.h"
 #include "platform/gl/EmbeddedFont.h"
 #include "platform/gl/GuiRenderer.h"
@@ -41,6 +44,7 @@ bool GlGame::init(int width, int height) {
 }
 
 bool GlGame::restoreGraphics() {
+    kept_.valid = false;
     // The old objects' names mean nothing to the new context; deleting them does no harm.
     renderers_.gui.reset();
     renderers_.scene.reset();
@@ -72,6 +76,16 @@ void GlGame::setScreenSize(int width, int height) {
 }
 
 void GlGame::draw(int width, int height) {
+    // Drawn into the kept buffer, the frame there no longer matches what the meshes were.
+    if (kept_.valid) {
+        GLint bound = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        if (bound == kept_.framebuffer) kept_.valid = false;
+    }
+    drawInto(width, height, nullptr);
+}
+
+void GlGame::drawInto(int width, int height, const SceneRenderer::PixelBox* clip) {
     // A language with a font of its own packs its letters when it is shown; the atlas goes to
     // the GPU again (with everything else, as after a lost context).
     if (font_.showLanguage(Language::current(), *log_)) restoreGraphics();
@@ -81,11 +95,80 @@ void GlGame::draw(int width, int height) {
         glClear(GL_COLOR_BUFFER_BIT);
         return;
     }
-    renderers_.scene->draw(scene(), *built().camera, width, height);
+    renderers_.scene->draw(scene(), *built().camera, width, height, clip);
     renderers_.gui->draw(gui_.commands(), input_, screen_, width, height);
     if (ads_.showing()) renderers_.gui->drawAdCard(ads_.secondsShown(), width, height);
+    if (clip) glDisable(GL_SCISSOR_TEST);
     renderers_.gui->endFrame();
     renderers_.quads->endFrame();
+}
+
+namespace {
+
+constexpr int kCheckSide = 16;
+
+std::vector<std::uint8_t> patchAtMiddle(int width, int height) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kCheckSide) * kCheckSide * 4);
+    glReadPixels((width - kCheckSide) / 2, (height - kCheckSide) / 2, kCheckSide, kCheckSide,
+                 GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return rgba;
+}
+
+// Software renderers on a window system that copies the back buffer out on a swap keep it; a
+// GPU's swap may hand back another buffer.
+bool softwareRenderer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string renderer = name ? name : "";
+    return renderer.find("llvmpipe") != std::string::npos ||
+           renderer.find("softpipe") != std::string::npos;
+}
+
+}  // namespace
+
+void GlGame::drawChanged(int width, int height, bool keepsLastFrame) {
+    if (!keepsLastFrame || !renderers_.scene || !started() || !built().camera ||
+        width < kCheckSide || height < kCheckSide) {
+        draw(width, height);
+        return;
+    }
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    if (bound != kept_.framebuffer) {
+        const long inPart = kept_.inPart;
+        kept_ = KeptFrame();
+        kept_.inPart = inPart;
+    }
+    kept_.framebuffer = bound;
+    const std::uint64_t besideMeshes = drawnStateBesideMeshes(scene(), gui_, input_, screen_);
+    const SceneRenderer::PixelBox changed =
+        renderers_.scene->changedMeshes(scene(), *built().camera, width, height);
+    // The first frame is drawn whole and its middle read back; before the second, the back
+    // buffer must still show it.
+    if (kept_.checks == 1) {
+        kept_.kept = kept_.valid && patchAtMiddle(width, height) == kept_.patch;
+        kept_.checks = 2;
+    }
+    const bool onlyMeshes = kept_.kept && kept_.valid && kept_.width == width &&
+                            kept_.height == height && kept_.besideMeshes == besideMeshes &&
+                            !ads_.showing();
+    kept_.besideMeshes = besideMeshes;
+    kept_.width = width;
+    kept_.height = height;
+    const long area = static_cast<long>(changed.x1 - changed.x0) * (changed.y1 - changed.y0);
+    if (onlyMeshes && changed.empty()) {
+        // The same picture (the pointer moved over nothing that shows it): the buffer has it.
+        ++kept_.inPart;
+    } else if (onlyMeshes && area < static_cast<long>(width) * height / 2) {
+        drawInto(width, height, &changed);
+        ++kept_.inPart;
+    } else {
+        drawInto(width, height, nullptr);
+    }
+    kept_.valid = true;
+    if (kept_.checks == 0) {
+        kept_.checks = softwareRenderer() ? 1 : 2;
+        if (kept_.checks == 1) kept_.patch = patchAtMiddle(width, height);
+    }
 }
 
 Capture GlGame::capture(int supersample) {

@@ -24,6 +24,7 @@
 #include "game/art/Assets.h"
 #include "game/play/Session.h"
 #include "platform/gl/FontAtlas.h"
+#include "platform/gl/SceneRenderer.h"
 #include "platform/local/LocalAds.h"
 #include "platform/openal/OpenAlAudio.h"
 
@@ -79,6 +80,14 @@ public:
     void setScreenSize(int width, int height);
     // Draws the current frame into the bound framebuffer, `width` x `height` pixels.
     void draw(int width, int height);
+    // The same into a window's back buffer that keeps the frame last drawn into it: where only
+    // meshes changed since then (a stripe dragged, a dot pulsing), only their boxes are drawn
+    // again. A full draw() between two of these is not drawn into that buffer, so the next one
+    // draws whole. keepsLastFrame says the window's swaps leave the back buffer as it was drawn;
+    // the first two frames check it.
+    void drawChanged(int width, int height, bool keepsLastFrame);
+    // How many of drawChanged()'s frames were drawn only in part, or not at all.
+    long framesDrawnInPart() const { return kept_.inPart; }
     // Draws the current frame offscreen at `supersample` times the screen size and averages it
     // down: an antialiased image whatever the window gives. Empty when GL refuses.
     Capture capture(int supersample);
@@ -118,6 +127,20 @@ private:
     };
 
     bool makeRenderers();
+    void drawInto(int width, int height, const SceneRenderer::PixelBox* clip);
+
+    // What drawChanged() knows of the window's back buffer.
+    struct KeptFrame {
+        int framebuffer = 0;  // its GL name (the window's is 0)
+        bool valid = false;   // it holds the frame last drawn
+        int width = 0, height = 0;
+        std::uint64_t besideMeshes = 0;
+        int checks = 0;     // frames drawn whole to check that it is kept
+        bool kept = false;  // the check passed
+        std::vector<std::uint8_t> patch;
+        long inPart = 0;
+    };
+    KeptFrame kept_;
 
     LentOrOwned<Log> log_;
     GameFiles files_;  // handed on to prefs_ and reporter_

@@ -196,7 +196,7 @@ bool GameApp::frame() {
         std::chrono::duration<float>(1.0f / static_cast<float>(target > 0 ? target : 60));
     if (changed || exposed || w != frames_.drawnWidth || h != frames_.drawnHeight ||
         frames_.drawn == 0) {
-        game_->draw(w, h);
+        game_->drawChanged(w, h, true);
         window_->swap();
         // Taken the moment the frame is handed over, before any pacing sleep, as the bare
         // window's "first frame presented" is.

@@ -191,7 +191,7 @@ void KeyboardPlay::menuKey(GameKey key) {
 
 std::vector<std::string> KeyboardPlay::focusNames() const {
     std::vector<std::string> names;
-    const std::vector<std::string> row = g.menuRow.shown();
+    const std::vector<std::string>& row = g.menuRow.shown();
     const std::vector<std::string> focusable = menuFocusNames();
     bool rowAdded = false;
     for (const std::string& name : focusable) {

@@ -12,7 +12,19 @@
 #include "game/ui/MenuEntries.h"
 #include "game/view/CameraRig.h"
 
-std::vector<Rect> MenuBand::corners() const {
+const std::vector<Rect>& MenuBand::corners() const {
+    const Services& s = host_.services();
+    const std::optional<Rect> page = pageCorner();
+    auto samePage = [&](const std::optional<Rect>& a) {
+        return a.has_value() == page.has_value() &&
+               (!a || (a->width == page->width && a->height == page->height));
+    };
+    const float size = rig_.cameraRef ? rig_.cameraRef->orthographicSize : 0;
+    if (cornersFor_.frame == s.time.frameCount && cornersFor_.width == s.screen.width &&
+        cornersFor_.height == s.screen.height && cornersFor_.size == size &&
+        samePage(cornersFor_.page))
+        return corners_;
+    cornersFor_ = {s.time.frameCount, s.screen.width, s.screen.height, size, page};
     const float margin = Hud::kEdgeMargin;
     // The toggles and the wider areas a tap reaches them in.
     std::vector<Rect> toggles{hud_.topButtonRect(Hud::TopButton::Sound),
@@ -23,9 +35,9 @@ std::vector<Rect> MenuBand::corners() const {
         left = std::min(left, r.x - margin);
         bottom = std::max(bottom, r.y + r.height + margin);
     }
-    std::vector<Rect> out{Rect{left, 0, Hud::kGuiWidth - left, bottom}};
-    if (const std::optional<Rect> page = pageCorner()) out.push_back(*page);
-    return out;
+    corners_.assign(1, Rect{left, 0, Hud::kGuiWidth - left, bottom});
+    if (page) corners_.push_back(*page);
+    return corners_;
 }
 
 std::optional<Rect> MenuBand::pageCorner() const {

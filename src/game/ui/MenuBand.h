@@ -41,8 +41,9 @@ public:
     bool pageControlsCoverTheMenuAt(float size) const;
 
 private:
-    // The corners the toggles and the page's controls take, margins included.
-    std::vector<Rect> corners() const;
+    // The corners the toggles and the page's controls take, margins included: worked out once
+    // a frame (the row asks for the band's depth for each of its plates).
+    const std::vector<Rect>& corners() const;
     // A corner whose inner edge would cut down through a column of discs, widened to the gap
     // beyond that column, so that the discs leave it by its lower edge as they leave the band.
     Rect widenedToAGap(const Rect& corner) const;
@@ -59,4 +60,12 @@ private:
     const LevelMenu& levelMenu_;
     const MenuEntries& entries_;
     std::optional<Rect> sizedFor_;  // the page's controls the menu's camera was last sized for
+    struct CornersFor {
+        long frame = -1;
+        int width = 0, height = 0;
+        float size = 0;  // the camera's
+        std::optional<Rect> page;
+    };
+    mutable CornersFor cornersFor_;
+    mutable std::vector<Rect> corners_;
 };

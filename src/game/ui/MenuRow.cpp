@@ -72,11 +72,23 @@ const RowEntry kRow[] = {
 static_assert(std::size(kRow) <= MenuRow::kMostEntries,
               "the row keeps the words' looks of six entries at most");
 
-std::vector<std::string> MenuRow::shown() const {
-    std::vector<std::string> names;
+const std::vector<std::string>& MenuRow::shown() const {
+    std::array<const char*, kMostEntries> now{};
+    std::size_t count = 0;
     for (const RowEntry& e : kRow)
-        if (e.shows(g)) names.emplace_back(e.name);
-    return names;
+        if (e.shows(g)) now[count++] = e.name;
+    bool same = count == shown_.size();
+    for (std::size_t i = 0; same && i < count; ++i) same = shown_[i] == now[i];
+    if (!same) {
+        shown_.assign(now.begin(), now.begin() + static_cast<std::ptrdiff_t>(count));
+        shownBoxes_ = plateBoxes(shown_);
+    }
+    return shown_;
+}
+
+const std::vector<std::pair<std::string, WorldBox>>& MenuRow::shownBoxes() const {
+    shown();
+    return shownBoxes_;
 }
 
 std::vector<std::pair<std::string, WorldBox>> MenuRow::plateBoxes(
@@ -99,7 +111,7 @@ std::optional<Rect> MenuRow::rect(const std::string& name) const {
     const LevelMenu& menu = g.levelMenu;
     if (!camera || !menu.menu || !menu.menu_mesh || !menu.menu->activeInHierarchy())
         return std::nullopt;
-    for (const auto& [n, p] : plateBoxes(shown())) {
+    for (const auto& [n, p] : shownBoxes()) {
         if (n != name) continue;
         const Vec3 mesh = menu.menu_mesh->object().position();
         const Vec3 a = camera->worldToScreenPoint({mesh.x + p.left, mesh.y + p.top, 0});

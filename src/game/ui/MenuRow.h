@@ -52,8 +52,9 @@ public:
     // it lifts, as a page must to raise the keyboard); set by the session.
     std::function<void()> enterCode;
 
-    // The entries that show now, by name, in their order.
-    std::vector<std::string> shown() const;
+    // The entries that show now, by name, in their order (worked out again only when one
+    // comes or goes).
+    const std::vector<std::string>& shown() const;
     // Where the entry `name` is in GUI units while the menu shows it.
     std::optional<Rect> rect(const std::string& name) const;
     // Where a tap reaches it then (MenuTouch), in GUI units.
@@ -67,7 +68,12 @@ public:
     void guiPass();
 
 private:
+    // The shown entries' plates in the menu mesh's frame, kept with shown_.
+    const std::vector<std::pair<std::string, WorldBox>>& shownBoxes() const;
+
     MenuRowParts g;
+    mutable std::vector<std::string> shown_;
+    mutable std::vector<std::pair<std::string, WorldBox>> shownBoxes_;
     PlateImages plates_;
     // Each entry's words; the commands keep their addresses until the frame is drawn.
     std::array<GuiSkin, kMostEntries> skins_;

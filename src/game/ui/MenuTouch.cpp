@@ -38,8 +38,10 @@ std::vector<WorldBox> touchBoxes(const std::vector<WorldBox>& plates,
 const std::vector<std::pair<std::string, WorldBox>>& MenuTouch::boxes() const {
     const Screen& screen = host_.services().screen;
     const Camera* camera = rig_.cameraRef;
-    Key key{screen, camera ? camera->orthographicSize : 0, row_.shown()};
-    if (key_ && *key_ == key) return boxes_;
+    const float size = camera ? camera->orthographicSize : 0;
+    const std::vector<std::string>& row = row_.shown();
+    if (key_ && key_->same(screen, size, row)) return boxes_;
+    Key key{screen, size, row};
     boxes_.clear();
     std::vector<WorldBox> plates;
     for (const auto& [name, box] : MenuEntries::plateBoxes()) {

@@ -43,9 +43,9 @@ private:
         Screen screen;
         float size = 0;
         std::vector<std::string> row;
-        bool operator==(const Key& o) const {
-            return screen.width == o.screen.width && screen.height == o.screen.height &&
-                   screen.touchPixels == o.screen.touchPixels && size == o.size && row == o.row;
+        bool same(const Screen& s, float sz, const std::vector<std::string>& r) const {
+            return screen.width == s.width && screen.height == s.height &&
+                   screen.touchPixels == s.touchPixels && size == sz && row == r;
         }
     };
     const std::vector<std::pair<std::string, WorldBox>>& boxes() const;

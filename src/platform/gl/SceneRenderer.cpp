@@ -213,9 +213,87 @@ void SceneRenderer::drawBackdrop(const Texture& image, Color under, const View& 
     glEnable(GL_BLEND);
 }
 
-void SceneRenderer::draw(const Scene& scene, const Camera& camera, int width, int height) {
+namespace {
+
+SceneRenderer::PixelBox unite(const SceneRenderer::PixelBox& a, const SceneRenderer::PixelBox& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+}  // namespace
+
+SceneRenderer::PixelBox SceneRenderer::changedMeshes(const Scene& scene, const Camera& camera,
+                                                     int width, int height) {
+    const float halfHeight = camera.orthographicSize;
+    const float halfWidth = halfHeight * static_cast<float>(width) / static_cast<float>(height);
+    const Vec3 eye = camera.position();
+    // A pixel's worth more each way: edges blend into the pixels they touch.
+    constexpr int kMargin = 2;
+    PixelBox changed;
+    for (auto& [mesh, seen] : seenMeshes_) seen.seen = false;
+    for (const auto& object : scene.objects()) {
+        if (!object->activeInHierarchy()) continue;
+        const MeshFilter* filter = object->getComponent<MeshFilter>();
+        const MeshRenderer* renderer = object->getComponent<MeshRenderer>();
+        if (!filter || !renderer || !renderer->enabled) continue;
+        const EngineMesh& mesh = filter->mesh;
+        const bool known = seenMeshes_.count(&mesh) > 0;
+        const Vec3 p = object->position(), k = object->localScale;
+        SeenMesh& seen = seenMeshes_[&mesh];
+        seen.seen = true;
+        if (known && seen.version == mesh.version && seen.position == p && seen.scale == k)
+            continue;
+        PixelBox box;
+        if (!mesh.vertices.empty()) {
+            float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+            for (const Vec3& v : mesh.vertices) {
+                const float x = p.x + k.x * v.x, y = p.y + k.y * v.y;
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y),
+                y1 = std::max(y1, y);
+            }
+            const auto toX = [&](float x) {
+                return ((x - eye.x) / halfWidth + 1) * 0.5f * static_cast<float>(width);
+            };
+            const auto toY = [&](float y) {
+                return ((y - eye.y) / halfHeight + 1) * 0.5f * static_cast<float>(height);
+            };
+            box = {static_cast<int>(std::floor(toX(x0))) - kMargin,
+                   static_cast<int>(std::floor(toY(y0))) - kMargin,
+                   static_cast<int>(std::ceil(toX(x1))) + kMargin,
+                   static_cast<int>(std::ceil(toY(y1))) + kMargin};
+        }
+        changed = unite(changed, unite(seen.box, box));
+        seen = {mesh.version, p, k, box, true};
+    }
+    for (auto it = seenMeshes_.begin(); it != seenMeshes_.end();) {
+        if (it->second.seen) {
+            ++it;
+            continue;
+        }
+        changed = unite(changed, it->second.box);  // hidden: where it was shows what is under it
+        it = seenMeshes_.erase(it);
+    }
+    changed.x0 = std::max(changed.x0, 0), changed.y0 = std::max(changed.y0, 0);
+    changed.x1 = std::min(changed.x1, width), changed.y1 = std::min(changed.y1, height);
+    return changed;
+}
+
+void SceneRenderer::draw(const Scene& scene, const Camera& camera, int width, int height,
+                         const PixelBox* clip) {
     verticesDrawn_ = 0;
     glViewport(0, 0, width, height);
+    const auto clipTo = [&](PixelBox box) {
+        if (clip) {
+            box.x0 = std::max(box.x0, clip->x0), box.y0 = std::max(box.y0, clip->y0);
+            box.x1 = std::min(box.x1, clip->x1), box.y1 = std::min(box.y1, clip->y1);
+        }
+        glScissor(box.x0, box.y0, std::max(box.x1 - box.x0, 0), std::max(box.y1 - box.y0, 0));
+    };
+    if (clip) {
+        glEnable(GL_SCISSOR_TEST);
+        clipTo(*clip);
+    }
     const Color bg = camera.backgroundColor;
     glClearColor(bg.r, bg.g, bg.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -289,11 +367,14 @@ void SceneRenderer::draw(const Scene& scene, const Camera& camera, int width, in
             const int y0 = pixelEdge(r.y, height, false),
                       y1 = pixelEdge(r.y + r.height, height, true);
             if (x1 <= x0 || y1 <= y0) continue;
-            glScissor(x0, y0, x1 - x0, y1 - y0);
+            clipTo({x0, y0, x1, y1});
             glClear(GL_COLOR_BUFFER_BIT);
             drawBackground();
         }
-        glDisable(GL_SCISSOR_TEST);
+        if (clip)
+            clipTo(*clip);
+        else
+            glDisable(GL_SCISSOR_TEST);
     }
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (it->second.seen) {

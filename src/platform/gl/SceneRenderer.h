@@ -31,8 +31,19 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
+    // A rectangle of the framebuffer in pixels, from its bottom left.
+    struct PixelBox {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x1 <= x0 || y1 <= y0; }
+    };
+
     bool init(Log& log);
-    void draw(const Scene& scene, const Camera& camera, int width, int height);
+    // With `clip`, only the pixels inside it are drawn (the rest keep what they show).
+    void draw(const Scene& scene, const Camera& camera, int width, int height,
+              const PixelBox* clip = nullptr);
+    // Where the drawn meshes changed since the last call, on a framebuffer of this size: each
+    // changed, moved, shown or hidden mesh's box there before and now. Empty when none did.
+    PixelBox changedMeshes(const Scene& scene, const Camera& camera, int width, int height);
 
     // Vertices drawn in the last frame (for the benchmarks).
     std::size_t verticesDrawn() const { return verticesDrawn_; }
@@ -66,6 +77,14 @@ private:
     GLuint program_ = 0;
     GLint scaleAt_ = -1, offsetAt_ = -1;
     std::unordered_map<const EngineMesh*, GpuMesh> meshes_;
+    // What changedMeshes() saw of each mesh: its version, place and box on the framebuffer.
+    struct SeenMesh {
+        std::uint64_t version = 0;
+        Vec3 position, scale;
+        PixelBox box;
+        bool seen = false;
+    };
+    std::unordered_map<const EngineMesh*, SeenMesh> seenMeshes_;
     GpuMesh backdrop_;
     const Texture* backdropImage_ = nullptr;  // what the backdrop grid was built from
     Color backdropUnder_;
