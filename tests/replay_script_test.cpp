@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/replay/ReplayPlayer.h"
 #include "app/replay/ReplayScript.h"
@@ -15,6 +16,7 @@
 #include "engine/TextLabel.h"
 #include "engine/Translate.h"
 #include "game/Game.h"
+#include "game/ui/Controls.h"
 
 namespace {
 
@@ -62,23 +64,6 @@ TEST(ReplayScript, MalformedLinesAreNamedAndNothingIsKept) {
         {"prefs\n", "line 1: prefs needs a name"},
         {"dump state\n", "line 1: dump takes nothing or layout"},
         {"dump layout 2\n", "line 1: dump takes 0 number(s), got 1"},
-        {"tap-button home\n",
-         "line 1: tap-button takes menu, next, prev, sound, marks, undo, redo, restart, hint, "
-         "speech, "
-         "daily, endless, endless-size, endless-difficulty, language, make-level, editor-test, "
-         "editor-save, editor-share, share, skip, enter-code, solved-share, solved-next, "
-         "entry-open, "
-         "entry-cancel, my-levels, statistics, statistics-back, editor-back, editor-undo, "
-         "editor-redo, "
-         "editor-rows-less, editor-rows-more, editor-cols-less, editor-cols-more, "
-         "editor-red-less, editor-red-more, editor-yellow-less, editor-yellow-more, "
-         "editor-blue-less, editor-blue-more, editor-tool-dot, editor-tool-hole, "
-         "editor-tool-clear, "
-         "editor-paint-1, editor-paint-2, editor-paint-3, "
-         "editor-paint-4, editor-paint-5, editor-paint-6, editor-paint-7, editor-paint-8, "
-         "my-level-play, my-level-rename, my-level-delete, my-level-back, my-level-undo, "
-         "my-level-key-erase, my-level-row-1, my-level-row-2, my-level-row-3, my-level-row-4, "
-         "my-level-row-5, my-level-row-6 or notice"},
         {"today 2024 2 30\n", "line 1: today needs a real date: year (1970 to 9999), month, day"},
         {"today 2024 13 1\n", "line 1: today needs a real date: year (1970 to 9999), month, day"},
         {"today 1969 12 31\n", "line 1: today needs a real date: year (1970 to 9999), month, day"},
@@ -121,6 +106,24 @@ TEST(ReplayScript, MalformedLinesAreNamedAndNothingIsKept) {
         auto parsed = parseReplayScript(c.script);
         EXPECT_EQ(parsed.error, c.error) << c.script;
         EXPECT_TRUE(parsed.commands.empty()) << c.script;
+    }
+}
+
+// A button is named as the controls table names it; a name it lacks is refused with the list.
+TEST(ReplayScript, TapButtonTakesTheButtonsOfTheControlsTable) {
+    const std::vector<std::string> names = buttonNames();
+    ASSERT_GT(names.size(), 1u);
+    for (const std::string& name : names)
+        EXPECT_EQ(parseReplayScript("tap-button " + name + "\n").error, "") << name;
+    for (const char* wrong : {"home", "Menu", "level-1", "enter-codes"}) {
+        const std::string error =
+            parseReplayScript(std::string("tap-button ") + wrong + "\n").error;
+        EXPECT_EQ(error.compare(0, 25, "line 1: tap-button takes "), 0) << wrong << ": " << error;
+        for (std::size_t i = 0; i + 1 < names.size(); ++i)
+            EXPECT_NE(error.find(" " + names[i] + (i + 2 < names.size() ? "," : " or")),
+                      std::string::npos)
+                << names[i] << " in " << error;
+        EXPECT_EQ(error.substr(error.size() - names.back().size() - 4), " or " + names.back());
     }
 }
 
