@@ -265,7 +265,8 @@ TEST(Announcer, TabReachesEveryMenuEntryAndEachIsSaid) {
 }
 
 // What shows over the game is said when it comes: the help screen a level opens with, a notice
-// card, a screen of the stack (statistics) once it is laid out.
+// card, the solved card (each card's announcement() is what is heard), a screen of the stack
+// (statistics) once it is laid out.
 TEST(Announcer, HelpScreensCardsAndScreensSayWhatTheyShow) {
     HeadlessGame g;
     g.screen = {1080, 1920};
@@ -274,15 +275,39 @@ TEST(Announcer, HelpScreensCardsAndScreensSayWhatTheyShow) {
     g.session().openLevelAtStart(0);
     for (int i = 0; i < 600 && g.game().flow.gameState != States::SHOW_HELP; ++i) g.frame();
     g.frames(2);
+    // A card on top of the stack says in announcement() what is heard for it.
+    const auto topSays = [&g] {
+        const GameScreen* top = g.game().screens.top();
+        return top ? top->announcement(*g.game().screens.layoutOf(*top)) : std::string();
+    };
     std::vector<std::string> heard = texts(said.take());
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.back(),
               "Press on a dot and drag along its row or column to the next dot. Tap to continue");
+    EXPECT_EQ(topSays(), heard.back());
 
     g.session().notices().post(verbatim("That level code is not one of the game's."));
     g.frames(2);
     EXPECT_EQ(texts(said.take()),
               (std::vector<std::string>{"That level code is not one of the game's."}));
+    EXPECT_EQ(topSays(), "That level code is not one of the game's.");
+    g.session().notices().dismiss();
+
+    SolvedResult solved;
+    solved.code = "10Z7-9E7Q";
+    solved.tally = {125.7, 2, 1};
+    solved.size = 4;
+    solved.difficulty = 1;
+    solved.solvedCount = 12;
+    g.game().generated.onSolved(solved);
+    g.frames(2);
+    heard = texts(said.take());
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0],
+              "Solved!. Endless 4 x 4, easy: 12 solved. Time 2:05   Mistakes 2   Hints 1. Level "
+              "code 10Z7-9E7Q. Share. Next.");
+    EXPECT_EQ(topSays(), heard[0]);
+    g.session().sharing().pressButton("solved-next");
 
     g.game().statistics.open();
     g.frames(4);
