@@ -81,7 +81,7 @@ TEST_F(MakerScreens, MyLevelsSaysEachLevelAndTheChoiceThenWhatMoved) {
     for (const char* name : {"first", "second"}) {
         SavedLevel level;
         level.name = name;
-        level.code = "x";
+        level.code.assign(1, 'x');
         ASSERT_EQ(MyLevels(*g.prefs).save(level), MyLevels::Outcome::Done);
     }
     g.game().myLevels.open();
