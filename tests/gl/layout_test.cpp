@@ -162,10 +162,7 @@ struct Known {
     const char* element;
     const char* other;
 };
-const Known kNotMendedYet[] = {
-    // The code entry's buttons are painted into its card at the card's scale.
-    {"code entry", Rule::Touch, "entry-*", ""},
-};
+const std::vector<Known> kNotMendedYet = {};
 
 bool nameMatches(const std::string& pattern, const std::string& name) {
     if (!pattern.empty() && pattern.back() == '*')

@@ -177,24 +177,6 @@ std::string menuWords(const Game& game, const std::string& name) {
     return label ? label->text : std::string();
 }
 
-// The code entry's buttons, painted into its card (the solved card's are its layout's).
-void addCardButtons(Session& session, std::vector<DrawnElement>& out, const Frame& f) {
-    const float scale = session.game().hud.guiScale();
-    for (const char* name : kOverlayButtons) {
-        const std::string n = name;
-        if (n.compare(0, 6, "entry-") != 0) continue;
-        const std::optional<Rect> r = session.sharing().buttonRect(n);
-        if (!r) continue;
-        DrawnElement e;
-        e.screen = "code-entry";
-        e.kind = "button";
-        e.name = n;
-        e.rect = f.fromGuiUnits(*r, scale);
-        e.touch = e.rect;
-        out.push_back(std::move(e));
-    }
-}
-
 void addMenu(Game& game, std::vector<DrawnElement>& out, const Frame& f, const Screen& s,
              const TextWidth& measure) {
     Camera* camera = game.rig.cam();
@@ -332,7 +314,6 @@ std::vector<DrawnElement> drawnLayout(Session& session, const TextWidth& width) 
         (game.flow.gameState == States::MENU || game.flow.gameState == States::LOAD_MENU))
         addMenu(game, out, f, screen, measure);
     addGuiCommands(session, out, f, measure);
-    addCardButtons(session, out, f);
     // The cards over the game hold what is drawn on them.
     for (DrawnElement& e : out)
         if (e.kind == "image" &&

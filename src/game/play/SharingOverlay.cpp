@@ -43,6 +43,7 @@ void SharingOverlay::attach(GeneratedPlay& generated, const PlayFlow& flow, cons
     flow_ = &flow;
     pills_.emplace(flow, generated, hud, assets_);
     card_.attach(screens, [this](const std::string& name) { pressButton(name); });
+    entry_.attach(screens, [this](const std::string& name) { pressButton(name); });
     generated.onSolved = [this](const SolvedResult& result) {
         entry_.close();
         card_.show(result);
@@ -76,22 +77,6 @@ bool SharingOverlay::press(Vec2 pixels) {
     const float scale = static_cast<float>(screen.width) / Hud::kGuiWidth;
     const Vec2 gui{pixels.x / scale, (static_cast<float>(screen.height) - pixels.y) / scale};
     pressed_.clear();
-    if (entry_.isOpen()) {
-        switch (entry_.pressAt(gui)) {
-            case CodeEntry::Press::Open:
-                pressed_ = "entry-open";
-                break;
-            case CodeEntry::Press::Cancel:
-                pressed_ = "entry-cancel";
-                break;
-            case CodeEntry::Press::Outside:
-                entry_.close();
-                break;
-            case CodeEntry::Press::Card:
-                break;
-        }
-        return true;
-    }
     pressed_ = pills_ ? pills_->at(gui) : std::string();
     return !pressed_.empty();
 }
@@ -195,8 +180,5 @@ void SharingOverlay::afterGuiPass() {
     const float scale = static_cast<float>(services_.screen.width) / Hud::kGuiWidth;
     gui.setMatrix(scale, scale);
     pills_->guiPass(gui);
-    gui.setScreen("code-entry");
-    entry_.afterGuiPass();
-    gui.setScreen("");
     gui.setMatrix(before.x, before.y);
 }

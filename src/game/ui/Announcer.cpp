@@ -217,12 +217,6 @@ void Announcer::shownChanges(const Seen& was, const Seen& is) {
 
 std::string Announcer::cardText(std::optional<std::string>& typed) const {
     if (!session_) return "";
-    const auto joined = [](const PanelText& t) {
-        std::string out = t.title;
-        for (const std::string& line : t.lines) out.append(out.empty() ? "" : ". ").append(line);
-        for (const std::string& b : t.buttons) out.append(out.empty() ? "" : ". ").append(b);
-        return out + ".";
-    };
     // The cards say what they show whether or not they have been laid out yet.
     static const Layout kNotLaidOut;
     const Notices& notices = session_->notices();
@@ -231,11 +225,7 @@ std::string Announcer::cardText(std::optional<std::string>& typed) const {
     if (sharing.solvedCard().showing()) return sharing.solvedCard().announcement(kNotLaidOut);
     if (sharing.codeEntry().isOpen()) {
         typed = sharing.codeEntry().typed();
-        PanelText entry;
-        entry.title = tr(ShareTexts::kEntryTitle);
-        entry.lines = {tr(ShareTexts::kEntryHint)};
-        entry.buttons = {tr(ShareTexts::kOpen), tr(ShareTexts::kCancel)};
-        return joined(entry) + " " + *typed;
+        return sharing.codeEntry().announcement(kNotLaidOut);
     }
     return "";
 }

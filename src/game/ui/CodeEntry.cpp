@@ -5,9 +5,12 @@
 #include <cctype>
 
 #include "engine/Services.h"
+#include "game/ui/Announcer.h"
 #include "game/ui/Hud.h"
 #include "game/ui/PanelPlace.h"
+#include "game/ui/ScreenStack.h"
 #include "game/ui/ShareTexts.h"
+#include "game/ui/TouchTargets.h"
 
 namespace {
 
@@ -39,17 +42,25 @@ std::optional<std::string> asLevelCode(const std::string& typed) {
 
 }  // namespace
 
+void CodeEntry::attach(ScreenStack& screens, std::function<void(const std::string&)> pressButton) {
+    screens_ = &screens;
+    pressButton_ = std::move(pressButton);
+}
+
 void CodeEntry::open() {
     if (open_) return;
     open_ = true;
     typed_.clear();
     services_.log.info("Code entry opened");
-    changed();
+    repaint();
+    openedAs_ = content();
+    if (screens_) screens_->push(*this);
 }
 
 void CodeEntry::close() {
     if (!open_) return;
     open_ = false;
+    if (screens_) screens_->remove(*this);
     services_.log.info("Code entry closed");
 }
 
@@ -57,13 +68,13 @@ void CodeEntry::type(const std::string& text) {
     const std::size_t before = typed_.size();
     for (char c : text)
         if (codeSymbol(static_cast<unsigned char>(c)) && typed_.size() < kMaxTyped) typed_ += c;
-    if (typed_.size() != before) changed();
+    if (typed_.size() != before) repaint();
 }
 
 void CodeEntry::erase() {
     if (typed_.empty()) return;
     typed_.pop_back();
-    changed();
+    repaint();
 }
 
 CodeEntry::Action CodeEntry::key(const KeyChord& chord) {
@@ -87,7 +98,18 @@ std::string CodeEntry::code() const {
     return typed_;
 }
 
-void CodeEntry::changed() {
+PanelText CodeEntry::text(const std::string& field) const {
+    PanelText t;
+    t.title = tr(ShareTexts::kEntryTitle);
+    t.hasField = true;
+    t.field = field;
+    t.lines = {tr(ShareTexts::kEntryHint)};
+    t.buttons = {tr(ShareTexts::kOpen), tr(ShareTexts::kCancel)};
+    return t;
+}
+
+void CodeEntry::repaint() {
+    changed();
     std::string shown;
     if (std::optional<std::string> level = asLevelCode(typed_)) {
         shown = level->substr(0, kDashAfter);
@@ -98,15 +120,7 @@ void CodeEntry::changed() {
         shown = typed_;
     }
     // The words are made when painted, so a change of language repaints them in the new one.
-    auto text = [field = shown + "_"] {
-        PanelText t;
-        t.title = tr(ShareTexts::kEntryTitle);
-        t.hasField = true;
-        t.field = field;
-        t.lines = {tr(ShareTexts::kEntryHint)};
-        t.buttons = {tr(ShareTexts::kOpen), tr(ShareTexts::kCancel)};
-        return t;
-    };
+    auto text = [this, field = shown + "_"] { return this->text(field); };
     Texture& image = images_.emplace_back();
     image.name = "code-entry";
     image.width = kPanelWidth;
@@ -134,14 +148,52 @@ std::optional<Rect> CodeEntry::buttonRect(const std::string& name) const {
     return std::nullopt;
 }
 
-CodeEntry::Press CodeEntry::pressAt(Vec2 gui) const {
+void CodeEntry::layOut(Layout& layout, const LayoutUnits& units) {
     const std::optional<Rect> card = rect();
-    if (!card || !card->contains(gui)) return Press::Outside;
-    if (buttonRect(kButtons[0])->contains(gui)) return Press::Open;
-    if (buttonRect(kButtons[1])->contains(gui)) return Press::Cancel;
-    return Press::Card;
+    if (!card || images_.empty()) return;
+    LayoutElement e;
+    e.kind = "image";
+    e.name = "code-entry";
+    e.rect = *card;
+    e.image = &images_.back();
+    e.container = true;
+    layout.add(e);
+    // The buttons are painted at the card's scale; a tap reaches each on a fingertip's size.
+    TouchLayout touch;
+    for (const char* name : kButtons) touch.buttons.push_back(*buttonRect(name));
+    touch.screen =
+        Rect{0, 0, units.safe.x * 2 + units.safe.width, units.safe.y * 2 + units.safe.height};
+    touch.side = units.touch;
+    const std::vector<Rect> areas = touchAreas(touch);
+    for (int i = 0; i < kButtonCount; ++i) {
+        LayoutElement b;
+        b.kind = "button";
+        b.name = kButtons[i];
+        b.rect = touch.buttons[static_cast<std::size_t>(i)];
+        b.touch = areas[static_cast<std::size_t>(i)];
+        b.painted = true;
+        layout.add(b);
+    }
 }
 
-void CodeEntry::afterGuiPass() {
-    if (const std::optional<Rect> r = rect()) drawPanel(services_, *r, images_.back());
+bool CodeEntry::pressed(const std::string& on) {
+    if (on.empty()) close();
+    return true;  // the menu under it sees none of it
+}
+
+bool CodeEntry::tap(const std::string& name) {
+    if (!pressButton_ || !buttonRect(name)) return false;
+    pressButton_(name);
+    return true;
+}
+
+std::string CodeEntry::announcement(const Layout& /*layout*/) const {
+    if (content() != openedAs_) return fillIn(tr("Typed: {1}"), {typed_.empty() ? "-" : typed_});
+    const PanelText t = text(typed_);
+    std::string out = t.title;
+    for (const std::string& line : t.lines) out.append(". ").append(line);
+    for (const std::string& b : t.buttons) out.append(". ").append(b);
+    out.append(".");
+    if (!typed_.empty()) out.append(" ").append(fillIn(tr("Typed: {1}"), {typed_}));
+    return out;
 }

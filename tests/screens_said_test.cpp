@@ -1,5 +1,6 @@
-// What a screen reader hears on the editor and on My levels: everything shown when the screen
-// opens, then what each action changed and nothing more, and a refusal every time it is made.
+// What a screen reader hears on the editor, My levels and the code entry: everything shown when
+// the screen opens, then what each action changed and nothing more, and a refusal every time it
+// is made; and the code entry's card keeping the presses on it and closing on one outside it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "app/sim/HeadlessGame.h"
 #include "game/Game.h"
 #include "game/maker/MyLevels.h"
+#include "game/play/SharingOverlay.h"
 #include "game/ui/Announcer.h"
 
 namespace {
@@ -98,3 +100,32 @@ TEST_F(MakerScreens, MyLevelsSaysEachLevelAndTheChoiceThenWhatMoved) {
 }
 
 }  // namespace
+
+// The code entry on the stack: a press on the card keeps it, one outside closes it; it says
+// what it asks for when it opens, then what is typed.
+TEST_F(MakerScreens, TheCodeEntryClosesOnAPressOutsideItAndSaysWhatIsTyped) {
+    auto tapAt = [&](float guiX, float guiY) {
+        const float scale = g.game().hud.guiScale();
+        g.session().pointerDown(guiX * scale, static_cast<float>(g.screen.height) - guiY * scale);
+        g.frames(1);
+        g.session().pointerUp();
+        g.frames(3);
+    };
+    const CodeEntry& entry = g.session().sharing().codeEntry();
+    ASSERT_TRUE(g.session().sharing().pressButton("enter-code"));
+    g.frames(4);
+    std::vector<std::string> got = heard(*said);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].rfind("Enter a level code.", 0), 0u) << got[0];
+    g.session().sharing().typeText("1nb4");
+    g.frames(4);
+    EXPECT_EQ(heard(*said), (std::vector<std::string>{"Typed: 1nb4"}));
+
+    const std::optional<Rect> card = entry.rect();
+    ASSERT_TRUE(card);
+    tapAt(card->x + card->width / 2, card->y + card->height * 0.2f);  // its title
+    EXPECT_TRUE(entry.isOpen());
+    tapAt(card->x + card->width / 2, card->y + card->height + 40);  // under it
+    EXPECT_FALSE(entry.isOpen());
+    EXPECT_FALSE(g.game().screens.showing(entry));
+}
