@@ -160,7 +160,7 @@ void Hud::guiPass() {
     }
 
     g.keys.guiPass(gui, scale);
-    const NamedTouchAreas areas = namedTouchAreas();
+    const NamedTouchAreas& areas = namedTouchAreas();
     // A help screen covers the board, and the play buttons with it.
     if (g.flow.gameState != States::SHOW_HELP) g.controls.guiPass(gui, parts, areas);
     topButtons(gui, ControlButton::Top, parts, areas);

@@ -92,8 +92,9 @@ public:
     // Where a tap reaches a button of the screen shown now, by name as buttonRect takes them:
     // its drawing grown towards a fingertip's size (TouchTargets). Empty for a button not shown.
     std::optional<Rect> touchRect(const std::string& name) const;
-    // Every touch area of the screen shown now, by name.
-    NamedTouchAreas namedTouchAreas() const;
+    // Every touch area of the screen shown now, by name: worked out once a frame, and again
+    // within it where the state, the screen or the camera changed.
+    const NamedTouchAreas& namedTouchAreas() const;
     // The menu's toggles' touch areas (sound, marks), clear of the menu at rest.
     std::vector<Rect> menuTouchRects() const;
     // The play screen's, in playScreenButtonRects' order, clear of the board's cells.
@@ -113,4 +114,11 @@ private:
                     const NamedTouchAreas& areas);
 
     HudParts g;
+    struct AreasFor {
+        long frame = -1;
+        int state = -1, width = 0, height = 0;
+        float size = 0;  // the camera's
+    };
+    mutable AreasFor areasFor_;
+    mutable NamedTouchAreas areas_;
 };

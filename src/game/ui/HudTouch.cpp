@@ -1,4 +1,5 @@
 // The touch areas of the on-screen buttons: the menu's toggles and the play screen's buttons.
+#include "engine/Camera.h"
 #include "engine/Services.h"
 #include "game/play/PlayFlow.h"
 #include "game/ui/Controls.h"
@@ -56,8 +57,18 @@ std::vector<Rect> Hud::playTouchRects() const {
     return touchAreas(layout);
 }
 
-NamedTouchAreas Hud::namedTouchAreas() const {
-    NamedTouchAreas named;
+const NamedTouchAreas& Hud::namedTouchAreas() const {
+    const Services& s = g.host.services();
+    const Camera* camera = g.rig.cameraRef;
+    const AreasFor now{s.time.frameCount, static_cast<int>(g.flow.gameState), s.screen.width,
+                       s.screen.height, camera ? camera->orthographicSize : 0};
+    if (now.frame == areasFor_.frame && now.state == areasFor_.state &&
+        now.width == areasFor_.width && now.height == areasFor_.height &&
+        now.size == areasFor_.size)
+        return areas_;
+    areasFor_ = now;
+    NamedTouchAreas& named = areas_;
+    named.clear();
     const bool menu = g.flow.gameState == States::MENU || g.flow.gameState == States::LOAD_MENU;
     if (menu) {
         const std::vector<Rect> areas = menuTouchRects();
