@@ -26,6 +26,7 @@
 #include "game/ui/Announcer.h"
 #include "platform/gl/EmbeddedFont.h"
 #include "platform/gl/FontAtlas.h"
+#include "rules/generator/LevelCode.h"
 
 namespace {
 
@@ -39,10 +40,11 @@ const FontAtlas& gameFont() {
     return font;
 }
 
-// Words that are no message: the game's name, and what the player or the level gave (codes,
-// cells, names typed), which the walk below keeps to letters no message has.
+// Words that are no message: the game's name, a generated level's code, and what the player or
+// the level gave (cells, names typed), which the walk below keeps to letters no message has.
 bool languageFree(const std::string& text) {
     if (text == "Stripemix") return true;
+    if (readLevelCode(text).params) return true;  // the corner's code of a generated level
     std::size_t letters = 0, characters = 0;
     for (std::size_t at = 0; at < text.size();) {
         const char32_t c = nextCodePoint(text, at);
@@ -66,8 +68,9 @@ bool throughTheCatalogue(const std::string& text) {
 
 // The walk: the menu with a card over it, the editor with a level made in it and saved, My
 // levels and its renaming keys, the statistics, the code entry, level 1's help and its play
-// with a wrong stripe, and the menu again.
-constexpr const char* kWalk = R"(wait 3
+// with a wrong stripe, the menu again, and the day's puzzle solved, with its card over the menu.
+constexpr const char* kWalk = R"(today 2024 5 17
+wait 3
 tap-button notice
 frames 2
 tap-button make-level
@@ -114,6 +117,16 @@ drag-cells 0 0 0 2
 wait 2
 tap-button menu
 wait 2
+tap-button daily
+wait 3
+drag-cells 3 5 3 3
+drag-cells 3 3 3 1
+drag-cells 1 4 5 4
+drag-cells 0 5 2 5
+drag-cells 4 0 4 5
+drag-cells 3 1 0 1
+drag-cells 4 0 1 0
+wait 5
 )";
 
 // The walk's game: a bad code at start (its card), the screen reader's announcer, and a look at
@@ -237,7 +250,8 @@ TEST_F(PseudoLanguage, EveryScreenSaysOnlyWhatCameThroughTheCatalogueAndItFits) 
         ReplayPlayer player(parsed.commands, target);
         while (player.nextFrame()) target.frame();
         EXPECT_FALSE(player.failed()) << player.error();
-        for (const char* screen : {"menu", "editor", "my-levels", "play"})
+        for (const char* screen :
+             {"menu", "editor", "my-levels", "play", "code-entry", "solved-card"})
             EXPECT_TRUE(target.screens.count(screen)) << "the walk never reached " << screen;
         for (const std::string& b : target.bare) ADD_FAILURE() << "not from the catalogue: " << b;
         for (const std::string& c : target.cramped) ADD_FAILURE() << "no room to grow: " << c;
