@@ -51,9 +51,7 @@ namespace {
 
 bool onlyAMesh(const SceneObject& object) {
     for (const auto& component : object.components())
-        if (!dynamic_cast<const MeshFilter*>(component.get()) &&
-            !dynamic_cast<const MeshRenderer*>(component.get()))
-            return false;
+        if (!component->as<MeshFilter>() && !component->as<MeshRenderer>()) return false;
     return true;
 }
 
@@ -81,18 +79,18 @@ std::uint64_t fingerprintOf(const Scene& scene, const Gui& gui, const Input& inp
             f.add(object->position()), f.add(object->localScale);
         for (const auto& component : object->components()) {
             f.add(component->enabled);
-            if (const auto* camera = dynamic_cast<const Camera*>(component.get())) {
+            if (const auto* camera = component->as<Camera>()) {
                 f.add(camera->orthographicSize), f.add(camera->backgroundColor);
                 f.add(camera->backgroundOnly.size());
                 for (const ViewRect& r : camera->backgroundOnly)
                     f.add(r.x), f.add(r.y), f.add(r.width), f.add(r.height);
-            } else if (const auto* filter = dynamic_cast<const MeshFilter*>(component.get())) {
+            } else if (const auto* filter = component->as<MeshFilter>()) {
                 f.add(&filter->mesh);
                 if (!besideMeshes) f.add(filter->mesh.version);
-            } else if (const auto* label = dynamic_cast<const TextLabel*>(component.get())) {
+            } else if (const auto* label = component->as<TextLabel>()) {
                 f.add(label->text), f.add(label->characterSize), f.add(label->color),
                     f.add(label->anchorOffset);
-            } else if (const auto* quad = dynamic_cast<const ImageQuad*>(component.get())) {
+            } else if (const auto* quad = component->as<ImageQuad>()) {
                 f.add(quad->texture);
             }
         }

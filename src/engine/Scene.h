@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Math.h"
@@ -12,6 +13,14 @@
 class Scene;
 class SceneObject;
 struct Services;
+
+// One key for each component class, so that finding a component by its class needs no run-time
+// type information (the page is built without it). Components are found by their own class only.
+template <class T>
+const void* componentKey() {
+    static const char key = 0;
+    return &key;
+}
 
 class Component {
 public:
@@ -30,9 +39,20 @@ public:
 
     bool enabled = true;
 
+    // This component as a T when it was added as one, else nullptr.
+    template <class T>
+    T* as() {
+        return key_ == componentKey<std::remove_cv_t<T>>() ? static_cast<T*>(this) : nullptr;
+    }
+    template <class T>
+    const T* as() const {
+        return key_ == componentKey<std::remove_cv_t<T>>() ? static_cast<const T*>(this) : nullptr;
+    }
+
 private:
     friend class SceneObject;
     friend class Scene;
+    const void* key_ = nullptr;
     SceneObject* object_ = nullptr;
     bool awoken_ = false;
     bool started_ = false;
@@ -63,6 +83,7 @@ public:
     template <class T, class... Args>
     T& addComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        owned->Component::key_ = componentKey<T>();
         T& ref = *owned;
         attach(std::move(owned));
         return ref;
@@ -71,7 +92,7 @@ public:
     template <class T>
     T* getComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = c->template as<T>()) return t;
         return nullptr;
     }
 

@@ -351,11 +351,11 @@ describe('web build as an app', () => {
       document.dispatchEvent(new Event('visibilitychange'));
     }, hidden);
     const pauseReports = () => game.log.filter((l) => /^Report: game exit paused/.test(l.text)).length;
-    const audio = () => page.evaluate(() => Object.values(AL.contexts).map((c) => c.audioCtx.state));
+    const audio = () => page.evaluate(() => (Module.stripemixAudio ? [Module.stripemixAudio.context] : []).map((c) => c.state));
     assert.equal(pauseReports(), 0);
 
     await setHidden(true);
-    await page.waitForFunction(() => Object.values(AL.contexts).every((c) => c.audioCtx.state === 'suspended'));
+    await page.waitForFunction(() => (Module.stripemixAudio ? [Module.stripemixAudio.context] : []).every((c) => c.state === 'suspended'));
     const heldAt = await clock(page);
     await page.waitForTimeout(500);
     assert.equal(await clock(page), heldAt, 'the game clock holds while hidden');

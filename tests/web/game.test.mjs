@@ -198,12 +198,12 @@ describe('web build', () => {
       };
     };
     const game = await openGame(env, PHONE, { beforeLoad: strictAudio });
-    const audioStates = () => game.page.evaluate(() => Object.values(AL.contexts).map((c) => c.audioCtx.state));
-    await game.page.waitForFunction(() => Object.values(AL.contexts).every((c) => c.audioCtx.state === 'suspended'));
+    const audioStates = () => game.page.evaluate(() => (Module.stripemixAudio ? [Module.stripemixAudio.context] : []).map((c) => c.state));
+    await game.page.waitForFunction(() => (Module.stripemixAudio ? [Module.stripemixAudio.context] : []).every((c) => c.state === 'suspended'));
     await waitForState(game.page, 'MENU');
     const sound = await where(game.page, 'sound');
     await game.page.touchscreen.tap(sound.x, sound.y);
-    await game.page.waitForFunction(() => Object.values(AL.contexts).every((c) => c.audioCtx.state === 'running'));
+    await game.page.waitForFunction(() => (Module.stripemixAudio ? [Module.stripemixAudio.context] : []).every((c) => c.state === 'running'));
     assert.deepEqual(await audioStates(), ['running']);
     assert.equal(await game.page.evaluate(() => localStorage.getItem('stripemix.audio')), '0');
     await shot(game.page, '08-sound-off.png');

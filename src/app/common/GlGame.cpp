@@ -14,10 +14,16 @@
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
+using SoundDevice = WebAudio;
+#else
+using SoundDevice = OpenAlAudio;
+#endif
+
 std::unique_ptr<AudioDevice> openAudio(const GlGameOptions& options, Log& log) {
     if (options.audio) return nullptr;
-    if (options.sound == GlGameOptions::Sound::Silent) return OpenAlAudio::silent(log);
-    return OpenAlAudio::openDefault(log);
+    if (options.sound == GlGameOptions::Sound::Silent) return SoundDevice::silent(log);
+    return SoundDevice::openDefault(log);
 }
 
 }  // namespace

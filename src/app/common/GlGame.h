@@ -26,7 +26,11 @@
 #include "platform/gl/FontAtlas.h"
 #include "platform/gl/SceneRenderer.h"
 #include "platform/local/LocalAds.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebAudio.h"
+#else
 #include "platform/openal/OpenAlAudio.h"
+#endif
 
 class Game;
 class GuiRenderer;

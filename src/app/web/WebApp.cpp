@@ -89,7 +89,6 @@ EM_JS(void, stripemix_sleep_until_woken, (double timeoutMs), {
             Module.stripemixAsleep = false;
             clearTimeout(Module.stripemixWakeTimer);
             Module["_stripemix_woken"]();
-            Browser.mainLoop.resume();
         };
         ["pointerdown", "pointermove", "pointerup", "pointercancel", "mousedown", "mousemove",
          "mouseup", "touchstart", "touchmove", "touchend", "touchcancel", "wheel", "keydown",
@@ -118,14 +117,15 @@ const char* onBeforeUnload(int, const void*, void* data) {
 
 }  // namespace
 
-// Called by the page's listeners when an event or the timer ends a sleep.
+// Called by the page's listeners when an event or the timer ends a sleep: the animation frames
+// start again.
 extern "C" EMSCRIPTEN_KEEPALIVE void stripemix_woken() {
-    if (WebApp* app = runningWebApp()) app->woken();
+    if (WebApp* app = runningWebApp(); app && app->woken()) requestAnimationFrames();
 }
 
 WebApp::WebApp()
     : stored_(log_),
-      audio_([this] { return OpenAlAudio::openDefault(log_); }),
+      audio_([this] { return WebAudio::openDefault(log_); }),
       game_(gameOptions(log_, stored_, reporter_, audio_)) {}
 
 WebApp::~WebApp() {
@@ -210,19 +210,18 @@ bool WebApp::start() {
     return true;
 }
 
-void WebApp::frame() {
-    if (asleep_) woken();
+bool WebApp::frame() {
     const double now = emscripten_get_now();
     if (!life_->running()) {  // hidden, or no context to draw on: the game clock holds
         lastFrameMs_ = now;
-        return;
+        return true;
     }
     // The page opens in the player's language: when its files are on their way, "Loading…"
     // stays and the game waits for them (or for their failure, and then opens in English).
     languages_.update();
     if (!firstFrameDrawn_ && languages_.fetching()) {
         lastFrameMs_ = now;
-        return;
+        return true;
     }
     const float dt =
         static_cast<float>(std::clamp((now - lastFrameMs_) / 1000.0, 0.0, kLongestFrameSeconds));
@@ -255,21 +254,25 @@ void WebApp::frame() {
     audio_.startHeldSounds();
     // A still game asks for no frames until something can change.
     const double idle = session.idleFor();
-    if (idle > 0 && firstFrameDrawn_ && !boardText_->busy()) sleep(idle);
+    if (idle > 0 && firstFrameDrawn_ && !boardText_->busy()) {
+        sleep(idle);
+        return false;
+    }
+    return true;
 }
 
 void WebApp::sleep(double seconds) {
     asleep_ = true;
     game_.session().beginSleep([] { return emscripten_get_now() / 1000.0; }, lastFrameMs_ / 1000.0);
-    emscripten_pause_main_loop();
     stripemix_sleep_until_woken(std::isinf(seconds) ? -1.0 : seconds * 1000.0);
 }
 
-void WebApp::woken() {
-    if (!std::exchange(asleep_, false)) return;
+bool WebApp::woken() {
+    if (!std::exchange(asleep_, false)) return false;
     // The seconds slept pass as the frames they held; the next frame takes the rest. Woken by
     // the page hiding or losing its context, this is the moment the clock stops.
     lastFrameMs_ = emscripten_get_now() - game_.session().wakeUp() * 1000.0;
+    return true;
 }
 
 void WebApp::wake() { stripemix_wake_now(); }

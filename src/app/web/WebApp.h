@@ -30,11 +30,12 @@ public:
     // Makes the WebGL context and starts the game; false (logged, shown on the page) when the
     // browser cannot give one.
     bool start();
-    void frame();
+    // One animation frame; false when the game went to sleep and wants no more frames.
+    bool frame();
     // Asks for frames again after the game was changed from outside a frame (a pasted code).
     void wake();
-    // The end of a sleep: the game takes in the seconds slept.
-    void woken();
+    // The end of a sleep: the game takes in the seconds slept. False when it was not asleep.
+    bool woken();
     // The page went back in its history (Back, a phone's back gesture).
     void pageBack();
 
@@ -74,3 +75,6 @@ private:
 
 // The app main() started, for the page's queries; null before.
 WebApp* runningWebApp();
+// Asks the browser for animation frames, each a frame() of the running app, until one says the
+// game sleeps.
+void requestAnimationFrames();

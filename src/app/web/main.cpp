@@ -1,6 +1,6 @@
 // stripemix in the browser: starts the game on the page's canvas and hands its frame step to
 // the browser's animation frames.
-#include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <memory>
 
@@ -10,11 +10,15 @@ namespace {
 
 std::unique_ptr<WebApp> app;
 
-void animationFrame() { app->frame(); }
+EM_BOOL animationFrame(double /*now*/, void* /*data*/) {
+    return app && app->frame() ? EM_TRUE : EM_FALSE;
+}
 
 }  // namespace
 
 WebApp* runningWebApp() { return app.get(); }
+
+void requestAnimationFrames() { emscripten_request_animation_frame_loop(animationFrame, nullptr); }
 
 int main() {
     app = std::make_unique<WebApp>();
@@ -22,7 +26,8 @@ int main() {
         app.reset();
         return 1;
     }
-    // Never returns: from here on the browser calls the frame step.
-    emscripten_set_main_loop(animationFrame, 0, true);
+    // main returns, but the game lives on (the runtime is kept): from here on the browser calls
+    // the frame step.
+    requestAnimationFrames();
     return 0;
 }

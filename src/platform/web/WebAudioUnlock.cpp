@@ -1,4 +1,4 @@
-// Gesture listeners that resume the OpenAL layer's Web Audio contexts.
+// Gesture listeners that resume the page's Web Audio context.
 #include "platform/web/WebAudioUnlock.h"
 
 #include <emscripten.h>
@@ -12,12 +12,7 @@ namespace {
 EM_JS(void, stripemix_resume_audio_on_gesture, (), {
     var events = [ "touchend", "mousedown", "mouseup", "pointerup", "keydown", "click" ];
     function contexts() {
-        var list = [];
-        if (typeof AL !== "undefined" && AL.contexts)
-            for (var id in AL.contexts)
-                if (AL.contexts[id] && AL.contexts[id].audioCtx)
-                    list.push(AL.contexts[id].audioCtx);
-        return list;
+        return Module.stripemixAudio ? [Module.stripemixAudio.context] : [];
     }
     function resume() {
         var waiting = contexts().filter(function(c) { return c.state !== "running"; });
@@ -37,12 +32,9 @@ EM_JS(void, stripemix_resume_audio_on_gesture, (), {
 // (JavaScript below: the formatter would split its === and !==.)
 // clang-format off
 EM_JS(void, stripemix_audio_suspend, (int suspend), {
-    if (typeof AL === "undefined" || !AL.contexts) return;
-    for (var id in AL.contexts) {
-        var c = AL.contexts[id] && AL.contexts[id].audioCtx;
-        if (!c || c.state === "closed") continue;
-        (suspend ? c.suspend() : c.resume()).catch(function() {});
-    }
+    var c = Module.stripemixAudio && Module.stripemixAudio.context;
+    if (!c || c.state === "closed") return;
+    (suspend ? c.suspend() : c.resume()).catch(function() {});
 });
 // clang-format on
 
