@@ -188,41 +188,55 @@ TEST(Announcer, TheMenuAndItsFocusedEntryAreSaid) {
 }
 
 // Tab walks every entry of the menu, each said as it is reached: the toggles, the plates, the
-// row of screens (My levels only once a level is kept), the code pill, then the discs. Enter on
-// a screen's entry opens it and it is said; leaving it says the menu and the focus again.
+// row (My levels only once a level is kept, the code entry, the speech toggle only where speech
+// can work), then the discs. Enter on a screen's entry opens it and it is said;
+// leaving it says the menu and the focus again.
 TEST(Announcer, TabReachesEveryMenuEntryAndEachIsSaid) {
     const std::vector<std::string> before{
         "Sound: on",           "Paint marks: off",          "Puzzle of the day", "Endless puzzles",
         "Endless puzzle size", "Endless puzzle difficulty", "Language: English", "Make a level"};
-    const std::vector<std::string> after{"Statistics", "Enter a code", "Level 1, open"};
-    for (const bool kept : {false, true}) {
-        SCOPED_TRACE(kept ? "a level kept" : "no level kept");
+    struct Case {
+        bool kept;
+        std::optional<bool> speech;
+        std::vector<std::string> row;  // after Make a level
+    };
+    const Case cases[] = {
+        {false, std::nullopt, {"Statistics", "Enter a code"}},
+        {true, std::nullopt, {"My levels", "Statistics", "Enter a code"}},
+        {false, false, {"Statistics", "Enter a code", "Speech off"}},
+        {true, true, {"My levels", "Statistics", "Enter a code", "Speech on"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row.back());
         HeadlessGame g;
         g.screen = {1080, 1920};
-        if (kept) {
+        if (c.kept) {
             SavedLevel level;
             level.name = "Mine";
             level.code = "x";
             ASSERT_EQ(MyLevels(*g.prefs).save(level), MyLevels::Outcome::Done);
         }
         g.create();
+        g.game().controls.speech = c.speech;
         Announcer& said = addAnnouncer(g.session());
         g.frames(120);
         said.take();
         std::vector<std::string> want = before;
-        if (kept) want.emplace_back("My levels");
-        want.insert(want.end(), after.begin(), after.end());
+        want.insert(want.end(), c.row.begin(), c.row.end());
+        want.emplace_back("Level 1, open");
         for (std::size_t i = 0; i < want.size(); ++i) {
             g.session().pressKey(GameKey::FocusNext);
             g.frames(2);
         }
         EXPECT_EQ(texts(said.take()), want);
 
-        g.session().pressKey(GameKey::FocusPrevious);
-        g.frames(2);
-        g.session().pressKey(GameKey::FocusPrevious);
-        g.frames(2);
-        said.take();  // back on Statistics
+        // Back to Statistics.
+        for (int i = 0; i < 5 && texts(said.take()) != std::vector<std::string>{"Statistics"};
+             ++i) {
+            g.session().pressKey(GameKey::FocusPrevious);
+            g.frames(2);
+        }
+        ASSERT_EQ(g.game().keys.buttonFocus, std::optional<std::string>("statistics"));
         g.session().pressKey(GameKey::Select);
         g.frames(4);
         const std::vector<std::string> opened = texts(said.take());
@@ -235,6 +249,18 @@ TEST(Announcer, TabReachesEveryMenuEntryAndEachIsSaid) {
         g.session().pressKey(GameKey::Menu);
         g.frames(4);
         EXPECT_EQ(texts(said.take()), (std::vector<std::string>{"Level menu.", "Statistics"}));
+        // Enter on the speech toggle asks the front end to turn speech over, as its key does.
+        if (c.speech) {
+            const int toggles = g.game().controls.speechToggles;
+            for (int i = 0; i < 2; ++i) {
+                g.session().pressKey(GameKey::FocusNext);
+                g.frames(2);
+            }
+            ASSERT_EQ(g.game().keys.buttonFocus, std::optional<std::string>("speech"));
+            g.session().pressKey(GameKey::Select);
+            g.frames(2);
+            EXPECT_EQ(g.game().controls.speechToggles, toggles + 1);
+        }
     }
 }
 

@@ -84,7 +84,7 @@ public:
     StatisticsScreen statistics{*this, generated, playTime, screens};
     HelpScreen help{flow, keys, hud, screens};
     MenuRow menuRow{
-        {*this, flow, levelMenu, rig, band, hud, maker, myLevels, statistics, menuTouch}};
+        {*this, flow, levelMenu, rig, band, hud, maker, myLevels, statistics, menuTouch, controls}};
     // Where a tap reaches each of the menu's plates.
     MenuTouch menuTouch{*this, rig, levelMenu, menuRow, hud};
     Sounds* sounds = nullptr;

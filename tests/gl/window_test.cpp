@@ -291,15 +291,9 @@ TEST(Window, TheSystemsLanguageShowsInTheMenuAndTheLogStaysEnglish) {
     }
 }
 
-// With --speak the sentences a screen reader is told are said through speech-dispatcher (its
-// dummy output module, audio to libao's null driver, all set up in a folder of the test's own
-// so the desktop's settings play no part) and logged; the board-as-text key says the board;
-// the speech key turns speech off, says so, and keeps the choice.
-TEST(Window, WithSpeakAReplaysSentencesAreSaidThroughSpeechDispatcher) {
-    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps installs it)";
-    if (!fs::exists("/usr/lib/speech-dispatcher-modules/sd_dummy"))
-        GTEST_SKIP() << "speech-dispatcher is not installed (scripts/install-deps installs it)";
-    const fs::path home = fs::path(STRIPEMIX_GL_TEST_OUT) / "speech-home";
+// A home of the test's own for speech-dispatcher: its dummy output module, audio to libao's
+// null driver, so the desktop's settings play no part.
+std::string speechHome(const fs::path& home) {
     fs::remove_all(home);
     fs::create_directories(home / "speech-dispatcher");
     fs::create_directories(home / "run");
@@ -308,16 +302,36 @@ TEST(Window, WithSpeakAReplaysSentencesAreSaidThroughSpeechDispatcher) {
     std::ofstream(home / "speech-dispatcher" / "speechd.conf")
         << "AudioOutputMethod \"libao\"\nAddModule \"dummy\" \"sd_dummy\" \"dummy.conf\"\n"
            "DefaultModule dummy\n";
+    return "HOME=" + home.string() + " XDG_CONFIG_HOME=" + home.string() +
+           " XDG_RUNTIME_DIR=" + (home / "run").string() +
+           " XDG_CACHE_HOME=" + (home / "cache").string();
+}
+
+std::string fileText(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// With --speak the sentences a screen reader is told are said through speech-dispatcher and
+// logged; the board-as-text key says the board; the speech key turns speech off and says so;
+// the menu's speech plate shows that and turns it on again, and the choice is kept.
+TEST(Window, WithSpeakAReplaysSentencesAreSaidThroughSpeechDispatcher) {
+    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps installs it)";
+    if (!fs::exists("/usr/lib/speech-dispatcher-modules/sd_dummy"))
+        GTEST_SKIP() << "speech-dispatcher is not installed (scripts/install-deps installs it)";
+    const fs::path home = fs::path(STRIPEMIX_GL_TEST_OUT) / "speech-home";
+    const std::string env = speechHome(home);
     const fs::path script = home / "level1-spoken.replay";
     {
         std::ifstream level1(std::string(STRIPEMIX_GL_TEST_DATA) + "/level1.replay");
         std::ofstream out(script);
-        out << level1.rdbuf() << "key b\nframes 2\nkey a\nframes 2\n";
+        out << level1.rdbuf()
+            << "key b\nframes 2\nkey a\nframes 2\nkey escape\nwait 2\ndump layout\n"
+               "tap-button speech\nframes 3\n";
     }
     const fs::path prefs = home / "prefs.txt";
-    const std::string env = "HOME=" + home.string() + " XDG_CONFIG_HOME=" + home.string() +
-                            " XDG_RUNTIME_DIR=" + (home / "run").string() +
-                            " XDG_CACHE_HOME=" + (home / "cache").string();
     const GameRun run = runGame("--verbose --speak --window 540x960 --prefs " + prefs.string() +
                                     " --replay " + script.string(),
                                 env);
@@ -331,13 +345,48 @@ TEST(Window, WithSpeakAReplaysSentencesAreSaidThroughSpeechDispatcher) {
           "Said: Level solved!",
           "Row 2, column 1: start dot, yellow (red 0, yellow 1, blue 0). No stripe can start "
           "here now.",
-          "Said: Speech off."}) {
+          "Said: Speech off.", R"("name":"speech","text":"Speech off")", "Said: Speech on."}) {
         const std::size_t found = run.output.find(said, at);
         ASSERT_NE(found, std::string::npos) << "missing, in order: " << said << "\n" << run.output;
         at = found;
     }
-    std::ifstream stored(prefs);
-    std::stringstream text;
-    text << stored.rdbuf();
-    EXPECT_NE(text.str().find("speech 0"), std::string::npos) << text.str();
+    EXPECT_NE(fileText(prefs).find("speech 1"), std::string::npos) << fileText(prefs);
+}
+
+// Without speech-dispatcher's library the game runs: the log says so once, the menu has no
+// speech plate, and --speak, or the speech key, tells the player on a card; nothing is said and
+// nothing is stored.
+TEST(Window, WithoutTheSpeechLibraryTheGameRunsAndSaysSpeechIsNotAvailable) {
+    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps installs it)";
+    struct Case {
+        const char* options;
+        const char* keys;  // after the menu shows
+    };
+    for (const Case& c :
+         {Case{"--speak", "key space\nframes 2\n"}, Case{"", "key a\nframes 3\n"}}) {
+        SCOPED_TRACE(c.keys);
+        const fs::path home = fs::path(STRIPEMIX_GL_TEST_OUT) / "speech-missing-home";
+        const std::string env =
+            speechHome(home) + " STRIPEMIX_SPEECH_LIBRARY=libspeechd-not-here.so.2";
+        const fs::path script = home / "menu.replay";
+        std::ofstream(script) << "wait 2\ndump layout\n" << c.keys << "key right\nframes 2\n";
+        const fs::path prefs = home / "prefs.txt";
+        const GameRun run =
+            runGame("--verbose " + std::string(c.options) + " --window 540x960 --prefs " +
+                        prefs.string() + " --replay " + script.string(),
+                    env);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const std::string missing =
+            "Speech: nothing can be said: libspeechd-not-here.so.2 is not installed";
+        const std::size_t warned = run.output.find(missing);
+        ASSERT_NE(warned, std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find(missing, warned + 1), std::string::npos) << "said twice";
+        EXPECT_NE(run.output.find("Notice: Speech is not available: speech-dispatcher is missing."),
+                  std::string::npos)
+            << run.output;
+        EXPECT_EQ(run.output.find(R"("name":"speech")"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(R"("name":"statistics")"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("Said: "), std::string::npos) << run.output;
+        EXPECT_EQ(fileText(prefs).find("speech"), std::string::npos) << fileText(prefs);
+    }
 }

@@ -10,8 +10,15 @@
 #include "game/ui/Notices.h"
 #include "game/ui/PlayControls.h"
 
-DesktopSpeech::DesktopSpeech(Announcer& announcer, const PlayControls& controls, Prefs& prefs,
-                             Log& log, Notices& notices, bool asked, bool screenReader)
+namespace {
+
+const char* const kMissing = N_("Speech is not available: speech-dispatcher is missing.");
+const char* const kNoServer = N_("Speech is not available: the speech server did not start.");
+
+}  // namespace
+
+DesktopSpeech::DesktopSpeech(Announcer& announcer, PlayControls& controls, Prefs& prefs, Log& log,
+                             Notices& notices, bool asked, bool screenReader)
     : announcer_(announcer),
       controls_(controls),
       prefs_(prefs),
@@ -20,14 +27,31 @@ DesktopSpeech::DesktopSpeech(Announcer& announcer, const PlayControls& controls,
       toggles_(controls.speechToggles) {
     const bool stored = prefs_.has(kStoredKey);
     chosen_ = asked || (stored && prefs_.get(kStoredKey) != 0);
+    std::string why;
+    present_ = SpeechDispatcher::present(why);
+    if (!present_) {
+        // Said once; the player hears of it only when they asked for speech.
+        log_.warning("Speech: nothing can be said: " + why);
+        if (chosen_) notices_.post(phrase(kMissing));
+        show();
+        return;
+    }
     on_ = chosen_ || (!stored && screenReader);
     if (on_)
         log_.info(asked    ? "Speech on (--speak)"
                   : stored ? "Speech on (stored setting)"
                            : "Speech on (the desktop's screen reader runs)");
+    show();
 }
 
 DesktopSpeech::~DesktopSpeech() = default;
+
+void DesktopSpeech::show() {
+    if (present_)
+        controls_.speech = on_;
+    else
+        controls_.speech.reset();
+}
 
 bool DesktopSpeech::connected() {
     if (speech_) return true;
@@ -41,10 +65,12 @@ bool DesktopSpeech::connected() {
         log_.info("Speech through speech-dispatcher");
         return true;
     }
+    // Off until asked again: the plate shows what is so, not what was wished.
     failed_ = true;
+    on_ = false;
+    show();
     log_.warning("Speech: nothing can be said: " + why);
-    if (chosen_)
-        notices_.post(phrase(N_("Speech is not available: speech-dispatcher is missing.")));
+    if (chosen_) notices_.post(phrase(kNoServer));
     return false;
 }
 
@@ -66,6 +92,10 @@ void DesktopSpeech::update() {
     const std::vector<Announcement> said = announcer_.take();
     if (controls_.speechToggles != toggles_) {
         toggles_ = controls_.speechToggles;
+        if (!present_) {
+            notices_.post(phrase(kMissing));
+            return;
+        }
         on_ = !on_;
         chosen_ = on_;
         prefs_.set(kStoredKey, on_ ? 1 : 0);
@@ -74,6 +104,7 @@ void DesktopSpeech::update() {
         if (on_) failed_ = false;
         say(on_ ? tr("Speech on.") : tr("Speech off."));
         if (!on_ && speech_) speech_.reset();
+        show();
         return;
     }
     if (!on_) return;

@@ -1,6 +1,7 @@
 // What a screen reader would be told, said aloud on the desktop through speech-dispatcher:
 // on with --speak, by the stored setting, or by itself while the desktop's screen reader runs;
-// the speech key turns it on or off and keeps the choice. Each sentence said is logged.
+// the speech key and the menu's speech plate turn it on or off and keep the choice. Each
+// sentence said is logged. Without the library the game runs silent and says why.
 #pragma once
 
 #include <memory>
@@ -17,13 +18,13 @@ class Prefs;
 class DesktopSpeech {
 public:
     // `asked`: --speak was given. `screenReader`: the desktop's screen reader runs.
-    DesktopSpeech(Announcer& announcer, const PlayControls& controls, Prefs& prefs, Log& log,
+    DesktopSpeech(Announcer& announcer, PlayControls& controls, Prefs& prefs, Log& log,
                   Notices& notices, bool asked, bool screenReader);
     ~DesktopSpeech();
     DesktopSpeech(const DesktopSpeech&) = delete;
     DesktopSpeech& operator=(const DesktopSpeech&) = delete;
 
-    // After each frame: the frame's sentences said, the speech key followed.
+    // After each frame: the frame's sentences said, the speech key and plate followed.
     void update();
     bool on() const { return on_; }
 
@@ -35,12 +36,15 @@ private:
     // for speech) when it cannot.
     bool connected();
     void say(const std::string& text);
+    // The game's controls show speech's state (the menu's plate), or none without the library.
+    void show();
 
     Announcer& announcer_;
-    const PlayControls& controls_;
+    PlayControls& controls_;
     Prefs& prefs_;
     Log& log_;
     Notices& notices_;
+    bool present_ = false;  // the library is there to open
     bool on_ = false, chosen_ = false, failed_ = false;
     int toggles_ = 0;
     std::string language_;

@@ -175,31 +175,38 @@ EditorLayout wide(const Rect& safe, float touch, float gap, float gridSide, floa
     if (controls < 0) return l;
     // The title over the rest as large as the room left allows, but never under a line of
     // words read with ease.
-    const float titleLeast = l.line * kTitleLines, titleMost = std::min(bar, kTopButton / 2);
+    const float titleMost = std::min(bar, kTopButton / 2);
+    const float titleLeast = std::min(titleMost, l.line * kTitleLines);
     Rect area = right, panel;
-    if (titleLeast + controls + 2 * gap + kPanelLinesBeside * l.line <= right.height) {
+    // The panel under the controls where it has room for all its lines; else beside them, in
+    // what the narrowest column of controls that fits leaves; else under them, in less room.
+    auto below = [&](int lines) { return titleLeast + controls + 2 * gap + lines * l.line; };
+    float beside = -1, besideControls = controls;
+    if (below(kPanelLines) > right.height) {
+        const float room = right.height - titleLeast - gap;
+        const float widest = area.width - kMinPanelWidth * touch - 2 * gap;
+        for (float w = widest; w > 0; w -= std::max(gap, widest / 50)) {
+            const float used = packGroups(groups, Rect{area.x, area.y, w, room}, h, gap, nullptr);
+            if (used < 0 || used > room) break;
+            beside = w;
+            besideControls = used;
+        }
+    }
+    if (below(kPanelLines) <= right.height ||
+        (beside < 0 && below(kPanelLinesBeside) <= right.height)) {
         titleLine = std::clamp(right.height - controls - 2 * gap - kPanelLines * l.line, titleLeast,
                                titleMost);
         area.y += titleLine + gap;
         area.height -= titleLine + gap;
         panel = Rect{area.x, area.y + controls + gap, area.width, area.height - controls - gap};
     } else {
-        // The narrowest column of controls that fits, the panel in the rest.
-        const float room = right.height - titleLeast - gap;
-        const float widest = area.width - kMinPanelWidth * touch - 2 * gap;
-        float fits = -1;
-        for (float w = widest; w > 0; w -= std::max(gap, widest / 50)) {
-            const float used = packGroups(groups, Rect{area.x, area.y, w, room}, h, gap, nullptr);
-            if (used < 0 || used > room) break;
-            fits = w;
-            controls = used;
-        }
-        if (fits < 0) return l;
+        if (beside < 0) return l;
+        controls = besideControls;
         titleLine = std::clamp(right.height - controls - gap, titleLeast, titleMost);
         area.y += titleLine + gap;
         area.height -= titleLine + gap;
-        panel = Rect{area.x + fits + 2 * gap, area.y, area.width - fits - 2 * gap, area.height};
-        area.width = fits;
+        panel = Rect{area.x + beside + 2 * gap, area.y, area.width - beside - 2 * gap, area.height};
+        area.width = beside;
     }
     const float room = area.height;
     if (controls > room) return l;

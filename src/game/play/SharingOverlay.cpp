@@ -45,14 +45,14 @@ void SharingOverlay::attach(GeneratedPlay& generated, const PlayFlow& flow, cons
     card_.attach(screens, [this](const std::string& name) { pressButton(name); });
     entry_.attach(screens, [this](const std::string& name) { pressButton(name); });
     generated.onSolved = [this](const SolvedResult& result) {
-        entry_.close();
+        entry_.leave();
         card_.show(result);
     };
 }
 
 std::string SharingOverlay::openCode(const std::string& code) {
     if (!generated_) return "the game has not started";
-    entry_.close();
+    entry_.leave();
     card_.hide();
     const Phrase problem = generated_->playCode(code);
     if (!problem.empty())
@@ -89,12 +89,12 @@ void SharingOverlay::release() {
 bool SharingOverlay::key(const KeyChord& chord, const std::string& control) {
     if (chord.repeat && !(entry_.isOpen() && chord.name == "backspace")) return entry_.isOpen();
     if (entry_.isOpen()) {
-        switch (entry_.key(chord)) {
+        switch (entry_.keyChord(chord)) {
             case CodeEntry::Action::Open:
                 submitEntry();
                 break;
             case CodeEntry::Action::Close:
-                entry_.close();
+                entry_.leave();
                 break;
             case CodeEntry::Action::Paste:
                 if (links.paste) entry_.type(links.paste());
@@ -134,7 +134,7 @@ bool SharingOverlay::pressButton(const std::string& name) {
     if (name == "solved-share") share(card_.result().code);
     if (name == "solved-next") card_.hide();
     if (name == "entry-open") submitEntry();
-    if (name == "entry-cancel") entry_.close();
+    if (name == "entry-cancel") entry_.leave();
     return true;
 }
 
@@ -168,7 +168,7 @@ void SharingOverlay::openEntry() {
 void SharingOverlay::submitEntry() {
     const std::string code = entry_.code();
     services_.log.info("Code entered: " + code);
-    entry_.close();
+    entry_.leave();
     openCode(code);
 }
 

@@ -314,7 +314,9 @@ std::string Announcer::stripesBetween(const std::vector<StripeMove>& a,
 }
 
 void Announcer::focusChanged(const Seen& is) {
-    if (is.buttonFocus)
+    if (is.buttonFocus && *is.buttonFocus == "speech")
+        say(Kind::MenuFocus, controls_.speech.value_or(false) ? tr("Speech on") : tr("Speech off"));
+    else if (is.buttonFocus)
         say(Kind::MenuFocus, focusText(*is.buttonFocus, services().prefs));
     else if (is.focus)
         say(Kind::MenuFocus, levelFocusText(services().prefs, *is.focus));

@@ -57,7 +57,7 @@ void CodeEntry::open() {
     if (screens_) screens_->push(*this);
 }
 
-void CodeEntry::close() {
+void CodeEntry::leave() {
     if (!open_) return;
     open_ = false;
     if (screens_) screens_->remove(*this);
@@ -77,7 +77,7 @@ void CodeEntry::erase() {
     repaint();
 }
 
-CodeEntry::Action CodeEntry::key(const KeyChord& chord) {
+CodeEntry::Action CodeEntry::keyChord(const KeyChord& chord) {
     if (chord.ctrl && chord.name == "v") return Action::Paste;
     if (chord.ctrl || chord.alt || chord.meta) return Action::None;
     if (chord.name == "enter") return Action::Open;
@@ -177,7 +177,7 @@ void CodeEntry::layOut(Layout& layout, const LayoutUnits& units) {
 }
 
 bool CodeEntry::pressed(const std::string& on) {
-    if (on.empty()) close();
+    if (on.empty()) leave();
     return true;  // the menu under it sees none of it
 }
 

@@ -38,7 +38,7 @@ public:
 
     bool isOpen() const { return open_; }
     void open();
-    void close();
+    void leave();
     // The symbols as typed, case and dashes kept.
     const std::string& typed() const { return typed_; }
     // What Open hands on: a level code's eight symbols in capitals without dashes; a longer
@@ -50,7 +50,7 @@ public:
 
     // What a key does while the entry is open.
     enum class Action { None, Open, Close, Paste };
-    Action key(const KeyChord& chord);
+    Action keyChord(const KeyChord& chord);
 
     std::optional<Rect> rect() const;
     // "entry-open" or "entry-cancel", in GUI units, as painted into the card.

@@ -208,14 +208,15 @@ std::vector<Control> makeControls() {
          waiting,
          hint},
         {"speech",
-         B::None,
+         B::Screen,
          GameKey::SpeechToggle,
          KeyOutcome::Taken,
          {key("a", kWindowAndReplay)},
          false,
          "A",
-         "in the window: speech on / off (kept): what a screen reader would be told is said "
-         "aloud through speech-dispatcher"},
+         "in the window: speech on / off (kept; in the menu, like its plate): what a screen "
+         "reader would be told is said aloud through speech-dispatcher",
+         true},
         {"board-text",
          B::None,
          GameKey::BoardText,

@@ -15,6 +15,7 @@
 #include "game/ui/LevelMenu.h"
 #include "game/ui/MenuBand.h"
 #include "game/ui/MenuTouch.h"
+#include "game/ui/PlayControls.h"
 #include "game/ui/ShareTexts.h"
 #include "game/ui/StatisticsScreen.h"
 #include "game/view/CameraRig.h"
@@ -36,7 +37,13 @@ struct RowEntry {
     bool action;        // the action colour
     bool (*shows)(const MenuRowParts&);
     void (*open)(const MenuRow&, const MenuRowParts&);
+    // Words that follow a state (the speech toggle's), in place of `words`.
+    const char* (*wordsNow)(const MenuRowParts&) = nullptr;
 };
+
+std::string wordsOf(const RowEntry& e, const MenuRowParts& g) {
+    return tr(e.wordsNow ? e.wordsNow(g) : e.words);
+}
 
 bool always(const MenuRowParts&) { return true; }
 
@@ -51,6 +58,12 @@ const RowEntry kRow[] = {
     {"enter-code", ShareTexts::kEnterCode, false, always,
      [](const MenuRow& row, const MenuRowParts&) {
          if (row.enterCode) row.enterCode();
+     }},
+    {"speech", N_("Speech off"), false,
+     [](const MenuRowParts& g) { return g.controls.speech.has_value(); },
+     [](const MenuRow&, const MenuRowParts& g) { g.controls.speechToggles += 1; },
+     [](const MenuRowParts& g) {
+         return g.controls.speech.value_or(false) ? N_("Speech on") : N_("Speech off");
      }},
 };
 
@@ -138,7 +151,7 @@ void MenuRow::guiPass() {
     for (const RowEntry& e : kRow)
         if (const std::optional<Rect> r = rect(e.name))
             words = std::min(
-                words, fittedFontSize(tr(e.words), kWords,
+                words, fittedFontSize(wordsOf(e, g), kWords,
                                       {0, 0, r->width * kWordsShare, r->height * kWordsShare}));
     for (std::size_t i = 0; i < std::size(kRow); ++i) {
         const RowEntry& e = kRow[i];
@@ -156,7 +169,7 @@ void MenuRow::guiPass() {
         if (e.action) skin.labelColor = kDarkWords;
         skin.labelFontSize = words;
         gui.setSkin(&skin);
-        gui.label(*r, tr(e.words));
+        gui.label(*r, wordsOf(e, g));
     }
     gui.setSkin(before);
 }

@@ -1,6 +1,7 @@
 // The menu's row of other screens, between the day's plate and the first row of discs: "Make a
-// level", "My levels" once one is saved, "Statistics", "Enter a code". Each is a rounded plate
-// that opens its screen; the row scrolls with the menu and hides while under the band at the
+// level", "My levels" once one is saved, "Statistics", "Enter a code", and the desktop's speech
+// toggle where speech can work. Each is a rounded plate that opens its screen (the toggle turns
+// speech on or off); the row scrolls with the menu and hides while under the band at the
 // top. A new screen reached from the menu is a line of the row's table (MenuRow.cpp).
 #pragma once
 
@@ -13,6 +14,7 @@
 
 #include "engine/Gui.h"
 #include "game/art/PlateArt.h"
+#include "game/ui/MenuEntries.h"
 
 class CameraRig;
 class Component;
@@ -22,8 +24,8 @@ class Hud;
 class LevelMenu;
 class MenuBand;
 class MenuTouch;
+class PlayControls;
 class PlayFlow;
-struct WorldBox;
 class StatisticsScreen;
 
 struct MenuRowParts {
@@ -37,6 +39,7 @@ struct MenuRowParts {
     MyLevelsScreen& myLevels;
     StatisticsScreen& statistics;
     const MenuTouch& touch;
+    PlayControls& controls;
 };
 
 class MenuRow {

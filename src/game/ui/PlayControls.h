@@ -53,6 +53,9 @@ public:
     // How often the player asked for the board as text, and to turn the desktop's speech on or
     // off: the front ends and the announcer act on each new one.
     int boardReadings = 0, speechToggles = 0;
+    // The desktop's speech, on or off, where it can work (the window with speech-dispatcher's
+    // library present); none elsewhere. The front end that speaks keeps it.
+    std::optional<bool> speech;
 
     // "undo", "redo", "restart" or "hint", in GUI units from the top left.
     std::optional<Rect> buttonRect(const std::string& name) const;

@@ -4,6 +4,8 @@
 
 #include <dlfcn.h>
 
+#include <cstdlib>
+
 namespace {
 
 // The library's connection handle; the game never looks inside it.
@@ -18,6 +20,17 @@ using SayFn = int (*)(Connection*, int, const char*);
 using CloseFn = void (*)(Connection*);
 using CancelFn = int (*)(Connection*);
 using LanguageFn = int (*)(Connection*, const char*);
+
+// The library's file: another name in the environment stands in for it (a test's missing one).
+std::string libraryName() {
+    const char* name = std::getenv("STRIPEMIX_SPEECH_LIBRARY");
+    return name && *name ? name : "libspeechd.so.2";
+}
+
+std::string missingText(const std::string& name) {
+    std::string why = name;
+    return why.append(" is not installed (Debian: speech-dispatcher)");
+}
 
 template <typename Fn>
 Fn symbol(void* handle, const char* name) {
@@ -42,9 +55,10 @@ struct SpeechDispatcher::Library {
 std::unique_ptr<SpeechDispatcher> SpeechDispatcher::open(const std::string& language,
                                                          std::string& why) {
     auto lib = std::make_unique<Library>();
-    lib->handle = dlopen("libspeechd.so.2", RTLD_NOW | RTLD_LOCAL);
+    const std::string name = libraryName();
+    lib->handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!lib->handle) {
-        why = "libspeechd.so.2 is not installed (Debian: speech-dispatcher)";
+        why = missingText(name);
         return nullptr;
     }
     const auto openConnection = symbol<OpenFn>(lib->handle, "spd_open");
@@ -53,7 +67,8 @@ std::unique_ptr<SpeechDispatcher> SpeechDispatcher::open(const std::string& lang
     lib->cancel = symbol<CancelFn>(lib->handle, "spd_cancel");
     lib->language = symbol<LanguageFn>(lib->handle, "spd_set_language");
     if (!openConnection || !lib->say || !lib->close) {
-        why = "libspeechd.so.2 lacks spd_open, spd_say or spd_close";
+        why = name;
+        why.append(" lacks spd_open, spd_say or spd_close");
         return nullptr;
     }
     lib->connection = openConnection("stripemix", "main", nullptr, kSingleMode);
@@ -64,6 +79,17 @@ std::unique_ptr<SpeechDispatcher> SpeechDispatcher::open(const std::string& lang
     std::unique_ptr<SpeechDispatcher> speech(new SpeechDispatcher(std::move(lib)));
     speech->setLanguage(language);
     return speech;
+}
+
+bool SpeechDispatcher::present(std::string& why) {
+    const std::string name = libraryName();
+    void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        why = missingText(name);
+        return false;
+    }
+    dlclose(handle);
+    return true;
 }
 
 SpeechDispatcher::SpeechDispatcher(std::unique_ptr<Library> library) : lib_(std::move(library)) {}

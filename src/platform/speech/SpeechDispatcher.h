@@ -1,5 +1,6 @@
-// Sentences said aloud through speech-dispatcher. Its client library (libspeechd.so.2) is
-// opened at run time, so a system without it runs the game silent: open() says why not.
+// Sentences said aloud through speech-dispatcher. Its client library (libspeechd.so.2, or the
+// file STRIPEMIX_SPEECH_LIBRARY names) is opened at run time, so a system without it runs the
+// game silent: present() and open() say why not.
 #pragma once
 
 #include <memory>
@@ -10,6 +11,9 @@ public:
     // A connection to the speech server (started by the library when none runs), or nullptr
     // with `why` saying what is missing.
     static std::unique_ptr<SpeechDispatcher> open(const std::string& language, std::string& why);
+    // Whether the library is there to open, without reaching the server; `why` says what is
+    // missing when it is not.
+    static bool present(std::string& why);
     ~SpeechDispatcher();
     SpeechDispatcher(const SpeechDispatcher&) = delete;
     SpeechDispatcher& operator=(const SpeechDispatcher&) = delete;
