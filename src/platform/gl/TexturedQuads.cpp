@@ -55,8 +55,7 @@ void setFiltering(bool mipmapped) {
 // 2x2 texels of the level above, rounded as the software rasterizer's own mipmaps are (each
 // row's pair averaged, then the two rows, halves rounding up), so pictures come out the same
 // without the driver's slow first mipmap of each format.
-void uploadLevels(GLenum format, int channels, int width, int height,
-                  const std::uint8_t* pixels) {
+void uploadLevels(GLenum format, int channels, int width, int height, const std::uint8_t* pixels) {
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format,
                  GL_UNSIGNED_BYTE, pixels);
     const bool mipmapped = isPowerOfTwo(width) && isPowerOfTwo(height);
@@ -82,8 +81,8 @@ void uploadLevels(GLenum format, int channels, int width, int height,
             for (int x = 0; x < w; ++x) {
                 const std::uint8_t* at = row + static_cast<std::size_t>(x) * 2 * right;
                 for (std::size_t k = 0; k < c; ++k)
-                    *to++ = static_cast<std::uint8_t>(half(half(at[k], at[k + right]),
-                                                           half(at[k + down], at[k + down + right])));
+                    *to++ = static_cast<std::uint8_t>(
+                        half(half(at[k], at[k + right]), half(at[k + down], at[k + down + right])));
             }
         }
         glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(format), w, h, 0, format,
