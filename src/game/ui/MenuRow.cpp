@@ -41,6 +41,29 @@ struct RowEntry {
     const char* (*wordsNow)(const MenuRowParts&) = nullptr;
 };
 
+// How wide the words come out at `fontSize` in the game's font: a letter of an alphabet takes
+// at most about 0.46 of the line on average over the row's words in every language (Cyrillic's
+// are the widest), a Korean, Chinese or Japanese character about 0.85. Counting every letter as
+// the widest would draw the row's short words at half the size they can take.
+float wordsWidth(const std::string& words, float fontSize) {
+    float width = 0;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const auto c = static_cast<unsigned char>(words[i]);
+        if ((c & 0xC0) == 0x80) continue;  // inside a UTF-8 sequence
+        // Three-byte sequences from U+1100 (Hangul's letters) on are the wide scripts'.
+        const bool wide = c >= 0xE1 && c < 0xF0;
+        width += (wide ? 0.85f : 0.46f) * fontSize;
+    }
+    return width;
+}
+
+float rowWordsSize(const std::string& words, const Rect& place) {
+    float size = std::min(kWords, place.height);
+    const float wide = wordsWidth(words, size);
+    if (wide > place.width && wide > 0) size *= place.width / wide;
+    return size;
+}
+
 std::string wordsOf(const RowEntry& e, const MenuRowParts& g) {
     return tr(e.wordsNow ? e.wordsNow(g) : e.words);
 }
@@ -150,9 +173,8 @@ void MenuRow::guiPass() {
     float words = kWords;
     for (const RowEntry& e : kRow)
         if (const std::optional<Rect> r = rect(e.name))
-            words = std::min(
-                words, fittedFontSize(wordsOf(e, g), kWords,
-                                      {0, 0, r->width * kWordsShare, r->height * kWordsShare}));
+            words = std::min(words, rowWordsSize(wordsOf(e, g), {0, 0, r->width * kWordsShare,
+                                                                 r->height * kWordsShare}));
     for (std::size_t i = 0; i < std::size(kRow); ++i) {
         const RowEntry& e = kRow[i];
         const std::optional<Rect> r = rect(e.name);
