@@ -1,7 +1,8 @@
 // The page as a phone app and for a screen reader: Back returns from a level to the menu and
 // leaves from the menu, the live region says what the game does, the accessibility checker finds
-// nothing in the menu or in play, a pinch is left to the browser, and a refused stripe and a
-// solved level vibrate while the sound is on.
+// nothing in the menu, in play or over the editor, the statistics, a help screen and a notice, a
+// pinch is left to the browser, and a refused stripe and a solved level vibrate while the sound
+// is on.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
@@ -291,6 +292,40 @@ describe('accessibility and zoom', () => {
       await openList();
       const listInPlay = await new AxeBuilder({ page }).analyze();
       assert.deepEqual(listInPlay.violations.map((v) => `${v.id}: ${v.help}`), [], 'the list in play');
+      await game.context.close();
+    });
+  }
+
+  // The screens drawn on the canvas change what the page says, not its elements: each is checked
+  // as it shows, opened as a player opens it.
+  for (const [name, size] of [SIZES[0], SIZES[2]]) {
+    test(`${name}: no violations over the editor, the statistics, a help screen and a notice`, { timeout: 120000 }, async () => {
+      const showing = (page, screen) => page.waitForFunction(
+        (s) => Module.ccall('stripemix_layout', 'string', [], []).includes(`"screen":"${s}"`), screen, { timeout: 15000 });
+      const check = async (page, what) => {
+        const found = await new AxeBuilder({ page }).analyze();
+        assert.deepEqual(found.violations.map((v) => `${v.id}: ${v.help}`), [], what);
+      };
+      const game = await open(size);
+      const { page } = game;
+      for (const [entry, screen] of [['make-level', 'editor'], ['statistics', 'statistics']]) {
+        await waitForState(page, 'MENU', 20000);
+        await page.waitForTimeout(300);
+        await press(game, size, await where(page, entry));
+        await showing(page, screen);
+        await check(page, screen);
+        await page.keyboard.press('Escape');
+        await page.waitForFunction(
+          (s) => !Module.ccall('stripemix_layout', 'string', [], []).includes(`"screen":"${s}"`), screen, { timeout: 15000 });
+      }
+      await openFromMenu(game, size, 'disc', 0);
+      await waitForState(page, 'SHOW_HELP', 15000);
+      await showing(page, 'help');
+      await check(page, 'a help screen');
+      await game.page.goto(`${env.url}?code=NOT-A-CODE`);
+      await waitForFirstFrame(page);
+      await showing(page, 'notice');
+      await check(page, 'a notice');
       await game.context.close();
     });
   }
