@@ -2,9 +2,12 @@
 // window: the address carries "?code=" while a generated level shows (replaced, not pushed),
 // Share copies the link where the browser has no share sheet and hands it to the sheet where it
 // has one, a code typed into the page's field opens its level and a bad one says why on the
-// game's card, and a solved endless level brings its card with Next.
+// game's card, and a solved endless level brings its card with Next (and the accessibility
+// checker finds nothing while it shows).
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
+
+import { AxeBuilder } from '@axe-core/playwright';
 
 import {
   launch, notice, openGame, shot, state, touchDrag, waitForNotice, waitForState, where,
@@ -180,6 +183,8 @@ for (const screen of SCREENS) {
       await waitForState(page, 'WAITING_INPUT', 20000);
       await page.waitForTimeout(500);
       await shot(page, `solved-card-${tag}.png`);
+      const found = await new AxeBuilder({ page }).analyze();
+      assert.deepEqual(found.violations.map((v) => `${v.id}: ${v.help}`), [], 'the solved card');
       assert.equal(await page.evaluate(() => localStorage.getItem('stripemix.endless_solved_4_1')), '1');
       await tapButton(game, touch, 'solved-next');
       await page.waitForFunction(() => Module.ccall('stripemix_solved_card', 'string', [], []) === '', null, { timeout: 5000 });
