@@ -1,8 +1,8 @@
 // The page as a phone app and for a screen reader: Back returns from a level to the menu and
 // leaves from the menu, the live region says what the game does, the accessibility checker finds
-// nothing in the menu, in play or over the editor, the statistics, a help screen and a notice, a
-// pinch is left to the browser, and a refused stripe and a solved level vibrate while the sound
-// is on.
+// nothing in the menu, in play or over the editor, the statistics, My levels, a help screen and a
+// notice, a pinch is left to the browser, and a refused stripe and a solved level vibrate while
+// the sound is on.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
@@ -18,6 +18,9 @@ const PLAYING = ['WAITING_INPUT', 'DRAGGING', 'SHOW_HELP'];
 const MENU = ['MENU', 'LOAD_MENU'];
 const AT_LEVEL_4 = { 'stripemix.level_completed_0': '1', 'stripemix.level_completed_1': '1', 'stripemix.level_completed_2': '1' };
 const BEFORE = 'data:text/html,<title>before</title>the page before the game';
+// A progress code with one made level in it ("level 1"), as the desktop's --export-progress
+// writes it.
+const KEPT_LEVEL = 'SMX2.0..ec77e5b1c23fad3f:221294663:221294663:bGV2ZWwgMQ:QkNNWWM0QlFUQUFBQUFLRg.c0bc74f9';
 
 let env;
 before(async () => { env = await launch(); });
@@ -299,7 +302,7 @@ describe('accessibility and zoom', () => {
   // The screens drawn on the canvas change what the page says, not its elements: each is checked
   // as it shows, opened as a player opens it.
   for (const [name, size] of [SIZES[0], SIZES[2]]) {
-    test(`${name}: no violations over the editor, the statistics, a help screen and a notice`, { timeout: 120000 }, async () => {
+    test(`${name}: no violations over the editor, the statistics, My levels, a help screen and a notice`, { timeout: 120000 }, async () => {
       const showing = (page, screen) => page.waitForFunction(
         (s) => Module.ccall('stripemix_layout', 'string', [], []).includes(`"screen":"${s}"`), screen, { timeout: 15000 });
       const check = async (page, what) => {
@@ -318,6 +321,14 @@ describe('accessibility and zoom', () => {
         await page.waitForFunction(
           (s) => !Module.ccall('stripemix_layout', 'string', [], []).includes(`"screen":"${s}"`), screen, { timeout: 15000 });
       }
+      // My levels shows once a level is kept: one carried in by a progress code.
+      const imported = await page.evaluate((code) => Module.ccall('stripemix_import_progress', 'string', ['string'], [code]), KEPT_LEVEL);
+      await page.waitForFunction(() => Module.ccall('stripemix_where', 'string', ['string', 'number', 'number'], ['my-levels', 0, 0]) !== '', null, { timeout: 15000 })
+        .catch(() => assert.fail(`no My levels in the menu after the import (${imported})`));
+      await press(game, size, await where(page, 'my-levels'));
+      await showing(page, 'my-levels');
+      await check(page, 'my levels');
+      await page.keyboard.press('Escape');
       await openFromMenu(game, size, 'disc', 0);
       await waitForState(page, 'SHOW_HELP', 15000);
       await showing(page, 'help');
