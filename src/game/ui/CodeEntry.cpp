@@ -10,7 +10,6 @@
 #include "game/ui/PanelPlace.h"
 #include "game/ui/ScreenStack.h"
 #include "game/ui/ShareTexts.h"
-#include "game/ui/TouchTargets.h"
 
 namespace {
 
@@ -151,29 +150,8 @@ std::optional<Rect> CodeEntry::buttonRect(const std::string& name) const {
 void CodeEntry::layOut(Layout& layout, const LayoutUnits& units) {
     const std::optional<Rect> card = rect();
     if (!card || images_.empty()) return;
-    LayoutElement e;
-    e.kind = "image";
-    e.name = "code-entry";
-    e.rect = *card;
-    e.image = &images_.back();
-    e.container = true;
-    layout.add(e);
-    // The buttons are painted at the card's scale; a tap reaches each on a fingertip's size.
-    TouchLayout touch;
-    for (const char* name : kButtons) touch.buttons.push_back(*buttonRect(name));
-    touch.screen =
-        Rect{0, 0, units.safe.x * 2 + units.safe.width, units.safe.y * 2 + units.safe.height};
-    touch.side = units.touch;
-    const std::vector<Rect> areas = touchAreas(touch);
-    for (int i = 0; i < kButtonCount; ++i) {
-        LayoutElement b;
-        b.kind = "button";
-        b.name = kButtons[i];
-        b.rect = touch.buttons[static_cast<std::size_t>(i)];
-        b.touch = areas[static_cast<std::size_t>(i)];
-        b.painted = true;
-        layout.add(b);
-    }
+    layOutPanel(layout, units, "code-entry", *card, images_.back(),
+                {std::begin(kButtons), std::end(kButtons)});
 }
 
 bool CodeEntry::pressed(const std::string& on) {

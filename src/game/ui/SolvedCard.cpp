@@ -9,7 +9,6 @@
 #include "game/ui/PanelPlace.h"
 #include "game/ui/ScreenStack.h"
 #include "game/ui/ShareTexts.h"
-#include "game/ui/TouchTargets.h"
 #include "rules/Utf8.h"
 #include "rules/generator/LevelGenerator.h"
 
@@ -117,29 +116,8 @@ std::optional<Rect> SolvedCard::buttonRect(const std::string& name) const {
 void SolvedCard::layOut(Layout& layout, const LayoutUnits& units) {
     const std::optional<Rect> card = rect();
     if (!card || images_.empty()) return;
-    LayoutElement e;
-    e.kind = "image";
-    e.name = "solved-card";
-    e.rect = *card;
-    e.image = &images_.back();
-    e.container = true;
-    layout.add(e);
-    // The buttons are painted at the card's scale; a tap reaches each on a fingertip's size.
-    TouchLayout touch;
-    for (const char* name : kButtons) touch.buttons.push_back(*buttonRect(name));
-    touch.screen =
-        Rect{0, 0, units.safe.x * 2 + units.safe.width, units.safe.y * 2 + units.safe.height};
-    touch.side = units.touch;
-    const std::vector<Rect> areas = touchAreas(touch);
-    for (int i = 0; i < kButtonCount; ++i) {
-        LayoutElement b;
-        b.kind = "button";
-        b.name = kButtons[i];
-        b.rect = touch.buttons[static_cast<std::size_t>(i)];
-        b.touch = areas[static_cast<std::size_t>(i)];
-        b.painted = true;
-        layout.add(b);
-    }
+    layOutPanel(layout, units, "solved-card", *card, images_.back(),
+                {std::begin(kButtons), std::end(kButtons)});
 }
 
 bool SolvedCard::pressed(const std::string& on) {
