@@ -304,7 +304,7 @@ TEST(Announcer, HelpScreensCardsAndScreensSayWhatTheyShow) {
     heard = texts(said.take());
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0],
-              "Solved!. Endless 4 x 4, easy: 12 solved. Time 2:05   Mistakes 2   Hints 1. Level "
+              "Solved! Endless 4 x 4, easy: 12 solved. Time 2:05   Mistakes 2   Hints 1. Level "
               "code 10Z7-9E7Q. Share. Next.");
     EXPECT_EQ(topSays(), heard[0]);
     g.session().sharing().pressButton("solved-next");

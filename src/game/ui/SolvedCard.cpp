@@ -14,6 +14,22 @@
 
 namespace {
 
+// Whether `text` already ends as a sentence does ("Solved!", "クリア！"): no stop goes after it.
+bool endsSentence(const std::string& text) {
+    for (const char* mark : {".", "!", "?", "\u2026", "\u3002", "\uFF01", "\uFF1F"}) {
+        const std::size_t n = std::char_traits<char>::length(mark);
+        if (text.size() >= n && text.compare(text.size() - n, n, mark) == 0) return true;
+    }
+    return false;
+}
+
+// `piece` as the next sentence of `out`.
+void appendSentence(std::string& out, const std::string& piece) {
+    if (piece.empty()) return;
+    if (!out.empty()) out.append(endsSentence(out) ? " " : ". ");
+    out.append(piece);
+}
+
 constexpr float kWidthShare = 0.9f;   // of the screen's width at most
 constexpr float kHeightShare = 0.5f;  // of its height at most
 constexpr float kBottomMargin = 20;   // GUI units above the screen's foot
@@ -135,8 +151,10 @@ bool SolvedCard::tap(const std::string& name) {
 std::string SolvedCard::announcement(const Layout& /*layout*/) const {
     if (!result_) return "";
     const PanelText t = textFor(*result_);
-    std::string out = t.title;
-    for (const std::string& line : t.lines) out.append(out.empty() ? "" : ". ").append(line);
-    for (const std::string& b : t.buttons) out.append(out.empty() ? "" : ". ").append(b);
-    return out + ".";
+    std::string out;
+    appendSentence(out, t.title);
+    for (const std::string& line : t.lines) appendSentence(out, line);
+    for (const std::string& b : t.buttons) appendSentence(out, b);
+    if (!endsSentence(out)) out.append(".");
+    return out;
 }
