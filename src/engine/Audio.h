@@ -15,6 +15,14 @@ struct SoundClip {
     std::function<void(SoundClip&)> make;
 };
 
+// The clip's samples: its own, or those its maker puts into `made`.
+inline const SoundClip& withSamples(const SoundClip& clip, SoundClip& made) {
+    if (!clip.samples.empty() || !clip.make) return clip;
+    made.sampleRate = clip.sampleRate;
+    clip.make(made);
+    return made;
+}
+
 class AudioSource {
 public:
     virtual ~AudioSource() = default;

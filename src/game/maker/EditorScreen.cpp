@@ -180,13 +180,8 @@ bool EditorScreen::key(GameKey k) {
 }
 
 void EditorScreen::saidChanges(const std::vector<std::string>& before) {
-    changes_.clear();
-    const std::vector<std::string> now = sentences();
-    for (const std::string& s : now)
-        // What the action said (the message, last) is said again, even in the same words.
-        if (std::find(before.begin(), before.end(), s) == before.end() ||
-            (messageNew_ && &s == &now.back()))
-            changes_.append(changes_.empty() ? "" : " ").append(s);
+    // What the action said (the message, last) is said again, even in the same words.
+    changes_ = newSentences(before, sentences(), messageNew_);
     messageNew_ = false;
     changed();
 }

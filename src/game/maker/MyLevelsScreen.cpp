@@ -94,19 +94,10 @@ void MyLevelsScreen::placeKeys(Layout& layout, Rect keys, const LayoutUnits& u) 
 void MyLevelsScreen::layOut(Layout& layout, const LayoutUnits& u) {
     Rect body = u.safe;
     const float bar = std::max(u.touch, std::min(kTopBar, body.height * kShortShare));
-    Rect top = takeTop(body, bar, u.gap);
-    LayoutElement back;
-    back.kind = "button";
-    back.name = "my-level-back";
-    back.rect = takeLeft(top, bar, u.gap);
-    back.touch = back.rect;
-    back.image = assets ? &assets->menuTexture : nullptr;
-    layout.add(back);
-    // The title in the middle, as clear of the right edge as of the button.
-    takeRight(top, bar, u.gap);
     const std::vector<SavedLevel>& levels = list_.levels();
-    layout.label("title", levels.empty() ? tr("My levels: none saved yet") : tr("My levels"), top,
-                 bar * kWordsShare);
+    layout.topBar(body, bar, u.gap, "my-level-back", assets ? &assets->menuTexture : nullptr,
+                  levels.empty() ? tr("My levels: none saved yet") : tr("My levels"),
+                  bar * kWordsShare);
     const float line = std::min(kLine, body.height * 0.2f);
     const Rect message = takeBottom(body, line, u.gap);
     layOutList(layout, body, u);
@@ -180,13 +171,8 @@ void MyLevelsScreen::done(MyLevelsAction action, const std::string& said,
         if (playSaved(list_.levels()[static_cast<std::size_t>(list_.chosen())])) return;
         told = true;  // why it cannot be played
     }
-    changes_.clear();
-    const std::vector<std::string> now = sentences();
-    for (const std::string& s : now)
-        // What the action told (the message, last) is said again, even in the same words.
-        if (std::find(before.begin(), before.end(), s) == before.end() ||
-            (told && &s == &now.back()))
-            changes_.append(changes_.empty() ? "" : " ").append(s);
+    // What the action told (the message, last) is said again, even in the same words.
+    changes_ = newSentences(before, sentences(), told);
     changed();
 }
 

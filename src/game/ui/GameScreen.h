@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/Keys.h"
 #include "game/ui/Layout.h"
@@ -50,6 +51,11 @@ public:
     std::uint64_t content() const { return content_; }
 
 protected:
+    // The sentences of `now` not in `before`, joined; with `sayLastAgain`, the last (what an
+    // action told) too, even in the same words.
+    static std::string newSentences(const std::vector<std::string>& before,
+                                    const std::vector<std::string>& now, bool sayLastAgain);
+
     // What it shows changed: it is laid out and drawn again, and the game does not sleep
     // before it is.
     void changed() { ++content_; }

@@ -175,6 +175,20 @@ LayoutElement& Layout::plate(const std::string& name, const std::string& text, c
     return add(std::move(e));
 }
 
+void Layout::topBar(Rect& body, float bar, float gap, const std::string& backName,
+                    const Texture* backImage, const std::string& title, float fontSize) {
+    Rect top = takeTop(body, bar, gap);
+    LayoutElement back;
+    back.kind = "button";
+    back.name = backName;
+    back.rect = takeLeft(top, bar, gap);
+    back.touch = back.rect;
+    back.image = backImage;
+    add(back);
+    takeRight(top, bar, gap);
+    label("title", title, top, fontSize);
+}
+
 LayoutElement& Layout::label(const std::string& name, const std::string& text, const Rect& rect,
                              float fontSize) {
     LayoutElement e;

@@ -78,6 +78,11 @@ public:
     LayoutElement& label(const std::string& name, const std::string& text, const Rect& rect,
                          float fontSize);
 
+    // A screen's top bar taken from `body`: the back button `backName` (drawn as `backImage`)
+    // at its left and the title in the middle, as clear of the right edge as of the button.
+    void topBar(Rect& body, float bar, float gap, const std::string& backName,
+                const Texture* backImage, const std::string& title, float fontSize);
+
     const std::vector<LayoutElement>& elements() const { return elements_; }
     const LayoutElement* find(const std::string& name) const;
     std::optional<Rect> rect(const std::string& name) const;

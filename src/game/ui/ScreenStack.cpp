@@ -14,6 +14,16 @@ constexpr Color kLightWords{1, 1, 1, 1}, kDarkWords{0.1f, 0.1f, 0.1f, 1};
 
 }  // namespace
 
+std::string GameScreen::newSentences(const std::vector<std::string>& before,
+                                     const std::vector<std::string>& now, bool sayLastAgain) {
+    std::string out;
+    for (const std::string& s : now)
+        if (std::find(before.begin(), before.end(), s) == before.end() ||
+            (sayLastAgain && &s == &now.back()))
+            out.append(out.empty() ? "" : " ").append(s);
+    return out;
+}
+
 std::string GameScreen::announcement(const Layout& layout) const {
     std::string said;
     for (const LayoutElement& e : layout.elements()) {

@@ -51,17 +51,8 @@ void StatisticsScreen::layOut(Layout& layout, const LayoutUnits& u) {
     const Prefs& prefs = host_.services().prefs;
     Rect body = u.safe;
     const float bar = std::max(u.touch, std::min(kTopBar, body.height * 0.25f));
-    Rect top = takeTop(body, bar, u.gap);
-    LayoutElement back;
-    back.kind = "button";
-    back.name = "statistics-back";
-    back.rect = takeLeft(top, bar, u.gap);
-    back.touch = back.rect;
-    back.image = assets ? &assets->menuTexture : nullptr;
-    layout.add(back);
-    // The title in the middle of the screen, as clear of the right edge as of the button.
-    takeRight(top, bar, u.gap);
-    layout.label("title", tr("Statistics"), top, bar * kWordsShare);
+    layout.topBar(body, bar, u.gap, "statistics-back", assets ? &assets->menuTexture : nullptr,
+                  tr("Statistics"), bar * kWordsShare);
 
     int solved = 0;
     const int levels = Levels::levelCount();

@@ -135,12 +135,7 @@ unsigned OpenAlAudio::bufferFor(const SoundClip& clip) {
     auto found = buffers_.find(&clip);
     if (found != buffers_.end()) return found->second;
     SoundClip made;
-    const SoundClip* source = &clip;
-    if (clip.samples.empty() && clip.make) {
-        made.sampleRate = clip.sampleRate;
-        clip.make(made);
-        source = &made;
-    }
+    const SoundClip* source = &withSamples(clip, made);
     if (source->samples.empty()) return 0;
     std::vector<std::int16_t> pcm(source->samples.size());
     std::transform(source->samples.begin(), source->samples.end(), pcm.begin(), [](float s) {
